@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Keypad.h"
+#include "RouteReset.h"
+
+class OptionStore;
+class SoundPlayer;
+
+// The reactions of the two route-entry frames: keypad keys and digit lists with their sounds, and
+// リセット. The control panel forwards its clicks here and shows the keypad's readouts.
+class RouteEntry {
+public:
+    RouteEntry(const OptionStore& options, SoundPlayer& sound, RouteReset& reset)
+        : options_(options), sound_(sound), reset_(reset) {}
+
+    void onKeypadKey(int index);
+    void onRouteListClick();
+    void onSectionListClick();
+    bool onReset(const RouteEntryText& entry) { return reset_.run(entry); }
+
+    const Keypad& keypad() const { return keypad_; }
+
+private:
+    const OptionStore& options_;
+    SoundPlayer& sound_;
+    RouteReset& reset_;
+    Keypad keypad_;
+};

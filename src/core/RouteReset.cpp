@@ -1,0 +1,78 @@
+#include "RouteReset.h"
+
+#include "DataIo.h"
+#include "OptionStore.h"
+#include "Platform.h"
+#include "Ports.h"
+#include "RouteState.h"
+
+namespace {
+constexpr int kLampTestMs = 3000;
+constexpr int kMaxSection = 300;
+const QString kRouteSelecting = QStringLiteral("系統選別中");
+const QString kChannel = QStringLiteral("S1");
+} // namespace
+
+// Leading digits only, as the decimal value of a text is read; overlong digit strings cannot come
+// from the entry frames, which hold at most five digits.
+static qint64 decimalValue(const QString& text) {
+    qint64 value = 0;
+    for (const QChar c : text) {
+        if (!c.isDigit() || value > 1'000'000'000)
+            break;
+        value = value * 10 + c.digitValue();
+    }
+    return value;
+}
+
+int sectionFromText(const QString& text) {
+    const qint64 value = decimalValue(text);
+    if (value == 0)
+        return 1;
+    return value > kMaxSection ? kMaxSection : static_cast<int>(value);
+}
+
+QString routeFileNoFromText(const QString& routeNo) {
+    return QString::number(decimalValue(routeNo));
+}
+
+RouteReset::RouteReset(Platform& platform, DataIo& dataIo, RouteState& route, const OptionStore& options,
+                       SoundPlayer& sound, BroadcastLoader& broadcast, FarePanel& panel)
+    : platform_(platform), dataIo_(dataIo), route_(route), options_(options), sound_(sound),
+      broadcast_(broadcast), panel_(panel) {}
+
+bool RouteReset::run(const RouteEntryText& entry) {
+    const QString fareFolder = withTrailingSeparator(options_.Text2(0));
+    const QString broadcastFolder = withTrailingSeparator(options_.Text2(1));
+
+    sound_.PlaySnd(options_.txtSelectSound(0), kChannel, false, 0);
+
+    route_.RouteNo = entry.route;
+    route_.SectionNo = sectionFromText(entry.section);
+    route_.RouteFileNo = routeFileNoFromText(route_.RouteNo);
+
+    broadcast_.LoadBroadcastData(broadcastFolder, route_.RouteFileNo);
+
+    if (!dataIo_.LoadFareFile(fareFolder + route_.RouteFileNo + QStringLiteral(".hy3"), route_.SectionNo))
+        return false;
+
+    route_.CurrentStop = route_.SectionNo - 1;
+    panel_.SetChimei(kRouteSelecting);
+    panel_.ResetFareDigits(true);
+
+    // Let the lamp test and the text appear; handlers queued meanwhile run to completion here.
+    platform_.events.pumpEvents();
+    platform_.events.pause(kLampTestMs);
+
+    panel_.ZeroFareDigits();
+    panel_.EnableStepControls();
+    route_.RouteSetDate = routeSetDate();
+    panel_.DispData(route_.CurrentStop + 1);
+    return true;
+}
+
+QString RouteReset::routeSetDate() const {
+    if (options_.Option4(2))
+        return options_.Label10();
+    return platform_.clock.now().date().toString(QStringLiteral("MM-dd-yyyy"));
+}

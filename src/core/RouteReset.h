@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+class DataIo;
+class FarePanel;
+class OptionStore;
+class BroadcastLoader;
+class SoundPlayer;
+struct Platform;
+struct RouteState;
+
+// The text read from one of the entry frames when リセット is pressed.
+struct RouteEntryText {
+    QString route;
+    QString section;
+};
+
+// SectionNo from the entered text: empty or 0 is 1, 301 and above is 300.
+int sectionFromText(const QString& text);
+// RouteFileNo from RouteNo: its decimal value without leading zeros, "0" when empty.
+QString routeFileNoFromText(const QString& routeNo);
+
+// The route reset run by either リセット button: sound, broadcast data, fare file, lamp test,
+// the 3000 ms pause and the starting stop, in that order.
+class RouteReset {
+public:
+    RouteReset(Platform& platform, DataIo& dataIo, RouteState& route, const OptionStore& options,
+               SoundPlayer& sound, BroadcastLoader& broadcast, FarePanel& panel);
+
+    // True when the fare file was accepted and the starting stop shown.
+    bool run(const RouteEntryText& entry);
+
+private:
+    QString routeSetDate() const;
+
+    Platform& platform_;
+    DataIo& dataIo_;
+    RouteState& route_;
+    const OptionStore& options_;
+    SoundPlayer& sound_;
+    BroadcastLoader& broadcast_;
+    FarePanel& panel_;
+};

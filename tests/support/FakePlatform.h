@@ -1,0 +1,76 @@
+#pragma once
+
+#include "Platform.h"
+#include "SystemServices.h"
+
+#include <functional>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <deque>
+#include <vector>
+
+// Records message boxes and answers with scripted buttons (Ok when none is scripted).
+class FakeMessageBox final : public MessageBox {
+public:
+    std::vector<MessageRequest> shown;
+    std::deque<MessageAnswer> answers;
+
+    QString lastText() const { return shown.empty() ? QString() : shown.back().text; }
+
+protected:
+    MessageAnswer present(const MessageRequest& request) override {
+        shown.push_back(request);
+        if (answers.empty())
+            return MessageAnswer::Ok;
+        const MessageAnswer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+};
+
+// A virtual clock: pauses advance it at once; pumps are counted.
+class FakeEventLoop final : public EventLoop {
+public:
+    qint64 elapsedMs = 0;
+    int pumps = 0;
+    std::vector<int> pauses;
+    std::function<void()> onPump; // runs inside a pump, like a queued click
+
+    void pause(int milliseconds) override {
+        pauses.push_back(milliseconds);
+        elapsedMs += milliseconds;
+    }
+    void pumpEvents() override {
+        ++pumps;
+        if (onPump) {
+            auto f = std::move(onPump);
+            onPump = nullptr;
+            f();
+        }
+    }
+};
+
+class FakeClock final : public Clock {
+public:
+    QDateTime fixed{QDate(2009, 12, 19), QTime(10, 30, 0)};
+    QDateTime now() const override { return fixed; }
+};
+
+class FakeExecutableInfo final : public ExecutableInfo {
+public:
+    QString base = QStringLiteral("MZ70");
+    QString dir = QDir::tempPath();
+    QString baseName() const override { return base; }
+    QString folder() const override { return dir; }
+};
+
+// All fakes, owned together.
+struct FakePlatform {
+    FakeMessageBox messages;
+    FakeEventLoop events;
+    FakeClock clock;
+    FakeExecutableInfo executable;
+    PosixFileSystem files; // fixtures live in a temporary folder
+    Platform platform{messages, events, clock, executable, files};
+};
