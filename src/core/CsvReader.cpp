@@ -9,8 +9,8 @@ namespace {
 struct ParseState {
     const CsvReader::RecordHandler* handler = nullptr;
     CsvRecord record;
-    int line = 1;          // line of the byte being fed
-    int recordLine = 0;    // line where the current record started, 0 before its first field
+    int line = 1;       // line of the byte being fed
+    int recordLine = 0; // line where the current record started, 0 before its first field
     bool stopped = false;
     bool fieldTooLong = false;
     qsizetype maxFieldBytes = 0;
@@ -44,7 +44,8 @@ int isNeverSpace(unsigned char) {
 
 } // namespace
 
-bool CsvReader::read(QByteArrayView data, const RecordHandler& handler, QString* error, qsizetype maxFieldBytes) {
+bool CsvReader::read(QByteArrayView data, const RecordHandler& handler, QString* error,
+                     qsizetype maxFieldBytes) {
     if (data.startsWith("\xEF\xBB\xBF"))
         data = data.sliced(3);
 
@@ -71,7 +72,9 @@ bool CsvReader::read(QByteArrayView data, const RecordHandler& handler, QString*
         end = std::min(end, pos + kPiece);
         if (csv_get_buffer_size(&parser) > static_cast<size_t>(maxFieldBytes)) {
             if (error)
-                *error = QStringLiteral("line %1: a field is longer than %2 bytes").arg(state.line).arg(maxFieldBytes);
+                *error = QStringLiteral("line %1: a field is longer than %2 bytes")
+                             .arg(state.line)
+                             .arg(maxFieldBytes);
             ok = false;
             break;
         }
@@ -80,7 +83,9 @@ bool CsvReader::read(QByteArrayView data, const RecordHandler& handler, QString*
         const size_t length = static_cast<size_t>(end - pos);
         if (csv_parse(&parser, data.data() + pos, length, onField, onRecordEnd, &state) != length) {
             if (error)
-                *error = QStringLiteral("line %1: %2").arg(state.line).arg(QString::fromUtf8(csv_strerror(csv_error(&parser))));
+                *error = QStringLiteral("line %1: %2")
+                             .arg(state.line)
+                             .arg(QString::fromUtf8(csv_strerror(csv_error(&parser))));
             ok = false;
             break;
         }
@@ -101,10 +106,13 @@ bool CsvReader::read(QByteArrayView data, const RecordHandler& handler, QString*
 
 std::vector<CsvRecord> CsvReader::readAll(QByteArrayView data, QString* error) {
     std::vector<CsvRecord> records;
-    if (!read(data, [&records](const CsvRecord& r) {
-            records.push_back(r);
-            return true;
-        }, error))
+    if (!read(
+            data,
+            [&records](const CsvRecord& r) {
+                records.push_back(r);
+                return true;
+            },
+            error))
         return {};
     return records;
 }

@@ -14,8 +14,8 @@ const QString kSectionTooLarge =
     QStringLiteral("指定した区間はデータの数よりも多いです...\r\n  解決法：正しい区間を入力して下さい.");
 const QString kTooManyStops =
     QStringLiteral("指定した系統のデータの数が多すぎます...\r\n  停留所は301までしか扱えません.");
-const QString kTruncated =
-    QStringLiteral("指定した系統のデータが途中で終わっています...\r\n  ファイルが壊れている可能性があります.");
+const QString kTruncated = QStringLiteral(
+    "指定した系統のデータが途中で終わっています...\r\n  ファイルが壊れている可能性があります.");
 
 // A 16-bit integer the way the value converts to one: numbers round half to even, text must read as
 // a number.
@@ -25,7 +25,8 @@ FareCellError toInt16(const QVariant& value, std::int16_t& out) {
     if (!ok || std::isnan(d))
         return FareCellError::NotANumber;
     const double rounded = std::nearbyint(d);
-    if (rounded < std::numeric_limits<std::int16_t>::min() || rounded > std::numeric_limits<std::int16_t>::max())
+    if (rounded < std::numeric_limits<std::int16_t>::min() ||
+        rounded > std::numeric_limits<std::int16_t>::max())
         return FareCellError::Overflow;
     out = static_cast<std::int16_t>(rounded);
     return FareCellError::None;

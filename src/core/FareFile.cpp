@@ -87,9 +87,8 @@ qint64 maxUsefulBytes() {
 WriteResult write(const std::vector<FareRow>& rows) {
     WriteResult result;
     if (rows.size() > static_cast<std::size_t>(kFareRowCount)) {
-        result.error = QStringLiteral("%1 stops: a fare file holds at most %2")
-                           .arg(rows.size())
-                           .arg(kFareRowCount);
+        result.error =
+            QStringLiteral("%1 stops: a fare file holds at most %2").arg(rows.size()).arg(kFareRowCount);
         return result;
     }
     QByteArray out;
@@ -98,9 +97,10 @@ WriteResult write(const std::vector<FareRow>& rows) {
         const FareRow& row = rows[i];
         const auto name = Cp932::encode(row.StopName);
         if (!name) {
-            result.error = QStringLiteral("stop %1: the name \"%2\" has characters that code page 932 cannot hold")
-                               .arg(i + 1)
-                               .arg(row.StopName);
+            result.error =
+                QStringLiteral("stop %1: the name \"%2\" has characters that code page 932 cannot hold")
+                    .arg(i + 1)
+                    .arg(row.StopName);
             return result;
         }
         if (name->size() > std::numeric_limits<std::uint16_t>::max()) {

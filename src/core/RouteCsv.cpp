@@ -43,41 +43,50 @@ ParseResult parse(QByteArrayView bytes) {
     };
 
     QString csvError;
-    const bool wellFormed = CsvReader::read(bytes, [&](const CsvRecord& record) {
-        FareRow row;
-        row.StopName = decode(record.fields[0]);
-        if (record.fields.size() < 2) {
-            result.errors.push_back({record.line, QStringLiteral("no ticket number after the stop name")});
-            return true;
-        }
-        if (!parseInt16(decode(record.fields[1]), row.TicketNo)) {
-            result.errors.push_back({record.line, QStringLiteral("ticket number \"%1\" is not a number from -32768 to 32767")
-                                                      .arg(decode(record.fields[1]))});
-            return true;
-        }
-        const std::size_t fares = record.fields.size() - 2;
-        if (fares > static_cast<std::size_t>(kFareCellCount)) {
-            result.errors.push_back({record.line, QStringLiteral("%1 fares: a stop holds at most %2").arg(fares).arg(kFareCellCount)});
-            return true;
-        }
-        for (std::size_t i = 0; i < fares; ++i) {
-            const QString text = decode(record.fields[i + 2]);
-            if (text.trimmed().isEmpty())
-                continue; // an empty cell is 0
-            if (!parseInt16(text, row.Fare[i])) {
-                result.errors.push_back({record.line, QStringLiteral("fare %1 \"%2\" is not a number from -32768 to 32767")
-                                                          .arg(i + 1)
-                                                          .arg(text)});
+    const bool wellFormed = CsvReader::read(
+        bytes,
+        [&](const CsvRecord& record) {
+            FareRow row;
+            row.StopName = decode(record.fields[0]);
+            if (record.fields.size() < 2) {
+                result.errors.push_back(
+                    {record.line, QStringLiteral("no ticket number after the stop name")});
                 return true;
             }
-        }
-        if (result.rows.size() == static_cast<std::size_t>(kFareRowCount)) {
-            result.errors.push_back({record.line, QStringLiteral("more than %1 stops").arg(kFareRowCount)});
-            return false;
-        }
-        result.rows.push_back(std::move(row));
-        return true;
-    }, &csvError);
+            if (!parseInt16(decode(record.fields[1]), row.TicketNo)) {
+                result.errors.push_back(
+                    {record.line, QStringLiteral("ticket number \"%1\" is not a number from -32768 to 32767")
+                                      .arg(decode(record.fields[1]))});
+                return true;
+            }
+            const std::size_t fares = record.fields.size() - 2;
+            if (fares > static_cast<std::size_t>(kFareCellCount)) {
+                result.errors.push_back(
+                    {record.line,
+                     QStringLiteral("%1 fares: a stop holds at most %2").arg(fares).arg(kFareCellCount)});
+                return true;
+            }
+            for (std::size_t i = 0; i < fares; ++i) {
+                const QString text = decode(record.fields[i + 2]);
+                if (text.trimmed().isEmpty())
+                    continue; // an empty cell is 0
+                if (!parseInt16(text, row.Fare[i])) {
+                    result.errors.push_back(
+                        {record.line, QStringLiteral("fare %1 \"%2\" is not a number from -32768 to 32767")
+                                          .arg(i + 1)
+                                          .arg(text)});
+                    return true;
+                }
+            }
+            if (result.rows.size() == static_cast<std::size_t>(kFareRowCount)) {
+                result.errors.push_back(
+                    {record.line, QStringLiteral("more than %1 stops").arg(kFareRowCount)});
+                return false;
+            }
+            result.rows.push_back(std::move(row));
+            return true;
+        },
+        &csvError);
     if (!wellFormed)
         result.errors.push_back({0, csvError});
     return result;

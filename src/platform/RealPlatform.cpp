@@ -5,7 +5,6 @@
 #include <QMessageBox>
 #include <QThread>
 
-
 namespace {
 
 QMessageBox::Icon toQtIcon(MessageIcon icon) {
@@ -69,4 +68,3 @@ void QtEventLoop::pause(int milliseconds) {
 void QtEventLoop::pumpEvents() {
     QCoreApplication::processEvents();
 }
-

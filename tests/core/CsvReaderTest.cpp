@@ -30,7 +30,8 @@ TEST(CsvReader, ReportsAnUnclosedQuoteWithItsLine) {
 TEST(CsvReader, RefusesAFieldLongerThanTheLimit) {
     QByteArray data = "\"" + QByteArray(300'000, 'x');
     QString error;
-    EXPECT_FALSE(CsvReader::read(data, [](const CsvRecord&) { return true; }, &error, 100'000));
+    EXPECT_FALSE(CsvReader::read(
+        data, [](const CsvRecord&) { return true; }, &error, 100'000));
     EXPECT_TRUE(error.contains(QStringLiteral("longer"))) << error.toStdString();
 }
 

@@ -1,5 +1,5 @@
-#include "Cp932.h"
 #include "DataIo.h"
+#include "Cp932.h"
 #include "FakePlatform.h"
 #include "Fixtures.h"
 
@@ -83,16 +83,25 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedFile{"count 1 refuses every section", fareFileBytes(makeRoute(1)), 1, kSection},
         RefusedFile{"section n refused", kTenStops, 10, kSection},
         RefusedFile{"negative count", countOnly(-1), 1, kSection},
-        RefusedFile{"count over 301", countOnly(302) + kTenStops.mid(2), 1,
-                    QStringLiteral("指定した系統のデータの数が多すぎます...\r\n  停留所は301までしか扱えません.")},
-        RefusedFile{"truncated record", kTenStops.left(kTenStops.size() - 1), 1,
-                    QStringLiteral("指定した系統のデータが途中で終わっています...\r\n  ファイルが壊れている可能性があります.")},
-        RefusedFile{"count without records", countOnly(4), 1,
-                    QStringLiteral("指定した系統のデータが途中で終わっています...\r\n  ファイルが壊れている可能性があります.")},
-        RefusedFile{"empty file", QByteArray(), 1,
-                    QStringLiteral("指定した系統のデータが途中で終わっています...\r\n  ファイルが壊れている可能性があります.")},
-        RefusedFile{"name length past the end", countOnly(2) + QByteArray("\xFF\xFF", 2) + kTwoStops.mid(4), 1,
-                    QStringLiteral("指定した系統のデータが途中で終わっています...\r\n  ファイルが壊れている可能性があります.")}),
+        RefusedFile{
+            "count over 301", countOnly(302) + kTenStops.mid(2), 1,
+            QStringLiteral("指定した系統のデータの数が多すぎます...\r\n  停留所は301までしか扱えません.")},
+        RefusedFile{
+            "truncated record", kTenStops.left(kTenStops.size() - 1), 1,
+            QStringLiteral(
+                "指定した系統のデータが途中で終わっています...\r\n  ファイルが壊れている可能性があります.")},
+        RefusedFile{
+            "count without records", countOnly(4), 1,
+            QStringLiteral(
+                "指定した系統のデータが途中で終わっています...\r\n  ファイルが壊れている可能性があります.")},
+        RefusedFile{
+            "empty file", QByteArray(), 1,
+            QStringLiteral(
+                "指定した系統のデータが途中で終わっています...\r\n  ファイルが壊れている可能性があります.")},
+        RefusedFile{
+            "name length past the end", countOnly(2) + QByteArray("\xFF\xFF", 2) + kTwoStops.mid(4), 1,
+            QStringLiteral(
+                "指定した系統のデータが途中で終わっています...\r\n  ファイルが壊れている可能性があります.")}),
     [](const auto& info) {
         std::string name = info.param.what;
         for (char& c : name)
@@ -118,7 +127,8 @@ TEST_F(DataIoTest, AFolderInTheFilesPlaceShowsTheSystemsDescription) {
     loadBaseline();
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("1.hy3")));
     EXPECT_FALSE(io.LoadFareFile(path(), 1));
-    EXPECT_TRUE(fake.messages.lastText().contains(QStringLiteral("フォルダー"))) << fake.messages.lastText().toStdString();
+    EXPECT_TRUE(fake.messages.lastText().contains(QStringLiteral("フォルダー")))
+        << fake.messages.lastText().toStdString();
     EXPECT_EQ(io.StopCount(), 5);
 }
 

@@ -1,6 +1,6 @@
+#include "RouteCsv.h"
 #include "Cp932.h"
 #include "Fixtures.h"
-#include "RouteCsv.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
+#include "RouteReset.h"
 #include "DataIo.h"
 #include "FakePlatform.h"
 #include "FakePorts.h"
 #include "Fixtures.h"
 #include "RouteEntry.h"
-#include "RouteReset.h"
 #include "RouteState.h"
 
 #include <QDir>
@@ -34,7 +34,8 @@ protected:
         writeRoute(QStringLiteral("12"), 8);
     }
     void writeRoute(const QString& fileNo, int stops) {
-        writeFile(dir.filePath(QStringLiteral("fares/") + fileNo + QStringLiteral(".hy3")), fareFileBytes(makeRoute(stops)));
+        writeFile(dir.filePath(QStringLiteral("fares/") + fileNo + QStringLiteral(".hy3")),
+                  fareFileBytes(makeRoute(stops)));
     }
 };
 
@@ -43,9 +44,9 @@ TEST_F(RouteResetTest, RunsItsStepsInOrder) {
     const QString tapes = options.text2[1];
     EXPECT_EQ(log.calls, (QStringList{QStringLiteral("PlaySnd(route.wav,S1,0,0)"),
                                       QStringLiteral("LoadBroadcastData(%1,12)").arg(tapes),
-                                      QStringLiteral("SetChimei(系統選別中)"), QStringLiteral("ResetFareDigits(1)"),
-                                      QStringLiteral("ZeroFareDigits"), QStringLiteral("EnableStepControls"),
-                                      QStringLiteral("DispData(3)")}));
+                                      QStringLiteral("SetChimei(系統選別中)"),
+                                      QStringLiteral("ResetFareDigits(1)"), QStringLiteral("ZeroFareDigits"),
+                                      QStringLiteral("EnableStepControls"), QStringLiteral("DispData(3)")}));
     EXPECT_EQ(fake.events.pumps, 1);
     EXPECT_EQ(fake.events.pauses, std::vector<int>{3000});
     EXPECT_EQ(route.CurrentStop, 2);
@@ -66,8 +67,9 @@ TEST_F(RouteResetTest, RouteNumbersNameTheirFilesByValue) {
         QString entered;
         QString fileNo;
     };
-    for (const Case& c : {Case{QStringLiteral("00012"), QStringLiteral("12")}, Case{QStringLiteral("12"), QStringLiteral("12")},
-                          Case{QString(), QStringLiteral("0")}}) {
+    for (const Case& c :
+         {Case{QStringLiteral("00012"), QStringLiteral("12")},
+          Case{QStringLiteral("12"), QStringLiteral("12")}, Case{QString(), QStringLiteral("0")}}) {
         log.calls.clear();
         ASSERT_TRUE(reset.run({c.entered, QStringLiteral("1")})) << c.entered.toStdString();
         EXPECT_EQ(route.RouteNo, c.entered);
@@ -120,8 +122,10 @@ TEST_F(RouteResetTest, EveryKeyAndListClickSounds) {
     entry.onKeypadKey(1);
     entry.onRouteListClick();
     entry.onSectionListClick();
-    EXPECT_EQ(log.calls, (QStringList{QStringLiteral("PlaySnd(key.wav,S1,0,0)"), QStringLiteral("PlaySnd(key.wav,S1,0,0)"),
-                                      QStringLiteral("PlaySnd(key.wav,S1,0,0)"), QStringLiteral("PlaySnd(route.wav,S1,0,0)")}));
+    EXPECT_EQ(log.calls, (QStringList{QStringLiteral("PlaySnd(key.wav,S1,0,0)"),
+                                      QStringLiteral("PlaySnd(key.wav,S1,0,0)"),
+                                      QStringLiteral("PlaySnd(key.wav,S1,0,0)"),
+                                      QStringLiteral("PlaySnd(route.wav,S1,0,0)")}));
     EXPECT_EQ(entry.keypad().routeReadout(), QStringLiteral("1"));
 }
 

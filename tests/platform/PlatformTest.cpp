@@ -1,5 +1,5 @@
-#include "FakePlatform.h"
 #include "Platform.h"
+#include "FakePlatform.h"
 #include "SystemServices.h"
 
 #include <QDir>

@@ -3,11 +3,11 @@
 #include "Platform.h"
 #include "SystemServices.h"
 
-#include <functional>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <deque>
+#include <functional>
 #include <vector>
 
 // Records message boxes and answers with scripted buttons (Ok when none is scripted).

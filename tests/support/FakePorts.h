@@ -52,7 +52,9 @@ class FakePanel final : public FarePanel {
 public:
     explicit FakePanel(CallLog& log) : log_(log) {}
     void SetChimei(const QString& name) override { log_.calls << QStringLiteral("SetChimei(%1)").arg(name); }
-    void ResetFareDigits(bool lamp) override { log_.calls << QStringLiteral("ResetFareDigits(%1)").arg(lamp); }
+    void ResetFareDigits(bool lamp) override {
+        log_.calls << QStringLiteral("ResetFareDigits(%1)").arg(lamp);
+    }
     void ZeroFareDigits() override { log_.calls << QStringLiteral("ZeroFareDigits"); }
     void EnableStepControls() override { log_.calls << QStringLiteral("EnableStepControls"); }
     void DispData(int row) override { log_.calls << QStringLiteral("DispData(%1)").arg(row); }

@@ -1,0 +1,69 @@
+#include "Application.h"
+
+#include "Form1.h"
+#include "Platform.h"
+#include "frmCtl.h"
+#include "frmOption.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+// Windows faces named by the panel, found on the Debian faces that stand in for them.
+void installFaceSubstitutions() {
+    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
+    QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
+    QFont::insertSubstitution(QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho"));
+}
+
+} // namespace
+
+// The panel as the fare display core drives it: the panel window's digits and stop-name display,
+// and the control panel's step controls.
+class Application::PanelBridge final : public FarePanel {
+public:
+    explicit PanelBridge(Application& app) : app_(app) {}
+
+    void SetChimei(const QString&) override {}
+    void ResetFareDigits(bool) override {}
+    void ZeroFareDigits() override {}
+    void EnableStepControls() override {
+        frmCtl& ctl = *app_.frmCtl_;
+        ctl.Command2[0]->setEnabled(true);
+        ctl.Command2[1]->setEnabled(true);
+        ctl.Check1->setEnabled(true);
+    }
+    void DispData(int) override {}
+
+private:
+    Application& app_;
+};
+
+Application::Application(Platform& platform) : platform_(platform), dataIo_(platform) {
+    installFaceSubstitutions();
+    frmOption_ = std::make_unique<frmOption>(platform_.clock);
+    form1_ = std::make_unique<Form1>();
+    bridge_ = std::make_unique<PanelBridge>(*this);
+    reset_ =
+        std::make_unique<RouteReset>(platform_, dataIo_, route_, *frmOption_, sound_, broadcast_, *bridge_);
+    routeEntry_ = std::make_unique<RouteEntry>(*frmOption_, sound_, *reset_);
+    frmCtl_ = std::make_unique<frmCtl>(*routeEntry_);
+}
+
+Application::~Application() = default;
+
+void Application::start() {
+    frmCtl_->show();
+    frmCtl_->raise();
+    form1_->move(0, 0);
+    // The control panel's outer rectangle ends at the bottom-right corner of the whole screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect full = screen->geometry();
+        const QSize outer = frmCtl_->frameGeometry().size();
+        frmCtl_->move(full.right() + 1 - outer.width(), full.bottom() + 1 - outer.height());
+    }
+    form1_->show();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "DataIo.h"
+#include "Ports.h"
+#include "RouteEntry.h"
+#include "RouteReset.h"
+#include "RouteState.h"
+
+#include <memory>
+
+class Form1;
+class frmCtl;
+class frmOption;
+struct Platform;
+
+// The application object: owns the three windows, the fare display core and the services, wires
+// them together and runs the start-up sequence. Tests construct it with fake services.
+class Application {
+public:
+    explicit Application(Platform& platform);
+    ~Application();
+
+    void start();
+
+    Form1& panel() { return *form1_; }
+    frmCtl& controlPanel() { return *frmCtl_; }
+    frmOption& options() { return *frmOption_; }
+    DataIo& dataIo() { return dataIo_; }
+    RouteState& route() { return route_; }
+
+private:
+    class PanelBridge;
+
+    Platform& platform_;
+    DataIo dataIo_;
+    RouteState route_;
+    NullSoundPlayer sound_;
+    NullBroadcastLoader broadcast_;
+    std::unique_ptr<frmOption> frmOption_;
+    std::unique_ptr<Form1> form1_;
+    std::unique_ptr<PanelBridge> bridge_;
+    std::unique_ptr<RouteReset> reset_;
+    std::unique_ptr<RouteEntry> routeEntry_;
+    std::unique_ptr<frmCtl> frmCtl_;
+};

@@ -1,0 +1,330 @@
+#include "frmCtl.h"
+
+#include "RouteEntry.h"
+#include "WidgetStyle.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+
+const QString kGothic = QStringLiteral("ＭＳ ゴシック");
+const QString kPGothic = QStringLiteral("ＭＳ Ｐゴシック");
+
+constexpr quint32 kBlack = 0x000000;
+constexpr quint32 kWhite = 0xFFFFFF;
+constexpr quint32 kYellow = 0x00FFFF;
+constexpr quint32 kKeyGrey = 0xE0E0E0;
+constexpr quint32 kReadout = 0x0080FF;
+
+struct Place {
+    int x, y, w, h;
+};
+
+// Keypad keys by index: digits 0..9, then 系統 and 区間.
+constexpr std::array<Place, 12> kKeyPlaces{{
+    {22, 121, 30, 27}, // 0
+    {22, 93, 30, 26},
+    {54, 93, 30, 26},
+    {86, 93, 30, 26}, // 1 2 3
+    {22, 65, 30, 26},
+    {54, 65, 30, 26},
+    {86, 65, 30, 26}, // 4 5 6
+    {22, 38, 30, 26},
+    {54, 38, 30, 26},
+    {86, 38, 30, 26}, // 7 8 9
+    {54, 121, 30, 26},
+    {86, 121, 30, 26}, // 系統 区間
+}};
+constexpr std::array<int, 5> kRouteListX{6, 19, 32, 45, 58};
+constexpr std::array<int, 3> kSectionListX{82, 98, 114};
+
+void place(QWidget* w, const Place& p) {
+    w->setGeometry(p.x, p.y, p.w, p.h);
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& text, const Place& p, quint32 colour, const QFont& font,
+                  Qt::Alignment align) {
+    auto* label = new QLabel(text, parent);
+    place(label, p);
+    label->setFont(font);
+    label->setAlignment(align);
+    setTextColour(label, colour);
+    return label;
+}
+
+QListWidget* makeDigitList(QWidget* parent, int x, int width) {
+    auto* list = new QListWidget(parent);
+    place(list, {x, 61, width, 21});
+    list->setFont(pointFont(kGothic, 12.75));
+    for (int d = 0; d <= 9; ++d)
+        list->addItem(QString::number(d));
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setFrameShape(QFrame::Box);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    return list;
+}
+
+QString selectedText(const QListWidget* list) {
+    const auto items = list->selectedItems();
+    return items.isEmpty() ? QString() : items.first()->text();
+}
+
+// Step button captions are two lines on the panel; the accessible name keeps the caption itself.
+QPushButton* makeButton(QWidget* parent, const QString& caption, const Place& p, const QString& shown = {}) {
+    auto* button = new QPushButton(shown.isEmpty() ? caption : shown, parent);
+    place(button, p);
+    button->setAccessibleName(caption);
+    return button;
+}
+
+} // namespace
+
+void EntryFrame::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        emit doubleClicked();
+    QFrame::mouseDoubleClickEvent(event);
+}
+
+frmCtl::frmCtl(RouteEntry& routeEntry, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      routeEntry_(routeEntry) {
+    setWindowTitle(QStringLiteral("集中操作盤"));
+    setFixedSize(353, 173);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, bgrColor(kBlack));
+    palette.setColor(QPalette::WindowText, bgrColor(kWhite));
+    setPalette(palette);
+
+    buildDigitListFrame();
+    buildKeypadFrame();
+    buildStepControls();
+    buildTapeFrame();
+    buildBacklightFrame();
+    buildScrollFrame();
+    buildButtonsAndPreview();
+
+    // The keypad frame starts in front: the digit-list frame is the one sent to the back.
+    Frame1_DblClick(HiddenEntryFrame_);
+}
+
+void frmCtl::buildDigitListFrame() {
+    auto* frame = new EntryFrame(this);
+    Frame1[0] = frame;
+    place(frame, {2, -4, 133, 175});
+    frame->setAutoFillBackground(true);
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::Window, bgrColor(kBlack));
+    frame->setPalette(palette);
+
+    makeLabel(frame, QStringLiteral("系統設定"), {15, 17, 102, 25}, kWhite, pointFont(kPGothic, 14.25),
+              Qt::AlignCenter);
+    makeLabel(frame, QStringLiteral("系　統"), {16, 47, 47, 16}, kWhite, pointFont(kPGothic, 9),
+              Qt::AlignCenter);
+    makeLabel(frame, QStringLiteral("区間"), {95, 47, 24, 16}, kWhite, pointFont(kPGothic, 9), Qt::AlignLeft);
+    for (std::size_t i = 0; i < List2.size(); ++i) {
+        List2[i] = makeDigitList(frame, kRouteListX[i], 31);
+        connect(List2[i], &QListWidget::itemClicked, this, [this] { routeEntry_.onRouteListClick(); });
+    }
+    auto* separator = new QFrame(frame);
+    place(separator, {71, 55, 11, 31});
+    separator->setAutoFillBackground(true);
+    separator->setPalette(palette);
+    for (std::size_t i = 0; i < List3.size(); ++i) {
+        List3[i] = makeDigitList(frame, kSectionListX[i], 15);
+        List3[i]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        connect(List3[i], &QListWidget::itemClicked, this, [this] { routeEntry_.onSectionListClick(); });
+    }
+    // Later lists lie on the earlier ones, so the route lists show their digits side by side.
+    for (auto* list : List2)
+        list->raise();
+    Command1[0] = makeButton(frame, QStringLiteral("リセット"), {7, 97, 123, 21});
+    connect(Command1[0], &QPushButton::clicked, this, [this] { onReset(0); });
+    connect(frame, &EntryFrame::doubleClicked, this, [this] { Frame1_DblClick(0); });
+}
+
+void frmCtl::buildKeypadFrame() {
+    auto* frame = new EntryFrame(this);
+    Frame1[1] = frame;
+    place(frame, {2, -4, 133, 175});
+    frame->setAutoFillBackground(true);
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::Window, bgrColor(kBlack));
+    frame->setPalette(palette);
+
+    Label9 = new QLabel(frame);
+    place(Label9, {17, 11, 103, 22});
+    Label9->setStyleSheet(QStringLiteral("QLabel { border: 1px solid #808080; background: transparent; }"));
+    const QFont readoutFont = pointFont(kGothic, 14.25);
+    Label2[0] =
+        makeLabel(frame, {}, {15, 12, 54, 21}, kReadout, readoutFont, Qt::AlignRight | Qt::AlignVCenter);
+    Label2[1] = makeLabel(frame, QStringLiteral("-"), {75, 12, 10, 10}, kReadout, readoutFont,
+                          Qt::AlignLeft | Qt::AlignTop);
+    Label2[2] =
+        makeLabel(frame, {}, {86, 12, 31, 18}, kReadout, readoutFont, Qt::AlignRight | Qt::AlignVCenter);
+    Label2[1]->setGeometry(75, 8, 10, 21); // the dash sits on the readouts' line
+
+    for (int i = 0; i < 12; ++i) {
+        const bool digit = i <= 9;
+        auto* key = makeButton(
+            frame, digit ? QString::number(i) : (i == 10 ? QStringLiteral("系統") : QStringLiteral("区間")),
+            kKeyPlaces[static_cast<std::size_t>(i)]);
+        key->setFont(digit ? pointFont(kPGothic, 15.75, true) : pointFont(kPGothic, 8.25));
+        styleButton(key, digit ? kKeyGrey : kYellow);
+        key->setFocusPolicy(Qt::NoFocus);
+        connect(key, &QPushButton::clicked, this, [this, i] { onKeypadKey(i); });
+        CommandButton1[static_cast<std::size_t>(i)] = key;
+    }
+    Command1[1] = makeButton(frame, QStringLiteral("リセット"), {22, 150, 92, 21});
+    connect(Command1[1], &QPushButton::clicked, this, [this] { onReset(1); });
+    connect(frame, &EntryFrame::doubleClicked, this, [this] { Frame1_DblClick(1); });
+}
+
+void frmCtl::buildStepControls() {
+    Check1 = makeButton(this, QStringLiteral("表示消去"), {142, 5, 85, 25});
+    Check1->setCheckable(true);
+    Check1->setEnabled(false);
+    Command2[0] =
+        makeButton(this, QStringLiteral("データ戻し"), {138, 33, 43, 50}, QStringLiteral("データ\n戻し"));
+    Command2[1] =
+        makeButton(this, QStringLiteral("データ送り"), {182, 33, 46, 50}, QStringLiteral("データ\n送り"));
+    for (auto* button : Command2) {
+        styleButton(button, kYellow);
+        button->setEnabled(false);
+    }
+}
+
+void frmCtl::buildTapeFrame() {
+    grpQ_Tape = new QGroupBox(QStringLiteral("音合使用不可"), this);
+    place(grpQ_Tape, {139, 84, 86, 85});
+    grpQ_Tape->setStyleSheet(
+        QStringLiteral(
+            "QGroupBox { background-color: %1; border: 1px solid #5a5a5a; margin-top: 6px; }"
+            "QGroupBox::title { color: %2; subcontrol-origin: margin; left: 4px; padding: 0 1px; }")
+            .arg(bgrColor(0x969696).name(), bgrColor(kYellow).name()));
+    cmdTapeBack = makeButton(grpQ_Tape, QStringLiteral("戻し"), {5, 15, 39, 46});
+    cmdTapeNext = makeButton(grpQ_Tape, QStringLiteral("送り"), {44, 15, 38, 46});
+    cmdTapeStop = makeButton(grpQ_Tape, QStringLiteral("■"), {5, 62, 39, 20});
+    cmdTapeSet = makeButton(grpQ_Tape, QStringLiteral("調整"), {44, 62, 38, 20});
+    styleButton(cmdTapeBack, 0x00C000);
+    styleButton(cmdTapeNext, 0x00C000);
+    for (auto* button : {cmdTapeBack, cmdTapeNext, cmdTapeStop, cmdTapeSet})
+        button->setEnabled(false);
+    grpQ_Tape->setEnabled(false);
+}
+
+void frmCtl::buildBacklightFrame() {
+    Frame2 = new QGroupBox(QStringLiteral("バックライト"), this);
+    place(Frame2, {231, 4, 113, 48});
+    Frame2->setStyleSheet(
+        QStringLiteral("QGroupBox { background-color: black; border: 1px solid #606060; margin-top: 7px; }"
+                       "QGroupBox::title { color: white; subcontrol-origin: margin; left: 4px; }"));
+    const std::array<QString, 3> captions{QStringLiteral("OFF"), QStringLiteral("ON1"),
+                                          QStringLiteral("ON2")};
+    constexpr std::array<int, 3> xs{5, 41, 76};
+    constexpr std::array<quint32, 3> colours{0x000000, 0x0000FF, 0xFF0000};
+    for (std::size_t i = 0; i < 3; ++i) {
+        auto* button = makeButton(Frame2, captions[i], {xs[i], 22, 34, 22});
+        button->setCheckable(true);
+        button->setAutoExclusive(true);
+        styleButton(button, 0xE0E0E0);
+        setTextColour(button, colours[i]);
+        button->setStyleSheet(button->styleSheet() +
+                              QStringLiteral("QPushButton { color: %1; }").arg(bgrColor(colours[i]).name()));
+        Option4[i] = button;
+    }
+    Option4[0]->setChecked(true);
+}
+
+void frmCtl::buildScrollFrame() {
+    Frame6 = new QFrame(this);
+    place(Frame6, {230, 52, 115, 94});
+    const QFont small = pointFont(kPGothic, 9);
+    Label3[0] =
+        makeLabel(Frame6, QStringLiteral("ｽｸﾛｰﾙ速度"), {4, 10, 65, 14}, kWhite, small, Qt::AlignCenter);
+    Label3[1] =
+        makeLabel(Frame6, QStringLiteral("ｽｸﾛｰﾙ間隔"), {4, 43, 64, 14}, kWhite, small, Qt::AlignCenter);
+    constexpr std::array<Place, 2> labelPlaces{{{70, 9, 38, 16}, {70, 41, 38, 16}}};
+    constexpr std::array<Place, 2> barPlaces{{{8, 27, 96, 12}, {9, 60, 94, 12}}};
+    constexpr std::array<int, 2> largest{2000, 3000};
+    constexpr std::array<int, 2> smallest{1, 0};
+    for (std::size_t i = 0; i < 2; ++i) {
+        Label1[i] = makeLabel(Frame6, QString::number(smallest[i]), labelPlaces[i], 0x80C0FF, small,
+                              Qt::AlignRight | Qt::AlignVCenter);
+        Label1[i]->setStyleSheet(
+            QStringLiteral("QLabel { background: black; border: 1px solid #808080; color: %1; }")
+                .arg(bgrColor(0x80C0FF).name()));
+        // The larger number lies at the left end: moving right lowers the value.
+        auto* bar = new QScrollBar(Qt::Horizontal, Frame6);
+        place(bar, barPlaces[i]);
+        bar->setRange(smallest[i], largest[i]);
+        bar->setInvertedAppearance(true);
+        bar->setInvertedControls(true);
+        bar->setSingleStep(1);
+        bar->setPageStep(1);
+        bar->setValue(smallest[i]);
+        HScroll1[i] = bar;
+    }
+    Check2 = new QCheckBox(QStringLiteral("深夜料金"), Frame6);
+    place(Check2, {7, 75, 101, 18});
+    Check2->setStyleSheet(QStringLiteral("QCheckBox { background-color: %1; color: %2; }")
+                              .arg(bgrColor(0x800000).name(), bgrColor(0xC0FFFF).name()));
+}
+
+void frmCtl::buildButtonsAndPreview() {
+    Command4 = makeButton(this, QStringLiteral("設定..."), {230, 150, 56, 20});
+    Command8 = makeButton(this, QStringLiteral("ﾊﾞｰｼﾞｮﾝ"), {286, 150, 58, 20});
+    Check4 = makeButton(this, QStringLiteral(">>"), {329, 3, 22, 20});
+    Check4->setCheckable(true);
+    Check4->setToolTip(QStringLiteral("整理券プレビューを開きます"));
+    Label4 = makeLabel(this, QStringLiteral("整理券プレビュー"), {358, 9, 90, 15}, kWhite,
+                       pointFont(kPGothic, 9), Qt::AlignLeft | Qt::AlignVCenter);
+    picSeirikenPrev = new QLabel(this);
+    place(picSeirikenPrev, {361, 26, 220, 93});
+    picSeirikenPrev->setAutoFillBackground(true);
+    QPalette white = picSeirikenPrev->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    picSeirikenPrev->setPalette(white);
+    Combo1 = new QComboBox(this);
+    place(Combo1, {362, 144, 200, 20});
+}
+
+void frmCtl::Frame1_DblClick(int index) {
+    if (index != 0 && index != 1)
+        return;
+    HiddenEntryFrame_ = index;
+    Frame1[static_cast<std::size_t>(index)]->lower();
+}
+
+RouteEntryText frmCtl::entryText(int index) const {
+    if (index == 1)
+        return {Label2[0]->text(), Label2[2]->text()};
+    RouteEntryText entry;
+    for (const auto* list : List2)
+        entry.route += selectedText(list);
+    for (const auto* list : List3)
+        entry.section += selectedText(list);
+    return entry;
+}
+
+void frmCtl::onKeypadKey(int index) {
+    routeEntry_.onKeypadKey(index);
+    showReadouts();
+}
+
+void frmCtl::onReset(int index) {
+    routeEntry_.onReset(entryText(index));
+}
+
+void frmCtl::showReadouts() {
+    Label2[0]->setText(routeEntry_.keypad().routeReadout());
+    Label2[2]->setText(routeEntry_.keypad().sectionReadout());
+}

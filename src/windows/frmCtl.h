@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QFrame>
+#include <QWidget>
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QScrollBar;
+class RouteEntry;
+struct RouteEntryText;
+
+// An entry frame of the control panel; a double-click on its surface swaps the two frames.
+class EntryFrame final : public QFrame {
+    Q_OBJECT
+public:
+    using QFrame::QFrame;
+signals:
+    void doubleClicked();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+// The control panel 集中操作盤 (frmCtl): the operator's console beside the fare display.
+// Route entry goes to RouteEntry; the window keeps only what is its own (HiddenEntryFrame, layout).
+class frmCtl final : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmCtl(RouteEntry& routeEntry, QWidget* parent = nullptr);
+
+    // Double-click reaction of Frame1(index): that frame goes to the back, uncovering the other.
+    void Frame1_DblClick(int index);
+    int HiddenEntryFrame() const { return HiddenEntryFrame_; }
+
+    // The entry as リセット reads it: index 1 = keypad readouts, 0 = the digit lists.
+    RouteEntryText entryText(int index) const;
+
+    // Controls, indexed as on the panel (public for the application object and tests).
+    std::array<EntryFrame*, 2> Frame1{};
+    std::array<QPushButton*, 12> CommandButton1{};
+    std::array<QPushButton*, 2> Command1{};
+    std::array<QLabel*, 3> Label2{};
+    QLabel* Label9 = nullptr;
+    std::array<QListWidget*, 5> List2{};
+    std::array<QListWidget*, 3> List3{};
+    QPushButton* Check1 = nullptr;
+    std::array<QPushButton*, 2> Command2{};
+    QGroupBox* grpQ_Tape = nullptr;
+    QPushButton* cmdTapeBack = nullptr;
+    QPushButton* cmdTapeNext = nullptr;
+    QPushButton* cmdTapeStop = nullptr;
+    QPushButton* cmdTapeSet = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    std::array<QPushButton*, 3> Option4{};
+    QFrame* Frame6 = nullptr;
+    std::array<QLabel*, 2> Label3{};
+    std::array<QLabel*, 2> Label1{};
+    std::array<QScrollBar*, 2> HScroll1{};
+    QCheckBox* Check2 = nullptr;
+    QPushButton* Command4 = nullptr;
+    QPushButton* Command8 = nullptr;
+    QPushButton* Check4 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* picSeirikenPrev = nullptr;
+    QComboBox* Combo1 = nullptr;
+
+private:
+    void buildDigitListFrame();
+    void buildKeypadFrame();
+    void buildStepControls();
+    void buildTapeFrame();
+    void buildBacklightFrame();
+    void buildScrollFrame();
+    void buildButtonsAndPreview();
+    void onKeypadKey(int index);
+    void onReset(int index);
+    void showReadouts();
+
+    RouteEntry& routeEntry_;
+    int HiddenEntryFrame_ = 0;
+};
