@@ -1,0 +1,106 @@
+#include "Application.h"
+#include "FakePlatform.h"
+#include "Fixtures.h"
+#include "frmCtl.h"
+#include "frmOption.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ControlPanelTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    FakePlatform fake;
+    Application app{fake.platform};
+    frmCtl& ctl = app.controlPanel();
+
+    void SetUp() override {
+        app.options().Text2Box[0]->setText(dir.path());
+        writeFile(dir.filePath(QStringLiteral("12.hy3")), fareFileBytes(makeRoute(6)));
+    }
+    void press(std::initializer_list<int> keys) {
+        for (int key : keys)
+            QTest::mouseClick(ctl.CommandButton1[static_cast<std::size_t>(key)], Qt::LeftButton);
+    }
+    void pick(QListWidget* list, int digit) {
+        list->setCurrentRow(digit);
+        emit list->itemClicked(list->item(digit));
+    }
+    QString readout(int i) const { return ctl.Label2[static_cast<std::size_t>(i)]->text(); }
+};
+
+TEST_F(ControlPanelTest, TheKeypadFrameIsInFrontAndADoubleClickSwapsTheFrames) {
+    ctl.show();
+    auto front = [&] { return ctl.childAt(70, 100) ? ctl.childAt(70, 100) : nullptr; };
+    auto inFrame = [&](int index) {
+        for (QWidget* w = front(); w; w = w->parentWidget())
+            if (w == ctl.Frame1[static_cast<std::size_t>(index)])
+                return true;
+        return false;
+    };
+    EXPECT_EQ(ctl.HiddenEntryFrame(), 0);
+    EXPECT_TRUE(inFrame(1));
+    QTest::mouseDClick(ctl.Frame1[1], Qt::LeftButton, {}, QPoint(5, 10));
+    EXPECT_EQ(ctl.HiddenEntryFrame(), 1);
+    EXPECT_TRUE(inFrame(0));
+    QTest::mouseDClick(ctl.Frame1[0], Qt::LeftButton, {}, QPoint(5, 10));
+    EXPECT_TRUE(inFrame(1));
+    ctl.Frame1_DblClick(2); // other indexes do nothing
+    EXPECT_EQ(ctl.HiddenEntryFrame(), 0);
+}
+
+TEST_F(ControlPanelTest, KeysFillTheReadouts) {
+    press({10, 1, 2, 11, 3});
+    EXPECT_EQ(readout(0), QStringLiteral("12"));
+    EXPECT_EQ(readout(2), QStringLiteral("3"));
+    EXPECT_EQ(ctl.entryText(1).route, QStringLiteral("12"));
+    EXPECT_EQ(ctl.entryText(1).section, QStringLiteral("3"));
+}
+
+TEST_F(ControlPanelTest, StepControlsWaitForTheFirstSuccessfulReset) {
+    auto stepControlsEnabled = [&] {
+        return ctl.Command2[0]->isEnabled() && ctl.Command2[1]->isEnabled() && ctl.Check1->isEnabled();
+    };
+    EXPECT_FALSE(ctl.Command2[0]->isEnabled() || ctl.Command2[1]->isEnabled() || ctl.Check1->isEnabled());
+    press({10, 7});
+    QTest::mouseClick(ctl.Command1[1], Qt::LeftButton); // no 7.hy3
+    EXPECT_FALSE(stepControlsEnabled());
+    press({10, 1, 2});
+    QTest::mouseClick(ctl.Command1[1], Qt::LeftButton);
+    EXPECT_TRUE(stepControlsEnabled());
+}
+
+TEST_F(ControlPanelTest, RouteFromTheListsAndFromTheKeypadReadTheSameFile) {
+    const std::array<int, 5> digits{0, 0, 0, 1, 2};
+    for (std::size_t i = 0; i < 5; ++i)
+        pick(ctl.List2[i], digits[i]);
+    pick(ctl.List3[2], 2);
+    QTest::mouseClick(ctl.Command1[0], Qt::LeftButton);
+    EXPECT_TRUE(fake.messages.shown.empty());
+    EXPECT_EQ(app.route().RouteNo, QStringLiteral("00012"));
+    EXPECT_EQ(app.route().RouteFileNo, QStringLiteral("12"));
+    EXPECT_EQ(app.route().SectionNo, 2);
+    EXPECT_EQ(app.dataIo().StopCount(), 6);
+
+    press({10, 1, 2});
+    QTest::mouseClick(ctl.Command1[1], Qt::LeftButton);
+    EXPECT_TRUE(fake.messages.shown.empty());
+    EXPECT_EQ(app.route().RouteNo, QStringLiteral("12"));
+    EXPECT_EQ(app.route().SectionNo, 1); // empty section readout
+}
+
+TEST_F(ControlPanelTest, ListsWithoutASelectionContributeNothing) {
+    pick(ctl.List2[4], 5);
+    const RouteEntryText entry = ctl.entryText(0);
+    EXPECT_EQ(entry.route, QStringLiteral("5"));
+    EXPECT_EQ(entry.section, QString());
+}
+
+} // namespace
