@@ -5,7 +5,10 @@
 #include "frmCtl.h"
 #include "frmOption.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFont>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -28,15 +31,28 @@ public:
     explicit PanelBridge(Application& app) : app_(app) {}
 
     void SetChimei(const QString&) override {}
+    void SetDigitValue(int, const QVariant&) override {}
     void ResetFareDigits(bool) override {}
-    void ZeroFareDigits() override {}
     void EnableStepControls() override {
         frmCtl& ctl = *app_.frmCtl_;
         ctl.Command2[0]->setEnabled(true);
         ctl.Command2[1]->setEnabled(true);
         ctl.Check1->setEnabled(true);
     }
-    void DispData(int) override {}
+    bool LateNight() const override { return app_.frmCtl_->Check2->isChecked(); }
+    int TicketCompanyIndex() const override { return app_.frmCtl_->Combo1->currentIndex(); }
+    void ClearTicketPreview() override {}
+    void DrawTicketPreview(const TicketDrawing&) override {}
+    void StopClock() override {}
+    void RestartClockIfShown() override {}
+    void LockForDisplayClear(bool locked) override {
+        frmCtl& ctl = *app_.frmCtl_;
+        for (QWidget* w : {static_cast<QWidget*>(ctl.Frame1[0]), static_cast<QWidget*>(ctl.Frame1[1]),
+                           static_cast<QWidget*>(ctl.Command2[0]), static_cast<QWidget*>(ctl.Command2[1]),
+                           static_cast<QWidget*>(ctl.Frame6)})
+            w->setEnabled(!locked);
+    }
+    void EnableTapeFrame(bool enabled) override { app_.frmCtl_->grpQ_Tape->setEnabled(enabled); }
 
 private:
     Application& app_;
@@ -47,10 +63,12 @@ Application::Application(Platform& platform) : platform_(platform), dataIo_(plat
     frmOption_ = std::make_unique<frmOption>(platform_.clock);
     form1_ = std::make_unique<Form1>();
     bridge_ = std::make_unique<PanelBridge>(*this);
-    reset_ =
-        std::make_unique<RouteReset>(platform_, dataIo_, route_, *frmOption_, sound_, broadcast_, *bridge_);
+    stops_ =
+        std::make_unique<StopDisplay>(platform_, dataIo_, route_, *frmOption_, sound_, broadcast_, *bridge_);
+    reset_ = std::make_unique<RouteReset>(platform_, dataIo_, route_, *frmOption_, sound_, broadcast_,
+                                          *bridge_, *stops_);
     routeEntry_ = std::make_unique<RouteEntry>(*frmOption_, sound_, *reset_);
-    frmCtl_ = std::make_unique<frmCtl>(*routeEntry_);
+    frmCtl_ = std::make_unique<frmCtl>(*routeEntry_, *stops_);
 }
 
 Application::~Application() = default;

@@ -5,6 +5,7 @@
 #include "RouteEntry.h"
 #include "RouteReset.h"
 #include "RouteState.h"
+#include "StopDisplay.h"
 
 #include <memory>
 
@@ -27,6 +28,7 @@ public:
     frmOption& options() { return *frmOption_; }
     DataIo& dataIo() { return dataIo_; }
     RouteState& route() { return route_; }
+    StopDisplay& stops() { return *stops_; }
 
 private:
     class PanelBridge;
@@ -39,6 +41,7 @@ private:
     std::unique_ptr<frmOption> frmOption_;
     std::unique_ptr<Form1> form1_;
     std::unique_ptr<PanelBridge> bridge_;
+    std::unique_ptr<StopDisplay> stops_;
     std::unique_ptr<RouteReset> reset_;
     std::unique_ptr<RouteEntry> routeEntry_;
     std::unique_ptr<frmCtl> frmCtl_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 // What the fare display core drives outside itself. The windows, the sound player and the tape
 // implement these; until a part exists its port does nothing.
@@ -17,21 +18,44 @@ public:
     virtual ~BroadcastLoader() = default;
     // Loads the route's broadcast data; its failures are handled there and never stop the caller.
     virtual void LoadBroadcastData(const QString& folder, const QString& routeFileNo) = 0;
+    virtual bool SpeechAvailable() const = 0;
 };
 
-// The panel as the route reset and the stepping see it.
+// What the ticket preview draws for one stop.
+struct TicketDrawing {
+    QString plugin;
+    QString stopName;
+    QString date;
+    QString time;
+    qint32 routeNumber = 0;
+    qint16 ticketNo = 0;
+    qint16 row = 0;
+    qint16 companyIndex = -1;
+};
+
+// The panel window and the control panel as the route reset and the stepping see them.
 class FarePanel {
 public:
     virtual ~FarePanel() = default;
     virtual void SetChimei(const QString& name) = 0;
+    // Degit(0) .. Degit(70); 0 is the hidden digit of the panel.
+    virtual void SetDigitValue(int index, const QVariant& value) = 0;
     // ResetDegit(lamp) on Degit(1) .. Degit(70)
     virtual void ResetFareDigits(bool lamp) = 0;
-    // Value = 0 on Degit(1) .. Degit(70)
-    virtual void ZeroFareDigits() = 0;
     // Enables データ戻し, データ送り and 表示消去 after the first successful reset.
     virtual void EnableStepControls() = 0;
-    // Paints stop row n.
-    virtual void DispData(int row) = 0;
+    // 深夜料金 on the control panel.
+    virtual bool LateNight() const = 0;
+    // The company list below the ticket preview; -1 when nothing is selected.
+    virtual int TicketCompanyIndex() const = 0;
+    virtual void ClearTicketPreview() = 0;
+    virtual void DrawTicketPreview(const TicketDrawing& drawing) = 0;
+    // 表示消去: the clock goes dark and stops / restarts when it is shown.
+    virtual void StopClock() = 0;
+    virtual void RestartClockIfShown() = 0;
+    // 表示消去 locks the entry frames, the step buttons and the scroll frame; the tape frame is set apart.
+    virtual void LockForDisplayClear(bool locked) = 0;
+    virtual void EnableTapeFrame(bool enabled) = 0;
 };
 
 class NullSoundPlayer final : public SoundPlayer {
@@ -42,4 +66,5 @@ public:
 class NullBroadcastLoader final : public BroadcastLoader {
 public:
     void LoadBroadcastData(const QString&, const QString&) override {}
+    bool SpeechAvailable() const override { return false; }
 };

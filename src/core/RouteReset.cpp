@@ -5,10 +5,12 @@
 #include "Platform.h"
 #include "Ports.h"
 #include "RouteState.h"
+#include "StopDisplay.h"
 
 namespace {
 constexpr int kLampTestMs = 3000;
 constexpr int kMaxSection = 300;
+constexpr int kFareDigits = 70;
 const QString kRouteSelecting = QStringLiteral("系統選別中");
 const QString kChannel = QStringLiteral("S1");
 } // namespace
@@ -37,9 +39,9 @@ QString routeFileNoFromText(const QString& routeNo) {
 }
 
 RouteReset::RouteReset(Platform& platform, DataIo& dataIo, RouteState& route, const OptionStore& options,
-                       SoundPlayer& sound, BroadcastLoader& broadcast, FarePanel& panel)
+                       SoundPlayer& sound, BroadcastLoader& broadcast, FarePanel& panel, StopDisplay& stops)
     : platform_(platform), dataIo_(dataIo), route_(route), options_(options), sound_(sound),
-      broadcast_(broadcast), panel_(panel) {}
+      broadcast_(broadcast), panel_(panel), stops_(stops) {}
 
 bool RouteReset::run(const RouteEntryText& entry) {
     const QString fareFolder = withTrailingSeparator(options_.Text2(0));
@@ -64,10 +66,11 @@ bool RouteReset::run(const RouteEntryText& entry) {
     platform_.events.pumpEvents();
     platform_.events.pause(kLampTestMs);
 
-    panel_.ZeroFareDigits();
+    for (int i = 1; i <= kFareDigits; ++i)
+        panel_.SetDigitValue(i, 0);
     panel_.EnableStepControls();
     route_.RouteSetDate = routeSetDate();
-    panel_.DispData(route_.CurrentStop + 1);
+    stops_.DispData(route_.CurrentStop + 1);
     return true;
 }
 

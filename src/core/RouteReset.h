@@ -7,6 +7,7 @@ class FarePanel;
 class OptionStore;
 class BroadcastLoader;
 class SoundPlayer;
+class StopDisplay;
 struct Platform;
 struct RouteState;
 
@@ -26,7 +27,7 @@ QString routeFileNoFromText(const QString& routeNo);
 class RouteReset {
 public:
     RouteReset(Platform& platform, DataIo& dataIo, RouteState& route, const OptionStore& options,
-               SoundPlayer& sound, BroadcastLoader& broadcast, FarePanel& panel);
+               SoundPlayer& sound, BroadcastLoader& broadcast, FarePanel& panel, StopDisplay& stops);
 
     // True when the fare file was accepted and the starting stop shown.
     bool run(const RouteEntryText& entry);
@@ -41,4 +42,5 @@ private:
     SoundPlayer& sound_;
     BroadcastLoader& broadcast_;
     FarePanel& panel_;
+    StopDisplay& stops_;
 };

@@ -6,12 +6,15 @@
 #include <array>
 
 class Clock;
+class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
 
 // The options dialog (frmOption). Its controls are the live store of every option: the rest of the
-// program reads them through OptionStore at the moment it acts. Created hidden at start-up.
+// program reads them through OptionStore at the moment it acts. Created hidden at start-up; the
+// pages around these controls come with the dialog itself.
 class frmOption final : public QDialog, public OptionStore {
     Q_OBJECT
 public:
@@ -19,11 +22,27 @@ public:
 
     QString Text2(int index) const override;
     QString txtSelectSound(int index) const override;
+    bool Option2(int index) const override;
+    bool Option6(int index) const override;
+    int Combo1() const override;
+    bool Check3(int index) const override;
+    int Combo4(int index) const override;
     bool Option4(int index) const override;
     QString Label10() const override;
+    bool chkUseSeiriPrev() const override;
+    QString txtSeiriPlgDir() const override;
 
+    // The controls, indexed as in the dialog.
     std::array<QLineEdit*, 2> Text2Box{};
     std::array<QLineEdit*, 11> txtSelectSoundBox{};
+    std::array<QRadioButton*, 4> Option2Button{}; // 0/1 step sound, 2/3 pre-announcement sound
+    std::array<QRadioButton*, 2> Option6Button{};
+    std::array<QRadioButton*, 2> Option7Button{};
+    QComboBox* Combo1List = nullptr;
+    std::array<QCheckBox*, 5> Check3Box{};
+    std::array<QComboBox*, 5> Combo4List{};
     std::array<QRadioButton*, 3> Option4Button{};
     QLabel* Label10Label = nullptr;
+    QCheckBox* chkUseSeiriPrevBox = nullptr;
+    QLineEdit* txtSeiriPlgDirBox = nullptr;
 };

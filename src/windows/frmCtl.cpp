@@ -1,6 +1,7 @@
 #include "frmCtl.h"
 
 #include "RouteEntry.h"
+#include "StopDisplay.h"
 #include "WidgetStyle.h"
 
 #include <QCheckBox>
@@ -93,9 +94,9 @@ void EntryFrame::mouseDoubleClickEvent(QMouseEvent* event) {
     QFrame::mouseDoubleClickEvent(event);
 }
 
-frmCtl::frmCtl(RouteEntry& routeEntry, QWidget* parent)
+frmCtl::frmCtl(RouteEntry& routeEntry, StopDisplay& stops, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      routeEntry_(routeEntry) {
+      routeEntry_(routeEntry), stops_(stops) {
     setWindowTitle(QStringLiteral("集中操作盤"));
     setFixedSize(353, 173);
     setAutoFillBackground(true);
@@ -196,10 +197,12 @@ void frmCtl::buildStepControls() {
         makeButton(this, QStringLiteral("データ戻し"), {138, 33, 43, 50}, QStringLiteral("データ\n戻し"));
     Command2[1] =
         makeButton(this, QStringLiteral("データ送り"), {182, 33, 46, 50}, QStringLiteral("データ\n送り"));
-    for (auto* button : Command2) {
-        styleButton(button, kYellow);
-        button->setEnabled(false);
+    for (std::size_t i = 0; i < Command2.size(); ++i) {
+        styleButton(Command2[i], kYellow);
+        Command2[i]->setEnabled(false);
+        connect(Command2[i], &QPushButton::clicked, this, [this, i] { stops_.Step(static_cast<int>(i)); });
     }
+    connect(Check1, &QPushButton::toggled, this, [this](bool on) { stops_.DisplayClear(on); });
 }
 
 void frmCtl::buildTapeFrame() {

@@ -12,6 +12,7 @@ class QListWidget;
 class QPushButton;
 class QScrollBar;
 class RouteEntry;
+class StopDisplay;
 struct RouteEntryText;
 
 // An entry frame of the control panel; a double-click on its surface swaps the two frames.
@@ -27,11 +28,12 @@ protected:
 };
 
 // The control panel 集中操作盤 (frmCtl): the operator's console beside the fare display.
-// Route entry goes to RouteEntry; the window keeps only what is its own (HiddenEntryFrame, layout).
+// Route entry goes to RouteEntry and stepping to StopDisplay; the window keeps only what is its own
+// (HiddenEntryFrame, layout).
 class frmCtl final : public QWidget {
     Q_OBJECT
 public:
-    explicit frmCtl(RouteEntry& routeEntry, QWidget* parent = nullptr);
+    frmCtl(RouteEntry& routeEntry, StopDisplay& stops, QWidget* parent = nullptr);
 
     // Double-click reaction of Frame1(index): that frame goes to the back, uncovering the other.
     void Frame1_DblClick(int index);
@@ -82,5 +84,6 @@ private:
     void showReadouts();
 
     RouteEntry& routeEntry_;
+    StopDisplay& stops_;
     int HiddenEntryFrame_ = 0;
 };

@@ -5,6 +5,7 @@
 #include "Fixtures.h"
 #include "RouteEntry.h"
 #include "RouteState.h"
+#include "StopDisplay.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -23,7 +24,8 @@ protected:
     FakeSound sound{log};
     FakeBroadcast broadcast{log};
     FakePanel panel{log};
-    RouteReset reset{fake.platform, io, route, options, sound, broadcast, panel};
+    StopDisplay stops{fake.platform, io, route, options, sound, broadcast, panel};
+    RouteReset reset{fake.platform, io, route, options, sound, broadcast, panel, stops};
 
     void SetUp() override {
         options.text2[0] = dir.filePath(QStringLiteral("fares"));
@@ -42,12 +44,13 @@ protected:
 TEST_F(RouteResetTest, RunsItsStepsInOrder) {
     ASSERT_TRUE(reset.run({QStringLiteral("12"), QStringLiteral("3")}));
     const QString tapes = options.text2[1];
-    EXPECT_EQ(log.calls, (QStringList{QStringLiteral("PlaySnd(route.wav,S1,0,0)"),
-                                      QStringLiteral("LoadBroadcastData(%1,12)").arg(tapes),
-                                      QStringLiteral("SetChimei(系統選別中)"),
-                                      QStringLiteral("ResetFareDigits(1)"), QStringLiteral("ZeroFareDigits"),
-                                      QStringLiteral("EnableStepControls"), QStringLiteral("DispData(3)")}));
-    EXPECT_EQ(fake.events.pumps, 1);
+    EXPECT_EQ(log.calls,
+              (QStringList{QStringLiteral("PlaySnd(route.wav,S1,0,0)"),
+                           QStringLiteral("LoadBroadcastData(%1,12)").arg(tapes),
+                           QStringLiteral("SetChimei(系統選別中)"), QStringLiteral("ResetFareDigits(1)"),
+                           QStringLiteral("EnableStepControls"), QStringLiteral("ClearTicketPreview"),
+                           QStringLiteral("SetChimei(停留所3)")}));
+    EXPECT_EQ(fake.events.pumps, 2); // before the pause, and before DispData sends the stop name
     EXPECT_EQ(fake.events.pauses, std::vector<int>{3000});
     EXPECT_EQ(route.CurrentStop, 2);
     EXPECT_EQ(io.StopCount(), 8);
@@ -55,10 +58,19 @@ TEST_F(RouteResetTest, RunsItsStepsInOrder) {
 
 TEST_F(RouteResetTest, TheLampTestIsLitBeforeThePauseAndClearedAfter) {
     QStringList atPump;
-    fake.events.onPump = [&] { atPump = log.calls; };
-    ASSERT_TRUE(reset.run({QStringLiteral("12"), QStringLiteral("1")}));
+    QVariant digitAtPump;
+    fake.events.onPump = [&] {
+        atPump = log.calls;
+        digitAtPump = panel.digits[70];
+    };
+    ASSERT_TRUE(reset.run({QStringLiteral("12"), QStringLiteral("3")}));
     ASSERT_FALSE(atPump.isEmpty());
     EXPECT_EQ(atPump.back(), QStringLiteral("ResetFareDigits(1)"));
+    EXPECT_EQ(digitAtPump, QVariant(QStringLiteral("8888")));
+    // After the pause every digit is zeroed; the cells below the section keep that 0.
+    EXPECT_EQ(panel.digits[1], QVariant(0));
+    EXPECT_EQ(panel.digits[2], QVariant(0));
+    EXPECT_EQ(panel.digits[3], QVariant(0)); // row 3 holds no fare for ticket 3
 }
 
 TEST_F(RouteResetTest, RouteNumbersNameTheirFilesByValue) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform.h"
+#include "QtPrinters.h"
 #include "SystemServices.h"
 
 #include <QDateTime>

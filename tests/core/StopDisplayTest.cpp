@@ -1,0 +1,184 @@
+#include "StopDisplay.h"
+#include "DataIo.h"
+#include "FakePlatform.h"
+#include "FakePorts.h"
+#include "Fixtures.h"
+#include "RouteState.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A six-stop route loaded into the table, with a few chosen cells.
+class StopDisplayTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    FakePlatform fake;
+    DataIo io{fake.platform};
+    RouteState route;
+    FakeOptions options;
+    CallLog log;
+    FakeSound sound{log};
+    FakeBroadcast speech{log};
+    FakePanel panel{log};
+    StopDisplay stops{fake.platform, io, route, options, sound, speech, panel};
+
+    void load(std::vector<FareRow> rows, int section) {
+        const QString path = dir.filePath(QStringLiteral("r.hy3"));
+        writeFile(path, fareFileBytes(rows));
+        ASSERT_TRUE(io.LoadFareFile(path, section));
+        route.SectionNo = section;
+        route.CurrentStop = section - 1;
+        route.RouteNo = QStringLiteral("00012");
+        route.RouteFileNo = QStringLiteral("12");
+    }
+    void SetUp() override {
+        std::vector<FareRow> rows = makeRoute(6);
+        rows[5].Fare[0] = 230; // row 6, ticket 1
+        rows[5].Fare[1] = -1;
+        rows[5].Fare[2] = 0;
+        rows[5].Fare[3] = 20000;
+        load(rows, 1);
+    }
+    int digit(int i) const { return panel.digits.at(static_cast<std::size_t>(i)).toInt(); }
+};
+
+TEST_F(StopDisplayTest, PaintsTheFaresOfTheRowFromTheSectionOn) {
+    std::vector<FareRow> rows = makeRoute(8);
+    load(rows, 5);
+    stops.DispData(8);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_FALSE(panel.digits[static_cast<std::size_t>(i)].isValid())
+            << i; // below the section: untouched
+    EXPECT_EQ(digit(5), 805);
+    EXPECT_EQ(digit(7), 807);
+    EXPECT_EQ(digit(8), 0);
+    EXPECT_EQ(digit(70), 0);
+    EXPECT_EQ(log.calls.back(), QStringLiteral("SetChimei(停留所8)"));
+}
+
+TEST_F(StopDisplayTest, LateNightDoublesFaresButNotMinusOneNorTheDataCell) {
+    panel.lateNight = true;
+    options.check3[3] = true; // data column cell
+    options.combo4[3] = 9;    // into Degit(10)
+    options.combo4[4] = 0;    // column 1
+    stops.DispData(6);
+    EXPECT_EQ(digit(1), 460);
+    EXPECT_EQ(digit(2), -1);
+    EXPECT_EQ(digit(3), 0);
+    EXPECT_EQ(digit(4), 40000); // wider than 16 bits; the digit shows its last figures
+    EXPECT_EQ(digit(10), 230);
+}
+
+TEST_F(StopDisplayTest, InformationCellsOverwriteFaresAndTheLaterOneWins) {
+    options.check3 = {true, true, true, false, true}; // order from 0
+    options.combo4 = {0, 1, 1, 0, 0};                 // order -> 1; ticket and route -> 2
+    stops.DispData(1);
+    EXPECT_EQ(digit(1), 0); // the first row counted from 0
+    EXPECT_EQ(panel.digits[2], QVariant(QStringLiteral("00012")));
+    options.check3[4] = false;
+    options.check3[2] = false;
+    stops.DispData(3);
+    EXPECT_EQ(digit(1), 3);
+    EXPECT_EQ(digit(2), 3); // the ticket number of row 3
+}
+
+TEST_F(StopDisplayTest, StepsStayWithinTheRouteAndBackBelowTheSection) {
+    std::vector<FareRow> rows = makeRoute(6);
+    load(rows, 5);
+    EXPECT_TRUE(stops.Step(1));
+    EXPECT_EQ(route.CurrentStop, 5);
+    log.calls.clear();
+    const int writes = panel.digitWrites;
+    EXPECT_FALSE(stops.Step(1)); // the last row: no sound, no repaint
+    EXPECT_TRUE(log.calls.isEmpty());
+    EXPECT_EQ(panel.digitWrites, writes);
+    for (int expected : {4, 3, 2, 1, 0}) {
+        EXPECT_TRUE(stops.Step(0));
+        EXPECT_EQ(route.CurrentStop, expected);
+    }
+    log.calls.clear();
+    EXPECT_FALSE(stops.Step(0));
+    EXPECT_TRUE(log.calls.isEmpty());
+}
+
+TEST_F(StopDisplayTest, TheStepSoundIsAlwaysTheOneFileOrChosenByTheDataColumn) {
+    options.sounds[7] = QStringLiteral("always.wav");
+    options.sounds[8] = QStringLiteral("one.wav");
+    options.sounds[9] = QStringLiteral("two.wav");
+    options.sounds[10] = QStringLiteral("three.wav");
+    stops.Step(1);
+    EXPECT_EQ(log.calls.first(), QStringLiteral("PlaySnd(always.wav,S2,0,0)"));
+
+    options.option2 = {false, true, true, false};
+    options.option6 = {true, false}; // wait for the sound
+    options.combo1 = 149;            // column 150
+    struct Case {
+        qint16 value;
+        QString played;
+    };
+    for (const Case& c :
+         {Case{1, QStringLiteral("PlaySnd(one.wav,S2,1,0)")},
+          Case{2, QStringLiteral("PlaySnd(two.wav,S2,1,0)")},
+          Case{3, QStringLiteral("PlaySnd(three.wav,S2,1,0)")}, Case{4, QString()}, Case{0, QString()}}) {
+        std::vector<FareRow> rows = makeRoute(3);
+        rows[1].Fare[149] = c.value;
+        load(rows, 1);
+        log.calls.clear();
+        ASSERT_TRUE(stops.Step(1));
+        const bool played = log.calls.first().startsWith(QStringLiteral("PlaySnd"));
+        EXPECT_EQ(played ? log.calls.first() : QString(), c.played) << c.value;
+        EXPECT_EQ(log.calls.back(), QStringLiteral("SetChimei(停留所2)")); // repainted either way
+    }
+}
+
+TEST_F(StopDisplayTest, DisplayClearBlanksAndLocksThenShowsTheSameStopAgain) {
+    route.CurrentStop = 5;
+    stops.DisplayClear(true);
+    EXPECT_EQ(log.calls, (QStringList{QStringLiteral("SetChimei()"), QStringLiteral("ResetFareDigits(0)"),
+                                      QStringLiteral("StopClock"), QStringLiteral("Lock(1)"),
+                                      QStringLiteral("EnableTapeFrame(0)")}));
+    EXPECT_EQ(panel.digits[1], QVariant(QString()));
+    log.calls.clear();
+    panel.lateNight = true;
+    speech.speech = true;
+    stops.DisplayClear(false);
+    EXPECT_EQ(log.calls.mid(0, 3),
+              (QStringList{QStringLiteral("Lock(0)"), QStringLiteral("RestartClockIfShown"),
+                           QStringLiteral("EnableTapeFrame(1)")}));
+    EXPECT_EQ(digit(1), 460);
+    EXPECT_EQ(log.calls.back(), QStringLiteral("SetChimei(停留所6)"));
+}
+
+TEST_F(StopDisplayTest, ThePreviewIsClearedAtEveryStopAndDrawnWhenOn) {
+    stops.DispData(2);
+    EXPECT_TRUE(log.calls.contains(QStringLiteral("ClearTicketPreview")));
+    EXPECT_TRUE(panel.drawings.empty());
+    options.useSeiriPrev = true;
+    options.plugin = QStringLiteral("a.4SP");
+    panel.companyIndex = 2;
+    stops.DispData(4);
+    ASSERT_EQ(panel.drawings.size(), 1u);
+    const TicketDrawing& d = panel.drawings[0];
+    EXPECT_EQ(d.plugin, QStringLiteral("a.4SP"));
+    EXPECT_EQ(d.stopName, QStringLiteral("停留所4"));
+    EXPECT_EQ(d.date, QStringLiteral("12-19-2009"));
+    EXPECT_EQ(d.time, QStringLiteral("10:30:00"));
+    EXPECT_EQ(d.routeNumber, 12);
+    EXPECT_EQ(d.ticketNo, 4);
+    EXPECT_EQ(d.row, 4);
+    EXPECT_EQ(d.companyIndex, 2);
+}
+
+TEST_F(StopDisplayTest, TheTicketDateFollowsItsMode) {
+    route.RouteSetDate = QStringLiteral("01-02-2009");
+    options.option4 = {true, false, false};
+    EXPECT_EQ(stops.TicketDate(), QStringLiteral("12-19-2009"));
+    options.option4 = {false, true, false};
+    EXPECT_EQ(stops.TicketDate(), QStringLiteral("01-02-2009"));
+    options.option4 = {false, false, true};
+    EXPECT_EQ(stops.TicketDate(), QStringLiteral("2009/12/19"));
+}
+
+} // namespace
