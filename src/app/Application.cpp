@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFont>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -69,9 +70,17 @@ Application::Application(Platform& platform) : platform_(platform), dataIo_(plat
                                           *bridge_, *stops_);
     routeEntry_ = std::make_unique<RouteEntry>(*frmOption_, sound_, *reset_);
     frmCtl_ = std::make_unique<frmCtl>(*routeEntry_, *stops_);
+    quit_ = [] { QCoreApplication::quit(); };
+    loadControlPanel();
 }
 
 Application::~Application() = default;
+
+// The control panel's load reaction: the panel window's title names the model, the close box asks.
+void Application::loadControlPanel() {
+    form1_->setWindowTitle(QStringLiteral("ミモザ盤 - 型番:") + platform_.executable.baseName());
+    frmCtl_->setCloseHandler([this] { return confirmQuit(); });
+}
 
 void Application::start() {
     frmCtl_->show();
@@ -83,5 +92,20 @@ void Application::start() {
         const QSize outer = frmCtl_->frameGeometry().size();
         frmCtl_->move(full.right() + 1 - outer.width(), full.bottom() + 1 - outer.height());
     }
+    form1_->ShapeWindow();
+    form1_->update();
     form1_->show();
+}
+
+bool Application::confirmQuit() {
+    const MessageAnswer answer = platform_.messages.show(QStringLiteral("ミモザ盤を終了しますか？"),
+                                                         QStringLiteral("ミモザ盤の終了確認"), MessageIcon::Question,
+                                                         MessageButtons::YesNo);
+    if (answer != MessageAnswer::Yes)
+        return false;
+    bridge_->SetChimei(QString());
+    form1_->DeleteRgn();
+    sound_.CloseAllSnd();
+    quit_();
+    return true;
 }

@@ -7,6 +7,7 @@
 #include "RouteState.h"
 #include "StopDisplay.h"
 
+#include <functional>
 #include <memory>
 
 class Form1;
@@ -21,7 +22,13 @@ public:
     explicit Application(Platform& platform);
     ~Application();
 
+    // The start-up sequence; the panel window becomes visible last.
     void start();
+    // The close reaction of the control panel: asks, and on Yes shuts down in order and ends.
+    bool confirmQuit();
+
+    // How the program ends; tests replace it.
+    void setQuit(std::function<void()> quit) { quit_ = std::move(quit); }
 
     Form1& panel() { return *form1_; }
     frmCtl& controlPanel() { return *frmCtl_; }
@@ -32,6 +39,8 @@ public:
 
 private:
     class PanelBridge;
+
+    void loadControlPanel();
 
     Platform& platform_;
     DataIo dataIo_;
@@ -45,4 +54,5 @@ private:
     std::unique_ptr<RouteReset> reset_;
     std::unique_ptr<RouteEntry> routeEntry_;
     std::unique_ptr<frmCtl> frmCtl_;
+    std::function<void()> quit_;
 };

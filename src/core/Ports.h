@@ -11,6 +11,8 @@ public:
     virtual ~SoundPlayer() = default;
     // file, channel alias "S1".."S4", wait for the end, pause in ms after it
     virtual void PlaySnd(const QString& file, const QString& alias, bool wait, int pauseMs) = 0;
+    // Closes the channels "S1" .. "S4" at the end of the program.
+    virtual void CloseAllSnd() = 0;
 };
 
 class BroadcastLoader {
@@ -61,6 +63,7 @@ public:
 class NullSoundPlayer final : public SoundPlayer {
 public:
     void PlaySnd(const QString&, const QString&, bool, int) override {}
+    void CloseAllSnd() override {}
 };
 
 class NullBroadcastLoader final : public BroadcastLoader {

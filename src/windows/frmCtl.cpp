@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
@@ -112,6 +113,7 @@ frmCtl::frmCtl(RouteEntry& routeEntry, StopDisplay& stops, QWidget* parent)
     buildBacklightFrame();
     buildScrollFrame();
     buildButtonsAndPreview();
+    shapeKeys();
 
     // The keypad frame starts in front: the digit-list frame is the one sent to the back.
     Frame1_DblClick(HiddenEntryFrame_);
@@ -275,6 +277,7 @@ void frmCtl::buildScrollFrame() {
         bar->setPageStep(1);
         bar->setValue(smallest[i]);
         HScroll1[i] = bar;
+        connect(bar, &QScrollBar::valueChanged, this, [this, i] { onScrollBarChanged(static_cast<int>(i)); });
     }
     Check2 = new QCheckBox(QStringLiteral("深夜料金"), Frame6);
     place(Check2, {7, 75, 101, 18});
@@ -298,6 +301,28 @@ void frmCtl::buildButtonsAndPreview() {
     picSeirikenPrev->setPalette(white);
     Combo1 = new QComboBox(this);
     place(Combo1, {362, 144, 200, 20});
+}
+
+// Each key keeps the face inside (2, 2)-(28, 25) with 2 x 2 rounding: the raised border is trimmed
+// off three sides.
+void frmCtl::shapeKeys() {
+    QRegion face(2, 2, 26, 23);
+    for (const QPoint corner : {QPoint(2, 2), QPoint(27, 2), QPoint(2, 24), QPoint(27, 24)})
+        face -= QRegion(corner.x(), corner.y(), 1, 1);
+    for (auto* key : CommandButton1)
+        key->setMask(face);
+}
+
+void frmCtl::onScrollBarChanged(int index) {
+    Label1[static_cast<std::size_t>(index)]->setText(QString::number(HScroll1[static_cast<std::size_t>(index)]->value()));
+    emit scrollSettingsChanged(static_cast<qint16>(HScroll1[0]->value()), HScroll1[1]->value());
+}
+
+void frmCtl::closeEvent(QCloseEvent* event) {
+    if (closeHandler_ && closeHandler_())
+        event->accept();
+    else
+        event->ignore();
 }
 
 void frmCtl::Frame1_DblClick(int index) {

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -42,6 +43,9 @@ public:
     // The entry as リセット reads it: index 1 = keypad readouts, 0 = the digit lists.
     RouteEntryText entryText(int index) const;
 
+    // Decides whether a close request ends the program (it asks and shuts down); refuses without one.
+    void setCloseHandler(std::function<bool()> handler) { closeHandler_ = std::move(handler); }
+
     // Controls, indexed as on the panel (public for the application object and tests).
     std::array<EntryFrame*, 2> Frame1{};
     std::array<QPushButton*, 12> CommandButton1{};
@@ -71,6 +75,13 @@ public:
     QLabel* picSeirikenPrev = nullptr;
     QComboBox* Combo1 = nullptr;
 
+signals:
+    // HScroll1 change: both values are sent whichever bar moved.
+    void scrollSettingsChanged(qint16 speed, qint32 startWait);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void buildDigitListFrame();
     void buildKeypadFrame();
@@ -79,11 +90,14 @@ private:
     void buildBacklightFrame();
     void buildScrollFrame();
     void buildButtonsAndPreview();
+    void shapeKeys();
+    void onScrollBarChanged(int index);
     void onKeypadKey(int index);
     void onReset(int index);
     void showReadouts();
 
     RouteEntry& routeEntry_;
     StopDisplay& stops_;
+    std::function<bool()> closeHandler_;
     int HiddenEntryFrame_ = 0;
 };

@@ -48,6 +48,7 @@ public:
     void PlaySnd(const QString& file, const QString& alias, bool wait, int pauseMs) override {
         log_.calls << QStringLiteral("PlaySnd(%1,%2,%3,%4)").arg(file, alias).arg(wait).arg(pauseMs);
     }
+    void CloseAllSnd() override { log_.calls << QStringLiteral("CloseAllSnd"); }
 
 private:
     CallLog& log_;

@@ -104,3 +104,36 @@ TEST_F(ControlPanelTest, ListsWithoutASelectionContributeNothing) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ShutDown, NoKeepsEverythingRunningAndYesEndsTheProgram) {
+    FakePlatform fake;
+    Application app{fake.platform};
+    int quits = 0;
+    app.setQuit([&quits] { ++quits; });
+    app.controlPanel().show();
+
+    fake.messages.answers = {MessageAnswer::No};
+    EXPECT_FALSE(app.controlPanel().close());
+    ASSERT_EQ(fake.messages.shown.size(), 1u);
+    EXPECT_EQ(fake.messages.shown[0].text, QStringLiteral("ミモザ盤を終了しますか？"));
+    EXPECT_EQ(fake.messages.shown[0].title, QStringLiteral("ミモザ盤の終了確認"));
+    EXPECT_EQ(fake.messages.shown[0].icon, MessageIcon::Question);
+    EXPECT_EQ(fake.messages.shown[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(quits, 0);
+    EXPECT_TRUE(app.controlPanel().isVisible());
+
+    fake.messages.answers = {MessageAnswer::Yes};
+    EXPECT_TRUE(app.controlPanel().close());
+    EXPECT_EQ(quits, 1);
+}
+
+TEST(StartUp, ThePanelTitleNamesTheModel) {
+    FakePlatform fake;
+    fake.executable.base = QStringLiteral("ABC123");
+    Application app{fake.platform};
+    EXPECT_EQ(app.panel().windowTitle(), QStringLiteral("ミモザ盤 - 型番:ABC123"));
+}
+
+} // namespace
