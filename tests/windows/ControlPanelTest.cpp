@@ -1,5 +1,6 @@
 #include "Application.h"
 #include "FakePlatform.h"
+#include "Form1.h"
 #include "Fixtures.h"
 #include "frmCtl.h"
 #include "frmOption.h"
