@@ -4,9 +4,11 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPolygon>
 #include <QString>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -25,7 +27,9 @@ constexpr QRgb kStrip = 0x8E8E8E;
 constexpr QRgb kStripEdge = 0x5E5E5E;
 constexpr QRgb kLit = 0xFFC080; // pale orange of the lit figures in the icon
 
-const QString kFace = QStringLiteral("IPAPGothic");
+QString faceName() {
+    return QStringLiteral("IPAPGothic");
+}
 
 constexpr int kFrameWidth = 6;
 constexpr int kPanelRadius = 9;
@@ -36,7 +40,7 @@ QColor rgb(QRgb value) {
 }
 
 QFont captionFont(int pixelSize) {
-    QFont font(kFace);
+    QFont font(faceName());
     font.setPixelSize(pixelSize);
     font.setBold(false);
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
@@ -123,11 +127,14 @@ void drawLeftColumn(QPainter& p) {
     const QRect& chimei = kChimei;
 
     // 整理券番号 on the first label row, with an arrow pointing along it to the first cell.
+    const QString ticket = QStringLiteral("整理券番号");
+    constexpr int kTicketSize = 14;
     const QRect ticketCaption(14, label.top(), 80, label.height());
-    drawCaption(p, ticketCaption, 14, QStringLiteral("整理券番号"), Qt::AlignLeft | Qt::AlignVCenter);
+    drawCaption(p, ticketCaption, kTicketSize, ticket, Qt::AlignLeft | Qt::AlignVCenter);
     const int arrowY = label.top() + label.height() / 2;
     const int arrowTip = gridLines().x.front() - 5;
-    const int arrowStart = ticketCaption.left() + 5 * 14 + 4;
+    const int arrowStart =
+        ticketCaption.left() + QFontMetrics(captionFont(kTicketSize)).horizontalAdvance(ticket) + 4;
     fill(p, arrowStart, arrowY - 1, arrowTip - 5 - arrowStart, 3, kCaption);
     p.setPen(Qt::NoPen);
     p.setBrush(rgb(kCaption));
@@ -173,7 +180,7 @@ void drawTinyFigure(QPainter& p, int x, int y, int figure, QRgb colour) {
 } // namespace
 
 bool PanelArt::fontAvailable() {
-    return QFontDatabase::families().contains(kFace);
+    return QFontDatabase::families().contains(faceName());
 }
 
 QImage PanelArt::panel() {
@@ -213,24 +220,24 @@ QImage PanelArt::icon(int size) {
         fill(p, strip.left() + 1, y, stripWidth - 2, mark, kLit);
 
     // Two columns of three-figure fares at the large size, three columns of lit bars at the small.
-    const int kIconColumns = large ? 2 : 3;
+    const int columns = large ? 2 : 3;
     constexpr int kIconRows = 3;
     const int gridLeft = strip.right() + (large ? 4 : 2);
     const int gridRight = panel.right() - (large ? 2 : 1);
     const int gridTop = panel.top() + (large ? 2 : 1);
     const int gridBottom = panel.bottom() - (large ? 2 : 1);
-    const int cellW = (gridRight - gridLeft) / kIconColumns;
+    const int cellW = (gridRight - gridLeft) / columns;
     const int cellH = (gridBottom - gridTop) / kIconRows;
-    const int right = gridLeft + cellW * kIconColumns;
+    const int right = gridLeft + cellW * columns;
     const int bottom = gridTop + cellH * kIconRows;
-    for (int c = 0; c <= kIconColumns; ++c)
+    for (int c = 0; c <= columns; ++c)
         fill(p, gridLeft + c * cellW, gridTop, 1, bottom - gridTop + 1, kLine);
     for (int r = 0; r <= kIconRows; ++r)
         fill(p, gridLeft, gridTop + r * cellH, right - gridLeft + 1, 1, kLine);
 
     constexpr std::array<int, 6> kFares{180, 230, 260, 290, 340, 370};
     for (int r = 0; r < kIconRows; ++r) {
-        for (int c = 0; c < kIconColumns; ++c) {
+        for (int c = 0; c < columns; ++c) {
             const int x = gridLeft + c * cellW + 1;
             const int y = gridTop + r * cellH + 1;
             const int w = cellW - 1;
@@ -239,7 +246,7 @@ QImage PanelArt::icon(int size) {
                 // Ticket number mark above a three-figure fare in its window.
                 fill(p, x + w / 2 - 2, y + 2, 5, 1, kCaption);
                 fill(p, x + 1, y + h - 8, w - 2, 8, kWindow);
-                int fare = kFares[static_cast<std::size_t>(r * kIconColumns + c)];
+                int fare = kFares[static_cast<std::size_t>(r * columns + c)];
                 for (int k = 2; k >= 0; --k, fare /= 10)
                     drawTinyFigure(p, x + (w - 11) / 2 + k * 4, y + h - 6, fare % 10, kLit);
             } else {
