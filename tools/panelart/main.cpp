@@ -1,0 +1,37 @@
+#include "PanelArt.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTextStream>
+
+// Writes the built-in pictures into the given folder (the project's resources/ folder).
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QTextStream err(stderr);
+    const QStringList args = app.arguments();
+    if (args.size() != 2) {
+        err << "usage: panelart OUTPUT_FOLDER\n";
+        return 2;
+    }
+    if (!PanelArt::fontAvailable()) {
+        err << "panelart: the IPA P Gothic face (fonts-ipafont-gothic) is not installed\n";
+        return 1;
+    }
+    const QDir out(args.at(1));
+    const std::pair<QString, QImage> pictures[] = {
+        {QStringLiteral("panel.png"), PanelArt::panel()},
+        {QStringLiteral("icon.png"), PanelArt::icon(64)},
+        {QStringLiteral("icon-32.png"), PanelArt::icon(32)},
+    };
+    for (const auto& [name, image] : pictures) {
+        const QString path = out.filePath(name);
+        if (!image.save(path, "PNG")) {
+            err << "panelart: cannot write " << path << "\n";
+            return 1;
+        }
+    }
+    return 0;
+}
