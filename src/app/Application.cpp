@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "BuiltInPictures.h"
 #include "Form1.h"
 #include "Platform.h"
 #include "frmCtl.h"
@@ -62,7 +63,7 @@ private:
 Application::Application(Platform& platform) : platform_(platform), dataIo_(platform) {
     installFaceSubstitutions();
     frmOption_ = std::make_unique<frmOption>(platform_.clock);
-    form1_ = std::make_unique<Form1>();
+    form1_ = std::make_unique<Form1>(platform_.messages);
     bridge_ = std::make_unique<PanelBridge>(*this);
     stops_ =
         std::make_unique<StopDisplay>(platform_, dataIo_, route_, *frmOption_, sound_, broadcast_, *bridge_);
@@ -83,6 +84,7 @@ void Application::loadControlPanel() {
 }
 
 void Application::start() {
+    applyStartupDefaults();
     frmCtl_->show();
     frmCtl_->raise();
     form1_->move(0, 0);
@@ -97,10 +99,19 @@ void Application::start() {
     form1_->show();
 }
 
+// Factory defaults before the settings file is read: the built-in panel picture in all three holders.
+void Application::applyStartupDefaults() {
+    form1_->imgRes[0] = BuiltInPictures::panel();
+    form1_->setPicture(form1_->imgRes[0]);
+    form1_->imgRes[1] = form1_->imgRes[0];
+    form1_->imgRes[2] = form1_->imgRes[0];
+    form1_->SeirikenNumSet(0, 0);
+}
+
 bool Application::confirmQuit() {
     const MessageAnswer answer = platform_.messages.show(QStringLiteral("ミモザ盤を終了しますか？"),
-                                                         QStringLiteral("ミモザ盤の終了確認"), MessageIcon::Question,
-                                                         MessageButtons::YesNo);
+                                                         QStringLiteral("ミモザ盤の終了確認"),
+                                                         MessageIcon::Question, MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes)
         return false;
     bridge_->SetChimei(QString());

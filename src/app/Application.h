@@ -41,6 +41,7 @@ private:
     class PanelBridge;
 
     void loadControlPanel();
+    void applyStartupDefaults();
 
     Platform& platform_;
     DataIo dataIo_;

@@ -5,11 +5,11 @@
 #include "WidgetStyle.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
@@ -314,7 +314,8 @@ void frmCtl::shapeKeys() {
 }
 
 void frmCtl::onScrollBarChanged(int index) {
-    Label1[static_cast<std::size_t>(index)]->setText(QString::number(HScroll1[static_cast<std::size_t>(index)]->value()));
+    Label1[static_cast<std::size_t>(index)]->setText(
+        QString::number(HScroll1[static_cast<std::size_t>(index)]->value()));
     emit scrollSettingsChanged(static_cast<qint16>(HScroll1[0]->value()), HScroll1[1]->value());
 }
 

@@ -1,7 +1,7 @@
 #include "Application.h"
 #include "FakePlatform.h"
-#include "Form1.h"
 #include "Fixtures.h"
+#include "Form1.h"
 #include "frmCtl.h"
 #include "frmOption.h"
 
