@@ -1,6 +1,9 @@
 #include "Application.h"
 
+#include "ApplyOptions.h"
+#include "Backlight.h"
 #include "BuiltInPictures.h"
+#include "ColourButton.h"
 #include "Form1.h"
 #include "Platform.h"
 #include "frmCtl.h"
@@ -71,6 +74,10 @@ Application::Application(Platform& platform) : platform_(platform), dataIo_(plat
                                           *bridge_, *stops_);
     routeEntry_ = std::make_unique<RouteEntry>(*frmOption_, sound_, *reset_);
     frmCtl_ = std::make_unique<frmCtl>(*routeEntry_, *stops_);
+    backlight_ = std::make_unique<Backlight>(*frmOption_, *form1_, platform_.messages);
+    for (std::size_t i = 0; i < frmCtl_->Option4.size(); ++i)
+        QObject::connect(frmCtl_->Option4[i], &QPushButton::clicked, frmCtl_.get(),
+                         [this, i] { backlight_->Option4_Click(static_cast<int>(i)); });
     quit_ = [] { QCoreApplication::quit(); };
     loadControlPanel();
 }
@@ -99,13 +106,17 @@ void Application::start() {
     form1_->show();
 }
 
-// Factory defaults before the settings file is read: the built-in panel picture in all three holders.
+// Factory defaults before the settings file is read, then the options applied to the panel.
 void Application::applyStartupDefaults() {
+    frmOption_->Check1->setChecked(true);
+    frmOption_->Command5[0]->setBackColour(0xFFFFFF);
+    frmOption_->Command5[1]->setBackColour(0xC0FFC0);
+    frmOption_->Command5[2]->setBackColour(0x80C0FF);
     form1_->imgRes[0] = BuiltInPictures::panel();
     form1_->setPicture(form1_->imgRes[0]);
     form1_->imgRes[1] = form1_->imgRes[0];
     form1_->imgRes[2] = form1_->imgRes[0];
-    form1_->SeirikenNumSet(0, 0);
+    SetProp(*frmOption_, *form1_, *frmCtl_, *backlight_);
 }
 
 bool Application::confirmQuit() {

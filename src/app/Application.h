@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class Backlight;
 class Form1;
 class frmCtl;
 class frmOption;
@@ -55,5 +56,6 @@ private:
     std::unique_ptr<RouteReset> reset_;
     std::unique_ptr<RouteEntry> routeEntry_;
     std::unique_ptr<frmCtl> frmCtl_;
+    std::unique_ptr<Backlight> backlight_;
     std::function<void()> quit_;
 };

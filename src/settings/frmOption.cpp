@@ -1,6 +1,7 @@
 #include "frmOption.h"
 
 #include "Clock.h"
+#include "ColourButton.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -35,6 +36,15 @@ std::vector<QRadioButton*> makeGroup(QWidget* parent, QVBoxLayout* layout,
     buttons.at(selected)->setChecked(true);
     return buttons;
 }
+
+// The label styles: the first labels shown, one space, the last number.
+const std::array<QString, 12> kLabelStyles{
+    QStringLiteral("1,2,3... 70 （既定の表示）"), QStringLiteral("0,1,2... 69"),
+    QStringLiteral("「なし」、1,2... 69"),        QStringLiteral("「なし」、2,3... 70"),
+    QStringLiteral("「無券」、1,2... 69"),        QStringLiteral("「無券」、2,3... 70"),
+    QStringLiteral("「券なし」、1,2... 69"),      QStringLiteral("「券なし」、2,3... 70"),
+    QStringLiteral("「券無し」、1,2... 69"),      QStringLiteral("「券無し」、2,3... 70"),
+    QStringLiteral("(無地)、1,2... 69"),          QStringLiteral("(無地)、2,3... 70")};
 
 } // namespace
 
@@ -91,6 +101,59 @@ frmOption::frmOption(const Clock& clock, QWidget* parent) : QDialog(parent) {
     layout->addWidget(chkUseSeiriPrevBox);
     txtSeiriPlgDirBox = new QLineEdit(this);
     layout->addWidget(txtSeiriPlgDirBox);
+    buildPanelPage(layout);
+    buildDisplayPages(layout);
+}
+
+void frmOption::buildPanelPage(QVBoxLayout* layout) {
+    Check1 = new QCheckBox(QStringLiteral("整理券番号自動表示機能を使用"), this);
+    layout->addWidget(Check1);
+    constexpr std::array<quint32, 3> labelColours{0xFFFFFF, 0xC0FFC0, 0x80C0FF};
+    for (std::size_t i = 0; i < Command5.size(); ++i) {
+        Command5[i] = new ColourButton(labelColours[i], this);
+        layout->addWidget(Command5[i]);
+    }
+    Combo2 = new QComboBox(this);
+    for (const QString& style : kLabelStyles)
+        Combo2->addItem(style);
+    Combo2->setCurrentIndex(0);
+    layout->addWidget(Combo2);
+    Check2 = new QCheckBox(QStringLiteral("数字が1桁の番号は頭に0を付け足す"), this);
+    layout->addWidget(Check2);
+    const auto mode =
+        makeGroup(this, layout,
+                  {QStringLiteral("内蔵しているパネルを自動で割り当てる"), QStringLiteral("個別に設定する")});
+    // Per state the user picture and the built-in one: OFF 6/7, ON1 2/3, ON2 5/4; built-in at first.
+    const auto off = makeGroup(this, layout, {QStringLiteral("ユーザーパネル"), QStringLiteral("内蔵")}, 1);
+    const auto on1 = makeGroup(this, layout, {QStringLiteral("ユーザーパネル"), QStringLiteral("内蔵")}, 1);
+    const auto on2 = makeGroup(this, layout, {QStringLiteral("内蔵"), QStringLiteral("ユーザーパネル")}, 0);
+    Option3 = {mode[0], mode[1], on1[0], on1[1], on2[0], on2[1], off[0], off[1]};
+    for (auto& box : txtSelectPanel) {
+        box = new QLineEdit(this);
+        layout->addWidget(box);
+    }
+}
+
+void frmOption::buildDisplayPages(QVBoxLayout* layout) {
+    constexpr std::array<quint32, 3> digitColours{0x808080, 0x969696, 0x72D2F8};
+    for (std::size_t i = 0; i < Command8.size(); ++i) {
+        Command8[i] = new ColourButton(digitColours[i], this);
+        layout->addWidget(Command8[i]);
+    }
+    constexpr std::array<quint32, 2> chimeiColours{0x808080, 0x00FFFF};
+    for (std::size_t i = 0; i < Command9.size(); ++i) {
+        Command9[i] = new ColourButton(chimeiColours[i], this);
+        layout->addWidget(Command9[i]);
+    }
+    Combo3 = new QComboBox(this);
+    Combo3->addItems({QStringLiteral("ゴシック体"), QStringLiteral("明朝体"),
+                      QStringLiteral("漢字はゴシック、それ以外は明朝"),
+                      QStringLiteral("漢字は明朝、それ以外はゴシック"),
+                      QStringLiteral("英数字はゴシック、それ以外は明朝")});
+    Combo3->setCurrentIndex(-1);
+    layout->addWidget(Combo3);
+    Check4 = new QCheckBox(QStringLiteral("太字（表示の不具合はサポート対象外）"), this);
+    layout->addWidget(Check4);
 }
 
 QString frmOption::Text2(int index) const {

@@ -6,11 +6,13 @@
 #include <array>
 
 class Clock;
+class ColourButton;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class QVBoxLayout;
 
 // The options dialog (frmOption). Its controls are the live store of every option: the rest of the
 // program reads them through OptionStore at the moment it acts. Created hidden at start-up; the
@@ -45,4 +47,22 @@ public:
     QLabel* Label10Label = nullptr;
     QCheckBox* chkUseSeiriPrevBox = nullptr;
     QLineEdit* txtSeiriPlgDirBox = nullptr;
+
+    // Panel and label page.
+    QCheckBox* Check1 = nullptr;             // 整理券番号自動表示機能を使用
+    std::array<ColourButton*, 3> Command5{}; // label colour at OFF, ON1, ON2
+    QComboBox* Combo2 = nullptr;             // label style
+    QCheckBox* Check2 = nullptr;             // zero pad
+    std::array<QRadioButton*, 8> Option3{};  // 0/1 automatic or individual; per state built-in or user
+    std::array<QLineEdit*, 3> txtSelectPanel{};
+    // Digit page.
+    std::array<ColourButton*, 3> Command8{}; // background, unlit, lit
+    // Stop-name page.
+    std::array<ColourButton*, 2> Command9{}; // background, dots
+    QComboBox* Combo3 = nullptr;             // font option, nothing selected at first
+    QCheckBox* Check4 = nullptr;             // bold glyphs
+
+private:
+    void buildPanelPage(QVBoxLayout* layout);
+    void buildDisplayPages(QVBoxLayout* layout);
 };
