@@ -3,6 +3,7 @@
 #include "FakeMonotonicClock.h"
 #include "GlyphFaces.h"
 
+#include <QAccessible>
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
@@ -246,9 +247,30 @@ TEST_F(ChimeiCtlTest, TheEmptyNameBlanksTheDisplay) {
     EXPECT_EQ(display.stripTop(), 0.0f);
     EXPECT_TRUE(display.accessibleName().isEmpty());
     EXPECT_FALSE(display.scrollTimerActive());
+}
+
+TEST_F(ChimeiCtlTest, AnEmptyCellDrawsNothingAndClearsTheScratch) {
+    QString kei = QStringLiteral("系");
+    display.DrawDot16(2, 80, kei);
+    const QImage drawn = display.strip();
+    ASSERT_NE(display.scratch(), Dot16Glyph::renderScratch({}, GlyphFace::Gothic, false, {}));
+    QString empty;
+    display.DrawDot16(2, 0, empty);
+    EXPECT_EQ(display.strip(), drawn);
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x)
             ASSERT_EQ(display.scratch().pixel(x, y), qRgb(255, 255, 255));
+}
+
+TEST_F(ChimeiCtlTest, ScreenReadersReadTheNameShown) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&display);
+    ASSERT_NE(a, nullptr);
+    display.SetChimei(QStringLiteral("系統選別中"));
+    EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("系統選別中"));
+    display.SetChimei(kLong);
+    EXPECT_EQ(a->text(QAccessible::Name), kLong);
+    display.SetChimei(QString());
+    EXPECT_EQ(a->text(QAccessible::Name), QString());
 }
 
 TEST_F(ChimeiCtlTest, ASevenCellNameEntersFromBelowAfterThePauseAndComesBackAfterACycle) {
