@@ -1,0 +1,145 @@
+#pragma once
+
+#include "ChimeiLayout.h"
+#include "Dot16Glyph.h"
+#include "MonotonicClock.h"
+
+#include <QImage>
+#include <QRect>
+#include <QTimer>
+#include <QVariantMap>
+#include <QWidget>
+#include <chrono>
+#include <optional>
+
+// The stop-name display: a narrow window in which a name stands as a column of 16 x 16-dot
+// characters, 2 pixels a dot. Up to six cells stand still and centred; a longer name scrolls
+// upwards through the window on a timer of the display's own, with a pause before each pass,
+// until the next non-empty name. The host sets a name with SetChimei and its look through the
+// properties; it never waits for a scroll, and nothing runs while no name scrolls.
+//
+// Legacy names: Picture2 is the window (windowRect_, windowBack_), Picture1 the strip (strip_,
+// stripBack_, stripTop_), Picture3 the scratch surface (scratch_).
+class ChimeiCtl_B : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(quint32 BackColor READ BackColor WRITE setBackColor)
+    Q_PROPERTY(quint32 ForeColor READ ForeColor WRITE setForeColor)
+    Q_PROPERTY(qint16 Speed READ Speed WRITE setSpeed)
+    Q_PROPERTY(qint32 ScrollStartWait READ ScrollStartWait WRITE setScrollStartWait)
+    Q_PROPERTY(qint16 Mode READ Mode WRITE setMode)
+    Q_PROPERTY(qint16 Appearance READ Appearance WRITE setAppearance)
+    Q_PROPERTY(qint16 FontMode READ FontMode WRITE setFontMode)
+    Q_PROPERTY(bool FontBold READ FontBold WRITE setFontBold)
+
+public:
+    static constexpr int kWidth = 35;
+    static constexpr int kHeight = 192;
+    static constexpr int kStripWidth = 37;
+    // x of every cell's left dot column
+    static constexpr int kCellX = 2;
+    // One scroll pass is this much virtual time; Speed is in 1/200 pixel per pass.
+    static constexpr std::chrono::nanoseconds kPassTime = std::chrono::microseconds(100);
+    // About 60 frames a second while the strip moves.
+    static constexpr int kFrameIntervalMs = 16;
+    // A tick later than this found the thread held: the scroll halts rather than jumps.
+    static constexpr std::chrono::nanoseconds kMaxCatchUp = std::chrono::milliseconds(100);
+
+    explicit ChimeiCtl_B(QWidget* parent = nullptr);
+    // With a time source of the host's (tests pass a fake one); it must outlive the display.
+    explicit ChimeiCtl_B(MonotonicClock& clock, QWidget* parent = nullptr);
+
+    quint32 BackColor() const { return stripBack_; }
+    void setBackColor(quint32 colour);
+    quint32 ForeColor() const { return foreColour_; }
+    void setForeColor(quint32 colour);
+    qint16 Speed() const { return speed_; }
+    void setSpeed(qint16 speed);
+    qint32 ScrollStartWait() const { return scrollStartWait_; }
+    void setScrollStartWait(qint32 milliseconds);
+    qint16 Mode() const { return mode_; }
+    void setMode(qint16 mode);
+    qint16 Appearance() const { return appearance_; }
+    void setAppearance(qint16 appearance);
+    qint16 FontMode() const { return fontMode_; }
+    void setFontMode(qint16 fontMode);
+    bool FontBold() const { return fontBold_; }
+    void setFontBold(bool bold);
+    bool ScrollStop() const { return scrollStop_; }
+
+    // The stored properties by key; missing keys take their defaults.
+    void restoreProperties(const QVariantMap& stored);
+    QVariantMap saveProperties() const;
+
+    // Shows a stop name; the empty text blanks the display. Returns at once: a name of seven
+    // cells or more scrolls from the display's timer.
+    void SetChimei(const QString& text);
+    void Refresh();
+    // Adds the dots of one cell to the strip with its top-left dot at (x, y). Turns the caller's
+    // "ー" into "丨".
+    void DrawDot16(int x, int y, QString& text);
+
+    // One timer tick of the scroll: the passes of the virtual time elapsed since the last one.
+    void advanceScroll();
+
+    // What tests and the panel may inspect.
+    bool isScrolling() const { return scroll_.has_value(); }
+    bool scrollTimerActive() const { return timer_.isActive(); }
+    int scrollTimerInterval() const { return timer_.interval(); }
+    QRect windowRect() const { return windowRect_; }
+    quint32 windowBackColor() const { return windowBack_; }
+    const QImage& strip() const { return strip_; }
+    float stripTop() const { return stripTop_; }
+    const QImage& scratch() const { return scratch_; }
+
+    QSize sizeHint() const override { return {kWidth, kHeight}; }
+
+signals:
+    // Every property setter reports its key.
+    void propertyChanged(const QString& key);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    enum class Phase { FirstWait, Waiting, Moving };
+    struct Scroll {
+        Phase phase = Phase::FirstWait;
+        double position = 0; // p, the strip's top in pixels
+        std::chrono::nanoseconds waitUntil{};
+        std::chrono::nanoseconds cursor{}; // virtual time of the last pass
+        quint64 serial = 0;
+    };
+
+    void setStripBackground(quint32 colour);
+    void clearStrip();
+    void setStripHeight(int height);
+    void setStripTop(float top);
+    void drawName(const QString& text, const ChimeiLayout& layout);
+    void startScroll();
+    void stopScroll();
+    void runPasses(Scroll& scroll, std::chrono::nanoseconds now);
+    void scheduleTick(std::chrono::nanoseconds now);
+    int windowHeight() const { return windowRect_.height(); }
+
+    ElapsedTimerClock ownClock_;
+    MonotonicClock& clock_;
+    QTimer timer_;
+
+    quint32 stripBack_ = 0x404040;
+    quint32 windowBack_ = 0x404040;
+    quint32 foreColour_ = 0x80C0FF;
+    qint16 speed_ = 5;
+    qint32 scrollStartWait_ = 1500;
+    qint16 mode_ = 2;
+    qint16 appearance_ = 1;
+    qint16 fontMode_ = 0;
+    bool fontBold_ = false;
+    bool scrollStop_ = false;
+
+    QRect windowRect_{0, 0, 36, kHeight};
+    QImage strip_;
+    float stripTop_ = 0;
+    QImage scratch_;
+    std::optional<Scroll> scroll_;
+    quint64 scrollSerial_ = 0;
+};
