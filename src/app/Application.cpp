@@ -4,7 +4,9 @@
 #include "Backlight.h"
 #include "BuiltInPictures.h"
 #include "ColourButton.h"
+#include "ChimeiCtlB.h"
 #include "Form1.h"
+#include "GlyphFaces.h"
 #include "Platform.h"
 #include "frmCtl.h"
 #include "frmOption.h"
@@ -23,8 +25,7 @@ namespace {
 // Windows faces named by the panel, found on the Debian faces that stand in for them.
 void installFaceSubstitutions() {
     QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
-    QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
-    QFont::insertSubstitution(QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho"));
+    installGlyphFaceSubstitutions();
 }
 
 } // namespace
@@ -35,7 +36,7 @@ class Application::PanelBridge final : public FarePanel {
 public:
     explicit PanelBridge(Application& app) : app_(app) {}
 
-    void SetChimei(const QString&) override {}
+    void SetChimei(const QString& name) override { app_.form1_->ChimeiCtl->SetChimei(name); }
     void SetDigitValue(int, const QVariant&) override {}
     void ResetFareDigits(bool) override {}
     void EnableStepControls() override {
@@ -78,6 +79,11 @@ Application::Application(Platform& platform) : platform_(platform), dataIo_(plat
     for (std::size_t i = 0; i < frmCtl_->Option4.size(); ++i)
         QObject::connect(frmCtl_->Option4[i], &QPushButton::clicked, frmCtl_.get(),
                          [this, i] { backlight_->Option4_Click(static_cast<int>(i)); });
+    QObject::connect(frmCtl_.get(), &frmCtl::scrollSettingsChanged, form1_->ChimeiCtl,
+                     [this](qint16 speed, qint32 startWait) {
+                         form1_->ChimeiCtl->setSpeed(speed);
+                         form1_->ChimeiCtl->setScrollStartWait(startWait);
+                     });
     quit_ = [] { QCoreApplication::quit(); };
     loadControlPanel();
 }

@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include "BuiltInPictures.h"
+#include "ChimeiCtlB.h"
 #include "MessageBox.h"
 #include "PanelLayout.h"
 #include "SeirikenCaptions.h"
@@ -23,6 +24,9 @@ Form1::Form1(MessageBox& messages, QWidget* parent)
     setWindowIcon(BuiltInPictures::windowIcon());
     setAttribute(Qt::WA_OpaquePaintEvent);
     buildLabels();
+    ChimeiCtl = new ChimeiCtl_B(this);
+    ChimeiCtl->setGeometry(PanelLayout::kChimei);
+    ChimeiCtl->restoreProperties({{QStringLiteral("ForeColor"), 0x80C0FFu}, {QStringLiteral("Appearance"), 0}});
 }
 
 void Form1::buildLabels() {

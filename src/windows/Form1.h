@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <array>
 
+class ChimeiCtl_B;
 class MessageBox;
 class QLabel;
 
@@ -32,6 +33,7 @@ public:
     // The picture holders of the three backlight states; never shown themselves.
     std::array<QImage, 3> imgRes;
     std::array<QLabel*, 71> lblSeiriNum{};
+    ChimeiCtl_B* ChimeiCtl = nullptr;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
