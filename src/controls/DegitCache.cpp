@@ -1,0 +1,55 @@
+#include "DegitCache.h"
+
+#include "BgrColor.h"
+
+#include <QPainter>
+#include <utility>
+
+namespace {
+
+// Colours are few (three options per digit); a host cycling through a colour chooser only grows
+// the cache by one small image per colour, and it starts afresh past this many.
+constexpr std::size_t kMaxFigures = 64;
+
+int familyIndex(int degitStyle) {
+    return degitStyle == 1 || degitStyle == 2 ? degitStyle : 0;
+}
+
+int sizeIndex(int degitSize) {
+    return degitSize >= 1 && degitSize <= 3 ? degitSize : 0;
+}
+
+} // namespace
+
+DegitCache::DegitCache(std::array<QString, 3> families) : families_(std::move(families)) {}
+
+const DegitFace& DegitCache::face(int degitStyle, int degitSize, bool bold) {
+    const FaceKey key{familyIndex(degitStyle), sizeIndex(degitSize), bold};
+    auto found = faces_.find(key);
+    if (found == faces_.end())
+        found = faces_
+                    .emplace(key, fitDegitFace(families_[static_cast<std::size_t>(std::get<0>(key))],
+                                               std::get<1>(key), bold))
+                    .first;
+    return found->second;
+}
+
+QImage DegitCache::unlitFigure(int degitStyle, int degitSize, bool bold, quint32 baseForeColor) {
+    const FigureKey key{familyIndex(degitStyle), sizeIndex(degitSize), bold, baseForeColor};
+    if (const auto found = figures_.find(key); found != figures_.end())
+        return found->second;
+    if (figures_.size() >= kMaxFigures)
+        figures_.clear();
+
+    const DegitFace& f = face(degitStyle, degitSize, bold);
+    QImage image(f.position, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setFont(f.font);
+        painter.setPen(colorFromBgr(baseForeColor));
+        painter.drawText(f.pen, QStringLiteral("8"));
+    }
+    figures_.emplace(key, image);
+    return image;
+}

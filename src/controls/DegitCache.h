@@ -1,0 +1,32 @@
+#pragma once
+
+#include "DegitFaces.h"
+
+#include <QImage>
+#include <QString>
+#include <array>
+#include <map>
+#include <tuple>
+
+// The fitted faces and the unlit "8" images that digits share. The panel owns one and hands it
+// to its 70 fare digits, so each face is fitted and each unlit "8" drawn once per size class and
+// colour; a digit given none keeps a cache of its own.
+class DegitCache {
+public:
+    // The face names of digit styles 0, 1 and 2.
+    explicit DegitCache(std::array<QString, 3> families = {QStringLiteral("Q_DegitA"),
+                                                           QStringLiteral("Q_DegitB"),
+                                                           QStringLiteral("Q_DegitC")});
+
+    const DegitFace& face(int degitStyle, int degitSize, bool bold);
+    // One position holding an unlit "8" in the colour (0xBBGGRR) on a transparent ground.
+    QImage unlitFigure(int degitStyle, int degitSize, bool bold, quint32 baseForeColor);
+
+private:
+    using FaceKey = std::tuple<int, int, bool>;            // family index, size class, bold
+    using FigureKey = std::tuple<int, int, bool, quint32>; // ... and colour
+
+    std::array<QString, 3> families_;
+    std::map<FaceKey, DegitFace> faces_;
+    std::map<FigureKey, QImage> figures_;
+};

@@ -1,0 +1,251 @@
+#include "QDegit.h"
+
+#include "BgrColor.h"
+#include "Companion.h"
+#include "DegitCache.h"
+#include "DegitFaces.h"
+#include "DegitText.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+
+// A new control: four positions of size class 0.
+constexpr QSize kNewSize(52, 20);
+
+} // namespace
+
+Q_Degit::Q_Degit(QWidget* parent, DegitCache* cache) : QWidget(parent), cache_(cache) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(kNewSize);
+    // The creation redraw runs before Keta is known and only clears the surface.
+    clearSurface();
+}
+
+Q_Degit::~Q_Degit() = default;
+
+DegitCache& Q_Degit::cache() {
+    if (!cache_) {
+        ownCache_ = std::make_unique<DegitCache>();
+        cache_ = ownCache_.get();
+    }
+    return *cache_;
+}
+
+void Q_Degit::changed(const char* key) {
+    emit PropertyChanged(QString::fromLatin1(key));
+}
+
+void Q_Degit::setBaseForeColor(quint32 color) {
+    BaseForeColor_ = color;
+    changed("BaseForeColor");
+    redraw();
+}
+
+void Q_Degit::setDegitForeColor(quint32 color) {
+    DegitForeColor_ = color;
+    changed("DegitForeColor");
+    redraw();
+}
+
+void Q_Degit::setFillZero(qint16 figures) {
+    FillZero_ = std::min(figures, Keta_);
+    changed("FillZero");
+}
+
+void Q_Degit::setZeroMode(qint16 mode) {
+    ZeroMode_ = mode < 4 ? mode : 0;
+    changed("ZeroMode");
+}
+
+void Q_Degit::setShift(qint16 positions) {
+    const qint16 atMost = std::min<qint16>(positions, Keta_ - 1);
+    Shift_ = std::max<qint16>(atMost, 0);
+    changed("Shift");
+}
+
+void Q_Degit::setKeta(qint16 figures) {
+    Keta_ = figures <= 0 || figures >= 16 ? 4 : figures;
+    changed("Keta");
+    resizeToSizeClass();
+    redraw();
+}
+
+void Q_Degit::setDegitSize(qint16 sizeClass) {
+    DegitSize_ = sizeClass >= 1 && sizeClass <= 3 ? sizeClass : 0;
+    changed("DegitSize");
+    resizeToSizeClass();
+    redraw();
+}
+
+void Q_Degit::setDegitStyle(qint16 style) {
+    DegitStyle_ = style;
+    changed("DegitStyle");
+    redraw();
+}
+
+void Q_Degit::setValue(const QVariant& value) {
+    Value_ = value;
+    changed("Value");
+    redraw();
+}
+
+void Q_Degit::setUserSet(bool userSet) {
+    UserSet_ = userSet;
+    changed("UserSet");
+}
+
+void Q_Degit::setBackColor(quint32 color) {
+    BackColor_ = color;
+    changed("BackColor");
+    clearSurface();
+    redraw();
+}
+
+void Q_Degit::ResetDegit(bool nMode) {
+    const qint16 shift = Shift_;
+    const qint16 zeroMode = ZeroMode_;
+    const qint16 fillZero = FillZero_;
+    setShift(0);
+    setZeroMode(0);
+    setFillZero(0);
+    setValue(nMode ? QString(Keta_, QLatin1Char('8')) : QString());
+    setShift(shift);
+    setZeroMode(zeroMode);
+    setFillZero(fillZero);
+}
+
+qint32 Q_Degit::ShowSetDlg() {
+    qint16 zeroMode = ZeroMode_;
+    qint16 shift = Shift_;
+    qint16 fillZero = FillZero_;
+    const qint32 result = companion_ ? companion_->Call_dlg100(this, Keta_, zeroMode, shift, fillZero) : 0;
+    // Taken as they come back, on acceptance and cancellation alike.
+    ZeroMode_ = zeroMode;
+    Shift_ = shift;
+    FillZero_ = fillZero;
+    redraw();
+    return result;
+}
+
+QVariantMap Q_Degit::writeProperties() const {
+    return {
+        {QStringLiteral("BaseForeColor"), BaseForeColor_},
+        {QStringLiteral("DegitForeColor"), DegitForeColor_},
+        {QStringLiteral("FillZero"), QVariant::fromValue(FillZero_)},
+        {QStringLiteral("ZeroMode"), QVariant::fromValue(ZeroMode_)},
+        {QStringLiteral("Shift"), QVariant::fromValue(Shift_)},
+        {QStringLiteral("Keta"), QVariant::fromValue(Keta_)},
+        {QStringLiteral("DegitSize"), QVariant::fromValue(DegitSize_)},
+        {QStringLiteral("DegitStyle"), QVariant::fromValue(DegitStyle_)},
+        {QStringLiteral("Value"), Value_},
+        {QStringLiteral("UserSet"), UserSet_},
+        {QStringLiteral("BackColor"), BackColor_},
+    };
+}
+
+void Q_Degit::readProperties(const QVariantMap& properties) {
+    const auto color = [&](const char* key, quint32 fallback) {
+        return properties.value(QString::fromLatin1(key), fallback).toUInt();
+    };
+    const auto number = [&](const char* key, qint16 fallback) {
+        return static_cast<qint16>(properties.value(QString::fromLatin1(key), fallback).toInt());
+    };
+    BaseForeColor_ = color("BaseForeColor", 0x969696);
+    DegitForeColor_ = color("DegitForeColor", 0x72D2F8);
+    FillZero_ = number("FillZero", 0);
+    ZeroMode_ = number("ZeroMode", 0);
+    Shift_ = number("Shift", 0);
+    Keta_ = number("Keta", 4);
+    DegitSize_ = number("DegitSize", 0);
+    DegitStyle_ = number("DegitStyle", 0);
+    Value_ = properties.value(QStringLiteral("Value"), QVariant::fromValue<qint16>(0));
+    UserSet_ = properties.value(QStringLiteral("UserSet"), true).toBool();
+    BackColor_ = color("BackColor", 0x808080);
+    clearSurface();
+}
+
+void Q_Degit::resizeToSizeClass() {
+    const DegitSizeClass size = degitSizeClass(DegitSize_);
+    resize(size.positionWidth * Keta_, size.height);
+}
+
+// The surface follows the widget's size at once, also while the widget is hidden and its resize
+// event is still pending; what it held stays, new parts are BackColor.
+void Q_Degit::fitSurface() {
+    if (surface_.size() == size())
+        return;
+    QImage grown(size(), QImage::Format_RGB32);
+    grown.fill(colorFromBgr(BackColor_));
+    QPainter(&grown).drawImage(0, 0, surface_);
+    surface_ = grown;
+    drawn_.reset();
+}
+
+void Q_Degit::clearSurface() {
+    if (surface_.size() != size())
+        surface_ = QImage(size(), QImage::Format_RGB32);
+    surface_.fill(colorFromBgr(BackColor_));
+    drawn_.reset();
+    setAccessibleName(QString());
+    update();
+}
+
+void Q_Degit::redraw() {
+    fitSurface();
+    const QString text = degitText(Value_, ZeroMode_, FillZero_, Shift_, Keta_);
+    const Drawn now{text,       BaseForeColor_, DegitForeColor_, BackColor_, DegitStyle_,
+                    DegitSize_, Keta_,          DegitCharExtra_, DegitBold_, size()};
+    if (drawn_ == now)
+        return;
+    paintText(text);
+    drawn_ = now;
+    setAccessibleName(text.trimmed());
+    update();
+}
+
+// Keta unlit "8"s from the left, then the text ending at the right edge. Each character holds one
+// position, so a space is as wide as a figure in any face (DSEG's own space is narrower).
+void Q_Degit::paintText(const QString& text) {
+    DegitCache& shared = cache();
+    const DegitFace& face = shared.face(DegitStyle_, DegitSize_, DegitBold_);
+    const int step = face.position.width() + DegitCharExtra_;
+    const int left = width() - static_cast<int>(text.size()) * step;
+    const auto litAt = [&](int x) {
+        const int i = (x - left) / step;
+        return x >= left && (x - left) % step == 0 && i < text.size() && text.at(i) != QLatin1Char(' ');
+    };
+
+    surface_.fill(colorFromBgr(BackColor_));
+    QPainter painter(&surface_);
+    const QImage eight = shared.unlitFigure(DegitStyle_, DegitSize_, DegitBold_, BaseForeColor_);
+    for (int i = 0; i < Keta_; ++i) {
+        // A face that is not seven-segment would show its "8" around a lit figure: there the lit
+        // figure stands alone.
+        if (face.segmented || !litAt(i * step))
+            painter.drawImage(i * step, 0, eight);
+    }
+    painter.setFont(face.font);
+    painter.setPen(colorFromBgr(DegitForeColor_));
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text.at(i) != QLatin1Char(' '))
+            painter.drawText(QPoint(left + static_cast<int>(i) * step, 0) + face.pen, QString(text.at(i)));
+}
+
+void Q_Degit::paintEvent(QPaintEvent*) {
+    fitSurface();
+    QPainter(this).drawImage(0, 0, surface_);
+}
+
+void Q_Degit::resizeEvent(QResizeEvent* event) {
+    fitSurface();
+    QWidget::resizeEvent(event);
+}
+
+void Q_Degit::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        emit DblClick();
+    event->accept();
+}
