@@ -3,11 +3,13 @@
 #include "ApplyOptions.h"
 #include "Backlight.h"
 #include "BuiltInPictures.h"
-#include "ColourButton.h"
 #include "ChimeiCtlB.h"
+#include "ColourButton.h"
+#include "DegitFaces.h"
 #include "Form1.h"
 #include "GlyphFaces.h"
 #include "Platform.h"
+#include "QDegit.h"
 #include "frmCtl.h"
 #include "frmOption.h"
 
@@ -26,6 +28,7 @@ namespace {
 void installFaceSubstitutions() {
     QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
     installGlyphFaceSubstitutions();
+    installDegitFaces();
 }
 
 } // namespace
@@ -37,8 +40,13 @@ public:
     explicit PanelBridge(Application& app) : app_(app) {}
 
     void SetChimei(const QString& name) override { app_.form1_->ChimeiCtl->SetChimei(name); }
-    void SetDigitValue(int, const QVariant&) override {}
-    void ResetFareDigits(bool) override {}
+    void SetDigitValue(int index, const QVariant& value) override {
+        app_.form1_->Degit.at(static_cast<std::size_t>(index))->setValue(value);
+    }
+    void ResetFareDigits(bool lamp) override {
+        for (std::size_t i = 1; i < app_.form1_->Degit.size(); ++i)
+            app_.form1_->Degit[i]->ResetDegit(lamp);
+    }
     void EnableStepControls() override {
         frmCtl& ctl = *app_.frmCtl_;
         ctl.Command2[0]->setEnabled(true);
@@ -49,8 +57,15 @@ public:
     int TicketCompanyIndex() const override { return app_.frmCtl_->Combo1->currentIndex(); }
     void ClearTicketPreview() override {}
     void DrawTicketPreview(const TicketDrawing&) override {}
-    void StopClock() override {}
-    void RestartClockIfShown() override {}
+    void StopClock() override {
+        app_.form1_->Timer1.stop();
+        for (auto* digit : app_.form1_->TimeDegit)
+            digit->setValue(QString());
+    }
+    void RestartClockIfShown() override {
+        if (app_.form1_->TimeDegit[0]->isVisible())
+            app_.form1_->Timer1.start();
+    }
     void LockForDisplayClear(bool locked) override {
         frmCtl& ctl = *app_.frmCtl_;
         for (QWidget* w : {static_cast<QWidget*>(ctl.Frame1[0]), static_cast<QWidget*>(ctl.Frame1[1]),
@@ -64,10 +79,11 @@ private:
     Application& app_;
 };
 
-Application::Application(Platform& platform) : platform_(platform), dataIo_(platform) {
+Application::Application(Platform& platform, Companion& companion)
+    : platform_(platform), companion_(companion), dataIo_(platform) {
     installFaceSubstitutions();
     frmOption_ = std::make_unique<frmOption>(platform_.clock);
-    form1_ = std::make_unique<Form1>(platform_.messages);
+    form1_ = std::make_unique<Form1>(platform_, companion_);
     bridge_ = std::make_unique<PanelBridge>(*this);
     stops_ =
         std::make_unique<StopDisplay>(platform_, dataIo_, route_, *frmOption_, sound_, broadcast_, *bridge_);
@@ -75,6 +91,7 @@ Application::Application(Platform& platform) : platform_(platform), dataIo_(plat
                                           *bridge_, *stops_);
     routeEntry_ = std::make_unique<RouteEntry>(*frmOption_, sound_, *reset_);
     frmCtl_ = std::make_unique<frmCtl>(*routeEntry_, *stops_);
+    form1_->setControlPanel(frmCtl_.get());
     backlight_ = std::make_unique<Backlight>(*frmOption_, *form1_, platform_.messages);
     for (std::size_t i = 0; i < frmCtl_->Option4.size(); ++i)
         QObject::connect(frmCtl_->Option4[i], &QPushButton::clicked, frmCtl_.get(),
@@ -97,6 +114,7 @@ void Application::loadControlPanel() {
 }
 
 void Application::start() {
+    form1_->InitFareDigits();
     applyStartupDefaults();
     frmCtl_->show();
     frmCtl_->raise();

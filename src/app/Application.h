@@ -11,6 +11,7 @@
 #include <memory>
 
 class Backlight;
+class Companion;
 class Form1;
 class frmCtl;
 class frmOption;
@@ -20,7 +21,7 @@ struct Platform;
 // them together and runs the start-up sequence. Tests construct it with fake services.
 class Application {
 public:
-    explicit Application(Platform& platform);
+    Application(Platform& platform, Companion& companion);
     ~Application();
 
     // The start-up sequence; the panel window becomes visible last.
@@ -45,6 +46,7 @@ private:
     void applyStartupDefaults();
 
     Platform& platform_;
+    Companion& companion_;
     DataIo dataIo_;
     RouteState route_;
     NullSoundPlayer sound_;

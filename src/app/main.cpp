@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "DialogCompanion.h"
 #include "RealPlatform.h"
 
 #include <QApplication>
@@ -6,7 +7,8 @@
 int main(int argc, char** argv) {
     QApplication qtApp(argc, argv);
     RealPlatform platform;
-    Application app(platform.platform());
+    DialogCompanion companion;
+    Application app(platform.platform(), companion);
     app.start();
     return QApplication::exec();
 }

@@ -1,8 +1,10 @@
 #include "ApplyOptions.h"
 
 #include "Backlight.h"
+#include "ChimeiCtlB.h"
 #include "ColourButton.h"
 #include "Form1.h"
+#include "QDegit.h"
 #include "frmCtl.h"
 #include "frmOption.h"
 
@@ -20,6 +22,26 @@ int selectedBacklight(const frmCtl& controlPanel) {
     return controlPanel.Option4[1]->isChecked() ? 1 : 2;
 }
 
+void setDigitColours(Q_Degit& digit, const frmOption& options) {
+    digit.setBackColor(options.Command8[0]->backColour());
+    digit.setBaseForeColor(options.Command8[1]->backColour());
+    digit.setDegitForeColor(options.Command8[2]->backColour());
+}
+
+void applyDigitColours(const frmOption& options, Form1& panel) {
+    for (std::size_t i = 1; i < panel.Degit.size(); ++i)
+        setDigitColours(*panel.Degit[i], options);
+    for (Q_Degit* digit : panel.TimeDegit)
+        setDigitColours(*digit, options);
+}
+
+void applyStopNameDisplay(const frmOption& options, ChimeiCtl_B& display) {
+    display.setBackColor(options.Command9[0]->backColour());
+    display.setForeColor(options.Command9[1]->backColour());
+    display.setFontMode(static_cast<qint16>(options.Combo3->currentIndex()));
+    display.setFontBold(options.Check4->isChecked());
+}
+
 } // namespace
 
 void SetProp(const frmOption& options, Form1& panel, const frmCtl& controlPanel, Backlight& backlight) {
@@ -29,5 +51,7 @@ void SetProp(const frmOption& options, Form1& panel, const frmCtl& controlPanel,
     panel.SeirikenNumSet(options.Combo2->currentIndex(), options.Check2->isChecked() ? 1 : 0);
     const int state = selectedBacklight(controlPanel);
     panel.setLabelColour(options.Command5[static_cast<std::size_t>(state)]->backColour());
+    applyDigitColours(options, panel);
+    applyStopNameDisplay(options, *panel.ChimeiCtl);
     backlight.Option4_Click(state);
 }

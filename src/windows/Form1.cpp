@@ -2,8 +2,9 @@
 
 #include "BuiltInPictures.h"
 #include "ChimeiCtlB.h"
-#include "MessageBox.h"
 #include "PanelLayout.h"
+#include "Platform.h"
+#include "QDegit.h"
 #include "SeirikenCaptions.h"
 #include "WidgetStyle.h"
 
@@ -18,15 +19,72 @@ const QString kLabelFace = QStringLiteral("ＭＳ Ｐゴシック");
 constexpr double kLabelPoints = 11.25;
 } // namespace
 
-Form1::Form1(MessageBox& messages, QWidget* parent)
-    : QWidget(parent, Qt::FramelessWindowHint), messages_(messages) {
+Form1::Form1(Platform& platform, Companion& companion, QWidget* parent)
+    : QWidget(parent, Qt::FramelessWindowHint), platform_(platform), companion_(companion) {
     setFixedSize(PanelLayout::kWidth, PanelLayout::kHeight);
     setWindowIcon(BuiltInPictures::windowIcon());
     setAttribute(Qt::WA_OpaquePaintEvent);
+    buildDigits();
     buildLabels();
     ChimeiCtl = new ChimeiCtl_B(this);
     ChimeiCtl->setGeometry(PanelLayout::kChimei);
-    ChimeiCtl->restoreProperties({{QStringLiteral("ForeColor"), 0x80C0FFu}, {QStringLiteral("Appearance"), 0}});
+    ChimeiCtl->restoreProperties(
+        {{QStringLiteral("ForeColor"), 0x80C0FFu}, {QStringLiteral("Appearance"), 0}});
+}
+
+void Form1::buildDigits() {
+    for (std::size_t i = 0; i < Degit.size(); ++i) {
+        auto* digit = new Q_Degit(this, &degitCache_);
+        digit->setGeometry(PanelLayout::kDigits[i]);
+        digit->setCompanion(&companion_);
+        connect(digit, &Q_Degit::DblClick, this, [this, i] { Degit_DblClick(static_cast<int>(i)); });
+        Degit[i] = digit;
+    }
+    Degit[0]->hide();
+    for (std::size_t i = 0; i < TimeDegit.size(); ++i) {
+        auto* digit = new Q_Degit(this, &degitCache_);
+        digit->setGeometry(PanelLayout::kTimeDigits[i]);
+        digit->setKeta(2);
+        digit->hide(); // this panel model shows no clock
+        TimeDegit[i] = digit;
+    }
+    Timer1.setInterval(1000);
+    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+}
+
+void Form1::InitFareDigits() {
+    for (std::size_t i = 1; i < Degit.size(); ++i) {
+        Degit[i]->setDegitStyle(1);
+        Degit[i]->ResetDegit(false);
+    }
+}
+
+void Form1::Degit_DblClick(int index) {
+    Q_Degit* source = Degit.at(static_cast<std::size_t>(index));
+    if (!source->UserSet())
+        return;
+    if (controlPanel_)
+        controlPanel_->setEnabled(false);
+    if (source->ShowSetDlg() == 1) {
+        const qint16 zeroMode = source->ZeroMode();
+        const qint16 shift = source->Shift();
+        const qint16 fillZero = source->FillZero();
+        for (std::size_t k = 1; k < Degit.size(); ++k) {
+            const QVariant value = Degit[k]->Value();
+            Degit[k]->setShift(shift);
+            Degit[k]->setFillZero(fillZero);
+            Degit[k]->setZeroMode(zeroMode);
+            Degit[k]->setValue(value); // redraws with the new settings at once
+        }
+    }
+    if (controlPanel_)
+        controlPanel_->setEnabled(true);
+}
+
+void Form1::Timer1_Timer() {
+    const QTime now = platform_.clock.now().time();
+    TimeDegit[0]->setValue(now.hour());
+    TimeDegit[1]->setValue(now.minute());
 }
 
 void Form1::buildLabels() {

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "DegitCache.h"
+
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 
 class ChimeiCtl_B;
-class MessageBox;
+class Companion;
+class Q_Degit;
+struct Platform;
 class QLabel;
 
 // The panel window (Form1): the fare display itself, a borderless picture with the fare digits,
@@ -14,7 +19,14 @@ class QLabel;
 class Form1 final : public QWidget {
     Q_OBJECT
 public:
-    explicit Form1(MessageBox& messages, QWidget* parent = nullptr);
+    Form1(Platform& platform, Companion& companion, QWidget* parent = nullptr);
+
+    // Every fare digit gets the digit style 1 and goes blank.
+    void InitFareDigits();
+    // The window disabled while a digit's settings dialog is open.
+    void setControlPanel(QWidget* controlPanel) { controlPanel_ = controlPanel; }
+    // Double-click on Degit(index): its settings dialog, and on OK its settings copied to all 70.
+    void Degit_DblClick(int index);
 
     // Cuts the corners with the 2 x 2 rounding of the window's region.
     void ShapeWindow();
@@ -34,14 +46,22 @@ public:
     std::array<QImage, 3> imgRes;
     std::array<QLabel*, 71> lblSeiriNum{};
     ChimeiCtl_B* ChimeiCtl = nullptr;
+    std::array<Q_Degit*, 71> Degit{}; // 0 is hidden and never used by the display
+    std::array<Q_Degit*, 2> TimeDegit{};
+    QTimer Timer1;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void buildDigits();
     void buildLabels();
+    void Timer1_Timer();
 
-    MessageBox& messages_;
+    Platform& platform_;
+    Companion& companion_;
+    QWidget* controlPanel_ = nullptr;
+    DegitCache degitCache_; // the unlit figures shared by all digits
     QImage picture_;
 };

@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "FakeCompanion.h"
 #include "FakePlatform.h"
 #include "Fixtures.h"
 #include "Form1.h"
@@ -19,7 +20,8 @@ class ControlPanelTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     FakePlatform fake;
-    Application app{fake.platform};
+    FakeCompanion companion;
+    Application app{fake.platform, companion};
     frmCtl& ctl = app.controlPanel();
 
     void SetUp() override {
@@ -110,7 +112,8 @@ namespace {
 
 TEST(ShutDown, NoKeepsEverythingRunningAndYesEndsTheProgram) {
     FakePlatform fake;
-    Application app{fake.platform};
+    FakeCompanion companion;
+    Application app{fake.platform, companion};
     int quits = 0;
     app.setQuit([&quits] { ++quits; });
     app.controlPanel().show();
@@ -133,7 +136,8 @@ TEST(ShutDown, NoKeepsEverythingRunningAndYesEndsTheProgram) {
 TEST(StartUp, ThePanelTitleNamesTheModel) {
     FakePlatform fake;
     fake.executable.base = QStringLiteral("ABC123");
-    Application app{fake.platform};
+    FakeCompanion companion;
+    Application app{fake.platform, companion};
     EXPECT_EQ(app.panel().windowTitle(), QStringLiteral("ミモザ盤 - 型番:ABC123"));
 }
 
