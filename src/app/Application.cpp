@@ -5,6 +5,7 @@
 #include "BuiltInPictures.h"
 #include "ChimeiCtlB.h"
 #include "ColourButton.h"
+#include "Companion.h"
 #include "DegitFaces.h"
 #include "Form1.h"
 #include "GlyphFaces.h"
@@ -111,6 +112,35 @@ Application::~Application() = default;
 void Application::loadControlPanel() {
     form1_->setWindowTitle(QStringLiteral("ミモザ盤 - 型番:") + platform_.executable.baseName());
     frmCtl_->setCloseHandler([this] { return confirmQuit(); });
+    QObject::connect(frmCtl_->Command8, &QPushButton::clicked, frmCtl_.get(), [this] { showVersionBox(); });
+    QObject::connect(frmCtl_->Command4, &QPushButton::clicked, frmCtl_.get(), [this] { showOptions(); });
+}
+
+QString Application::versionText() const {
+    const QString crlf = QStringLiteral("\r\n");
+    return QStringLiteral("型番：") + platform_.executable.baseName() + crlf +
+           QStringLiteral("バージョン：") + QStringLiteral(SIMULATOR_VERSION) + crlf + crlf +
+           QStringLiteral("配布：MZ70 運賃表示器シミュレーター") + crlf +
+           QStringLiteral("開発：MZ70 開発チーム %1").arg(platform_.clock.now().date().year()) + crlf;
+}
+
+void Application::showVersionBox() {
+    const QString text = versionText();
+    form1_->setEnabled(false);
+    companion_.Call_dlg110(frmCtl_.get(), 1, text);
+    form1_->setEnabled(true);
+}
+
+// The options dialog, modal over both windows; then the stop name restarts so that changed display
+// options show at once.
+void Application::showOptions() {
+    form1_->setEnabled(false);
+    frmCtl_->setEnabled(false);
+    platform_.dialogs.exec(*frmOption_);
+    form1_->setEnabled(true);
+    frmCtl_->setEnabled(true);
+    bridge_->SetChimei(QString());
+    bridge_->SetChimei(dataIo_.fareTable().row(route_.CurrentStop + 1).StopName);
 }
 
 void Application::start() {
@@ -120,11 +150,9 @@ void Application::start() {
     frmCtl_->raise();
     form1_->move(0, 0);
     // The control panel's outer rectangle ends at the bottom-right corner of the whole screen.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect full = screen->geometry();
-        const QSize outer = frmCtl_->frameGeometry().size();
-        frmCtl_->move(full.right() + 1 - outer.width(), full.bottom() + 1 - outer.height());
-    }
+    const QRect full = platform_.screen.geometry();
+    const QSize outer = frmCtl_->frameGeometry().size();
+    frmCtl_->move(full.right() + 1 - outer.width(), full.bottom() + 1 - outer.height());
     form1_->ShapeWindow();
     form1_->update();
     form1_->show();

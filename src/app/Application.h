@@ -29,6 +29,9 @@ public:
     // The close reaction of the control panel: asks, and on Yes shuts down in order and ends.
     bool confirmQuit();
 
+    // The text of the version box (Command8).
+    QString versionText() const;
+
     // How the program ends; tests replace it.
     void setQuit(std::function<void()> quit) { quit_ = std::move(quit); }
 
@@ -43,6 +46,8 @@ private:
     class PanelBridge;
 
     void loadControlPanel();
+    void showVersionBox();
+    void showOptions();
     void applyStartupDefaults();
 
     Platform& platform_;

@@ -10,7 +10,7 @@ public:
     // No dialog without windows: cancelled, the three values untouched.
     qint32 Call_dlg100(QWidget* owner, qint16 keta, qint16& zeroMode, qint16& shift,
                        qint16& fillZero) override;
-    // Built with the control panel's version box.
+    // Shown by the dialog part of the library.
     void Call_dlg110(QWidget* owner, qint32 kind, const QString& text) override;
     // Built with the fixed ticket date of the ticket preview.
     qint32 Call_dlg111(QWidget* owner, DateRecord& date) override;

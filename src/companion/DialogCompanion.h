@@ -10,6 +10,7 @@ class DialogCompanion : public CompanionLibrary {
 public:
     qint32 Call_dlg100(QWidget* owner, qint16 keta, qint16& zeroMode, qint16& shift,
                        qint16& fillZero) override;
+    void Call_dlg110(QWidget* owner, qint32 kind, const QString& text) override;
 
 protected:
     // Runs a dialog modally and returns its result code; tests answer in its place.

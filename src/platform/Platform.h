@@ -5,6 +5,8 @@
 #include "ExecutableInfo.h"
 #include "FileSystem.h"
 #include "MessageBox.h"
+#include "ModalDialogs.h"
+#include "Screen.h"
 
 // The services that stand in for the window system and the operating system. The application
 // object owns the real ones; tests hand in fakes.
@@ -14,6 +16,8 @@ struct Platform {
     Clock& clock;
     ExecutableInfo& executable;
     FileSystem& files;
+    Screen& screen;
+    ModalDialogs& dialogs;
 };
 
 // Folder text as a path prefix: the platform separator is appended unless the folder is empty

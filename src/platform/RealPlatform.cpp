@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QThread>
 
 namespace {
@@ -67,4 +70,13 @@ void QtEventLoop::pause(int milliseconds) {
 
 void QtEventLoop::pumpEvents() {
     QCoreApplication::processEvents();
+}
+
+QRect PrimaryScreen::geometry() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect();
+}
+
+int QtModalDialogs::exec(QDialog& dialog) {
+    return dialog.exec();
 }

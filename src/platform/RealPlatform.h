@@ -14,10 +14,20 @@ public:
     void pumpEvents() override;
 };
 
+class PrimaryScreen final : public Screen {
+public:
+    QRect geometry() const override;
+};
+
+class QtModalDialogs final : public ModalDialogs {
+public:
+    int exec(QDialog& dialog) override;
+};
+
 // The real services, owned together.
 class RealPlatform {
 public:
-    RealPlatform() : platform_{messages_, events_, clock_, executable_, files_} {}
+    RealPlatform() : platform_{messages_, events_, clock_, executable_, files_, screen_, dialogs_} {}
     Platform& platform() { return platform_; }
 
 private:
@@ -26,5 +36,7 @@ private:
     SystemClock clock_;
     ProcessExecutableInfo executable_;
     PosixFileSystem files_;
+    PrimaryScreen screen_;
+    QtModalDialogs dialogs_;
     Platform platform_;
 };

@@ -2,7 +2,9 @@
 
 #include "CompanionLibrary.h"
 
+#include <QWidget>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -17,15 +19,32 @@ public:
     qint32 dlg100Result = 0;
     // zeroMode, shift, fillZero handed back; none hands back what came in.
     std::optional<std::array<qint16, 3>> dlg100Values;
+    std::function<void()> whileDlg100Open;
 
     qint32 Call_dlg100(QWidget* owner, qint16 keta, qint16& zeroMode, qint16& shift,
                        qint16& fillZero) override {
         dlg100Calls.push_back({owner, keta, zeroMode, shift, fillZero});
+        if (whileDlg100Open)
+            whileDlg100Open();
         if (dlg100Values) {
             zeroMode = (*dlg100Values)[0];
             shift = (*dlg100Values)[1];
             fillZero = (*dlg100Values)[2];
         }
         return dlg100Result;
+    }
+
+    struct Dlg110Call {
+        QWidget* owner;
+        qint32 kind;
+        QString text;
+        bool ownerEnabled; // whether the owner could be used while the box was open
+    };
+    std::vector<Dlg110Call> dlg110Calls;
+    std::function<void()> whileDlg110Open;
+    void Call_dlg110(QWidget* owner, qint32 kind, const QString& text) override {
+        dlg110Calls.push_back({owner, kind, text, owner && owner->isEnabled()});
+        if (whileDlg110Open)
+            whileDlg110Open();
     }
 };

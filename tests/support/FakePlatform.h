@@ -66,6 +66,23 @@ public:
     QString folder() const override { return dir; }
 };
 
+class FakeScreen final : public Screen {
+public:
+    QRect rect{0, 0, 1920, 1080};
+    QRect geometry() const override { return rect; }
+};
+
+// Answers modal dialogs without showing them; a handler may act as the user would meanwhile.
+class FakeModalDialogs final : public ModalDialogs {
+public:
+    std::vector<QDialog*> shown;
+    std::function<int(QDialog&)> answer = [](QDialog&) { return 1; };
+    int exec(QDialog& dialog) override {
+        shown.push_back(&dialog);
+        return answer(dialog);
+    }
+};
+
 // All fakes, owned together.
 struct FakePlatform {
     FakeMessageBox messages;
@@ -73,5 +90,7 @@ struct FakePlatform {
     FakeClock clock;
     FakeExecutableInfo executable;
     PosixFileSystem files; // fixtures live in a temporary folder
-    Platform platform{messages, events, clock, executable, files};
+    FakeScreen screen;
+    FakeModalDialogs dialogs;
+    Platform platform{messages, events, clock, executable, files, screen, dialogs};
 };

@@ -1,0 +1,146 @@
+#include "Application.h"
+#include "ChimeiCtlB.h"
+#include "FakeCompanion.h"
+#include "FakePlatform.h"
+#include "Fixtures.h"
+#include "Form1.h"
+#include "QDegit.h"
+#include "frmCtl.h"
+#include "frmOption.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class PanelWindowTest : public ::testing::Test {
+protected:
+    FakePlatform fake;
+    FakeCompanion companion;
+    Application app{fake.platform, companion};
+    Form1& panel = app.panel();
+    frmCtl& ctl = app.controlPanel();
+
+    QString label(int i) const { return panel.lblSeiriNum[static_cast<std::size_t>(i)]->text(); }
+};
+
+TEST_F(PanelWindowTest, StartUpPlacesBothWindowsAndShowsThePanelLast) {
+    fake.screen.rect = QRect(0, 0, 1280, 1024);
+    bool controlPanelShownFirst = false;
+    app.start();
+    controlPanelShownFirst = ctl.isVisible();
+    EXPECT_TRUE(controlPanelShownFirst);
+    EXPECT_TRUE(panel.isVisible());
+    EXPECT_EQ(panel.pos(), QPoint(0, 0));
+    EXPECT_EQ(ctl.frameGeometry().bottomRight(), QPoint(1279, 1023));
+    EXPECT_EQ(panel.picture().size(), QSize(755, 307));
+    // The corners are cut by the region's rounding, the rest of the window is kept.
+    const QRegion mask = panel.mask();
+    EXPECT_FALSE(mask.contains(QPoint(0, 0)));
+    EXPECT_FALSE(mask.contains(QPoint(754, 306)));
+    EXPECT_TRUE(mask.contains(QPoint(1, 0)));
+    EXPECT_TRUE(mask.contains(QPoint(377, 150)));
+}
+
+TEST_F(PanelWindowTest, ControlsSitAtTheirPlaces) {
+    app.start();
+    EXPECT_EQ(panel.Degit[1]->geometry(), QRect(149, 40, 52, 20));
+    EXPECT_EQ(panel.Degit[70]->geometry(), QRect(668, 263, 52, 20));
+    EXPECT_EQ(panel.lblSeiriNum[5]->geometry(), QRect(379, 25, 52, 16));
+    EXPECT_EQ(panel.ChimeiCtl->geometry(), QRect(60, 59, 35, 192));
+    EXPECT_FALSE(panel.Degit[0]->isVisible());
+    EXPECT_FALSE(panel.lblSeiriNum[0]->isVisible());
+    EXPECT_FALSE(panel.TimeDegit[0]->isVisible());
+    EXPECT_FALSE(panel.Timer1.isActive());
+    EXPECT_EQ(panel.Degit[1]->DegitStyle(), 1);
+    EXPECT_EQ(label(1), QStringLiteral("１"));
+    EXPECT_EQ(label(70), QStringLiteral("７０"));
+}
+
+TEST_F(PanelWindowTest, LabelStylesGoThroughTheOptionsAndBack) {
+    app.start();
+    panel.SeirikenNumSet(2, 1);
+    EXPECT_EQ(label(1), QStringLiteral("な し"));
+    EXPECT_EQ(label(2), QStringLiteral("０１"));
+    EXPECT_EQ(panel.lblSeiriNum[1]->font().pixelSize(), 13); // 10 pt
+    panel.SeirikenNumSet(0, 0);
+    EXPECT_EQ(label(1), QStringLiteral("１"));
+    EXPECT_EQ(panel.lblSeiriNum[1]->font().pixelSize(), 15); // 11 pt
+}
+
+TEST_F(PanelWindowTest, DoubleClickCopiesTheDigitSettingsOnlyOnOk) {
+    app.start();
+    panel.Degit[3]->setValue(5);
+    panel.Degit[40]->setValue(7);
+    companion.dlg100Values = std::array<qint16, 3>{1, 0, 3}; // zero mode, shift, fill zero
+    companion.dlg100Result = 0;
+    panel.Degit_DblClick(40);
+    ASSERT_EQ(companion.dlg100Calls.size(), 1u);
+    EXPECT_EQ(panel.Degit[3]->FillZero(), 0); // cancelled: nothing copied
+    EXPECT_TRUE(ctl.isEnabled());
+
+    companion.dlg100Result = 1;
+    bool disabledMeanwhile = false;
+    companion.whileDlg100Open = [&] { disabledMeanwhile = !ctl.isEnabled(); };
+    panel.Degit_DblClick(40);
+    for (int k : {1, 3, 70}) {
+        EXPECT_EQ(panel.Degit[static_cast<std::size_t>(k)]->FillZero(), 3) << k;
+        EXPECT_EQ(panel.Degit[static_cast<std::size_t>(k)]->ZeroMode(), 1) << k;
+    }
+    EXPECT_EQ(panel.Degit[3]->accessibleName(), QStringLiteral("005")); // redrawn at once
+    EXPECT_TRUE(disabledMeanwhile);
+    EXPECT_TRUE(ctl.isEnabled());
+}
+
+TEST_F(PanelWindowTest, ScrollBarsSendBothValuesWhicheverMoves) {
+    EXPECT_EQ(ctl.Label1[0]->text(), QStringLiteral("1"));
+    EXPECT_EQ(ctl.Label1[1]->text(), QStringLiteral("0"));
+    ctl.HScroll1[0]->setValue(300);
+    EXPECT_EQ(panel.ChimeiCtl->Speed(), 300);
+    ctl.HScroll1[1]->setValue(1200);
+    EXPECT_EQ(ctl.Label1[1]->text(), QStringLiteral("1200"));
+    EXPECT_EQ(panel.ChimeiCtl->ScrollStartWait(), 1200);
+    EXPECT_EQ(panel.ChimeiCtl->Speed(), 300);
+    // The larger number lies at the left end.
+    ctl.HScroll1[0]->triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_EQ(ctl.HScroll1[0]->value(), 2000);
+    EXPECT_TRUE(ctl.HScroll1[0]->invertedAppearance());
+}
+
+TEST_F(PanelWindowTest, TheVersionBoxNamesModelVersionAndYear) {
+    fake.executable.base = QStringLiteral("MZ70");
+    bool panelDisabled = false;
+    companion.whileDlg110Open = [&] { panelDisabled = !panel.isEnabled(); };
+    QTest::mouseClick(ctl.Command8, Qt::LeftButton);
+    ASSERT_EQ(companion.dlg110Calls.size(), 1u);
+    const QString text = companion.dlg110Calls[0].text;
+    EXPECT_EQ(companion.dlg110Calls[0].kind, 1);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("型番：MZ70\r\nバージョン：4.0.0\r\n\r\n")))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("2009\r\n")));
+    EXPECT_EQ(text.count(QStringLiteral("\r\n")), 5);
+    EXPECT_TRUE(panelDisabled);
+    EXPECT_TRUE(panel.isEnabled());
+}
+
+TEST_F(PanelWindowTest, TheSettingsButtonShowsTheOptionsModallyAndRestartsTheName) {
+    bool bothDisabled = false;
+    fake.dialogs.answer = [&](QDialog&) {
+        bothDisabled = !panel.isEnabled() && !ctl.isEnabled();
+        return 1;
+    };
+    panel.ChimeiCtl->SetChimei(QStringLiteral("駅前"));
+    QTest::mouseClick(ctl.Command4, Qt::LeftButton);
+    ASSERT_EQ(fake.dialogs.shown.size(), 1u);
+    EXPECT_EQ(fake.dialogs.shown[0], &app.options());
+    EXPECT_TRUE(bothDisabled);
+    EXPECT_TRUE(panel.isEnabled() && ctl.isEnabled());
+    EXPECT_EQ(panel.ChimeiCtl->accessibleName(), QString()); // row 1 of a fresh table has no name
+}
+
+} // namespace
