@@ -8,6 +8,8 @@
 #include "frmCtl.h"
 #include "frmOption.h"
 
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -141,6 +143,45 @@ TEST_F(PanelWindowTest, TheSettingsButtonShowsTheOptionsModallyAndRestartsTheNam
     EXPECT_TRUE(bothDisabled);
     EXPECT_TRUE(panel.isEnabled() && ctl.isEnabled());
     EXPECT_EQ(panel.ChimeiCtl->accessibleName(), QString()); // row 1 of a fresh table has no name
+}
+
+} // namespace
+
+namespace {
+
+// The whole path a driver takes: route, reset, steps, late night and display clear, read off the
+// panel's digits and stop-name display as a screen reader would.
+TEST_F(PanelWindowTest, DrivingARouteShowsItsFaresStopByStop) {
+    QTemporaryDir dir;
+    app.options().Text2Box[0]->setText(dir.path());
+    writeFile(dir.filePath(QStringLiteral("1.hy3")), fareFileBytes(makeRoute(4)));
+    app.start();
+    for (int key : {10, 1, 11, 1})
+        QTest::mouseClick(ctl.CommandButton1[static_cast<std::size_t>(key)], Qt::LeftButton);
+    QTest::mouseClick(ctl.Command1[1], Qt::LeftButton);
+    ASSERT_TRUE(fake.messages.shown.empty());
+    EXPECT_EQ(fake.events.pauses, std::vector<int>{3000});
+    EXPECT_EQ(panel.ChimeiCtl->accessibleName(), QStringLiteral("停留所1"));
+    EXPECT_EQ(panel.Degit[1]->accessibleName(), QString()); // zero mode 0: a fare of 0 is blank
+
+    QTest::mouseClick(ctl.Command2[1], Qt::LeftButton);
+    EXPECT_EQ(panel.Degit[1]->accessibleName(), QStringLiteral("201"));
+    EXPECT_EQ(panel.ChimeiCtl->accessibleName(), QStringLiteral("停留所2"));
+    ctl.Check2->setChecked(true);
+    QTest::mouseClick(ctl.Command2[1], Qt::LeftButton);
+    EXPECT_EQ(panel.Degit[2]->accessibleName(), QStringLiteral("604")); // 302 at night
+
+    QTest::mouseClick(ctl.Check1, Qt::LeftButton);
+    EXPECT_EQ(panel.Degit[2]->accessibleName(), QString());
+    EXPECT_EQ(panel.ChimeiCtl->accessibleName(), QString());
+    EXPECT_FALSE(ctl.Frame1[1]->isEnabled());
+    EXPECT_FALSE(ctl.Command2[1]->isEnabled());
+    EXPECT_FALSE(ctl.Frame6->isEnabled());
+    QTest::mouseClick(ctl.Check1, Qt::LeftButton);
+    EXPECT_TRUE(ctl.Frame1[1]->isEnabled() && ctl.Command2[1]->isEnabled() && ctl.Frame6->isEnabled());
+    EXPECT_FALSE(ctl.grpQ_Tape->isEnabled()); // no speech
+    EXPECT_EQ(panel.Degit[2]->accessibleName(), QStringLiteral("604"));
+    EXPECT_EQ(panel.ChimeiCtl->accessibleName(), QStringLiteral("停留所3"));
 }
 
 } // namespace
