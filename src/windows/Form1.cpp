@@ -94,7 +94,6 @@ void Form1::buildLabels() {
         label->setAlignment(Qt::AlignCenter);
         label->setFont(pointFont(kLabelFace, kLabelPoints, true));
         label->setAttribute(Qt::WA_TranslucentBackground);
-        label->setAttribute(Qt::WA_TransparentForMouseEvents); // the picture under it still drags
         setTextColour(label, 0xFFFFFF);
         lblSeiriNum[i] = label;
     }
@@ -137,8 +136,9 @@ void Form1::paintEvent(QPaintEvent*) {
 }
 
 void Form1::mousePressEvent(QMouseEvent* event) {
-    // Only the left button drags; the window system moves the window as if by its caption.
-    if (event->button() == Qt::LeftButton && windowHandle())
+    // Only the left button on the picture itself drags (not on a digit, label or the stop-name
+    // display); the window system then moves the window as if by its caption.
+    if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint()) && windowHandle())
         windowHandle()->startSystemMove();
     QWidget::mousePressEvent(event);
 }
