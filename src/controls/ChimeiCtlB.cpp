@@ -1,5 +1,7 @@
 #include "ChimeiCtlB.h"
 
+#include "BgrColor.h"
+
 #include "ByteString.h"
 #include "Cp932.h"
 
@@ -29,8 +31,7 @@ constexpr QSize kRaisedWindow{37, 195};
 
 // Colours are 0x00BBGGRR, red in the low byte.
 QRgb rgbOf(quint32 bbggrr) {
-    return qRgb(static_cast<int>(bbggrr & 0xFF), static_cast<int>((bbggrr >> 8) & 0xFF),
-                static_cast<int>((bbggrr >> 16) & 0xFF));
+    return colorFromBgr(bbggrr).rgb();
 }
 
 } // namespace

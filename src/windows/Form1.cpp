@@ -131,7 +131,7 @@ void Form1::setLabelColour(quint32 bgr) {
 
 void Form1::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), bgrColor(0x808080)); // what a smaller picture leaves uncovered
+    painter.fillRect(rect(), colorFromBgr(0x808080)); // what a smaller picture leaves uncovered
     painter.drawImage(0, 0, picture_);
 }
 

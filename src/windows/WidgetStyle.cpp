@@ -13,18 +13,18 @@ QFont pointFont(const QString& face, double points, bool bold) {
 void setColours(QWidget* widget, quint32 background, quint32 text) {
     const QString cls = QString::fromLatin1(widget->metaObject()->className());
     widget->setStyleSheet(QStringLiteral("%1 { background-color: %2; color: %3; }")
-                              .arg(cls, bgrColor(background).name(), bgrColor(text).name()));
+                              .arg(cls, colorFromBgr(background).name(), colorFromBgr(text).name()));
 }
 
 void setTextColour(QWidget* widget, quint32 text) {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, bgrColor(text));
-    palette.setColor(QPalette::ButtonText, bgrColor(text));
+    palette.setColor(QPalette::WindowText, colorFromBgr(text));
+    palette.setColor(QPalette::ButtonText, colorFromBgr(text));
     widget->setPalette(palette);
 }
 
 void styleButton(QWidget* button, quint32 face) {
-    const QColor c = bgrColor(face);
+    const QColor c = colorFromBgr(face);
     button->setStyleSheet(
         QStringLiteral(
             "QPushButton { background-color: %1; color: black; border: 1px solid %2;"

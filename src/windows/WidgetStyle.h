@@ -1,15 +1,11 @@
 #pragma once
 
-#include <QColor>
+#include "BgrColor.h"
+
 #include <QFont>
 #include <QString>
 
 class QWidget;
-
-// Colours are given as 0xBBGGRR, red in the low byte.
-inline QColor bgrColor(quint32 bgr) {
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
 
 // A face at a size given in points, set in pixels at 96 dots per inch.
 QFont pointFont(const QString& face, double points, bool bold = false);

@@ -102,8 +102,8 @@ frmCtl::frmCtl(RouteEntry& routeEntry, StopDisplay& stops, QWidget* parent)
     setFixedSize(353, 173);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, bgrColor(kBlack));
-    palette.setColor(QPalette::WindowText, bgrColor(kWhite));
+    palette.setColor(QPalette::Window, colorFromBgr(kBlack));
+    palette.setColor(QPalette::WindowText, colorFromBgr(kWhite));
     setPalette(palette);
 
     buildDigitListFrame();
@@ -125,7 +125,7 @@ void frmCtl::buildDigitListFrame() {
     place(frame, {2, -4, 133, 175});
     frame->setAutoFillBackground(true);
     QPalette palette = frame->palette();
-    palette.setColor(QPalette::Window, bgrColor(kBlack));
+    palette.setColor(QPalette::Window, colorFromBgr(kBlack));
     frame->setPalette(palette);
 
     makeLabel(frame, QStringLiteral("系統設定"), {15, 17, 102, 25}, kWhite, pointFont(kPGothic, 14.25),
@@ -160,7 +160,7 @@ void frmCtl::buildKeypadFrame() {
     place(frame, {2, -4, 133, 175});
     frame->setAutoFillBackground(true);
     QPalette palette = frame->palette();
-    palette.setColor(QPalette::Window, bgrColor(kBlack));
+    palette.setColor(QPalette::Window, colorFromBgr(kBlack));
     frame->setPalette(palette);
 
     Label9 = new QLabel(frame);
@@ -214,7 +214,7 @@ void frmCtl::buildTapeFrame() {
         QStringLiteral(
             "QGroupBox { background-color: %1; border: 1px solid #5a5a5a; margin-top: 6px; }"
             "QGroupBox::title { color: %2; subcontrol-origin: margin; left: 4px; padding: 0 1px; }")
-            .arg(bgrColor(0x969696).name(), bgrColor(kYellow).name()));
+            .arg(colorFromBgr(0x969696).name(), colorFromBgr(kYellow).name()));
     cmdTapeBack = makeButton(grpQ_Tape, QStringLiteral("戻し"), {5, 15, 39, 46});
     cmdTapeNext = makeButton(grpQ_Tape, QStringLiteral("送り"), {44, 15, 38, 46});
     cmdTapeStop = makeButton(grpQ_Tape, QStringLiteral("■"), {5, 62, 39, 20});
@@ -242,8 +242,9 @@ void frmCtl::buildBacklightFrame() {
         button->setAutoExclusive(true);
         styleButton(button, 0xE0E0E0);
         setTextColour(button, colours[i]);
-        button->setStyleSheet(button->styleSheet() +
-                              QStringLiteral("QPushButton { color: %1; }").arg(bgrColor(colours[i]).name()));
+        button->setStyleSheet(
+            button->styleSheet() +
+            QStringLiteral("QPushButton { color: %1; }").arg(colorFromBgr(colours[i]).name()));
         Option4[i] = button;
     }
     Option4[0]->setChecked(true);
@@ -266,7 +267,7 @@ void frmCtl::buildScrollFrame() {
                               Qt::AlignRight | Qt::AlignVCenter);
         Label1[i]->setStyleSheet(
             QStringLiteral("QLabel { background: black; border: 1px solid #808080; color: %1; }")
-                .arg(bgrColor(0x80C0FF).name()));
+                .arg(colorFromBgr(0x80C0FF).name()));
         // The larger number lies at the left end: moving right lowers the value.
         auto* bar = new QScrollBar(Qt::Horizontal, Frame6);
         place(bar, barPlaces[i]);
@@ -282,7 +283,7 @@ void frmCtl::buildScrollFrame() {
     Check2 = new QCheckBox(QStringLiteral("深夜料金"), Frame6);
     place(Check2, {7, 75, 101, 18});
     Check2->setStyleSheet(QStringLiteral("QCheckBox { background-color: %1; color: %2; }")
-                              .arg(bgrColor(0x800000).name(), bgrColor(0xC0FFFF).name()));
+                              .arg(colorFromBgr(0x800000).name(), colorFromBgr(0xC0FFFF).name()));
 }
 
 void frmCtl::buildButtonsAndPreview() {
