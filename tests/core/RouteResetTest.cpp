@@ -1,7 +1,6 @@
 #include "RouteReset.h"
 #include "DataIo.h"
-#include "FakePlatform.h"
-#include "FakePorts.h"
+#include "FakeCore.h"
 #include "Fixtures.h"
 #include "RouteEntry.h"
 #include "RouteState.h"
@@ -13,20 +12,8 @@
 
 namespace {
 
-class RouteResetTest : public ::testing::Test {
+class RouteResetTest : public FakeCoreTest {
 protected:
-    QTemporaryDir dir;
-    FakePlatform fake;
-    DataIo io{fake.platform};
-    RouteState route;
-    FakeOptions options;
-    CallLog log;
-    FakeSound sound{log};
-    FakeBroadcast broadcast{log};
-    FakePanel panel{log};
-    StopDisplay stops{fake.platform, io, route, options, sound, broadcast, panel};
-    RouteReset reset{fake.platform, io, route, options, sound, broadcast, panel, stops};
-
     void SetUp() override {
         options.text2[0] = dir.filePath(QStringLiteral("fares"));
         options.text2[1] = dir.filePath(QStringLiteral("tapes")) + QLatin1Char('/');

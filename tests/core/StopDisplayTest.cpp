@@ -1,7 +1,6 @@
 #include "StopDisplay.h"
 #include "DataIo.h"
-#include "FakePlatform.h"
-#include "FakePorts.h"
+#include "FakeCore.h"
 #include "Fixtures.h"
 #include "RouteState.h"
 
@@ -11,19 +10,8 @@
 namespace {
 
 // A six-stop route loaded into the table, with a few chosen cells.
-class StopDisplayTest : public ::testing::Test {
+class StopDisplayTest : public FakeCoreTest {
 protected:
-    QTemporaryDir dir;
-    FakePlatform fake;
-    DataIo io{fake.platform};
-    RouteState route;
-    FakeOptions options;
-    CallLog log;
-    FakeSound sound{log};
-    FakeBroadcast speech{log};
-    FakePanel panel{log};
-    StopDisplay stops{fake.platform, io, route, options, sound, speech, panel};
-
     void load(std::vector<FareRow> rows, int section) {
         const QString path = dir.filePath(QStringLiteral("r.hy3"));
         writeFile(path, fareFileBytes(rows));
@@ -142,7 +130,7 @@ TEST_F(StopDisplayTest, DisplayClearBlanksAndLocksThenShowsTheSameStopAgain) {
     EXPECT_EQ(panel.digits[1], QVariant(QString()));
     log.calls.clear();
     panel.lateNight = true;
-    speech.speech = true;
+    broadcast.speech = true;
     stops.DisplayClear(false);
     EXPECT_EQ(log.calls.mid(0, 3),
               (QStringList{QStringLiteral("Lock(0)"), QStringLiteral("RestartClockIfShown"),

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "DataIo.h"
+#include "FakePlatform.h"
+#include "FakePorts.h"
+#include "RouteReset.h"
+#include "RouteState.h"
+#include "StopDisplay.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// The fare display core on fakes: route reset and stepping with their ports logging into one log.
+class FakeCoreTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    FakePlatform fake;
+    DataIo io{fake.platform};
+    RouteState route;
+    FakeOptions options;
+    CallLog log;
+    FakeSound sound{log};
+    FakeBroadcast broadcast{log};
+    FakePanel panel{log};
+    StopDisplay stops{fake.platform, io, route, options, sound, broadcast, panel};
+    RouteReset reset{fake.platform, io, route, options, sound, broadcast, panel, stops};
+};
