@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,13 +32,27 @@ protected:
     QString label(int i) const { return panel.lblSeiriNum[static_cast<std::size_t>(i)]->text(); }
 };
 
+// Records the order in which windows are shown.
+class ShowOrder : public QObject {
+public:
+    QStringList shown;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            shown << watched->objectName();
+        return false;
+    }
+};
+
 TEST_F(PanelWindowTest, StartUpPlacesBothWindowsAndShowsThePanelLast) {
     fake.screen.rect = QRect(0, 0, 1280, 1024);
-    bool controlPanelShownFirst = false;
+    ShowOrder order;
+    panel.setObjectName(QStringLiteral("Form1"));
+    ctl.setObjectName(QStringLiteral("frmCtl"));
+    panel.installEventFilter(&order);
+    ctl.installEventFilter(&order);
     app.start();
-    controlPanelShownFirst = ctl.isVisible();
-    EXPECT_TRUE(controlPanelShownFirst);
-    EXPECT_TRUE(panel.isVisible());
+    EXPECT_EQ(order.shown, (QStringList{QStringLiteral("frmCtl"), QStringLiteral("Form1")}));
+    EXPECT_FALSE(app.options().isVisible());
     EXPECT_EQ(panel.pos(), QPoint(0, 0));
     EXPECT_EQ(ctl.frameGeometry().bottomRight(), QPoint(1279, 1023));
     EXPECT_EQ(panel.picture().size(), QSize(755, 307));
