@@ -67,7 +67,9 @@ StopText Importer::textOf(const GtfsStopTime& time) {
         fault(FaultKind::UnknownStop, QStringLiteral("stop_times.txt line %1: stop \"%2\" is not in stops.txt")
                                           .arg(time.line)
                                           .arg(time.stopId));
-        return {time.stopId, time.stopId};
+        const QString id = checked(time.stopId, QStringLiteral("the stop id"),
+                                   QStringLiteral("stop_times.txt line %1").arg(time.line));
+        return {id, id};
     }
     const GtfsStop& stop = directory_.namedBy(*pole);
     StopText text;
