@@ -9,10 +9,11 @@ namespace {
 struct ParseState {
     const CsvReader::RecordHandler* handler = nullptr;
     CsvRecord record;
-    int line = 1;          // line of the byte being fed
-    int recordLine = 0;    // line where the current record started, 0 before its first field
+    int line = 1;       // line of the byte being fed
+    int recordLine = 0; // line where the current record started, 0 before its first field
     bool stopped = false;
     bool fieldTooLong = false;
+    int tooLongLine = 0;
     qsizetype maxFieldBytes = 0;
 };
 
@@ -20,6 +21,12 @@ void onField(void* data, size_t length, void* userData) {
     auto& s = *static_cast<ParseState*>(userData);
     if (s.stopped)
         return;
+    if (length > static_cast<size_t>(s.maxFieldBytes)) { // the last piece of a line can finish a long field
+        s.fieldTooLong = true;
+        s.tooLongLine = s.line;
+        s.stopped = true;
+        return;
+    }
     if (s.recordLine == 0) // a quoted field may span lines: count back to where it began
         s.recordLine = s.line - static_cast<int>(std::count(static_cast<const char*>(data),
                                                             static_cast<const char*>(data) + length, '\n'));
@@ -44,7 +51,8 @@ int isNeverSpace(unsigned char) {
 
 } // namespace
 
-bool CsvReader::read(QByteArrayView data, const RecordHandler& handler, QString* error, qsizetype maxFieldBytes) {
+bool CsvReader::read(QByteArrayView data, const RecordHandler& handler, QString* error,
+                     qsizetype maxFieldBytes) {
     if (data.startsWith("\xEF\xBB\xBF"))
         data = data.sliced(3);
 
@@ -71,7 +79,9 @@ bool CsvReader::read(QByteArrayView data, const RecordHandler& handler, QString*
         end = std::min(end, pos + kPiece);
         if (csv_get_buffer_size(&parser) > static_cast<size_t>(maxFieldBytes)) {
             if (error)
-                *error = QStringLiteral("line %1: a field is longer than %2 bytes").arg(state.line).arg(maxFieldBytes);
+                *error = QStringLiteral("line %1: a field is longer than %2 bytes")
+                             .arg(state.line)
+                             .arg(maxFieldBytes);
             ok = false;
             break;
         }
@@ -80,13 +90,22 @@ bool CsvReader::read(QByteArrayView data, const RecordHandler& handler, QString*
         const size_t length = static_cast<size_t>(end - pos);
         if (csv_parse(&parser, data.data() + pos, length, onField, onRecordEnd, &state) != length) {
             if (error)
-                *error = QStringLiteral("line %1: %2").arg(state.line).arg(QString::fromUtf8(csv_strerror(csv_error(&parser))));
+                *error = QStringLiteral("line %1: %2")
+                             .arg(state.line)
+                             .arg(QString::fromUtf8(csv_strerror(csv_error(&parser))));
             ok = false;
             break;
         }
         if (data[end - 1] == '\n')
             ++state.line;
         pos = end;
+    }
+    if (ok && state.fieldTooLong) {
+        if (error)
+            *error = QStringLiteral("line %1: a field is longer than %2 bytes")
+                         .arg(state.tooLongLine)
+                         .arg(maxFieldBytes);
+        ok = false;
     }
     if (ok && !state.stopped) {
         if (csv_fini(&parser, onField, onRecordEnd, &state) != 0) {
@@ -101,10 +120,13 @@ bool CsvReader::read(QByteArrayView data, const RecordHandler& handler, QString*
 
 std::vector<CsvRecord> CsvReader::readAll(QByteArrayView data, QString* error) {
     std::vector<CsvRecord> records;
-    if (!read(data, [&records](const CsvRecord& r) {
-            records.push_back(r);
-            return true;
-        }, error))
+    if (!read(
+            data,
+            [&records](const CsvRecord& r) {
+                records.push_back(r);
+                return true;
+            },
+            error))
         return {};
     return records;
 }
