@@ -10,8 +10,7 @@ enum class Reader { Stops, Routes, Trips, StopTimes, FareAttributes, FareRules, 
 
 constexpr Reader kReader = Reader::GTFS_READER;
 
-template <typename Row>
-void checkLines(const std::vector<Row>& rows, QByteArrayView bytes) {
+template <typename Row> void checkLines(const std::vector<Row>& rows, QByteArrayView bytes) {
     // Rows come in file order and name a line that exists (lines end at LF; a lone CR ends a
     // record but not a line, so two rows may share one).
     const int lines = static_cast<int>(bytes.count('\n')) + 1;
@@ -23,8 +22,7 @@ void checkLines(const std::vector<Row>& rows, QByteArrayView bytes) {
     }
 }
 
-template <typename Row, typename Read>
-void exercise(QByteArrayView bytes, Read read) {
+template <typename Row, typename Read> void exercise(QByteArrayView bytes, Read read) {
     std::vector<Row> rows;
     QString error;
     if (read(bytes, rows, &error)) {
@@ -51,18 +49,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         exercise<GtfsTrip>(bytes, [](auto b, auto& r, auto* e) { return GtfsFiles::readTrips(b, r, e); });
         break;
     case Reader::StopTimes:
-        exercise<GtfsStopTime>(bytes, [](auto b, auto& r, auto* e) { return GtfsFiles::readStopTimes(b, r, e); });
+        exercise<GtfsStopTime>(bytes,
+                               [](auto b, auto& r, auto* e) { return GtfsFiles::readStopTimes(b, r, e); });
         break;
     case Reader::FareAttributes:
-        exercise<GtfsFareAttribute>(bytes,
-                                    [](auto b, auto& r, auto* e) { return GtfsFiles::readFareAttributes(b, r, e); });
+        exercise<GtfsFareAttribute>(
+            bytes, [](auto b, auto& r, auto* e) { return GtfsFiles::readFareAttributes(b, r, e); });
         break;
     case Reader::FareRules:
-        exercise<GtfsFareRule>(bytes, [](auto b, auto& r, auto* e) { return GtfsFiles::readFareRules(b, r, e); });
+        exercise<GtfsFareRule>(bytes,
+                               [](auto b, auto& r, auto* e) { return GtfsFiles::readFareRules(b, r, e); });
         break;
     case Reader::Translations:
-        exercise<GtfsTranslation>(bytes,
-                                  [](auto b, auto& r, auto* e) { return GtfsFiles::readTranslations(b, r, e); });
+        exercise<GtfsTranslation>(
+            bytes, [](auto b, auto& r, auto* e) { return GtfsFiles::readTranslations(b, r, e); });
         break;
     }
     return 0;

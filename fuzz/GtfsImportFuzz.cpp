@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     GtfsFeed feed;
     QString error;
-    if (!GtfsFiles::readStops(files[0], feed.stops, &error) || !GtfsFiles::readTrips(files[1], feed.trips, &error) ||
+    if (!GtfsFiles::readStops(files[0], feed.stops, &error) ||
+        !GtfsFiles::readTrips(files[1], feed.trips, &error) ||
         !GtfsFiles::readStopTimes(files[2], feed.stopTimes, &error) ||
         !GtfsFiles::readFareAttributes(files[3], feed.fareAttributes, &error) ||
         !GtfsFiles::readFareRules(files[4], feed.fareRules, &error) ||

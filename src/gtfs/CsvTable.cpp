@@ -19,25 +19,28 @@ bool CsvTable::read(QByteArrayView data, const QStringList& requiredColumns, con
     bool haveHeader = false;
     QString headerError;
     QString csvError;
-    const bool ok = CsvReader::read(data, [&](const CsvRecord& record) {
-        if (!haveHeader) {
-            haveHeader = true;
-            for (const QByteArray& name : record.fields)
-                table.names_.push_back(QString::fromUtf8(name).trimmed());
-            QStringList missing;
-            for (const QString& name : requiredColumns)
-                if (!table.hasColumn(name))
-                    missing.push_back(name);
-            if (!missing.isEmpty()) {
-                headerError = QStringLiteral("line %1: the header has no column %2")
-                                  .arg(record.line)
-                                  .arg(missing.join(QStringLiteral(", ")));
-                return false;
+    const bool ok = CsvReader::read(
+        data,
+        [&](const CsvRecord& record) {
+            if (!haveHeader) {
+                haveHeader = true;
+                for (const QByteArray& name : record.fields)
+                    table.names_.push_back(QString::fromUtf8(name).trimmed());
+                QStringList missing;
+                for (const QString& name : requiredColumns)
+                    if (!table.hasColumn(name))
+                        missing.push_back(name);
+                if (!missing.isEmpty()) {
+                    headerError = QStringLiteral("line %1: the header has no column %2")
+                                      .arg(record.line)
+                                      .arg(missing.join(QStringLiteral(", ")));
+                    return false;
+                }
+                return true;
             }
-            return true;
-        }
-        return handler(table, record);
-    }, &csvError);
+            return handler(table, record);
+        },
+        &csvError);
     if (!ok) {
         if (error)
             *error = csvError;

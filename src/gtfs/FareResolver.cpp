@@ -101,8 +101,9 @@ void FareResolver::collectContains(int from, int to, std::vector<Candidate>& out
                 continue;
             zones.insert(rule->containsId);
             sample = rule;
-            specificity = std::max(specificity, 1 + int(!rule->routeId.isEmpty()) + int(!rule->originId.isEmpty()) +
-                                                    int(!rule->destinationId.isEmpty()));
+            specificity =
+                std::max(specificity, 1 + int(!rule->routeId.isEmpty()) + int(!rule->originId.isEmpty()) +
+                                          int(!rule->destinationId.isEmpty()));
         }
         if (sample && zones == passed)
             out.push_back({sample, specificity});
@@ -111,7 +112,8 @@ void FareResolver::collectContains(int from, int to, std::vector<Candidate>& out
 
 QString FareResolver::stopText(int stop) const {
     const auto i = static_cast<std::size_t>(stop);
-    const QString zone = zones_[i].isEmpty() ? QStringLiteral("no zone") : QStringLiteral("zone %1").arg(zones_[i]);
+    const QString zone =
+        zones_[i].isEmpty() ? QStringLiteral("no zone") : QStringLiteral("zone %1").arg(zones_[i]);
     const QString name = i < names_.size() ? names_[i] + QLatin1Char(' ') : QString();
     return QStringLiteral("stop %1 %2(%3)").arg(stop + 1).arg(name, zone);
 }
@@ -128,11 +130,12 @@ std::optional<int> FareResolver::priceOf(const GtfsFareRule& rule, QString* faul
     const double price = a->price.trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(price) || price < 0 || price > std::numeric_limits<std::int16_t>::max() ||
         price != std::floor(price)) {
-        *fault = QStringLiteral("fare_attributes.txt line %1: price \"%2\" of fare \"%3\" is not a whole amount "
-                                "from 0 to 32767")
-                     .arg(a->line)
-                     .arg(a->price)
-                     .arg(a->fareId);
+        *fault =
+            QStringLiteral("fare_attributes.txt line %1: price \"%2\" of fare \"%3\" is not a whole amount "
+                           "from 0 to 32767")
+                .arg(a->line)
+                .arg(a->price)
+                .arg(a->fareId);
         return std::nullopt;
     }
     return static_cast<int>(price);

@@ -51,20 +51,25 @@ bool readFile(const QString& folder, const QString& name, Need need,
 } // namespace
 
 bool GtfsFeed::loadForListing(const QString& folder, QString* error) {
-    return readFile(folder, QStringLiteral("stops.txt"), Need::Required,
-                    [this](QByteArrayView b, QString* e) { return GtfsFiles::readStops(b, stops, e); }, error) &&
-           readFile(folder, QStringLiteral("routes.txt"), Need::Required,
-                    [this](QByteArrayView b, QString* e) { return GtfsFiles::readRoutes(b, routes, e); }, error) &&
-           readFile(folder, QStringLiteral("trips.txt"), Need::Required,
-                    [this](QByteArrayView b, QString* e) { return GtfsFiles::readTrips(b, trips, e); }, error) &&
-           readFile(folder, QStringLiteral("stop_times.txt"), Need::Required,
-                    [this](QByteArrayView b, QString* e) { return GtfsFiles::readStopTimes(b, stopTimes, e); },
-                    error);
+    return readFile(
+               folder, QStringLiteral("stops.txt"), Need::Required,
+               [this](QByteArrayView b, QString* e) { return GtfsFiles::readStops(b, stops, e); }, error) &&
+           readFile(
+               folder, QStringLiteral("routes.txt"), Need::Required,
+               [this](QByteArrayView b, QString* e) { return GtfsFiles::readRoutes(b, routes, e); }, error) &&
+           readFile(
+               folder, QStringLiteral("trips.txt"), Need::Required,
+               [this](QByteArrayView b, QString* e) { return GtfsFiles::readTrips(b, trips, e); }, error) &&
+           readFile(
+               folder, QStringLiteral("stop_times.txt"), Need::Required,
+               [this](QByteArrayView b, QString* e) { return GtfsFiles::readStopTimes(b, stopTimes, e); },
+               error);
 }
 
 bool GtfsFeed::loadForTrip(const QString& folder, const QString& tripId, QString* error) {
-    if (!readFile(folder, QStringLiteral("trips.txt"), Need::Required,
-                  [this](QByteArrayView b, QString* e) { return GtfsFiles::readTrips(b, trips, e); }, error))
+    if (!readFile(
+            folder, QStringLiteral("trips.txt"), Need::Required,
+            [this](QByteArrayView b, QString* e) { return GtfsFiles::readTrips(b, trips, e); }, error))
         return false;
     QString routeId;
     bool found = false;
@@ -83,24 +88,34 @@ bool GtfsFeed::loadForTrip(const QString& folder, const QString& tripId, QString
     auto sameTrip = [&tripId](const QString& id) { return id == tripId; };
     // Rules of other routes can never apply; a rule without a route applies to every route.
     auto routeRules = [&routeId](const QString& id) { return id.isEmpty() || id == routeId; };
-    return readFile(folder, QStringLiteral("stops.txt"), Need::Required,
-                    [this](QByteArrayView b, QString* e) { return GtfsFiles::readStops(b, stops, e); }, error) &&
-           readFile(folder, QStringLiteral("routes.txt"), Need::Optional,
-                    [this](QByteArrayView b, QString* e) { return GtfsFiles::readRoutes(b, routes, e); }, error) &&
+    return readFile(
+               folder, QStringLiteral("stops.txt"), Need::Required,
+               [this](QByteArrayView b, QString* e) { return GtfsFiles::readStops(b, stops, e); }, error) &&
+           readFile(
+               folder, QStringLiteral("routes.txt"), Need::Optional,
+               [this](QByteArrayView b, QString* e) { return GtfsFiles::readRoutes(b, routes, e); }, error) &&
            readFile(
                folder, QStringLiteral("stop_times.txt"), Need::Required,
-               [&](QByteArrayView b, QString* e) { return GtfsFiles::readStopTimes(b, stopTimes, e, sameTrip); },
+               [&](QByteArrayView b, QString* e) {
+                   return GtfsFiles::readStopTimes(b, stopTimes, e, sameTrip);
+               },
                error) &&
            readFile(
                folder, QStringLiteral("fare_attributes.txt"), Need::Required,
-               [this](QByteArrayView b, QString* e) { return GtfsFiles::readFareAttributes(b, fareAttributes, e); },
+               [this](QByteArrayView b, QString* e) {
+                   return GtfsFiles::readFareAttributes(b, fareAttributes, e);
+               },
                error) &&
            readFile(
                folder, QStringLiteral("fare_rules.txt"), Need::Required,
-               [&](QByteArrayView b, QString* e) { return GtfsFiles::readFareRules(b, fareRules, e, routeRules); },
+               [&](QByteArrayView b, QString* e) {
+                   return GtfsFiles::readFareRules(b, fareRules, e, routeRules);
+               },
                error) &&
            readFile(
                folder, QStringLiteral("translations.txt"), Need::Optional,
-               [this](QByteArrayView b, QString* e) { return GtfsFiles::readTranslations(b, translations, e); },
+               [this](QByteArrayView b, QString* e) {
+                   return GtfsFiles::readTranslations(b, translations, e);
+               },
                error);
 }

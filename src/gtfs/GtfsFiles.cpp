@@ -6,51 +6,54 @@ namespace GtfsFiles {
 
 bool readStops(QByteArrayView data, std::vector<GtfsStop>& out, QString* error) {
     int id = -1, name = -1, zone = -1, parent = -1;
-    return CsvTable::read(data, {QStringLiteral("stop_id"), QStringLiteral("stop_name")},
-                          [&](const CsvTable& t, const CsvRecord& r) {
-                              if (id < 0) {
-                                  id = t.column(u"stop_id");
-                                  name = t.column(u"stop_name");
-                                  zone = t.column(u"zone_id");
-                                  parent = t.column(u"parent_station");
-                              }
-                              out.push_back({CsvTable::field(r, id), CsvTable::field(r, name),
-                                             CsvTable::field(r, zone), CsvTable::field(r, parent), r.line});
-                              return true;
-                          },
-                          error);
+    return CsvTable::read(
+        data, {QStringLiteral("stop_id"), QStringLiteral("stop_name")},
+        [&](const CsvTable& t, const CsvRecord& r) {
+            if (id < 0) {
+                id = t.column(u"stop_id");
+                name = t.column(u"stop_name");
+                zone = t.column(u"zone_id");
+                parent = t.column(u"parent_station");
+            }
+            out.push_back({CsvTable::field(r, id), CsvTable::field(r, name), CsvTable::field(r, zone),
+                           CsvTable::field(r, parent), r.line});
+            return true;
+        },
+        error);
 }
 
 bool readRoutes(QByteArrayView data, std::vector<GtfsRoute>& out, QString* error) {
     int id = -1, shortName = -1, longName = -1;
-    return CsvTable::read(data, {QStringLiteral("route_id")},
-                          [&](const CsvTable& t, const CsvRecord& r) {
-                              if (id < 0) {
-                                  id = t.column(u"route_id");
-                                  shortName = t.column(u"route_short_name");
-                                  longName = t.column(u"route_long_name");
-                              }
-                              out.push_back({CsvTable::field(r, id), CsvTable::field(r, shortName),
-                                             CsvTable::field(r, longName), r.line});
-                              return true;
-                          },
-                          error);
+    return CsvTable::read(
+        data, {QStringLiteral("route_id")},
+        [&](const CsvTable& t, const CsvRecord& r) {
+            if (id < 0) {
+                id = t.column(u"route_id");
+                shortName = t.column(u"route_short_name");
+                longName = t.column(u"route_long_name");
+            }
+            out.push_back({CsvTable::field(r, id), CsvTable::field(r, shortName),
+                           CsvTable::field(r, longName), r.line});
+            return true;
+        },
+        error);
 }
 
 bool readTrips(QByteArrayView data, std::vector<GtfsTrip>& out, QString* error) {
     int id = -1, route = -1, headsign = -1;
-    return CsvTable::read(data, {QStringLiteral("route_id"), QStringLiteral("trip_id")},
-                          [&](const CsvTable& t, const CsvRecord& r) {
-                              if (id < 0) {
-                                  id = t.column(u"trip_id");
-                                  route = t.column(u"route_id");
-                                  headsign = t.column(u"trip_headsign");
-                              }
-                              out.push_back({CsvTable::field(r, id), CsvTable::field(r, route),
-                                             CsvTable::field(r, headsign), r.line});
-                              return true;
-                          },
-                          error);
+    return CsvTable::read(
+        data, {QStringLiteral("route_id"), QStringLiteral("trip_id")},
+        [&](const CsvTable& t, const CsvRecord& r) {
+            if (id < 0) {
+                id = t.column(u"trip_id");
+                route = t.column(u"route_id");
+                headsign = t.column(u"trip_headsign");
+            }
+            out.push_back(
+                {CsvTable::field(r, id), CsvTable::field(r, route), CsvTable::field(r, headsign), r.line});
+            return true;
+        },
+        error);
 }
 
 bool readStopTimes(QByteArrayView data, std::vector<GtfsStopTime>& out, QString* error,
@@ -67,7 +70,8 @@ bool readStopTimes(QByteArrayView data, std::vector<GtfsStopTime>& out, QString*
             QString tripId = CsvTable::field(r, trip);
             if (keepTrip && !keepTrip(tripId))
                 return true;
-            out.push_back({std::move(tripId), CsvTable::field(r, stop), CsvTable::field(r, sequence), r.line});
+            out.push_back(
+                {std::move(tripId), CsvTable::field(r, stop), CsvTable::field(r, sequence), r.line});
             return true;
         },
         error);
@@ -75,38 +79,40 @@ bool readStopTimes(QByteArrayView data, std::vector<GtfsStopTime>& out, QString*
 
 bool readFareAttributes(QByteArrayView data, std::vector<GtfsFareAttribute>& out, QString* error) {
     int id = -1, price = -1;
-    return CsvTable::read(data, {QStringLiteral("fare_id"), QStringLiteral("price")},
-                          [&](const CsvTable& t, const CsvRecord& r) {
-                              if (id < 0) {
-                                  id = t.column(u"fare_id");
-                                  price = t.column(u"price");
-                              }
-                              out.push_back({CsvTable::field(r, id), CsvTable::field(r, price), r.line});
-                              return true;
-                          },
-                          error);
+    return CsvTable::read(
+        data, {QStringLiteral("fare_id"), QStringLiteral("price")},
+        [&](const CsvTable& t, const CsvRecord& r) {
+            if (id < 0) {
+                id = t.column(u"fare_id");
+                price = t.column(u"price");
+            }
+            out.push_back({CsvTable::field(r, id), CsvTable::field(r, price), r.line});
+            return true;
+        },
+        error);
 }
 
 bool readFareRules(QByteArrayView data, std::vector<GtfsFareRule>& out, QString* error,
                    const std::function<bool(const QString& routeId)>& keepRoute) {
     int id = -1, route = -1, origin = -1, destination = -1, contains = -1;
-    return CsvTable::read(data, {QStringLiteral("fare_id")},
-                          [&](const CsvTable& t, const CsvRecord& r) {
-                              if (id < 0) {
-                                  id = t.column(u"fare_id");
-                                  route = t.column(u"route_id");
-                                  origin = t.column(u"origin_id");
-                                  destination = t.column(u"destination_id");
-                                  contains = t.column(u"contains_id");
-                              }
-                              QString routeId = CsvTable::field(r, route);
-                              if (keepRoute && !keepRoute(routeId))
-                                  return true;
-                              out.push_back({CsvTable::field(r, id), std::move(routeId), CsvTable::field(r, origin),
-                                             CsvTable::field(r, destination), CsvTable::field(r, contains), r.line});
-                              return true;
-                          },
-                          error);
+    return CsvTable::read(
+        data, {QStringLiteral("fare_id")},
+        [&](const CsvTable& t, const CsvRecord& r) {
+            if (id < 0) {
+                id = t.column(u"fare_id");
+                route = t.column(u"route_id");
+                origin = t.column(u"origin_id");
+                destination = t.column(u"destination_id");
+                contains = t.column(u"contains_id");
+            }
+            QString routeId = CsvTable::field(r, route);
+            if (keepRoute && !keepRoute(routeId))
+                return true;
+            out.push_back({CsvTable::field(r, id), std::move(routeId), CsvTable::field(r, origin),
+                           CsvTable::field(r, destination), CsvTable::field(r, contains), r.line});
+            return true;
+        },
+        error);
 }
 
 bool readTranslations(QByteArrayView data, std::vector<GtfsTranslation>& out, QString* error) {
@@ -121,16 +127,18 @@ bool readTranslations(QByteArrayView data, std::vector<GtfsTranslation>& out, QS
             if (!checked) {
                 checked = true;
                 older = t.hasColumn(u"trans_id");
-                const QStringList need = older ? QStringList{QStringLiteral("trans_id"), QStringLiteral("lang"),
-                                                             QStringLiteral("translation")}
-                                               : QStringList{QStringLiteral("table_name"), QStringLiteral("field_name"),
-                                                             QStringLiteral("language"), QStringLiteral("translation")};
+                const QStringList need =
+                    older ? QStringList{QStringLiteral("trans_id"), QStringLiteral("lang"),
+                                        QStringLiteral("translation")}
+                          : QStringList{QStringLiteral("table_name"), QStringLiteral("field_name"),
+                                        QStringLiteral("language"), QStringLiteral("translation")};
                 QStringList missing;
                 for (const QString& name : need)
                     if (!t.hasColumn(name))
                         missing.push_back(name);
                 if (!missing.isEmpty()) {
-                    formError = QStringLiteral("line 1: the header has no column %1").arg(missing.join(QStringLiteral(", ")));
+                    formError = QStringLiteral("line 1: the header has no column %1")
+                                    .arg(missing.join(QStringLiteral(", ")));
                     return false;
                 }
                 if (older) {
@@ -146,8 +154,8 @@ bool readTranslations(QByteArrayView data, std::vector<GtfsTranslation>& out, QS
                 translation = t.column(u"translation");
             }
             out.push_back({CsvTable::field(r, table), CsvTable::field(r, field), CsvTable::field(r, language),
-                           CsvTable::field(r, translation), CsvTable::field(r, record), CsvTable::field(r, value),
-                           r.line});
+                           CsvTable::field(r, translation), CsvTable::field(r, record),
+                           CsvTable::field(r, value), r.line});
             return true;
         },
         error);

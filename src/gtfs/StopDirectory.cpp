@@ -8,12 +8,14 @@ QString key(const QString& a, const QString& b, const QString& c) {
 
 } // namespace
 
-StopDirectory::StopDirectory(const std::vector<GtfsStop>& stops, const std::vector<GtfsTranslation>& translations) {
+StopDirectory::StopDirectory(const std::vector<GtfsStop>& stops,
+                             const std::vector<GtfsTranslation>& translations) {
     stops_.reserve(static_cast<qsizetype>(stops.size()));
     for (const GtfsStop& stop : stops)
         stops_.insert(stop.stopId, &stop); // a repeated id: the last row wins, as with any keyed table
     for (const GtfsTranslation& t : translations) {
-        if (t.language.compare(QStringLiteral("ja-Hrkt"), Qt::CaseInsensitive) != 0 || t.translation.isEmpty())
+        if (t.language.compare(QStringLiteral("ja-Hrkt"), Qt::CaseInsensitive) != 0 ||
+            t.translation.isEmpty())
             continue;
         // The first translation of a text is kept, so the file's order decides between doubles.
         if (t.tableName.isEmpty() && t.fieldName.isEmpty()) {
@@ -44,8 +46,8 @@ const GtfsStop& StopDirectory::namedBy(const GtfsStop& stop) const {
     return parent && !parent->stopName.isEmpty() ? *parent : stop;
 }
 
-const GtfsTranslation* StopDirectory::reading(const QString& table, const QString& field, const QString& recordId,
-                                              const QString& text) const {
+const GtfsTranslation* StopDirectory::reading(const QString& table, const QString& field,
+                                              const QString& recordId, const QString& text) const {
     if (!recordId.isEmpty())
         if (const auto* t = byRecord_.value(key(table, field, recordId), nullptr))
             return t;

@@ -12,7 +12,8 @@ QByteArray write(const std::vector<TapeLine>& lines) {
             text.replace("\"", "\"\"");
             text = '"' + text + '"';
         }
-        out += text + ',' + QByteArray::number(line.stepFlag) + ',' + QByteArray::number(line.soundFlag) + "\r\n";
+        out += text + ',' + QByteArray::number(line.stepFlag) + ',' + QByteArray::number(line.soundFlag) +
+               "\r\n";
     }
     return out;
 }

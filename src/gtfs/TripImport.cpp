@@ -21,9 +21,10 @@ QString firstUnencodable(const QString& text) {
     for (qsizetype i = 0; i < text.size();) {
         const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
         if (!Cp932::encode(QStringView(text).mid(i, length)))
-            return QStringLiteral("U+%1").arg(QString::number(QStringView(text).mid(i, length).toUcs4().value(0), 16)
-                                                  .toUpper()
-                                                  .rightJustified(4, QLatin1Char('0')));
+            return QStringLiteral("U+%1").arg(
+                QString::number(QStringView(text).mid(i, length).toUcs4().value(0), 16)
+                    .toUpper()
+                    .rightJustified(4, QLatin1Char('0')));
         i += length;
     }
     return {};
@@ -48,8 +49,9 @@ private:
         const QString bad = firstUnencodable(text);
         if (bad.isEmpty())
             return text;
-        fault(FaultKind::NotCp932, QStringLiteral("%1: %2 \"%3\" has a character that code page 932 cannot hold (%4)")
-                                       .arg(where, what, text, bad));
+        fault(FaultKind::NotCp932,
+              QStringLiteral("%1: %2 \"%3\" has a character that code page 932 cannot hold (%4)")
+                  .arg(where, what, text, bad));
         return Cp932::decode(Cp932::encodeLossy(text));
     }
     StopText textOf(const GtfsStopTime& time);
@@ -64,9 +66,10 @@ private:
 StopText Importer::textOf(const GtfsStopTime& time) {
     const GtfsStop* pole = directory_.find(time.stopId);
     if (!pole) {
-        fault(FaultKind::UnknownStop, QStringLiteral("stop_times.txt line %1: stop \"%2\" is not in stops.txt")
-                                          .arg(time.line)
-                                          .arg(time.stopId));
+        fault(FaultKind::UnknownStop,
+              QStringLiteral("stop_times.txt line %1: stop \"%2\" is not in stops.txt")
+                  .arg(time.line)
+                  .arg(time.stopId));
         const QString id = checked(time.stopId, QStringLiteral("the stop id"),
                                    QStringLiteral("stop_times.txt line %1").arg(time.line));
         return {id, id};
@@ -88,12 +91,13 @@ StopText Importer::textOf(const GtfsStopTime& time) {
 QString Importer::destination(const GtfsTrip& trip, const StopText& last) {
     if (trip.headsign.trimmed().isEmpty())
         return last.reading;
-    const GtfsTranslation* reading =
-        directory_.reading(QStringLiteral("trips"), QStringLiteral("trip_headsign"), trip.tripId, trip.headsign);
+    const GtfsTranslation* reading = directory_.reading(
+        QStringLiteral("trips"), QStringLiteral("trip_headsign"), trip.tripId, trip.headsign);
     if (reading)
         return checked(reading->translation, QStringLiteral("the reading"),
                        QStringLiteral("translations.txt line %1").arg(reading->line));
-    return checked(trip.headsign, QStringLiteral("the headsign"), QStringLiteral("trips.txt line %1").arg(trip.line));
+    return checked(trip.headsign, QStringLiteral("the headsign"),
+                   QStringLiteral("trips.txt line %1").arg(trip.line));
 }
 
 void Importer::run(const QString& tripId) {
@@ -124,8 +128,9 @@ void Importer::run(const QString& tripId) {
     }
     if (stops.size() > static_cast<std::size_t>(kMaxTripStops)) {
         fault(FaultKind::TooManyStops,
-              QStringLiteral("stop_times.txt: trip \"%1\" has %2 stops: a fare file holds fares for tickets 1 to %3, "
-                             "so at most %4 stops; stops %5 to %2 are left out")
+              QStringLiteral(
+                  "stop_times.txt: trip \"%1\" has %2 stops: a fare file holds fares for tickets 1 to %3, "
+                  "so at most %4 stops; stops %5 to %2 are left out")
                   .arg(tripId)
                   .arg(stops.size())
                   .arg(kFareCellCount)

@@ -35,7 +35,7 @@ struct Fault {
 };
 
 struct Result {
-    bool ok = false;       // false: nothing usable (error says why), whatever the faults
+    bool ok = false; // false: nothing usable (error says why), whatever the faults
     QString error;
     std::vector<FareRow> rows;
     std::vector<TapeLine> tape;

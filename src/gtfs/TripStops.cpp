@@ -17,16 +17,18 @@ TripStops orderTripStops(std::vector<const GtfsStopTime*> rows) {
         bool ok = false;
         const qlonglong sequence = row->stopSequence.trimmed().toLongLong(&ok);
         if (!ok || sequence < 0) {
-            result.faults.push_back(QStringLiteral("stop_times.txt line %1: stop_sequence \"%2\" is not a whole number "
-                                                   "from 0 up: the stop's place on the trip is unknown")
-                                        .arg(row->line)
-                                        .arg(row->stopSequence));
+            result.faults.push_back(
+                QStringLiteral("stop_times.txt line %1: stop_sequence \"%2\" is not a whole number "
+                               "from 0 up: the stop's place on the trip is unknown")
+                    .arg(row->line)
+                    .arg(row->stopSequence));
         } else if (seen.contains(sequence)) {
-            result.faults.push_back(QStringLiteral("stop_times.txt line %1: stop_sequence %2 is given twice for trip "
-                                                   "\"%3\": the order of those stops is unknown")
-                                        .arg(row->line)
-                                        .arg(sequence)
-                                        .arg(row->tripId));
+            result.faults.push_back(
+                QStringLiteral("stop_times.txt line %1: stop_sequence %2 is given twice for trip "
+                               "\"%3\": the order of those stops is unknown")
+                    .arg(row->line)
+                    .arg(sequence)
+                    .arg(row->tripId));
             ok = false;
         } else {
             seen.insert(sequence);

@@ -45,16 +45,18 @@ TEST(GtfsFiles, NamesTheMissingColumnAndTheBrokenLine) {
 TEST(GtfsFiles, ReadsBothFormsOfTranslations) {
     std::vector<GtfsTranslation> older;
     QString error;
-    ASSERT_TRUE(GtfsFiles::readTranslations("trans_id,lang,translation\n中央町,ja-Hrkt,ちゅうおうちょう\n", older, &error));
+    ASSERT_TRUE(GtfsFiles::readTranslations("trans_id,lang,translation\n中央町,ja-Hrkt,ちゅうおうちょう\n",
+                                            older, &error));
     ASSERT_EQ(older.size(), 1u);
     EXPECT_EQ(older[0].fieldValue, QStringLiteral("中央町"));
     EXPECT_EQ(older[0].language, QStringLiteral("ja-Hrkt"));
     EXPECT_EQ(older[0].translation, QStringLiteral("ちゅうおうちょう"));
 
     std::vector<GtfsTranslation> current;
-    ASSERT_TRUE(GtfsFiles::readTranslations("table_name,field_name,language,translation,record_id,field_value\n"
-                                            "stops,stop_name,ja-Hrkt,ちゅうおうちょう,S1,\n",
-                                            current, &error));
+    ASSERT_TRUE(
+        GtfsFiles::readTranslations("table_name,field_name,language,translation,record_id,field_value\n"
+                                    "stops,stop_name,ja-Hrkt,ちゅうおうちょう,S1,\n",
+                                    current, &error));
     ASSERT_EQ(current.size(), 1u);
     EXPECT_EQ(current[0].tableName, QStringLiteral("stops"));
     EXPECT_EQ(current[0].recordId, QStringLiteral("S1"));
@@ -112,7 +114,8 @@ TEST(GtfsFeed, ReadsALineOfAMegabyteAndRefusesAFieldBeyondIt) {
     ASSERT_TRUE(loaded.loadForTrip(feed.path(), kMlitLoop, &error)) << error.toStdString();
 
     // One field longer than a megabyte is refused with its line.
-    feed.write(QStringLiteral("stops.txt"), "stop_id,stop_name\nS1,ok\nS2," + QByteArray((1 << 20) + 10, 'a') + "\n");
+    feed.write(QStringLiteral("stops.txt"),
+               "stop_id,stop_name\nS1,ok\nS2," + QByteArray((1 << 20) + 10, 'a') + "\n");
     GtfsFeed refused;
     EXPECT_FALSE(refused.loadForTrip(feed.path(), kMlitLoop, &error));
     EXPECT_TRUE(error.startsWith(QStringLiteral("stops.txt: line 3"))) << error.toStdString();

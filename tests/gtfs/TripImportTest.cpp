@@ -1,3 +1,4 @@
+#include "TripImport.h"
 #include "Cp932.h"
 #include "CsvReader.h"
 #include "DataIo.h"
@@ -7,7 +8,6 @@
 #include "Fixtures.h"
 #include "RouteCatalog.h"
 #include "TapeCsv.h"
-#include "TripImport.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -60,11 +60,11 @@ INSTANTIATE_TEST_SUITE_P(
     Feeds, FirstStopFares,
     ::testing::Values(
         // 中央町 (0101_A) on 130700: k_210 to 7 stops, k_250 to the next 7, k_290 to the last 5.
-        FirstStopCase{"donan", kDonan, QStringLiteral("130700_weekday_1"), repeat({{210, 7}, {250, 7}, {290, 5}})},
+        FirstStopCase{"donan", kDonan, QStringLiteral("130700_weekday_1"),
+                      repeat({{210, 7}, {250, 7}, {290, 5}})},
         // 川崎駅西口59番のりば on 21000-0: 10 yen more every two stops (one run of three).
-        FirstStopCase{"mlit", kMlit, kMlitLoop,
-                      {190, 200, 200, 210, 210, 220, 220, 230, 230, 240, 240, 250, 250, 260, 260, 260, 270, 270, 270,
-                       280}}),
+        FirstStopCase{"mlit", kMlit, kMlitLoop, {190, 200, 200, 210, 210, 220, 220, 230, 230, 240,
+                                                 240, 250, 250, 260, 260, 260, 270, 270, 270, 280}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(TripImport, NamesAPoleByItsParentStationAndReadsItsKana) {
@@ -87,7 +87,8 @@ TEST(TripImport, AnnouncesTheDestinationByTheLastStopWithoutAHeadsign) {
     const auto result = importFrom(fixtureFeed(kDonan), QStringLiteral("130700_weekday_1"));
     ASSERT_TRUE(result.ok);
     EXPECT_EQ(result.rows.back().StopName, QStringLiteral("東町ターミナル"));
-    EXPECT_TRUE(result.tape.front().announcement.startsWith(QStringLiteral("このバスは、ひがしまちたーみなるゆきです。次は、")))
+    EXPECT_TRUE(result.tape.front().announcement.startsWith(
+        QStringLiteral("このバスは、ひがしまちたーみなるゆきです。次は、")))
         << result.tape.front().announcement.toStdString();
     EXPECT_EQ(result.tape.back().announcement, QStringLiteral("次は、終点、ひがしまちたーみなるです。"));
 }
@@ -106,7 +107,8 @@ TEST(TripImport, ListsEveryPairWithoutAFareAndWritesItAsZero) {
     ASSERT_TRUE(result.ok);
     EXPECT_EQ(result.faults.size(), 60u);
     EXPECT_EQ(countFaults(result, FaultKind::MissingFare), 60u);
-    EXPECT_TRUE(result.faults.front().message.startsWith(QStringLiteral("fare_rules.txt: no fare for route \"131700\"")))
+    EXPECT_TRUE(result.faults.front().message.startsWith(
+        QStringLiteral("fare_rules.txt: no fare for route \"131700\"")))
         << result.faults.front().message.toStdString();
 
     // Every pair of the sample feed's route 25000-1 lacks a rule: its one rule names a zone only the
@@ -139,15 +141,17 @@ TEST(TripImport, ReportsARepeatedPoleWhoseRulesDoNotFollowTheTrip) {
     EXPECT_EQ(countFaults(result, FaultKind::AmbiguousFare), result.faults.size());
     EXPECT_EQ(result.faults.size(), 8u);
     EXPECT_EQ(result.rows[1].Fare[0], 0);
-    EXPECT_TRUE(result.faults.front().message.contains(QStringLiteral("lines 3, 31"))) << result.faults.front().message.toStdString();
+    EXPECT_TRUE(result.faults.front().message.contains(QStringLiteral("lines 3, 31")))
+        << result.faults.front().message.toStdString();
     EXPECT_EQ(result.rows[2].Fare[0], 210); // a pair of poles met once is unaffected
 }
 
 TEST(TripImport, GivesARouteOnlyRuleAsAFlatFareAndPrefersTheMoreSpecificRule) {
-    TestFeed feed(linearFeed(4, "fare_id,route_id,origin_id,destination_id\n"
-                                "F,R,,\n"
-                                "G,R,Z1,Z4\n"
-                                "H,,,\n",
+    TestFeed feed(linearFeed(4,
+                             "fare_id,route_id,origin_id,destination_id\n"
+                             "F,R,,\n"
+                             "G,R,Z1,Z4\n"
+                             "H,,,\n",
                              "fare_id,price\nF,200\nG,350\nH,999\n"));
     const auto result = importFrom(feed.path(), QStringLiteral("T"));
     ASSERT_TRUE(result.ok);
@@ -157,10 +161,11 @@ TEST(TripImport, GivesARouteOnlyRuleAsAFlatFareAndPrefersTheMoreSpecificRule) {
 }
 
 TEST(TripImport, MatchesContainsRulesByTheZonesPassed) {
-    TestFeed feed(linearFeed(3, "fare_id,route_id,origin_id,destination_id,contains_id\n"
-                                "F,R,,,\n"
-                                "C,R,,,Z1\n"
-                                "C,R,,,Z2\n",
+    TestFeed feed(linearFeed(3,
+                             "fare_id,route_id,origin_id,destination_id,contains_id\n"
+                             "F,R,,,\n"
+                             "C,R,,,Z1\n"
+                             "C,R,,,Z2\n",
                              "fare_id,price\nF,200\nC,150\n"));
     const auto result = importFrom(feed.path(), QStringLiteral("T"));
     EXPECT_EQ(firstStopFares(result), (std::vector<int>{150, 200})); // Z1..Z2 is C; Z1..Z3 passes Z3
@@ -188,7 +193,8 @@ TEST_P(ImportFaults, AreListedWithTheirFileAndLine) {
 
 namespace {
 
-std::map<QString, QByteArray> with(std::map<QString, QByteArray> feed, const QString& file, const QByteArray& content) {
+std::map<QString, QByteArray> with(std::map<QString, QByteArray> feed, const QString& file,
+                                   const QByteArray& content) {
     feed[file] = content;
     return feed;
 }
@@ -199,37 +205,42 @@ const QByteArray kFlat = "fare_id,route_id\nF,R\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Feeds, ImportFaults,
-    ::testing::Values(
-        FaultCase{"unknownFare", linearFeed(2, "fare_id,route_id\nX,R\n"), FaultKind::BadFare,
-                  "fare_rules.txt line 2: fare \"X\""},
-        FaultCase{"badPrice", linearFeed(2, kFlat, "fare_id,price\nF,12.5\n"), FaultKind::BadFare,
-                  "fare_attributes.txt line 2"},
-        FaultCase{"hugePrice", linearFeed(2, kFlat, "fare_id,price\nF,40000\n"), FaultKind::BadFare,
-                  "fare_attributes.txt line 2"},
-        FaultCase{"unknownStop",
-                  with(linearFeed(2, kFlat), QStringLiteral("stop_times.txt"), "trip_id,stop_id,stop_sequence\nT,S1,1\nT,S9,2\n"),
-                  FaultKind::UnknownStop, "stop_times.txt line 3: stop \"S9\""},
-        FaultCase{"badSequence",
-                  with(linearFeed(2, kFlat), QStringLiteral("stop_times.txt"), "trip_id,stop_id,stop_sequence\nT,S1,1\nT,S2,x\n"),
-                  FaultKind::BadStopOrder, "stop_times.txt line 3"},
-        FaultCase{"twiceSequence",
-                  with(linearFeed(2, kFlat), QStringLiteral("stop_times.txt"), "trip_id,stop_id,stop_sequence\nT,S1,1\nT,S2,1\n"),
-                  FaultKind::BadStopOrder, "stop_times.txt line 3"},
-        FaultCase{"nameNotCp932",
-                  with(linearFeed(2, kFlat), QStringLiteral("stops.txt"), "stop_id,stop_name\nS1,駅前\nS2,\xF0\x9F\x9A\x8F停\n"),
-                  FaultKind::NotCp932, "stops.txt line 3"},
-        FaultCase{"readingNotCp932",
-                  with(linearFeed(2, kFlat), QStringLiteral("translations.txt"),
-                       "table_name,field_name,language,translation,record_id\nstops,stop_name,ja-Hrkt,えき\xE2\x91\xA0\xF0\xA0\x80\x8B,S2\n"),
-                  FaultKind::NotCp932, "translations.txt line 2"}),
+    ::testing::Values(FaultCase{"unknownFare", linearFeed(2, "fare_id,route_id\nX,R\n"), FaultKind::BadFare,
+                                "fare_rules.txt line 2: fare \"X\""},
+                      FaultCase{"badPrice", linearFeed(2, kFlat, "fare_id,price\nF,12.5\n"),
+                                FaultKind::BadFare, "fare_attributes.txt line 2"},
+                      FaultCase{"hugePrice", linearFeed(2, kFlat, "fare_id,price\nF,40000\n"),
+                                FaultKind::BadFare, "fare_attributes.txt line 2"},
+                      FaultCase{"unknownStop",
+                                with(linearFeed(2, kFlat), QStringLiteral("stop_times.txt"),
+                                     "trip_id,stop_id,stop_sequence\nT,S1,1\nT,S9,2\n"),
+                                FaultKind::UnknownStop, "stop_times.txt line 3: stop \"S9\""},
+                      FaultCase{"badSequence",
+                                with(linearFeed(2, kFlat), QStringLiteral("stop_times.txt"),
+                                     "trip_id,stop_id,stop_sequence\nT,S1,1\nT,S2,x\n"),
+                                FaultKind::BadStopOrder, "stop_times.txt line 3"},
+                      FaultCase{"twiceSequence",
+                                with(linearFeed(2, kFlat), QStringLiteral("stop_times.txt"),
+                                     "trip_id,stop_id,stop_sequence\nT,S1,1\nT,S2,1\n"),
+                                FaultKind::BadStopOrder, "stop_times.txt line 3"},
+                      FaultCase{"nameNotCp932",
+                                with(linearFeed(2, kFlat), QStringLiteral("stops.txt"),
+                                     "stop_id,stop_name\nS1,駅前\nS2,\xF0\x9F\x9A\x8F停\n"),
+                                FaultKind::NotCp932, "stops.txt line 3"},
+                      FaultCase{"readingNotCp932",
+                                with(linearFeed(2, kFlat), QStringLiteral("translations.txt"),
+                                     "table_name,field_name,language,translation,record_id\nstops,stop_name,"
+                                     "ja-Hrkt,えき\xE2\x91\xA0\xF0\xA0\x80\x8B,S2\n"),
+                                FaultKind::NotCp932, "translations.txt line 2"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(TripImport, ReadsAReadingByRecordIdInTheCurrentTranslationsForm) {
     auto files = linearFeed(3, kFlat);
-    files[QStringLiteral("translations.txt")] = "table_name,field_name,language,translation,record_id,field_value\n"
-                                                "stops,stop_name,ja-Hrkt,ていりゅうじょに,S2,\n"
-                                                "stops,stop_name,ja-Hrkt,ていりゅうじょさん,,停留所3\n"
-                                                "stops,stop_name,en,Stop 3,S3,\n";
+    files[QStringLiteral("translations.txt")] =
+        "table_name,field_name,language,translation,record_id,field_value\n"
+        "stops,stop_name,ja-Hrkt,ていりゅうじょに,S2,\n"
+        "stops,stop_name,ja-Hrkt,ていりゅうじょさん,,停留所3\n"
+        "stops,stop_name,en,Stop 3,S3,\n";
     TestFeed feed(files);
     const auto result = importFrom(feed.path(), QStringLiteral("T"));
     ASSERT_EQ(result.tape.size(), 2u);
@@ -298,7 +309,8 @@ TEST(RouteCatalog, ListsEachRouteWithItsDistinctStopPatterns) {
     QFile in(QDir(fixtureFeed(kMlit)).filePath(QStringLiteral("stop_times.txt")));
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));
     QByteArray times = in.readAll();
-    QByteArray trips = "route_id,service_id,trip_id\n25000-1,s,25000-1-平日（月～金）-001\n21000-0,s,21000-0-平日（月～金）-001\n"
+    QByteArray trips = "route_id,service_id,trip_id\n25000-1,s,25000-1-平日（月～金）-001\n21000-0,s,21000-0-"
+                       "平日（月～金）-001\n"
                        "21000-0,s,X\n21000-0,s,Y\n";
     for (const QByteArray& line : times.split('\n'))
         if (line.startsWith("21000-0") && !line.contains(",1510-01,")) {

@@ -135,13 +135,14 @@ Exit listRoutes(const QString& folder, QTextStream& out, QTextStream& err) {
             out << "    (no trips)" << Qt::endl;
         for (const RouteCatalog::StopPattern& p : route.patterns)
             out << "    " << p.firstStop << " → " << p.lastStop << "  " << p.stopCount << " stops  "
-                << p.tripCount << (p.tripCount == 1 ? " trip" : " trips") << "  --trip " << p.tripId << Qt::endl;
+                << p.tripCount << (p.tripCount == 1 ? " trip" : " trips") << "  --trip " << p.tripId
+                << Qt::endl;
     }
     return Exit::Ok;
 }
 
-Exit importTrip(const QString& folder, const QString& tripId, const QString& routeNo, const QString& outFolder,
-                bool keepGoing, QTextStream& out, QTextStream& err) {
+Exit importTrip(const QString& folder, const QString& tripId, const QString& routeNo,
+                const QString& outFolder, bool keepGoing, QTextStream& out, QTextStream& err) {
     GtfsFeed feed;
     QString error;
     if (!feed.loadForTrip(folder, tripId, &error)) {
@@ -157,7 +158,8 @@ Exit importTrip(const QString& folder, const QString& tripId, const QString& rou
         err << fault.message << Qt::endl;
     if (!result.faults.empty() && !keepGoing) {
         err << "routetool: " << result.faults.size() << (result.faults.size() == 1 ? " fault" : " faults")
-            << " in the feed: nothing written (--keep-going writes it anyway, a missing fare as 0)" << Qt::endl;
+            << " in the feed: nothing written (--keep-going writes it anyway, a missing fare as 0)"
+            << Qt::endl;
         return Exit::Data;
     }
     const FareFile::WriteResult fareFile = FareFile::write(result.rows);
@@ -177,7 +179,8 @@ Exit importTrip(const QString& folder, const QString& tripId, const QString& rou
     out << "wrote " << farePath << " (" << result.rows.size() << " stops) and " << tapePath << " ("
         << result.tape.size() << " announcements)";
     if (!result.faults.empty())
-        out << " with " << result.faults.size() << (result.faults.size() == 1 ? " fault" : " faults") << " listed";
+        out << " with " << result.faults.size() << (result.faults.size() == 1 ? " fault" : " faults")
+            << " listed";
     out << Qt::endl;
     return Exit::Ok;
 }
@@ -226,7 +229,8 @@ Exit runGtfs(QStringList arguments, QTextStream& out, QTextStream& err) {
     // The simulator names a route's files by the value of the route entered: up to five digits.
     static const QRegularExpression digits(QStringLiteral("^[0-9]{1,5}$"));
     if (!digits.match(routeNo).hasMatch())
-        return usageError(err, QStringLiteral("--route-no \"%1\" is not a route number of 1 to 5 digits").arg(routeNo));
+        return usageError(
+            err, QStringLiteral("--route-no \"%1\" is not a route number of 1 to 5 digits").arg(routeNo));
     return importTrip(folder, tripId, QString::number(routeNo.toInt()), outFolder, keepGoing, out, err);
 }
 
@@ -235,11 +239,13 @@ Exit runGtfs(QStringList arguments, QTextStream& out, QTextStream& err) {
 QString usage() {
     return QStringLiteral(
         "usage:\n"
-        "  routetool csv2hy3 IN.csv OUT.hy3     fare table CSV (name, ticket number, fares 1..n) to a fare file\n"
+        "  routetool csv2hy3 IN.csv OUT.hy3     fare table CSV (name, ticket number, fares 1..n) to a fare "
+        "file\n"
         "  routetool hy32csv IN.hy3 OUT.csv     fare file to a fare table CSV (UTF-8)\n"
         "  routetool gtfs routes FEED_DIR       the feed's routes and the stop patterns of their trips\n"
         "  routetool gtfs import FEED_DIR --trip TRIP_ID --route-no N --out DIR [--keep-going]\n"
-        "                                       writes DIR/N.hy3 and DIR/Ntp.csv for the trip; faults of the\n"
+        "                                       writes DIR/N.hy3 and DIR/Ntp.csv for the trip; faults of "
+        "the\n"
         "                                       feed stop it unless --keep-going (a missing fare is then 0)\n"
         "exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has faults (listed),\n"
         "            5 an output cannot be written\n");
