@@ -208,3 +208,15 @@ TEST_F(RouteToolTest, ListsRoutesAndTheirPatterns) {
         out.contains(QStringLiteral("川崎駅西口 → 川崎駅西口  21 stops  1 trip  --trip ") + kMlitLoop))
         << out.toStdString();
 }
+
+TEST_F(RouteToolTest, MakesTheSampleRouteThreeAsShipped) {
+    // The fixture holds the sample's trip unchanged, so the tool must give the shipped files again.
+    ASSERT_EQ(run({QStringLiteral("gtfs"), QStringLiteral("import"), fixtureFeed(kDonan),
+                   QStringLiteral("--trip"), QStringLiteral("109000_weekday_1"), QStringLiteral("--route-no"),
+                   QStringLiteral("3"), QStringLiteral("--out"), dir.path()}),
+              Exit::Ok)
+        << err.toStdString();
+    for (const QString& name : {QStringLiteral("3.hy3"), QStringLiteral("3tp.csv")})
+        EXPECT_EQ(readFile(path(name)), readFile(QStringLiteral(SAMPLES_DIR "/") + name))
+            << name.toStdString();
+}
