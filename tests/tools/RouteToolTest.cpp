@@ -1,6 +1,8 @@
 #include "RouteTool.h"
 #include "Cp932.h"
 #include "CsvReader.h"
+#include "DataIo.h"
+#include "FakePlatform.h"
 #include "FareFile.h"
 #include "FeedFixtures.h"
 #include "Fixtures.h"
@@ -219,4 +221,18 @@ TEST_F(RouteToolTest, MakesTheSampleRouteThreeAsShipped) {
     for (const QString& name : {QStringLiteral("3.hy3"), QStringLiteral("3tp.csv")})
         EXPECT_EQ(readFile(path(name)), readFile(QStringLiteral(SAMPLES_DIR "/") + name))
             << name.toStdString();
+}
+
+TEST(Samples, RouteThreeLoadsForSectionOneWithItsFirstStopAndFares) {
+    FakePlatform fake;
+    DataIo io(fake.platform);
+    ASSERT_TRUE(io.LoadFareFile(QStringLiteral(SAMPLES_DIR "/3.hy3"), 1))
+        << fake.messages.lastText().toStdString();
+    EXPECT_EQ(io.StopCount(), 24);
+    EXPECT_EQ(io.fareTable().row(1).StopName, QStringLiteral("東室蘭駅東口"));
+    EXPECT_EQ(io.fareTable().row(24).StopName, QStringLiteral("地球岬団地"));
+    EXPECT_EQ(io.fareTable().fare(2, 1), 210);
+    EXPECT_EQ(io.fareTable().fare(24, 1), 290);
+    const auto tape = CsvReader::readAll(readFile(QStringLiteral(SAMPLES_DIR "/3tp.csv")));
+    EXPECT_EQ(tape.size(), 23u);
 }
