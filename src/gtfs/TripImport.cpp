@@ -11,13 +11,16 @@ namespace TripImport {
 
 namespace {
 
-// A name and its reading as the fare file and the tape will hold them, with where they came from.
+// A stop's name and reading as the fare file and the tape will hold them.
 struct StopText {
     QString name;
     QString reading;
 };
 
+// The first character of the text that code page 932 lacks, as "U+XXXX"; empty when there is none.
 QString firstUnencodable(const QString& text) {
+    if (Cp932::encode(text))
+        return {};
     for (qsizetype i = 0; i < text.size();) {
         const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
         if (!Cp932::encode(QStringView(text).mid(i, length)))
