@@ -13,6 +13,7 @@ struct ParseState {
     int recordLine = 0; // line where the current record started, 0 before its first field
     bool stopped = false;
     bool fieldTooLong = false;
+    int tooLongLine = 0;
     qsizetype maxFieldBytes = 0;
 };
 
@@ -20,6 +21,12 @@ void onField(void* data, size_t length, void* userData) {
     auto& s = *static_cast<ParseState*>(userData);
     if (s.stopped)
         return;
+    if (length > static_cast<size_t>(s.maxFieldBytes)) { // the last piece of a line can finish a long field
+        s.fieldTooLong = true;
+        s.tooLongLine = s.line;
+        s.stopped = true;
+        return;
+    }
     if (s.recordLine == 0) // a quoted field may span lines: count back to where it began
         s.recordLine = s.line - static_cast<int>(std::count(static_cast<const char*>(data),
                                                             static_cast<const char*>(data) + length, '\n'));
@@ -92,6 +99,13 @@ bool CsvReader::read(QByteArrayView data, const RecordHandler& handler, QString*
         if (data[end - 1] == '\n')
             ++state.line;
         pos = end;
+    }
+    if (ok && state.fieldTooLong) {
+        if (error)
+            *error = QStringLiteral("line %1: a field is longer than %2 bytes")
+                         .arg(state.tooLongLine)
+                         .arg(maxFieldBytes);
+        ok = false;
     }
     if (ok && !state.stopped) {
         if (csv_fini(&parser, onField, onRecordEnd, &state) != 0) {

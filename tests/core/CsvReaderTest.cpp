@@ -33,6 +33,14 @@ TEST(CsvReader, RefusesAFieldLongerThanTheLimit) {
     EXPECT_FALSE(CsvReader::read(
         data, [](const CsvRecord&) { return true; }, &error, 100'000));
     EXPECT_TRUE(error.contains(QStringLiteral("longer"))) << error.toStdString();
+
+    // A field that ends its line within the last piece fed is caught too, with its own line.
+    const QByteArray lastOnLine = "a,b\nc," + QByteArray(100'010, 'y') + "\nd,e\n";
+    int records = 0;
+    EXPECT_FALSE(CsvReader::read(
+        lastOnLine, [&records](const CsvRecord&) { return ++records, true; }, &error, 100'000));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("line 2:"))) << error.toStdString();
+    EXPECT_EQ(records, 1);
 }
 
 TEST(CsvReader, StopsWhenTheHandlerSaysSo) {

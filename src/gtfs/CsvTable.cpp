@@ -1,0 +1,60 @@
+#include "CsvTable.h"
+
+int CsvTable::column(QStringView name) const {
+    for (qsizetype i = 0; i < names_.size(); ++i)
+        if (names_[i] == name)
+            return static_cast<int>(i);
+    return -1;
+}
+
+QString CsvTable::field(const CsvRecord& record, int column) {
+    if (column < 0 || static_cast<std::size_t>(column) >= record.fields.size())
+        return {};
+    return QString::fromUtf8(record.fields[static_cast<std::size_t>(column)]);
+}
+
+bool CsvTable::read(QByteArrayView data, const QStringList& requiredColumns, const RowHandler& handler,
+                    QString* error) {
+    CsvTable table;
+    bool haveHeader = false;
+    QString headerError;
+    QString csvError;
+    const bool ok = CsvReader::read(
+        data,
+        [&](const CsvRecord& record) {
+            if (!haveHeader) {
+                haveHeader = true;
+                for (const QByteArray& name : record.fields)
+                    table.names_.push_back(QString::fromUtf8(name).trimmed());
+                QStringList missing;
+                for (const QString& name : requiredColumns)
+                    if (!table.hasColumn(name))
+                        missing.push_back(name);
+                if (!missing.isEmpty()) {
+                    headerError = QStringLiteral("line %1: the header has no column %2")
+                                      .arg(record.line)
+                                      .arg(missing.join(QStringLiteral(", ")));
+                    return false;
+                }
+                return true;
+            }
+            return handler(table, record);
+        },
+        &csvError);
+    if (!ok) {
+        if (error)
+            *error = csvError;
+        return false;
+    }
+    if (!headerError.isEmpty()) {
+        if (error)
+            *error = headerError;
+        return false;
+    }
+    if (!haveHeader && !requiredColumns.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("the file is empty: no header line");
+        return false;
+    }
+    return true;
+}

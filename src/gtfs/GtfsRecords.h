@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+
+// The rows of the GTFS / GTFS-JP feed files that the importer uses, with the line they came from.
+// Values are kept as text; they are checked where they are used, so that a fault names its line.
+
+struct GtfsStop {
+    QString stopId;
+    QString stopName;
+    QString zoneId;
+    QString parentStation;
+    int line = 0;
+};
+
+struct GtfsRoute {
+    QString routeId;
+    QString shortName;
+    QString longName;
+    int line = 0;
+};
+
+struct GtfsTrip {
+    QString tripId;
+    QString routeId;
+    QString headsign;
+    int line = 0;
+};
+
+struct GtfsStopTime {
+    QString tripId;
+    QString stopId;
+    QString stopSequence;
+    int line = 0;
+};
+
+struct GtfsFareAttribute {
+    QString fareId;
+    QString price;
+    int line = 0;
+};
+
+struct GtfsFareRule {
+    QString fareId;
+    QString routeId;
+    QString originId;
+    QString destinationId;
+    QString containsId;
+    int line = 0;
+};
+
+// One translation. The GTFS form (table_name, field_name, language, translation, record_id,
+// field_value) and the older GTFS-JP form (trans_id, lang, translation, where trans_id is the text
+// translated) both read into this; the older form fills only language, translation and fieldValue.
+struct GtfsTranslation {
+    QString tableName;
+    QString fieldName;
+    QString language;
+    QString translation;
+    QString recordId;
+    QString fieldValue;
+    int line = 0;
+};

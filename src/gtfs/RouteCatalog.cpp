@@ -1,0 +1,59 @@
+#include "RouteCatalog.h"
+
+#include "StopDirectory.h"
+#include "TripStops.h"
+
+#include <QHash>
+#include <QStringList>
+
+namespace RouteCatalog {
+
+std::vector<Route> list(const GtfsFeed& feed) {
+    const StopDirectory directory(feed.stops, feed.translations);
+
+    QHash<QString, std::vector<const GtfsStopTime*>> timesByTrip;
+    for (const GtfsStopTime& time : feed.stopTimes)
+        timesByTrip[time.tripId].push_back(&time);
+
+    std::vector<Route> routes;
+    QHash<QString, std::size_t> routeIndex;
+    for (const GtfsRoute& r : feed.routes) {
+        if (routeIndex.contains(r.routeId))
+            continue;
+        routeIndex.insert(r.routeId, routes.size());
+        routes.push_back({r.routeId, r.shortName, r.longName, {}});
+    }
+
+    auto nameOf = [&directory](const GtfsStopTime* time) {
+        const GtfsStop* stop = directory.find(time->stopId);
+        return stop ? directory.namedBy(*stop).stopName : time->stopId;
+    };
+
+    QHash<QString, QHash<QString, std::size_t>> patternIndex; // route → stop id list → pattern
+    for (const GtfsTrip& trip : feed.trips) {
+        const auto times = timesByTrip.constFind(trip.tripId);
+        if (times == timesByTrip.constEnd())
+            continue; // a trip without stops cannot be imported
+        if (!routeIndex.contains(trip.routeId)) {
+            routeIndex.insert(trip.routeId, routes.size());
+            routes.push_back({trip.routeId, {}, {}, {}});
+        }
+        Route& route = routes[routeIndex.value(trip.routeId)];
+        const TripStops ordered = orderTripStops(*times);
+        QStringList ids;
+        for (const GtfsStopTime* time : ordered.stops)
+            ids.push_back(time->stopId);
+        const QString key = ids.join(QChar(0x1F));
+        auto& patterns = patternIndex[trip.routeId];
+        if (const auto found = patterns.constFind(key); found != patterns.constEnd()) {
+            ++route.patterns[found.value()].tripCount;
+            continue;
+        }
+        patterns.insert(key, route.patterns.size());
+        route.patterns.push_back({nameOf(ordered.stops.front()), nameOf(ordered.stops.back()),
+                                  static_cast<int>(ordered.stops.size()), trip.tripId, 1});
+    }
+    return routes;
+}
+
+} // namespace RouteCatalog

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "GtfsRecords.h"
+
+#include <QHash>
+#include <QString>
+#include <vector>
+
+// Finds stops by id, the stop that gives a pole its name (its parent station), and readings in kana
+// (ja-Hrkt) from the translations, in either form of translations.txt. Holds pointers into the
+// feed's vectors: the feed must outlive it.
+class StopDirectory {
+public:
+    StopDirectory(const std::vector<GtfsStop>& stops, const std::vector<GtfsTranslation>& translations);
+
+    const GtfsStop* find(const QString& stopId) const;
+    // The parent station where the stop is a pole whose parent is known and named; else the stop.
+    const GtfsStop& namedBy(const GtfsStop& stop) const;
+    // The ja-Hrkt translation of a field: by its record id (GTFS form), else by the text itself
+    // (GTFS form with field_value, or the older form keyed by the text); nullptr when there is none.
+    const GtfsTranslation* reading(const QString& table, const QString& field, const QString& recordId,
+                                   const QString& text) const;
+
+private:
+    QHash<QString, const GtfsStop*> stops_;
+    QHash<QString, const GtfsTranslation*> byRecord_; // table, field, record id
+    QHash<QString, const GtfsTranslation*> byValue_;  // table, field, text
+    QHash<QString, const GtfsTranslation*> byText_;   // text (older form)
+};

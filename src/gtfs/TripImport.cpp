@@ -1,0 +1,202 @@
+#include "TripImport.h"
+
+#include "Cp932.h"
+#include "FareResolver.h"
+#include "StopDirectory.h"
+#include "TripStops.h"
+
+#include <QSet>
+
+namespace TripImport {
+
+namespace {
+
+// A stop's name and reading as the fare file and the tape will hold them.
+struct StopText {
+    QString name;
+    QString reading;
+};
+
+// The first character of the text that code page 932 lacks, as "U+XXXX"; empty when there is none.
+QString firstUnencodable(const QString& text) {
+    if (Cp932::encode(text))
+        return {};
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        if (!Cp932::encode(QStringView(text).mid(i, length)))
+            return QStringLiteral("U+%1").arg(
+                QString::number(QStringView(text).mid(i, length).toUcs4().value(0), 16)
+                    .toUpper()
+                    .rightJustified(4, QLatin1Char('0')));
+        i += length;
+    }
+    return {};
+}
+
+class Importer {
+public:
+    Importer(const GtfsFeed& feed, Result& result)
+        : feed_(feed), result_(result), directory_(feed.stops, feed.translations) {}
+
+    void run(const QString& tripId);
+
+private:
+    void fault(FaultKind kind, const QString& message) {
+        if (reported_.contains(message))
+            return;
+        reported_.insert(message);
+        result_.faults.push_back({kind, message});
+    }
+    // The text as code page 932 holds it; a fault names the file and line when it cannot.
+    QString checked(const QString& text, const QString& what, const QString& where) {
+        const QString bad = firstUnencodable(text);
+        if (bad.isEmpty())
+            return text;
+        fault(FaultKind::NotCp932,
+              QStringLiteral("%1: %2 \"%3\" has a character that code page 932 cannot hold (%4)")
+                  .arg(where, what, text, bad));
+        return Cp932::decode(Cp932::encodeLossy(text));
+    }
+    StopText textOf(const GtfsStopTime& time);
+    QString destination(const GtfsTrip& trip, const StopText& last);
+
+    const GtfsFeed& feed_;
+    Result& result_;
+    StopDirectory directory_;
+    QSet<QString> reported_;
+};
+
+StopText Importer::textOf(const GtfsStopTime& time) {
+    const GtfsStop* pole = directory_.find(time.stopId);
+    if (!pole) {
+        fault(FaultKind::UnknownStop,
+              QStringLiteral("stop_times.txt line %1: stop \"%2\" is not in stops.txt")
+                  .arg(time.line)
+                  .arg(time.stopId));
+        const QString id = checked(time.stopId, QStringLiteral("the stop id"),
+                                   QStringLiteral("stop_times.txt line %1").arg(time.line));
+        return {id, id};
+    }
+    const GtfsStop& stop = directory_.namedBy(*pole);
+    StopText text;
+    const QString where = QStringLiteral("stops.txt line %1").arg(stop.line);
+    text.name = checked(stop.stopName, QStringLiteral("the name"), where);
+    const GtfsTranslation* reading =
+        directory_.reading(QStringLiteral("stops"), QStringLiteral("stop_name"), stop.stopId, stop.stopName);
+    if (reading)
+        text.reading = checked(reading->translation, QStringLiteral("the reading"),
+                               QStringLiteral("translations.txt line %1").arg(reading->line));
+    else
+        text.reading = text.name;
+    return text;
+}
+
+QString Importer::destination(const GtfsTrip& trip, const StopText& last) {
+    if (trip.headsign.trimmed().isEmpty())
+        return last.reading;
+    const GtfsTranslation* reading = directory_.reading(
+        QStringLiteral("trips"), QStringLiteral("trip_headsign"), trip.tripId, trip.headsign);
+    if (reading)
+        return checked(reading->translation, QStringLiteral("the reading"),
+                       QStringLiteral("translations.txt line %1").arg(reading->line));
+    return checked(trip.headsign, QStringLiteral("the headsign"),
+                   QStringLiteral("trips.txt line %1").arg(trip.line));
+}
+
+void Importer::run(const QString& tripId) {
+    const GtfsTrip* trip = nullptr;
+    for (const GtfsTrip& t : feed_.trips)
+        if (t.tripId == tripId) {
+            trip = &t;
+            break;
+        }
+    if (!trip) {
+        result_.error = QStringLiteral("trips.txt: there is no trip \"%1\"").arg(tripId);
+        return;
+    }
+
+    std::vector<const GtfsStopTime*> times;
+    for (const GtfsStopTime& time : feed_.stopTimes)
+        if (time.tripId == tripId)
+            times.push_back(&time);
+    TripStops ordered = orderTripStops(std::move(times));
+    for (const QString& message : ordered.faults)
+        fault(FaultKind::BadStopOrder, message);
+    std::vector<const GtfsStopTime*>& stops = ordered.stops;
+    if (stops.size() < 2) {
+        result_.error = QStringLiteral("stop_times.txt: trip \"%1\" has %2 stops: a route needs at least two")
+                            .arg(tripId)
+                            .arg(stops.size());
+        return;
+    }
+    if (stops.size() > static_cast<std::size_t>(kMaxTripStops)) {
+        fault(FaultKind::TooManyStops,
+              QStringLiteral(
+                  "stop_times.txt: trip \"%1\" has %2 stops: a fare file holds fares for tickets 1 to %3, "
+                  "so at most %4 stops; stops %5 to %2 are left out")
+                  .arg(tripId)
+                  .arg(stops.size())
+                  .arg(kFareCellCount)
+                  .arg(kMaxTripStops)
+                  .arg(kMaxTripStops + 1));
+        stops.resize(static_cast<std::size_t>(kMaxTripStops));
+    }
+    const int n = static_cast<int>(stops.size());
+
+    std::vector<StopText> texts;
+    std::vector<QString> zones;
+    for (const GtfsStopTime* time : stops) {
+        texts.push_back(textOf(*time));
+        const GtfsStop* pole = directory_.find(time->stopId);
+        zones.push_back(pole ? pole->zoneId : QString());
+    }
+
+    std::vector<QString> names;
+    for (const StopText& text : texts)
+        names.push_back(text.name);
+    const FareResolver fares(trip->routeId, zones, names, feed_.fareRules, feed_.fareAttributes);
+    result_.rows.resize(static_cast<std::size_t>(n));
+    for (int r = 0; r < n; ++r) {
+        FareRow& row = result_.rows[static_cast<std::size_t>(r)];
+        row.StopName = texts[static_cast<std::size_t>(r)].name;
+        row.TicketNo = static_cast<std::int16_t>(r + 1);
+        for (int i = 0; i < r; ++i) {
+            const FareResolver::Fare fare = fares.fare(i, r);
+            switch (fare.problem) {
+            case FareResolver::Problem::None:
+                break;
+            case FareResolver::Problem::Missing:
+                fault(FaultKind::MissingFare, fare.fault);
+                break;
+            case FareResolver::Problem::Ambiguous:
+                fault(FaultKind::AmbiguousFare, fare.fault);
+                break;
+            case FareResolver::Problem::Unpriced:
+                fault(FaultKind::BadFare, fare.fault);
+                break;
+            }
+            row.Fare[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(fare.price.value_or(0));
+        }
+    }
+
+    const QString towards = destination(*trip, texts.back());
+    for (int r = 1; r < n; ++r) {
+        const QString& reading = texts[static_cast<std::size_t>(r)].reading;
+        QString text = r == n - 1 ? QStringLiteral("次は、終点、%1です。").arg(reading)
+                                  : QStringLiteral("次は、%1です。").arg(reading);
+        if (r == 1)
+            text = QStringLiteral("このバスは、%1ゆきです。").arg(towards) + text;
+        result_.tape.push_back({text, 1, 1});
+    }
+    result_.ok = true;
+}
+
+} // namespace
+
+Result importTrip(const GtfsFeed& feed, const QString& tripId) {
+    Result result;
+    Importer(feed, result).run(tripId);
+    return result;
+}
+
+} // namespace TripImport

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "FareTable.h"
+#include "GtfsFeed.h"
+#include "TapeCsv.h"
+
+#include <QString>
+#include <vector>
+
+// Turns one trip of a feed into a fare table and its announcements.
+//
+// Row r is the r-th stop of the trip, with ticket number r; cell i of row r is the adult fare from
+// the stop of ticket i to stop r for i < r, and 0 for i >= r. Each stop after the first gets an
+// announcement "次は、…です。" with its reading, stepping the fare display and playing sound 1; the
+// first also names the destination and the last says it is the terminus.
+//
+// Faults of the data are listed, never hidden: the result always holds a complete table (a fare it
+// could not find is 0, a character code page 932 lacks is '?', stops past what a fare file holds are
+// left out), and the caller decides whether a table with faults may be written.
+namespace TripImport {
+
+enum class FaultKind {
+    MissingFare,   // no fare rule for a pair of stops
+    AmbiguousFare, // rules with different prices, and the feed does not tell which applies
+    BadFare,       // a rule whose fare has no price or one that does not fit a fare cell
+    TooManyStops,  // more stops than a fare file holds
+    UnknownStop,   // a stop time names a stop that stops.txt lacks
+    BadStopOrder,  // a stop_sequence that is not a number or is given twice
+    NotCp932,      // a name or reading with a character that code page 932 cannot hold
+};
+
+struct Fault {
+    FaultKind kind;
+    QString message; // names the feed file and line where it applies
+};
+
+struct Result {
+    bool ok = false; // false: nothing usable (error says why), whatever the faults
+    QString error;
+    std::vector<FareRow> rows;
+    std::vector<TapeLine> tape;
+    std::vector<Fault> faults;
+};
+
+// Stops a fare file holds: 301 rows, and fares for tickets 1..150, so the 151st stop is the last one
+// for which every earlier ticket has a cell.
+inline constexpr int kMaxTripStops = kFareCellCount + 1;
+
+Result importTrip(const GtfsFeed& feed, const QString& tripId);
+
+} // namespace TripImport

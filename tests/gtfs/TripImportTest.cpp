@@ -1,0 +1,337 @@
+#include "TripImport.h"
+#include "Cp932.h"
+#include "CsvReader.h"
+#include "DataIo.h"
+#include "FakePlatform.h"
+#include "FareFile.h"
+#include "FeedFixtures.h"
+#include "Fixtures.h"
+#include "RouteCatalog.h"
+#include "TapeCsv.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using TripImport::FaultKind;
+
+namespace {
+
+std::vector<int> firstStopFares(const TripImport::Result& r) {
+    std::vector<int> fares;
+    for (std::size_t row = 1; row < r.rows.size(); ++row)
+        fares.push_back(r.rows[row].Fare[0]);
+    return fares;
+}
+
+std::vector<int> repeat(std::initializer_list<std::pair<int, int>> runs) {
+    std::vector<int> out;
+    for (const auto& [fare, count] : runs)
+        out.insert(out.end(), static_cast<std::size_t>(count), fare);
+    return out;
+}
+
+} // namespace
+
+// Fares read from the feeds by hand: the rules of the first stop to each later stop, priced.
+struct FirstStopCase {
+    const char* label;
+    QString feed;
+    QString trip;
+    std::vector<int> fares;
+};
+
+class FirstStopFares : public ::testing::TestWithParam<FirstStopCase> {};
+
+TEST_P(FirstStopFares, MatchTheFeed) {
+    const FirstStopCase& c = GetParam();
+    const auto result = importFrom(fixtureFeed(c.feed), c.trip);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_TRUE(result.faults.empty()) << result.faults.front().message.toStdString();
+    ASSERT_EQ(result.rows.size(), c.fares.size() + 1);
+    EXPECT_EQ(firstStopFares(result), c.fares);
+    for (std::size_t r = 0; r < result.rows.size(); ++r) {
+        EXPECT_EQ(result.rows[r].TicketNo, static_cast<int>(r + 1));
+        for (std::size_t i = r; i < result.rows[r].Fare.size(); ++i)
+            ASSERT_EQ(result.rows[r].Fare[i], 0) << "row " << r + 1 << " cell " << i + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Feeds, FirstStopFares,
+    ::testing::Values(
+        // 中央町 (0101_A) on 130700: k_210 to 7 stops, k_250 to the next 7, k_290 to the last 5.
+        FirstStopCase{"donan", kDonan, QStringLiteral("130700_weekday_1"),
+                      repeat({{210, 7}, {250, 7}, {290, 5}})},
+        // 川崎駅西口59番のりば on 21000-0: 10 yen more every two stops (one run of three).
+        FirstStopCase{"mlit", kMlit, kMlitLoop, {190, 200, 200, 210, 210, 220, 220, 230, 230, 240,
+                                                 240, 250, 250, 260, 260, 260, 270, 270, 270, 280}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(TripImport, NamesAPoleByItsParentStationAndReadsItsKana) {
+    const auto result = importFrom(fixtureFeed(kMlit), kMlitLoop);
+    ASSERT_TRUE(result.ok);
+    EXPECT_EQ(result.rows.front().StopName, QStringLiteral("川崎駅西口")); // pole 1510-59 of station 1510
+    EXPECT_EQ(result.rows[1].StopName, QStringLiteral("南幸町二丁目１番のりば")); // a pole without a parent
+    ASSERT_EQ(result.tape.size(), result.rows.size() - 1);
+    // The headsign has no reading: it is spoken as written.
+    EXPECT_EQ(result.tape.front().announcement,
+              QStringLiteral("このバスは、末吉橋矢向循環ゆきです。次は、南幸町二丁目１番のりばです。"));
+    EXPECT_EQ(result.tape.back().announcement, QStringLiteral("次は、終点、かわさきえきにしぐちです。"));
+    for (const TapeLine& line : result.tape) {
+        EXPECT_EQ(line.stepFlag, 1);
+        EXPECT_EQ(line.soundFlag, 1);
+    }
+}
+
+TEST(TripImport, AnnouncesTheDestinationByTheLastStopWithoutAHeadsign) {
+    const auto result = importFrom(fixtureFeed(kDonan), QStringLiteral("130700_weekday_1"));
+    ASSERT_TRUE(result.ok);
+    EXPECT_EQ(result.rows.back().StopName, QStringLiteral("東町ターミナル"));
+    EXPECT_TRUE(result.tape.front().announcement.startsWith(
+        QStringLiteral("このバスは、ひがしまちたーみなるゆきです。次は、")))
+        << result.tape.front().announcement.toStdString();
+    EXPECT_EQ(result.tape.back().announcement, QStringLiteral("次は、終点、ひがしまちたーみなるです。"));
+}
+
+TEST(TripImport, KeepsAFurtherStopThatIsCheaperThanANearerOne) {
+    const auto result = importFrom(fixtureFeed(kDonan), QStringLiteral("107600_weekday_1"));
+    ASSERT_TRUE(result.ok);
+    EXPECT_TRUE(result.faults.empty());
+    // From stop 22 (0791_B): 340 to stop 50 (0504_A), 310 to stop 51 (0505_A).
+    EXPECT_EQ(result.rows[49].Fare[21], 340);
+    EXPECT_EQ(result.rows[50].Fare[21], 310);
+}
+
+TEST(TripImport, ListsEveryPairWithoutAFareAndWritesItAsZero) {
+    const auto result = importFrom(fixtureFeed(kDonan), QStringLiteral("131700_weekday_1"));
+    ASSERT_TRUE(result.ok);
+    EXPECT_EQ(result.faults.size(), 60u);
+    EXPECT_EQ(countFaults(result, FaultKind::MissingFare), 60u);
+    EXPECT_TRUE(result.faults.front().message.startsWith(
+        QStringLiteral("fare_rules.txt: no fare for route \"131700\"")))
+        << result.faults.front().message.toStdString();
+
+    // Every pair of the sample feed's route 25000-1 lacks a rule: its one rule names a zone only the
+    // first stop has.
+    const auto broken = importFrom(fixtureFeed(kMlit), kMlitBroken);
+    EXPECT_EQ(countFaults(broken, FaultKind::MissingFare), 22u * 21u / 2u);
+    EXPECT_EQ(broken.rows[5].Fare[0], 0);
+}
+
+TEST(TripImport, TellsTheVisitsOfARepeatedPoleApartByTheRulesOrder) {
+    // 106700 passes 0221_C as stops 2 and 31; the feed's rules follow the trip's order.
+    const auto result = importFrom(fixtureFeed(kDonan), QStringLiteral("106700_weekday_1"));
+    ASSERT_TRUE(result.ok);
+    EXPECT_TRUE(result.faults.empty());
+    EXPECT_EQ(result.rows[1].Fare[0], 210);   // 0211_C → 0221_C, first visit (line 2)
+    EXPECT_EQ(result.rows[30].Fare[0], 320);  // 0211_C → 0221_C, second visit (line 31)
+    EXPECT_EQ(result.rows[31].Fare[1], 320);  // boarded at the first visit, to 0262_B (line 64)
+    EXPECT_EQ(result.rows[31].Fare[30], 210); // boarded at the second visit (line 557)
+}
+
+TEST(TripImport, ReportsARepeatedPoleWhoseRulesDoNotFollowTheTrip) {
+    QFile in(QDir(fixtureFeed(kDonan)).filePath(QStringLiteral("fare_rules.txt")));
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = in.readAll().split('\n');
+    std::swap(lines[1], lines[2]); // 0211_C → 0221_C and 0211_C → 0231_A change places
+    TestFeed feed(kDonan, {{QStringLiteral("fare_rules.txt"), lines.join('\n')}});
+    const auto result = importFrom(feed.path(), QStringLiteral("106700_weekday_1"));
+    ASSERT_TRUE(result.ok);
+    // Only the rides between the repeated pole and a pole with two different rules are unknown.
+    EXPECT_EQ(countFaults(result, FaultKind::AmbiguousFare), result.faults.size());
+    EXPECT_EQ(result.faults.size(), 8u);
+    EXPECT_EQ(result.rows[1].Fare[0], 0);
+    EXPECT_TRUE(result.faults.front().message.contains(QStringLiteral("lines 3, 31")))
+        << result.faults.front().message.toStdString();
+    EXPECT_EQ(result.rows[2].Fare[0], 210); // a pair of poles met once is unaffected
+}
+
+TEST(TripImport, GivesARouteOnlyRuleAsAFlatFareAndPrefersTheMoreSpecificRule) {
+    TestFeed feed(linearFeed(4,
+                             "fare_id,route_id,origin_id,destination_id\n"
+                             "F,R,,\n"
+                             "G,R,Z1,Z4\n"
+                             "H,,,\n",
+                             "fare_id,price\nF,200\nG,350\nH,999\n"));
+    const auto result = importFrom(feed.path(), QStringLiteral("T"));
+    ASSERT_TRUE(result.ok);
+    EXPECT_TRUE(result.faults.empty());
+    EXPECT_EQ(firstStopFares(result), (std::vector<int>{200, 200, 350}));
+    EXPECT_EQ(result.rows[3].Fare[2], 200);
+}
+
+TEST(TripImport, MatchesContainsRulesByTheZonesPassed) {
+    TestFeed feed(linearFeed(3,
+                             "fare_id,route_id,origin_id,destination_id,contains_id\n"
+                             "F,R,,,\n"
+                             "C,R,,,Z1\n"
+                             "C,R,,,Z2\n",
+                             "fare_id,price\nF,200\nC,150\n"));
+    const auto result = importFrom(feed.path(), QStringLiteral("T"));
+    EXPECT_EQ(firstStopFares(result), (std::vector<int>{150, 200})); // Z1..Z2 is C; Z1..Z3 passes Z3
+}
+
+struct FaultCase {
+    const char* label;
+    std::map<QString, QByteArray> feed;
+    FaultKind kind;
+    const char* words; // what the message names
+};
+
+class ImportFaults : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(ImportFaults, AreListedWithTheirFileAndLine) {
+    TestFeed feed(GetParam().feed);
+    const auto result = importFrom(feed.path(), QStringLiteral("T"));
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    ASSERT_EQ(countFaults(result, GetParam().kind), 1u);
+    const QString message = result.faults.front().message;
+    EXPECT_TRUE(message.contains(QString::fromUtf8(GetParam().words))) << message.toStdString();
+    // The table is still one a fare file holds.
+    EXPECT_TRUE(FareFile::write(result.rows).ok);
+}
+
+namespace {
+
+std::map<QString, QByteArray> with(std::map<QString, QByteArray> feed, const QString& file,
+                                   const QByteArray& content) {
+    feed[file] = content;
+    return feed;
+}
+
+const QByteArray kFlat = "fare_id,route_id\nF,R\n";
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Feeds, ImportFaults,
+    ::testing::Values(FaultCase{"unknownFare", linearFeed(2, "fare_id,route_id\nX,R\n"), FaultKind::BadFare,
+                                "fare_rules.txt line 2: fare \"X\""},
+                      FaultCase{"badPrice", linearFeed(2, kFlat, "fare_id,price\nF,12.5\n"),
+                                FaultKind::BadFare, "fare_attributes.txt line 2"},
+                      FaultCase{"hugePrice", linearFeed(2, kFlat, "fare_id,price\nF,40000\n"),
+                                FaultKind::BadFare, "fare_attributes.txt line 2"},
+                      FaultCase{"unknownStop",
+                                with(linearFeed(2, kFlat), QStringLiteral("stop_times.txt"),
+                                     "trip_id,stop_id,stop_sequence\nT,S1,1\nT,S9,2\n"),
+                                FaultKind::UnknownStop, "stop_times.txt line 3: stop \"S9\""},
+                      FaultCase{"badSequence",
+                                with(linearFeed(2, kFlat), QStringLiteral("stop_times.txt"),
+                                     "trip_id,stop_id,stop_sequence\nT,S1,1\nT,S2,x\n"),
+                                FaultKind::BadStopOrder, "stop_times.txt line 3"},
+                      FaultCase{"twiceSequence",
+                                with(linearFeed(2, kFlat), QStringLiteral("stop_times.txt"),
+                                     "trip_id,stop_id,stop_sequence\nT,S1,1\nT,S2,1\n"),
+                                FaultKind::BadStopOrder, "stop_times.txt line 3"},
+                      FaultCase{"nameNotCp932",
+                                with(linearFeed(2, kFlat), QStringLiteral("stops.txt"),
+                                     "stop_id,stop_name\nS1,駅前\nS2,\xF0\x9F\x9A\x8F停\n"),
+                                FaultKind::NotCp932, "stops.txt line 3"},
+                      FaultCase{"readingNotCp932",
+                                with(linearFeed(2, kFlat), QStringLiteral("translations.txt"),
+                                     "table_name,field_name,language,translation,record_id\nstops,stop_name,"
+                                     "ja-Hrkt,えき\xE2\x91\xA0\xF0\xA0\x80\x8B,S2\n"),
+                                FaultKind::NotCp932, "translations.txt line 2"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(TripImport, ReadsAReadingByRecordIdInTheCurrentTranslationsForm) {
+    auto files = linearFeed(3, kFlat);
+    files[QStringLiteral("translations.txt")] =
+        "table_name,field_name,language,translation,record_id,field_value\n"
+        "stops,stop_name,ja-Hrkt,ていりゅうじょに,S2,\n"
+        "stops,stop_name,ja-Hrkt,ていりゅうじょさん,,停留所3\n"
+        "stops,stop_name,en,Stop 3,S3,\n";
+    TestFeed feed(files);
+    const auto result = importFrom(feed.path(), QStringLiteral("T"));
+    ASSERT_EQ(result.tape.size(), 2u);
+    EXPECT_EQ(result.tape[0].announcement,
+              QStringLiteral("このバスは、ていりゅうじょさんゆきです。次は、ていりゅうじょにです。"));
+    EXPECT_EQ(result.tape[1].announcement, QStringLiteral("次は、終点、ていりゅうじょさんです。"));
+}
+
+TEST(TripImport, LeavesOutStopsBeyondWhatAFareFileHolds) {
+    TestFeed feed(linearFeed(153, kFlat));
+    const auto result = importFrom(feed.path(), QStringLiteral("T"));
+    ASSERT_TRUE(result.ok);
+    EXPECT_EQ(countFaults(result, FaultKind::TooManyStops), 1u);
+    EXPECT_EQ(result.faults.size(), 1u);
+    EXPECT_EQ(result.rows.size(), 151u);
+    EXPECT_EQ(result.rows.back().Fare[149], 200); // ticket 150 to stop 151
+    EXPECT_TRUE(FareFile::write(result.rows).ok);
+
+    TestFeed fits(linearFeed(151, kFlat));
+    EXPECT_TRUE(importFrom(fits.path(), QStringLiteral("T")).faults.empty());
+}
+
+TEST(TripImport, RefusesATripOfOneStop) {
+    TestFeed feed(linearFeed(1, kFlat));
+    const auto result = importFrom(feed.path(), QStringLiteral("T"));
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.contains(QStringLiteral("at least two")));
+}
+
+TEST(TripImport, WritesAFareFileTheSimulatorLoads) {
+    const auto result = importFrom(fixtureFeed(kDonan), QStringLiteral("130700_weekday_1"));
+    const auto written = FareFile::write(result.rows);
+    ASSERT_TRUE(written.ok);
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("3.hy3")), written.bytes);
+    FakePlatform fake;
+    DataIo io(fake.platform);
+    ASSERT_TRUE(io.LoadFareFile(dir.filePath(QStringLiteral("3.hy3")), 1));
+    EXPECT_EQ(io.StopCount(), 20);
+    EXPECT_EQ(io.fareTable().row(1).StopName, QStringLiteral("中央町"));
+    EXPECT_EQ(io.fareTable().fare(20, 1), 290);
+    EXPECT_EQ(io.fareTable().row(20).TicketNo, 20);
+}
+
+TEST(TapeCsv, WritesThreeFieldsPerLineInCodePage932WithCrLf) {
+    const std::vector<TapeLine> lines{{QStringLiteral("次は、中央町です。"), 1, 1},
+                                      {QStringLiteral("次は、A,B \"東\"です。"), 1, 1},
+                                      {QStringLiteral("終点です。"), 0, 3}};
+    const QByteArray bytes = TapeCsv::write(lines);
+    EXPECT_EQ(bytes.count("\r\n"), 3);
+    EXPECT_EQ(bytes.count('\n'), 3);
+    EXPECT_TRUE(bytes.startsWith(Cp932::encode(QStringLiteral("次は、中央町です。,1,1\r\n")).value()));
+    const auto records = CsvReader::readAll(bytes);
+    ASSERT_EQ(records.size(), 3u);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        ASSERT_EQ(records[i].fields.size(), 3u);
+        EXPECT_EQ(Cp932::decode(records[i].fields[0]), lines[i].announcement);
+        EXPECT_EQ(records[i].fields[1].toInt(), lines[i].stepFlag);
+        EXPECT_EQ(records[i].fields[2].toInt(), lines[i].soundFlag);
+    }
+}
+
+TEST(RouteCatalog, ListsEachRouteWithItsDistinctStopPatterns) {
+    TestFeed feed(kMlit, {});
+    // A second trip of 21000-0 that skips the last stop makes a second pattern.
+    QFile in(QDir(fixtureFeed(kMlit)).filePath(QStringLiteral("stop_times.txt")));
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    QByteArray times = in.readAll();
+    QByteArray trips = "route_id,service_id,trip_id\n25000-1,s,25000-1-平日（月～金）-001\n21000-0,s,21000-0-"
+                       "平日（月～金）-001\n"
+                       "21000-0,s,X\n21000-0,s,Y\n";
+    for (const QByteArray& line : times.split('\n'))
+        if (line.startsWith("21000-0") && !line.contains(",1510-01,")) {
+            times += "X" + line.mid(line.indexOf(',')) + "\n";
+            times += "Y" + line.mid(line.indexOf(',')) + "\n";
+        }
+    feed.write(QStringLiteral("stop_times.txt"), times);
+    feed.write(QStringLiteral("trips.txt"), trips);
+    GtfsFeed loaded;
+    QString error;
+    ASSERT_TRUE(loaded.loadForListing(feed.path(), &error)) << error.toStdString();
+    const auto routes = RouteCatalog::list(loaded);
+    ASSERT_EQ(routes.size(), 2u);
+    EXPECT_EQ(routes[0].routeId, QStringLiteral("25000-1"));
+    EXPECT_EQ(routes[0].shortName, QStringLiteral("川56"));
+    ASSERT_EQ(routes[1].patterns.size(), 2u);
+    EXPECT_EQ(routes[1].patterns[0].stopCount, 21);
+    EXPECT_EQ(routes[1].patterns[0].firstStop, QStringLiteral("川崎駅西口"));
+    EXPECT_EQ(routes[1].patterns[0].tripId, kMlitLoop);
+    EXPECT_EQ(routes[1].patterns[1].stopCount, 20);
+    EXPECT_EQ(routes[1].patterns[1].tripId, QStringLiteral("X"));
+    EXPECT_EQ(routes[1].patterns[1].tripCount, 2);
+    EXPECT_EQ(routes[1].patterns[1].lastStop, QStringLiteral("南幸町二丁目２番のりば"));
+}

@@ -1,0 +1,238 @@
+#include "RouteTool.h"
+#include "Cp932.h"
+#include "CsvReader.h"
+#include "DataIo.h"
+#include "FakePlatform.h"
+#include "FareFile.h"
+#include "FeedFixtures.h"
+#include "Fixtures.h"
+#include "RouteCsv.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using RouteTool::Exit;
+
+namespace {
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class RouteToolTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString out;
+    QString err;
+
+    Exit run(const QStringList& arguments) {
+        out.clear();
+        err.clear();
+        QTextStream o(&out);
+        QTextStream e(&err);
+        const Exit code = RouteTool::run(arguments, o, e);
+        o.flush();
+        e.flush();
+        return code;
+    }
+    QString path(const QString& name) const { return dir.filePath(name); }
+};
+
+TEST_F(RouteToolTest, ConvertsARouteCsvToAFareFileAndBack) {
+    std::vector<FareRow> rows = makeRoute(6);
+    rows[2].StopName = QStringLiteral("市役所前, 東口");
+    writeFile(path(QStringLiteral("in.csv")), RouteCsv::write(rows));
+    ASSERT_EQ(run({QStringLiteral("csv2hy3"), path(QStringLiteral("in.csv")), path(QStringLiteral("3.hy3"))}),
+              Exit::Ok)
+        << err.toStdString();
+    EXPECT_EQ(readFile(path(QStringLiteral("3.hy3"))), fareFileBytes(rows));
+
+    ASSERT_EQ(
+        run({QStringLiteral("hy32csv"), path(QStringLiteral("3.hy3")), path(QStringLiteral("back.csv"))}),
+        Exit::Ok);
+    const auto back = RouteCsv::parse(readFile(path(QStringLiteral("back.csv"))));
+    ASSERT_TRUE(back.errors.empty());
+    EXPECT_EQ(back.rows, rows);
+}
+
+TEST_F(RouteToolTest, ReadsACodePage932Csv) {
+    writeFile(path(QStringLiteral("in.csv")),
+              Cp932::encode(QStringLiteral("駅前,1\r\n市役所,2,160\r\n")).value());
+    ASSERT_EQ(run({QStringLiteral("csv2hy3"), path(QStringLiteral("in.csv")), path(QStringLiteral("1.hy3"))}),
+              Exit::Ok);
+    const auto parsed = FareFile::parse(readFile(path(QStringLiteral("1.hy3"))), 1);
+    ASSERT_EQ(parsed.status, FareFile::ParseStatus::Ok);
+    EXPECT_EQ(parsed.rows[1].StopName, QStringLiteral("市役所"));
+    EXPECT_EQ(parsed.rows[1].Fare[0], 160);
+}
+
+TEST_F(RouteToolTest, ListsEveryBadLineAndLeavesTheOldFileAlone) {
+    writeFile(path(QStringLiteral("bad.csv")), "A,1\nB,x\nC,3,99999\n");
+    writeFile(path(QStringLiteral("1.hy3")), "old");
+    EXPECT_EQ(
+        run({QStringLiteral("csv2hy3"), path(QStringLiteral("bad.csv")), path(QStringLiteral("1.hy3"))}),
+        Exit::Data);
+    EXPECT_TRUE(err.contains(QStringLiteral("bad.csv:2: ticket number"))) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("bad.csv:3: fare 1"))) << err.toStdString();
+    EXPECT_EQ(readFile(path(QStringLiteral("1.hy3"))), QByteArray("old"));
+}
+
+struct BadCall {
+    const char* label;
+    QStringList arguments;
+    Exit code;
+};
+
+class RouteToolCalls : public RouteToolTest, public ::testing::WithParamInterface<BadCall> {};
+
+TEST_P(RouteToolCalls, SayWhatFailed) {
+    QStringList arguments;
+    for (const QString& a : GetParam().arguments)
+        arguments.push_back(QString(a).replace(QStringLiteral("@"), dir.path()));
+    EXPECT_EQ(run(arguments), GetParam().code);
+    EXPECT_FALSE(err.isEmpty());
+    if (GetParam().code == Exit::Usage) {
+        EXPECT_TRUE(err.contains(QStringLiteral("usage:")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, RouteToolCalls,
+    ::testing::Values(
+        BadCall{"none", {}, Exit::Usage}, BadCall{"unknown", {QStringLiteral("frobnicate")}, Exit::Usage},
+        BadCall{"oneFile", {QStringLiteral("csv2hy3"), QStringLiteral("a.csv")}, Exit::Usage},
+        BadCall{"gtfsAlone", {QStringLiteral("gtfs")}, Exit::Usage},
+        BadCall{"importWithoutTrip",
+                {QStringLiteral("gtfs"), QStringLiteral("import"), fixtureFeed(kMlit),
+                 QStringLiteral("--route-no"), QStringLiteral("3"), QStringLiteral("--out"),
+                 QStringLiteral("@")},
+                Exit::Usage},
+        BadCall{"routeNoNotANumber",
+                {QStringLiteral("gtfs"), QStringLiteral("import"), fixtureFeed(kMlit),
+                 QStringLiteral("--trip"), kMlitLoop, QStringLiteral("--route-no"), QStringLiteral("3a"),
+                 QStringLiteral("--out"), QStringLiteral("@")},
+                Exit::Usage},
+        BadCall{"missingInput",
+                {QStringLiteral("csv2hy3"), QStringLiteral("@/nope.csv"), QStringLiteral("@/x.hy3")},
+                Exit::Input},
+        BadCall{"brokenFareFile",
+                {QStringLiteral("hy32csv"), fixtureFeed(kMlit) + QStringLiteral("/LICENSE"),
+                 QStringLiteral("@/x.csv")},
+                Exit::Input},
+        BadCall{"missingFeed",
+                {QStringLiteral("gtfs"), QStringLiteral("routes"), QStringLiteral("@/nofeed")},
+                Exit::Input},
+        BadCall{"unknownTrip",
+                {QStringLiteral("gtfs"), QStringLiteral("import"), fixtureFeed(kMlit),
+                 QStringLiteral("--trip"), QStringLiteral("nope"), QStringLiteral("--route-no"),
+                 QStringLiteral("3"), QStringLiteral("--out"), QStringLiteral("@")},
+                Exit::Input}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(RouteToolTest, ReportsAnOutputThatCannotBeWritten) {
+    writeFile(path(QStringLiteral("in.csv")), "A,1\nB,2,100\n");
+    EXPECT_EQ(run({QStringLiteral("csv2hy3"), path(QStringLiteral("in.csv")),
+                   path(QStringLiteral("no/such/x.hy3"))}),
+              Exit::Output);
+    EXPECT_FALSE(err.isEmpty());
+}
+
+TEST_F(RouteToolTest, ReplacesNeitherFileWhenOneCannotBeWritten) {
+    writeFile(path(QStringLiteral("3.hy3")), "old");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("3tp.csv"))); // a folder where the file should go
+    EXPECT_EQ(run({QStringLiteral("gtfs"), QStringLiteral("import"), fixtureFeed(kMlit),
+                   QStringLiteral("--trip"), kMlitLoop, QStringLiteral("--route-no"), QStringLiteral("3"),
+                   QStringLiteral("--out"), dir.path()}),
+              Exit::Output);
+    EXPECT_EQ(readFile(path(QStringLiteral("3.hy3"))), QByteArray("old"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              QStringList{QStringLiteral("3.hy3")}); // no temporary left
+}
+
+TEST_F(RouteToolTest, ImportsATripAsAFareFileAndItsBroadcastData) {
+    const QString outDir = path(QStringLiteral("routes"));
+    ASSERT_EQ(run({QStringLiteral("gtfs"), QStringLiteral("import"), fixtureFeed(kDonan),
+                   QStringLiteral("--trip"), QStringLiteral("130700_weekday_1"), QStringLiteral("--route-no"),
+                   QStringLiteral("0012"), QStringLiteral("--out"), outDir}),
+              Exit::Ok)
+        << err.toStdString();
+    // Named by the route's value, as the simulator looks the files up.
+    const auto fares = FareFile::parse(readFile(outDir + QStringLiteral("/12.hy3")), 1);
+    ASSERT_EQ(fares.status, FareFile::ParseStatus::Ok);
+    EXPECT_EQ(fares.rows.size(), 20u);
+
+    const QByteArray tape = readFile(outDir + QStringLiteral("/12tp.csv"));
+    EXPECT_EQ(tape.count("\r\n"), 19);
+    EXPECT_EQ(tape.count('\n'), 19);
+    const auto records = CsvReader::readAll(tape);
+    ASSERT_EQ(records.size(), 19u);
+    for (const CsvRecord& r : records) {
+        ASSERT_EQ(r.fields.size(), 3u);
+        EXPECT_EQ(r.fields[1], "1");
+        EXPECT_EQ(r.fields[2], "1");
+        EXPECT_TRUE(Cp932::decode(r.fields[0]).contains(QStringLiteral("次は、")));
+    }
+    EXPECT_TRUE(out.contains(QStringLiteral("20 stops")));
+}
+
+TEST_F(RouteToolTest, RefusesAFeedWithFaultsUnlessAskedToGoOn) {
+    const QStringList import{QStringLiteral("gtfs"),
+                             QStringLiteral("import"),
+                             fixtureFeed(kDonan),
+                             QStringLiteral("--trip"),
+                             QStringLiteral("131700_weekday_1"),
+                             QStringLiteral("--route-no"),
+                             QStringLiteral("5"),
+                             QStringLiteral("--out"),
+                             dir.path()};
+    EXPECT_EQ(run(import), Exit::Data);
+    EXPECT_EQ(err.count(QStringLiteral("fare_rules.txt: no fare")), 60);
+    EXPECT_TRUE(err.contains(QStringLiteral("nothing written")));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("5.hy3"))));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("5tp.csv"))));
+
+    EXPECT_EQ(run(import + QStringList{QStringLiteral("--keep-going")}), Exit::Ok);
+    EXPECT_EQ(err.count(QStringLiteral("fare_rules.txt: no fare")), 60);
+    EXPECT_TRUE(out.contains(QStringLiteral("60 faults listed")));
+    EXPECT_EQ(FareFile::parse(readFile(path(QStringLiteral("5.hy3"))), 1).rows.size(), 22u);
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("5tp.csv"))));
+}
+
+TEST_F(RouteToolTest, ListsRoutesAndTheirPatterns) {
+    ASSERT_EQ(run({QStringLiteral("gtfs"), QStringLiteral("routes"), fixtureFeed(kMlit)}), Exit::Ok)
+        << err.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("route 21000-0  川57 末吉橋矢向循環"))) << out.toStdString();
+    EXPECT_TRUE(
+        out.contains(QStringLiteral("川崎駅西口 → 川崎駅西口  21 stops  1 trip  --trip ") + kMlitLoop))
+        << out.toStdString();
+}
+
+TEST_F(RouteToolTest, MakesTheSampleRouteThreeAsShipped) {
+    // The fixture holds the sample's trip unchanged, so the tool must give the shipped files again.
+    ASSERT_EQ(run({QStringLiteral("gtfs"), QStringLiteral("import"), fixtureFeed(kDonan),
+                   QStringLiteral("--trip"), QStringLiteral("109000_weekday_1"), QStringLiteral("--route-no"),
+                   QStringLiteral("3"), QStringLiteral("--out"), dir.path()}),
+              Exit::Ok)
+        << err.toStdString();
+    for (const QString& name : {QStringLiteral("3.hy3"), QStringLiteral("3tp.csv")})
+        EXPECT_EQ(readFile(path(name)), readFile(QStringLiteral(SAMPLES_DIR "/") + name))
+            << name.toStdString();
+}
+
+TEST(Samples, RouteThreeLoadsForSectionOneWithItsFirstStopAndFares) {
+    FakePlatform fake;
+    DataIo io(fake.platform);
+    ASSERT_TRUE(io.LoadFareFile(QStringLiteral(SAMPLES_DIR "/3.hy3"), 1))
+        << fake.messages.lastText().toStdString();
+    EXPECT_EQ(io.StopCount(), 24);
+    EXPECT_EQ(io.fareTable().row(1).StopName, QStringLiteral("東室蘭駅東口"));
+    EXPECT_EQ(io.fareTable().row(24).StopName, QStringLiteral("地球岬団地"));
+    EXPECT_EQ(io.fareTable().fare(2, 1), 210);
+    EXPECT_EQ(io.fareTable().fare(24, 1), 290);
+    const auto tape = CsvReader::readAll(readFile(QStringLiteral(SAMPLES_DIR "/3tp.csv")));
+    EXPECT_EQ(tape.size(), 23u);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QStringList>
+#include <QTextStream>
+
+// The route-data tool's commands: fare table CSV <-> fare file, and importing a trip of a GTFS /
+// GTFS-JP feed. main() only hands over the arguments and the two streams.
+namespace RouteTool {
+
+// What the exit code says failed.
+enum class Exit : int {
+    Ok = 0,
+    Usage = 2,  // bad arguments
+    Input = 3,  // an input file is missing, unreadable or not in its format
+    Data = 4,   // the input is readable but its data cannot make a usable file (listed)
+    Output = 5, // an output file could not be written
+};
+
+QString usage();
+
+// arguments: without the program name. Reports go to out, faults and errors to err.
+Exit run(const QStringList& arguments, QTextStream& out, QTextStream& err);
+
+} // namespace RouteTool
