@@ -52,27 +52,27 @@ void ChimeiCtl_B::setBackColor(quint32 colour) {
     windowBack_ = colour;
     setAccessibleName({});
     update();
-    emit propertyChanged(QStringLiteral("BackColor"));
+    emit PropertyChanged(QStringLiteral("BackColor"));
 }
 
 void ChimeiCtl_B::setForeColor(quint32 colour) {
     foreColour_ = colour; // dots already drawn keep their colour
-    emit propertyChanged(QStringLiteral("ForeColor"));
+    emit PropertyChanged(QStringLiteral("ForeColor"));
 }
 
 void ChimeiCtl_B::setSpeed(qint16 speed) {
     speed_ = speed;
-    emit propertyChanged(QStringLiteral("Speed"));
+    emit PropertyChanged(QStringLiteral("Speed"));
 }
 
 void ChimeiCtl_B::setScrollStartWait(qint32 milliseconds) {
     scrollStartWait_ = milliseconds;
-    emit propertyChanged(QStringLiteral("ScrollStartWait"));
+    emit PropertyChanged(QStringLiteral("ScrollStartWait"));
 }
 
 void ChimeiCtl_B::setMode(qint16 mode) {
     mode_ = mode;
-    emit propertyChanged(QStringLiteral("Mode"));
+    emit PropertyChanged(QStringLiteral("Mode"));
 }
 
 void ChimeiCtl_B::setAppearance(qint16 appearance) {
@@ -81,17 +81,17 @@ void ChimeiCtl_B::setAppearance(qint16 appearance) {
     windowRect_.setSize(appearance == 0 ? kFlatWindow : kRaisedWindow);
     setAccessibleName({});
     update();
-    emit propertyChanged(QStringLiteral("Appearance"));
+    emit PropertyChanged(QStringLiteral("Appearance"));
 }
 
 void ChimeiCtl_B::setFontMode(qint16 fontMode) {
     fontMode_ = fontMode;
-    emit propertyChanged(QStringLiteral("FontMode"));
+    emit PropertyChanged(QStringLiteral("FontMode"));
 }
 
 void ChimeiCtl_B::setFontBold(bool bold) {
     fontBold_ = bold;
-    emit propertyChanged(QStringLiteral("FontBold"));
+    emit PropertyChanged(QStringLiteral("FontBold"));
 }
 
 void ChimeiCtl_B::restoreProperties(const QVariantMap& stored) {

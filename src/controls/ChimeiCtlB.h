@@ -95,7 +95,7 @@ public:
 
 signals:
     // Every property setter reports its key.
-    void propertyChanged(const QString& key);
+    void PropertyChanged(const QString& key);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

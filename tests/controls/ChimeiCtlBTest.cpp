@@ -24,7 +24,7 @@ const QString kLong = QStringLiteral("市立総合病院前北口停留所"); //
 struct KeyLog {
     QStringList keys;
     explicit KeyLog(ChimeiCtl_B& d) {
-        QObject::connect(&d, &ChimeiCtl_B::propertyChanged, &d, [this](const QString& key) { keys << key; });
+        QObject::connect(&d, &ChimeiCtl_B::PropertyChanged, &d, [this](const QString& key) { keys << key; });
     }
 };
 
@@ -428,7 +428,7 @@ TEST_F(ChimeiCtlTest, AHeldThreadHaltsTheScrollRatherThanJumpingIt) {
 TEST_F(ChimeiCtlTest, ANewNameFromAReactionToTheSpeedChangeEndsTheOldScrollCleanly) {
     display.setSpeed(0);
     display.SetChimei(kLong);
-    QObject::connect(&display, &ChimeiCtl_B::propertyChanged, &display, [&] { display.SetChimei(kSeven); });
+    QObject::connect(&display, &ChimeiCtl_B::PropertyChanged, &display, [&] { display.SetChimei(kSeven); });
     run(1500ms);
     EXPECT_TRUE(display.isScrolling());
     EXPECT_EQ(display.strip().height(), 224);
