@@ -9,6 +9,7 @@
 #include "WidgetStyle.h"
 
 #include <QLabel>
+#include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
@@ -127,6 +128,11 @@ void Form1::SeirikenNumSet(int style, int zeroPad) {
 void Form1::setLabelColour(quint32 bgr) {
     for (std::size_t i = 1; i < lblSeiriNum.size(); ++i)
         setTextColour(lblSeiriNum[i], bgr);
+}
+
+// The panel never closes on its own: the program ends from the control panel.
+void Form1::closeEvent(QCloseEvent* event) {
+    event->ignore();
 }
 
 void Form1::paintEvent(QPaintEvent*) {

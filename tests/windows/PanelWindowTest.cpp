@@ -64,6 +64,12 @@ TEST_F(PanelWindowTest, StartUpPlacesBothWindowsAndShowsThePanelLast) {
     EXPECT_TRUE(mask.contains(QPoint(377, 150)));
 }
 
+TEST_F(PanelWindowTest, ThePanelWindowDoesNotCloseOnItsOwn) {
+    app.start();
+    EXPECT_FALSE(panel.close());
+    EXPECT_TRUE(panel.isVisible());
+}
+
 TEST_F(PanelWindowTest, ControlsSitAtTheirPlaces) {
     app.start();
     EXPECT_EQ(panel.Degit[1]->geometry(), QRect(149, 40, 52, 20));
