@@ -9,8 +9,8 @@
 #include "frmOption.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
