@@ -3,6 +3,12 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+namespace {
+
+constexpr int kInset = 3;
+
+} // namespace
+
 WrappingPushButton::WrappingPushButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {}
 
 void WrappingPushButton::paintEvent(QPaintEvent*) {
@@ -12,7 +18,9 @@ void WrappingPushButton::paintEvent(QPaintEvent*) {
     const QString caption = option.text;
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
-    const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    // A little air between the caption and the bevel.
+    const QRect contents =
+        style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).adjusted(kInset, 0, -kInset, 0);
     style()->drawItemText(&painter, contents, Qt::AlignCenter | Qt::TextWordWrap, palette(), isEnabled(),
                           caption, QPalette::ButtonText);
 }
