@@ -83,7 +83,7 @@ private:
 Application::Application(Platform& platform, Companion& companion)
     : platform_(platform), companion_(companion), dataIo_(platform) {
     installFaceSubstitutions();
-    frmOption_ = std::make_unique<frmOption>(platform_.clock);
+    frmOption_ = std::make_unique<frmOption>(platform_.clock, companion_);
     form1_ = std::make_unique<Form1>(platform_, companion_);
     bridge_ = std::make_unique<PanelBridge>(*this);
     stops_ =
@@ -94,6 +94,7 @@ Application::Application(Platform& platform, Companion& companion)
     frmCtl_ = std::make_unique<frmCtl>(*routeEntry_, *stops_);
     form1_->setControlPanel(frmCtl_.get());
     backlight_ = std::make_unique<Backlight>(*frmOption_, *form1_, platform_.messages);
+    frmOption_->setOkHandler([this] { SetProp(*frmOption_, *form1_, *frmCtl_, *backlight_); });
     for (std::size_t i = 0; i < frmCtl_->Option4.size(); ++i)
         QObject::connect(frmCtl_->Option4[i], &QPushButton::clicked, frmCtl_.get(),
                          [this, i] { backlight_->Option4_Click(static_cast<int>(i)); });

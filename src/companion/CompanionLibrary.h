@@ -14,12 +14,10 @@ public:
     void Call_dlg110(QWidget* owner, qint32 kind, const QString& text) override;
     // Built with the fixed ticket date of the ticket preview.
     qint32 Call_dlg111(QWidget* owner, DateRecord& date) override;
-    // Built with the colour buttons of the options dialog.
+    // The choosers need windows: cancelled here, shown by the dialog library.
     qint32 ZlqChooseColor(QWidget* owner, quint32& colour, std::array<quint32, 17>& customColours) override;
-    // Built with the sound, picture and plug-in choosers of the options dialog.
     QString ZlqFileDlg(QWidget* owner, qint32 mode, const QString& filter, const QString& initialName,
                        const QString& title) override;
-    // Built with the folder choosers of the options dialog.
     QString ZlqFolderDlg(QWidget* owner, const QString& title) override;
 
     QString GetOsInfo() override;

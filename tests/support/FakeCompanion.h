@@ -8,7 +8,8 @@
 #include <optional>
 #include <vector>
 
-// Answers the digit settings dialog with a scripted result and values, and records each call.
+// Answers the digit settings dialog and the colour, file and folder choosers with scripted results
+// and values, and records each call.
 class FakeCompanion final : public CompanionLibrary {
 public:
     struct Dlg100Call {
@@ -46,5 +47,47 @@ public:
         dlg110Calls.push_back({owner, kind, text, owner && owner->isEnabled()});
         if (whileDlg110Open)
             whileDlg110Open();
+    }
+
+    struct ColourCall {
+        QWidget* owner;
+        quint32 colour;
+        std::array<quint32, 17> customColours;
+    };
+    std::vector<ColourCall> colourCalls;
+    qint32 colourResult = 0;
+    // Written back whatever the result, so that a caller that ignores the result shows.
+    quint32 colourAnswer = 0;
+    std::optional<std::array<quint32, 17>> customColoursAnswer;
+    qint32 ZlqChooseColor(QWidget* owner, quint32& colour, std::array<quint32, 17>& customColours) override {
+        colourCalls.push_back({owner, colour, customColours});
+        colour = colourAnswer;
+        if (customColoursAnswer)
+            customColours = *customColoursAnswer;
+        return colourResult;
+    }
+
+    struct FileCall {
+        QWidget* owner;
+        qint32 mode;
+        QString filter, initialName, title;
+    };
+    std::vector<FileCall> fileCalls;
+    QString fileAnswer; // empty: cancelled
+    QString ZlqFileDlg(QWidget* owner, qint32 mode, const QString& filter, const QString& initialName,
+                       const QString& title) override {
+        fileCalls.push_back({owner, mode, filter, initialName, title});
+        return fileAnswer;
+    }
+
+    struct FolderCall {
+        QWidget* owner;
+        QString title;
+    };
+    std::vector<FolderCall> folderCalls;
+    QString folderAnswer; // empty: cancelled
+    QString ZlqFolderDlg(QWidget* owner, const QString& title) override {
+        folderCalls.push_back({owner, title});
+        return folderAnswer;
     }
 };
