@@ -19,9 +19,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
