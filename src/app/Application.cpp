@@ -9,6 +9,7 @@
 #include "DegitFaces.h"
 #include "Form1.h"
 #include "GlyphFaces.h"
+#include "IniIo.h"
 #include "Platform.h"
 #include "QDegit.h"
 #include "frmCtl.h"
@@ -92,6 +93,7 @@ Application::Application(Platform& platform, Companion& companion)
     frmCtl_ = std::make_unique<frmCtl>(*routeEntry_, *stops_);
     form1_->setControlPanel(frmCtl_.get());
     backlight_ = std::make_unique<Backlight>(*frmOption_, *form1_, platform_.messages);
+    iniIo_ = std::make_unique<IniIo>(platform_, *frmOption_, *form1_, *frmCtl_, *backlight_);
     frmOption_->setOkHandler([this] { SetProp(*frmOption_, *form1_, *frmCtl_, *backlight_); });
     for (std::size_t i = 0; i < frmCtl_->Option4.size(); ++i)
         QObject::connect(frmCtl_->Option4[i], &QPushButton::clicked, frmCtl_.get(),
@@ -153,6 +155,7 @@ void Application::start() {
     const QSize outer = frmCtl_->frameGeometry().size();
     frmCtl_->move(full.right() + 1 - outer.width(), full.bottom() + 1 - outer.height());
     form1_->ShapeWindow();
+    iniIo_->LoadIni();
     form1_->update();
     form1_->show();
 }
@@ -179,6 +182,7 @@ bool Application::confirmQuit() {
     bridge_->SetChimei(QString());
     form1_->DeleteRgn();
     sound_.CloseAllSnd();
+    iniIo_->SaveIni();
     quit_();
     return true;
 }

@@ -13,6 +13,7 @@
 class Backlight;
 class Companion;
 class Form1;
+class IniIo;
 class frmCtl;
 class frmOption;
 struct Platform;
@@ -41,6 +42,7 @@ public:
     DataIo& dataIo() { return dataIo_; }
     RouteState& route() { return route_; }
     StopDisplay& stops() { return *stops_; }
+    IniIo& settingsFile() { return *iniIo_; }
 
 private:
     class PanelBridge;
@@ -64,5 +66,6 @@ private:
     std::unique_ptr<RouteEntry> routeEntry_;
     std::unique_ptr<frmCtl> frmCtl_;
     std::unique_ptr<Backlight> backlight_;
+    std::unique_ptr<IniIo> iniIo_;
     std::function<void()> quit_;
 };

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -58,10 +59,12 @@ public:
     QDateTime now() const override { return fixed; }
 };
 
+// The executable lives in a fresh empty folder of its own, so no test reads another's settings file.
 class FakeExecutableInfo final : public ExecutableInfo {
 public:
+    QTemporaryDir folderOwner;
     QString base = QStringLiteral("MZ70");
-    QString dir = QDir::tempPath();
+    QString dir = folderOwner.path();
     QString baseName() const override { return base; }
     QString folder() const override { return dir; }
 };

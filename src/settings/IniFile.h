@@ -1,0 +1,44 @@
+#pragma once
+
+#include "IniRecords.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+// The binary layout of the settings file: eleven blocks back to back, little-endian, unpadded;
+// strings are a 16-bit byte count and that many code page 932 bytes. Pure: no file access.
+class IniFile {
+public:
+    // A failure as the run-time library numbers and words it.
+    struct Failure {
+        int code = 0;
+        QString description;
+    };
+
+    struct ParseResult {
+        bool ok = false;
+        IniRecords records;
+        Failure failure; // when !ok
+    };
+
+    struct WriteResult {
+        bool ok = false;
+        QByteArray bytes;
+        Failure failure; // when !ok
+    };
+
+    // Reads blocks 1 to 11. Every field is checked against the bytes that are there: a file that
+    // ends before block 11 is complete fails (input past end of file) and yields no records.
+    // Bytes after block 11 are ignored.
+    static ParseResult parse(QByteArrayView bytes);
+    // Writes blocks 1 to 11; DegitCount is always written as 70. Characters without a code page
+    // 932 form are written as '?'. Fails only for a string longer than 65535 bytes.
+    static WriteResult write(const IniRecords& records);
+
+    // Size of a file whose strings are all empty.
+    static constexpr int kEmptySize = 658;
+    // Failure numbers used by the reader and the writer.
+    static constexpr int kInputPastEnd = 62;
+    static constexpr int kInvalidArgument = 5;
+};

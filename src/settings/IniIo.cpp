@@ -1,0 +1,131 @@
+#include "IniIo.h"
+
+#include "ApplyOptions.h"
+#include "ChimeiCtlB.h"
+#include "Form1.h"
+#include "Platform.h"
+#include "QDegit.h"
+#include "SettingsTransfer.h"
+#include "frmCtl.h"
+#include "frmOption.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <limits>
+
+namespace {
+
+// The longest file there can be: every string at its longest.
+constexpr qint64 kLargestFile = IniFile::kEmptySize + 17LL * std::numeric_limits<quint16>::max();
+
+constexpr int kPathAccessError = 75;
+constexpr int kPermissionDenied = 70;
+constexpr int kPathNotFound = 76;
+
+QString failureText(const IniFile::Failure& failure) {
+    return QStringLiteral("エラー Code:") + QString::number(failure.code) + QStringLiteral("\r\n内容:") +
+           failure.description;
+}
+
+} // namespace
+
+QString IniIo::fileName() const {
+    return withTrailingSeparator(platform_.executable.folder()) + platform_.executable.baseName() +
+           QStringLiteral(".in4");
+}
+
+void IniIo::LoadIni() {
+    records_.DegitSettings = {};
+    const QString path = fileName();
+    // A missing file is the first start: nothing to say.
+    if (!platform_.files.exists(path))
+        return;
+    const FileReadResult read = platform_.files.readPrefix(path, kLargestFile);
+    if (!read.ok) {
+        showLoadFailure({kPathAccessError, read.error});
+        return;
+    }
+    IniFile::ParseResult parsed = IniFile::parse(read.bytes);
+    if (!parsed.ok) {
+        showLoadFailure(parsed.failure);
+        return;
+    }
+    if (const auto refused = checkSettingsFit(parsed.records, options_, controlPanel_)) {
+        showLoadFailure(*refused);
+        return;
+    }
+    records_ = std::move(parsed.records);
+    applyToWindows();
+}
+
+void IniIo::applyToWindows() {
+    options_.CustomColors = records_.CustomColors;
+    const DegitInfo& colours = records_.Degit;
+    for (std::size_t i = 1; i <= kDegitCount; ++i) {
+        Q_Degit& digit = *panel_.Degit[i];
+        const DegitSetting& setting = records_.DegitSettings[i];
+        digit.setZeroMode(setting.ZeroMode);
+        digit.setShift(setting.Shift);
+        digit.setFillZero(setting.FillZero);
+        digit.setBackColor(colours.DegitBackColor);
+        digit.setBaseForeColor(colours.DegitBaseForeColor);
+        digit.setDegitForeColor(colours.DegitForeColor);
+        // A space redraws the digit blank in its new colours.
+        digit.setValue(QStringLiteral(" "));
+    }
+    for (Q_Degit* digit : panel_.TimeDegit) {
+        digit->setBackColor(colours.DegitBackColor);
+        digit->setBaseForeColor(colours.DegitBaseForeColor);
+        digit->setDegitForeColor(colours.DegitForeColor);
+    }
+    panel_.ChimeiCtl->setBackColor(records_.Chimei.ChimeiBackColor);
+    panel_.ChimeiCtl->setForeColor(records_.Chimei.ChimeiForeColor);
+
+    SetOptionInfo(options_, records_, controlPanel_, backlight_);
+    SetCtrlDataInfo(controlPanel_, records_.CtrlData);
+    SetFormInfo(panel_, records_.Form);
+    SetProp(options_, panel_, controlPanel_, backlight_);
+}
+
+void IniIo::SaveIni() {
+    records_.DegitSettings = {};
+    for (std::size_t i = 1; i <= kDegitCount; ++i) {
+        const Q_Degit& digit = *panel_.Degit[i];
+        records_.DegitSettings[i] = {digit.Shift(), digit.ZeroMode(), digit.FillZero()};
+    }
+    GetOptionInfo(options_, records_);
+    records_.CtrlData = GetCtrlDataInfo(controlPanel_);
+    records_.Form = GetFormInfo(panel_);
+    records_.CustomColors = options_.CustomColors;
+    records_.DegitCount = kDegitCount;
+
+    const IniFile::WriteResult written = IniFile::write(records_);
+    if (!written.ok) {
+        showSaveFailure(written.failure);
+        return;
+    }
+    if (const IniFile::Failure failure = writeFile(fileName(), written.bytes); failure.code != 0)
+        showSaveFailure(failure);
+}
+
+// Written beside the old file and renamed over it, so a failure half-way keeps the old one.
+IniFile::Failure IniIo::writeFile(const QString& path, const QByteArray& bytes) const {
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return {};
+    file.cancelWriting();
+    if (!QFileInfo(path).absoluteDir().exists())
+        return {kPathNotFound, QStringLiteral("パスが見つかりません。")};
+    if (file.error() == QFileDevice::PermissionsError)
+        return {kPermissionDenied, QStringLiteral("書き込みできません。")};
+    return {kPathAccessError, QStringLiteral("パス名が無効です。")};
+}
+
+void IniIo::showLoadFailure(const IniFile::Failure& failure) {
+    platform_.messages.show(failureText(failure) + QStringLiteral("\r\nモジュール:mdlIniIo.LoadIni()"));
+}
+
+void IniIo::showSaveFailure(const IniFile::Failure& failure) {
+    platform_.messages.show(failureText(failure));
+}

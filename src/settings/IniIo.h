@@ -1,0 +1,45 @@
+#pragma once
+
+#include "IniFile.h"
+#include "IniRecords.h"
+
+#include <QString>
+
+class Backlight;
+class Form1;
+class frmCtl;
+class frmOption;
+struct Platform;
+
+// The settings file beside the executable (module mdlIniIo): read once at the end of start-up,
+// written once when the program ends. Holds the records between the file and the windows for the
+// whole run; the windows' controls stay the live store of every setting.
+class IniIo {
+public:
+    IniIo(Platform& platform, frmOption& options, Form1& panel, frmCtl& controlPanel, Backlight& backlight)
+        : platform_(platform), options_(options), panel_(panel), controlPanel_(controlPanel),
+          backlight_(backlight) {}
+
+    // A missing file changes nothing and shows nothing; any other failure shows its message and
+    // leaves every control as it was.
+    void LoadIni();
+    // Replaces the file at once or not at all; a failure shows its message.
+    void SaveIni();
+
+    // Folder of the executable, its base name, ".in4".
+    QString fileName() const;
+    const IniRecords& records() const { return records_; }
+
+private:
+    void applyToWindows();
+    void showLoadFailure(const IniFile::Failure& failure);
+    void showSaveFailure(const IniFile::Failure& failure);
+    IniFile::Failure writeFile(const QString& path, const QByteArray& bytes) const;
+
+    Platform& platform_;
+    frmOption& options_;
+    Form1& panel_;
+    frmCtl& controlPanel_;
+    Backlight& backlight_;
+    IniRecords records_;
+};

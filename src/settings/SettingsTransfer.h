@@ -1,0 +1,37 @@
+#pragma once
+
+#include "IniFile.h"
+#include "IniRecords.h"
+
+#include <optional>
+
+class Backlight;
+class Form1;
+class frmCtl;
+class frmOption;
+
+// Gathering the settings records from the three windows and scattering them back. Setting a
+// control runs its reaction, so the scatter order is part of the behaviour.
+
+// Records 1-6 from the options dialog's controls.
+void GetOptionInfo(const frmOption& options, IniRecords& records);
+// Records 1-6 into the options dialog's controls, re-applying the control panel's backlight on
+// the way.
+void SetOptionInfo(frmOption& options, const IniRecords& records, const frmCtl& controlPanel,
+                   Backlight& backlight);
+
+CtrlDataInfo GetCtrlDataInfo(const frmCtl& controlPanel);
+void SetCtrlDataInfo(frmCtl& controlPanel, const CtrlDataInfo& info);
+
+FormInfo GetFormInfo(const Form1& panel);
+void SetFormInfo(Form1& panel, const FormInfo& info);
+
+// The first value the controls would refuse (a list index the list does not have, a check state
+// other than 0..2, a scroll-bar value outside its bar), as an invalid property value; nothing
+// when every value fits. Checked before anything is scattered, so a refused file changes nothing.
+std::optional<IniFile::Failure> checkSettingsFit(const IniRecords& records, const frmOption& options,
+                                                 const frmCtl& controlPanel);
+
+// Window positions: 15 twips to the pixel.
+qint32 pixelsToTwips(int pixels);
+int twipsToPixels(qint32 twips);
