@@ -1,0 +1,493 @@
+#include "IniFile.h"
+#include "Application.h"
+#include "ChimeiCtlB.h"
+#include "ColourButton.h"
+#include "FakeCompanion.h"
+#include "FakePlatform.h"
+#include "Fixtures.h"
+#include "Form1.h"
+#include "IniIo.h"
+#include "QDegit.h"
+#include "SettingsTransfer.h"
+#include "frmCtl.h"
+#include "frmOption.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// Offsets of the fixed parts when every string is empty.
+constexpr int kPanelInfoAt = 4;
+constexpr int kDegitInfoAt = 44;
+constexpr int kChimeiInfoAt = 76;
+constexpr int kCtrlDataAt = 138;
+constexpr int kFormInfoAt = 160;
+constexpr int kCustomColorsAt = 168;
+constexpr int kDegitCountAt = 236;
+constexpr int kDegitSettingsAt = 238;
+
+QByteArray written(const IniRecords& records) {
+    const auto result = IniFile::write(records);
+    EXPECT_TRUE(result.ok);
+    return result.bytes;
+}
+
+QByteArray hex(const char* text) {
+    return QByteArray::fromHex(text);
+}
+
+// --- The layout ---------------------------------------------------------------------------------
+
+TEST(IniFileFormat, EmptyStringsGive658BytesWithTheDefaultsInPlace) {
+    const QByteArray bytes = written(IniRecords{});
+    ASSERT_EQ(bytes.size(), IniFile::kEmptySize);
+    EXPECT_EQ(bytes.mid(0, 4), hex("00000000")); // two empty strings
+    EXPECT_EQ(bytes.mid(kPanelInfoAt, 6), hex("0100ffffff00"));
+    EXPECT_EQ(bytes.mid(kPanelInfoAt + 18, 16), hex("ffff0000ffff0000ffff0000ffff0000"));
+    EXPECT_EQ(bytes.mid(kDegitInfoAt, 12), hex("8080800096969600f8d27200"));
+    EXPECT_EQ(bytes.mid(kChimeiInfoAt, 12), hex("80808000ffff0000ffff0000"));
+    EXPECT_EQ(bytes.mid(kCtrlDataAt, 10), hex("00000100000000000000"));
+    EXPECT_EQ(bytes.mid(kDegitCountAt, 2), hex("4600"));
+}
+
+struct FieldCase {
+    const char* name;
+    std::function<void(IniRecords&)> set;
+    int offset;       // where the field starts
+    const char* data; // the bytes it becomes
+    int growth;       // bytes the file grows by
+};
+
+class IniFileFields : public ::testing::TestWithParam<FieldCase> {};
+
+TEST_P(IniFileFields, AFieldIsWrittenInItsPlaceAndForm) {
+    const FieldCase& c = GetParam();
+    IniRecords records;
+    c.set(records);
+    const QByteArray bytes = written(records);
+    const QByteArray expected = hex(c.data);
+    EXPECT_EQ(bytes.mid(c.offset, expected.size()).toHex(), expected.toHex());
+    EXPECT_EQ(bytes.size(), IniFile::kEmptySize + c.growth);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layout, IniFileFields,
+    ::testing::Values(
+        // Three ASCII characters and two kanji: the byte count 7, then the code page 932 bytes.
+        FieldCase{"JapanesePath", [](IniRecords& r) { r.Folder.FareFolder = QStringLiteral("abc運賃"); }, 0,
+                  "0700616263895e92c00000", 7},
+        FieldCase{"SecondString", [](IniRecords& r) { r.Folder.BroadcastFolder = QStringLiteral("x"); }, 2,
+                  "010078", 1},
+        FieldCase{"FlagNotSelected", [](IniRecords& r) { r.Panel.PanelAuto = 0; }, kPanelInfoAt + 18, "0000",
+                  0},
+        FieldCase{"IndexNothing", [](IniRecords& r) { r.Panel.NumberStyle = -1; }, kPanelInfoAt + 14, "ffff",
+                  0},
+        FieldCase{"LitColour", [](IniRecords& r) { r.Degit.DegitForeColor = 0x123456; }, kDegitInfoAt + 8,
+                  "56341200", 0},
+        FieldCase{"ScrollSpeed", [](IniRecords& r) { r.CtrlData.ScrollSpeed = 2000; }, kCtrlDataAt + 2,
+                  "d0070000", 0},
+        FieldCase{"ControlPanelInTwips", [](IniRecords& r) { r.CtrlData.CtrlLeft = 1567 * 15; },
+                  kCtrlDataAt + 14, "d15b0000", 0},
+        FieldCase{"NegativePosition", [](IniRecords& r) { r.Form.PanelTop = -150; }, kFormInfoAt + 4,
+                  "6affffff", 0},
+        FieldCase{"LastCustomColour", [](IniRecords& r) { r.CustomColors[16] = 0xABCDEF; },
+                  kCustomColorsAt + 64, "efcdab00", 0},
+        FieldCase{"DegitCountAlways70", [](IniRecords& r) { r.DegitCount = 3; }, kDegitCountAt, "4600", 0},
+        FieldCase{"LastDigitShiftZeroModeFillZero",
+                  [](IniRecords& r) {
+                      r.DegitSettings[70] = {1, 2, 3};
+                  },
+                  kDegitSettingsAt + 69 * 6, "010002000300", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+IniRecords everythingSet() {
+    IniRecords r;
+    r.Folder = {QStringLiteral("C:\\運賃"), QStringLiteral("/放送/データ")};
+    r.Panel.AutoTicketNumbers = 0;
+    r.Panel.LabelColorOn1 = 0x010203;
+    r.Panel.NumberStyle = 11;
+    r.Panel.PanelAuto = 0;
+    r.Panel.PanelIndividual = -1;
+    r.Panel.On2PanelFile = QStringLiteral("夜.bmp");
+    r.Degit.DegitBaseForeColor = 0x0A0B0C;
+    r.Degit.DataColumn = 149;
+    r.Degit.DataColumnCell = 69;
+    r.Chimei.ChimeiFontMode = 4;
+    r.Sound.PreSound3 = QStringLiteral("ﾁｬｲﾑ.mid");
+    r.Sound.StepSoundColumn = 7;
+    r.Seiriken.FixedDate = QStringLiteral("2009/03/05");
+    r.CtrlData = {1, 2000, 3000, 1, 1, 12345, -15};
+    r.Form = {-30, 16200};
+    r.CustomColors[5] = 0xFFFFFF;
+    for (int i = 1; i <= kDegitCount; ++i)
+        r.DegitSettings[static_cast<std::size_t>(i)] = {static_cast<qint16>(i % 4),
+                                                        static_cast<qint16>(i % 3), static_cast<qint16>(-i)};
+    return r;
+}
+
+TEST(IniFileFormat, WhatIsWrittenReadsBackTheSame) {
+    const IniRecords records = everythingSet();
+    const auto parsed = IniFile::parse(written(records));
+    ASSERT_TRUE(parsed.ok);
+    EXPECT_EQ(parsed.records, records);
+}
+
+TEST(IniFileFormat, EveryShortFileFailsAsInputPastTheEnd) {
+    const QByteArray whole = written(everythingSet());
+    for (qsizetype size = 0; size < whole.size(); ++size) {
+        const auto parsed = IniFile::parse(QByteArrayView(whole).first(size));
+        ASSERT_FALSE(parsed.ok) << size;
+        EXPECT_EQ(parsed.failure.code, IniFile::kInputPastEnd);
+    }
+}
+
+TEST(IniFileFormat, AStringLongerThanTheRestOfTheFileFails) {
+    QByteArray bytes = written(IniRecords{});
+    bytes[0] = '\xff';
+    bytes[1] = '\xff';
+    EXPECT_FALSE(IniFile::parse(bytes).ok);
+}
+
+TEST(IniFileFormat, TheDigitCountIsIgnoredAndTrailingBytesToo) {
+    QByteArray bytes = written(everythingSet());
+    const int countAt = bytes.size() - 422;
+    bytes[countAt] = 5;
+    bytes.append("more");
+    const auto parsed = IniFile::parse(bytes);
+    ASSERT_TRUE(parsed.ok);
+    EXPECT_EQ(parsed.records.DegitCount, 5);
+    EXPECT_EQ(parsed.records.DegitSettings, everythingSet().DegitSettings);
+}
+
+TEST(IniFileFormat, AStringTooLongForItsCountIsNotWritten) {
+    IniRecords records;
+    records.Sound.ResetSound = QString(65536, QLatin1Char('a'));
+    const auto result = IniFile::write(records);
+    EXPECT_FALSE(result.ok);
+    records.Sound.ResetSound.chop(1);
+    EXPECT_TRUE(IniFile::write(records).ok);
+}
+
+// --- Through the windows ------------------------------------------------------------------------
+
+// Every source control of the file, as the settings file would gather them.
+IniRecords gather(Application& app) {
+    IniRecords r;
+    GetOptionInfo(app.options(), r);
+    r.CtrlData = GetCtrlDataInfo(app.controlPanel());
+    r.Form = GetFormInfo(app.panel());
+    r.CustomColors = app.options().CustomColors;
+    for (std::size_t i = 1; i <= kDegitCount; ++i) {
+        const Q_Degit& d = *app.panel().Degit[i];
+        r.DegitSettings[i] = {d.Shift(), d.ZeroMode(), d.FillZero()};
+    }
+    return r;
+}
+
+class SettingsFileTest : public ::testing::Test {
+protected:
+    FakePlatform fake;
+    FakeCompanion companion;
+    int quits = 0;
+
+    std::unique_ptr<Application> startApp() {
+        auto app = std::make_unique<Application>(fake.platform, companion);
+        app->setQuit([this] { ++quits; });
+        app->start();
+        return app;
+    }
+    QString path() const { return fake.executable.dir + QStringLiteral("/MZ70.in4"); }
+    QByteArray fileBytes() const {
+        QFile f(path());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void closeWith(Application& app, MessageAnswer answer) {
+        fake.messages.answers = {answer};
+        app.confirmQuit();
+    }
+    // The records of a start without a settings file.
+    IniRecords cleanStart() {
+        QFile::remove(path());
+        return gather(*startApp());
+    }
+};
+
+TEST_F(SettingsFileTest, WithoutAFileTheDefaultsStandAndTheFirstEndWritesThem) {
+    auto app = startApp();
+    EXPECT_TRUE(fake.messages.shown.empty());
+    EXPECT_EQ(app->options().Text2Box[0]->text(), QString());
+
+    closeWith(*app, MessageAnswer::Yes);
+    EXPECT_EQ(quits, 1);
+    ASSERT_EQ(fake.messages.shown.size(), 1u); // only the question
+    const QByteArray bytes = fileBytes();
+    EXPECT_EQ(bytes.size(), IniFile::kEmptySize + 10); // today's fixed date "2009/12/19"
+    const auto parsed = IniFile::parse(bytes);
+    ASSERT_TRUE(parsed.ok);
+
+    // The start-up values are the defaults the layout lists.
+    IniRecords defaults;
+    defaults.Seiriken.FixedDate = QStringLiteral("2009/12/19");
+    defaults.CtrlData.CtrlLeft = app->controlPanel().x() * 15;
+    defaults.CtrlData.CtrlTop = app->controlPanel().y() * 15;
+    EXPECT_NE(defaults.CtrlData.CtrlLeft, 0);
+    EXPECT_EQ(parsed.records, defaults);
+}
+
+TEST_F(SettingsFileTest, NoAtTheCloseQuestionWritesNothing) {
+    auto app = startApp();
+    closeWith(*app, MessageAnswer::No);
+    EXPECT_EQ(quits, 0);
+    EXPECT_FALSE(QFile::exists(path()));
+}
+
+TEST_F(SettingsFileTest, SavingAndLoadingRestoresTheWindows) {
+    auto first = startApp();
+    frmOption& o = first->options();
+    o.Text2Box[0]->setText(QStringLiteral("C:\\運賃データ"));
+    o.Text2Box[1]->setText(QStringLiteral("/tmp/放送"));
+    o.Check1->setChecked(false);
+    o.Command5[1]->setBackColour(0x112233);
+    o.Combo2->setCurrentIndex(5);
+    o.Check2->setChecked(true);
+    o.Option3[1]->setChecked(true);
+    o.Option3[2]->setChecked(true); // ON1 from a user picture; the backlight is OFF
+    o.txtSelectPanel[1]->setText(QStringLiteral("on1.bmp"));
+    o.Command8[0]->setBackColour(0x203040);
+    o.Command8[2]->setBackColour(0x00FF00);
+    o.Check3Box[0]->setChecked(true);
+    o.Combo4List[0]->setCurrentIndex(9);
+    o.Check3Box[3]->setChecked(true);
+    o.Combo4List[4]->setCurrentIndex(149);
+    o.Combo4List[3]->setCurrentIndex(69);
+    o.Command9[0]->setBackColour(0x000040);
+    o.Command9[1]->setBackColour(0xFF0000);
+    o.Combo3->setCurrentIndex(2);
+    o.Check4->setChecked(true);
+    o.txtSelectSoundBox[0]->setText(QStringLiteral("系統.wav"));
+    o.txtSelectSoundBox[7]->setText(QStringLiteral("step.wav"));
+    o.Option6Button[0]->setChecked(true);
+    o.Option2Button[1]->setChecked(true);
+    o.Combo1List->setCurrentIndex(3);
+    o.txtSelectSoundBox[10]->setText(QStringLiteral("3.mid"));
+    o.Option7Button[1]->setChecked(true);
+    o.Option2Button[3]->setChecked(true);
+    o.txtSelectSoundBox[6]->setText(QStringLiteral("flag3.mp3"));
+    o.chkUseSeiriPrevBox->setChecked(true);
+    o.txtSeiriPlgDirBox->setText(QStringLiteral("ticket.4SP"));
+    o.Option4Button[2]->setChecked(true);
+    o.Label10Label->setText(QStringLiteral("2009/03/05"));
+    o.CustomColors[3] = 0x445566;
+    frmCtl& ctl = first->controlPanel();
+    ctl.move(500, 600);
+    ctl.HScroll1[0]->setValue(120);
+    ctl.HScroll1[1]->setValue(1500);
+    ctl.Check2->setChecked(true);
+    ctl.Check4->setChecked(true);
+    ctl.Frame1_DblClick(1);
+    first->panel().move(30, 40);
+    for (std::size_t i = 1; i <= kDegitCount; ++i) {
+        first->panel().Degit[i]->setZeroMode(static_cast<qint16>(i % 3));
+        first->panel().Degit[i]->setShift(static_cast<qint16>(i % 2));
+        first->panel().Degit[i]->setFillZero(static_cast<qint16>(i % 4));
+    }
+    const IniRecords before = gather(*first);
+    closeWith(*first, MessageAnswer::Yes);
+    first.reset();
+
+    auto second = startApp();
+    EXPECT_EQ(fake.messages.shown.size(), 1u); // the close question only
+    EXPECT_EQ(gather(*second), before);
+    EXPECT_EQ(second->panel().pos(), QPoint(30, 40));
+    EXPECT_EQ(second->controlPanel().pos(), QPoint(500, 600));
+    const frmCtl& restored = second->controlPanel();
+    EXPECT_EQ(restored.Label1[0]->text(), QStringLiteral("120"));
+    EXPECT_EQ(restored.Label1[1]->text(), QStringLiteral("1500"));
+    // The keypad frame went to the back, so the digit lists are in front.
+    EXPECT_EQ(restored.HiddenEntryFrame(), 1);
+    EXPECT_GT(restored.children().indexOf(restored.Frame1[0]),
+              restored.children().indexOf(restored.Frame1[1]));
+    // The options reached the panel.
+    const Form1& panel = second->panel();
+    EXPECT_EQ(panel.Degit[1]->BackColor(), 0x203040u);
+    EXPECT_EQ(panel.Degit[70]->DegitForeColor(), 0x00FF00u);
+    EXPECT_EQ(panel.TimeDegit[0]->BackColor(), 0x203040u);
+    EXPECT_EQ(second->options().Q_Degit1->BackColor(), 0x203040u);
+    EXPECT_EQ(panel.ChimeiCtl->BackColor(), 0x000040u);
+    EXPECT_FALSE(panel.lblSeiriNum[1]->isVisibleTo(&second->panel()));
+}
+
+TEST_F(SettingsFileTest, AGroupWithoutAFlagSetKeepsItsSelection) {
+    IniRecords records = cleanStart();
+    records.Panel.PanelAuto = 0;
+    records.Panel.PanelIndividual = 0;
+    records.Sound.StepSoundSync = -1;
+    records.Sound.StepSoundAsync = -1; // both set: the later one wins
+    writeFile(path(), written(records));
+    auto app = startApp();
+    EXPECT_TRUE(fake.messages.shown.empty());
+    EXPECT_TRUE(app->options().Option3[0]->isChecked());
+    EXPECT_TRUE(app->options().Option6Button[1]->isChecked());
+}
+
+TEST_F(SettingsFileTest, AnEntryPanelOtherThan0Or1LeavesTheFramesAlone) {
+    IniRecords records = cleanStart();
+    records.CtrlData.EntryPanel = 5;
+    writeFile(path(), written(records));
+    auto app = startApp();
+    EXPECT_TRUE(fake.messages.shown.empty());
+    EXPECT_EQ(app->controlPanel().HiddenEntryFrame(), 0);
+}
+
+TEST_F(SettingsFileTest, ASettingsFileOfAnotherModelIsNotRead) {
+    IniRecords records = cleanStart();
+    records.Folder.FareFolder = QStringLiteral("other");
+    writeFile(fake.executable.dir + QStringLiteral("/OTHER.in4"), written(records));
+    auto app = startApp();
+    EXPECT_EQ(app->options().Text2Box[0]->text(), QString());
+}
+
+struct BadFileCase {
+    const char* name;
+    std::function<void(QByteArray&)> spoil;
+    int code;
+    const char* description;
+};
+
+class SettingsFileRefused : public SettingsFileTest, public ::testing::WithParamInterface<BadFileCase> {};
+
+// A refused file shows the message and changes nothing, not even what comes before the bad value.
+TEST_P(SettingsFileRefused, TheMessageIsShownAndNothingChanges) {
+    const IniRecords clean = cleanStart();
+    IniRecords records = everythingSet();
+    records.Panel.NumberStyle = 3;
+    records.Chimei.ChimeiFontMode = 1;
+    QByteArray bytes = written(records);
+    GetParam().spoil(bytes);
+    writeFile(path(), bytes);
+
+    auto app = startApp();
+    ASSERT_EQ(fake.messages.shown.size(), 1u);
+    const MessageRequest& shown = fake.messages.shown[0];
+    EXPECT_EQ(shown.text, QStringLiteral("エラー Code:%1\r\n内容:%2\r\nモジュール:mdlIniIo.LoadIni()")
+                              .arg(GetParam().code)
+                              .arg(QString::fromUtf8(GetParam().description)));
+    EXPECT_EQ(shown.title, QStringLiteral("ミモザ盤Ver4"));
+    EXPECT_EQ(shown.icon, MessageIcon::None);
+    EXPECT_EQ(shown.buttons, MessageButtons::Ok);
+    EXPECT_EQ(gather(*app), clean);
+    EXPECT_EQ(app->panel().Degit[1]->BackColor(), 0x808080u);
+}
+
+void putI16(QByteArray& bytes, int at, qint16 value) {
+    bytes[at] = static_cast<char>(value & 0xFF);
+    bytes[at + 1] = static_cast<char>((value >> 8) & 0xFF);
+}
+
+// Offsets in the file of everythingSet(): its strings come before the fixed fields.
+int offsetOf(const std::function<qint16&(IniRecords&)>& field) {
+    IniRecords probe = everythingSet();
+    probe.Panel.NumberStyle = 3;
+    probe.Chimei.ChimeiFontMode = 1;
+    const QByteArray a = written(probe);
+    field(probe) = 0x7A5B;
+    const QByteArray b = written(probe);
+    for (int i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
+            return i;
+    return -1;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadFiles, SettingsFileRefused,
+    ::testing::Values(
+        BadFileCase{"Truncated", [](QByteArray& b) { b.chop(1); }, 62,
+                    "ファイルの終わりを超えて入力しようとしました。"},
+        BadFileCase{"CutInAString", [](QByteArray& b) { b.truncate(5); }, 62,
+                    "ファイルの終わりを超えて入力しようとしました。"},
+        BadFileCase{"Empty", [](QByteArray& b) { b.clear(); }, 62,
+                    "ファイルの終わりを超えて入力しようとしました。"},
+        BadFileCase{"NumberStyleBeyondTheList",
+                    [](QByteArray& b) {
+                        putI16(b, offsetOf([](IniRecords& r) -> qint16& { return r.Panel.NumberStyle; }), 12);
+                    },
+                    380, "プロパティの値が不正です。"},
+        BadFileCase{"FontModeBeyondTheList",
+                    [](QByteArray& b) {
+                        putI16(b, offsetOf([](IniRecords& r) -> qint16& { return r.Chimei.ChimeiFontMode; }),
+                               5);
+                    },
+                    380, "プロパティの値が不正です。"},
+        BadFileCase{"DataColumnBelowNothing",
+                    [](QByteArray& b) {
+                        putI16(b, offsetOf([](IniRecords& r) -> qint16& { return r.Degit.DataColumn; }), -2);
+                    },
+                    380, "プロパティの値が不正です。"},
+        BadFileCase{"CheckOf3",
+                    [](QByteArray& b) {
+                        putI16(b, offsetOf([](IniRecords& r) -> qint16& { return r.CtrlData.PreviewOpen; }),
+                               3);
+                    },
+                    380, "プロパティの値が不正です。"},
+        BadFileCase{"ScrollSpeedOfZero",
+                    [](QByteArray& b) {
+                        putI16(b,
+                               offsetOf([](IniRecords& r) -> qint16& { return r.CtrlData.EntryPanel; }) + 2,
+                               0);
+                    },
+                    380, "プロパティの値が不正です。"},
+        BadFileCase{"ScrollWaitBeyondTheBar",
+                    [](QByteArray& b) {
+                        putI16(b,
+                               offsetOf([](IniRecords& r) -> qint16& { return r.CtrlData.EntryPanel; }) + 6,
+                               3001);
+                    },
+                    380, "プロパティの値が不正です。"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsFileTest, AFolderInPlaceOfTheFileIsAnAccessError) {
+    ASSERT_TRUE(QDir().mkpath(path()));
+    auto app = startApp();
+    ASSERT_EQ(fake.messages.shown.size(), 1u);
+    EXPECT_TRUE(fake.messages.shown[0].text.startsWith(QStringLiteral("エラー Code:75\r\n内容:")));
+    EXPECT_TRUE(fake.messages.shown[0].text.endsWith(QStringLiteral("\r\nモジュール:mdlIniIo.LoadIni()")));
+}
+
+TEST_F(SettingsFileTest, ASaveThatCannotWriteShowsItsMessageAndTheProgramStillEnds) {
+    auto app = startApp();
+    fake.executable.dir += QStringLiteral("/missing");
+    closeWith(*app, MessageAnswer::Yes);
+    ASSERT_EQ(fake.messages.shown.size(), 2u);
+    const MessageRequest& shown = fake.messages.shown[1];
+    EXPECT_EQ(shown.text, QStringLiteral("エラー Code:76\r\n内容:パスが見つかりません。"));
+    EXPECT_EQ(shown.title, QStringLiteral("ミモザ盤Ver4"));
+    EXPECT_EQ(shown.icon, MessageIcon::None);
+    EXPECT_EQ(shown.buttons, MessageButtons::Ok);
+    EXPECT_EQ(quits, 1);
+}
+
+TEST_F(SettingsFileTest, AFailedSaveLeavesTheOldFile) {
+    const QByteArray old = written(IniRecords{});
+    writeFile(path(), old);
+    auto app = startApp();
+    // A string the count cannot hold: nothing is written.
+    app->options().Text2Box[0]->setMaxLength(40000);
+    app->options().Text2Box[0]->setText(QString(40000, QChar(0x904B))); // 運, two bytes each
+    closeWith(*app, MessageAnswer::Yes);
+    ASSERT_EQ(fake.messages.shown.size(), 2u);
+    EXPECT_EQ(fake.messages.shown[1].text,
+              QStringLiteral("エラー Code:5\r\n内容:プロシージャの呼び出し、または引数が不正です。"));
+    EXPECT_EQ(fileBytes(), old);
+}
+
+} // namespace
