@@ -42,7 +42,6 @@ public:
     DataIo& dataIo() { return dataIo_; }
     RouteState& route() { return route_; }
     StopDisplay& stops() { return *stops_; }
-    IniIo& settingsFile() { return *iniIo_; }
 
 private:
     class PanelBridge;

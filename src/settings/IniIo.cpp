@@ -9,7 +9,6 @@
 #include "frmCtl.h"
 #include "frmOption.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <limits>
@@ -26,6 +25,19 @@ constexpr int kPathNotFound = 76;
 QString failureText(const IniFile::Failure& failure) {
     return QStringLiteral("エラー Code:") + QString::number(failure.code) + QStringLiteral("\r\n内容:") +
            failure.description;
+}
+
+// Written beside the old file and renamed over it, so a failure half-way keeps the old one.
+IniFile::Failure writeFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return {};
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    if (!folder.isDir())
+        return {kPathNotFound, QStringLiteral("パスが見つかりません。")};
+    if (!folder.isWritable())
+        return {kPermissionDenied, QStringLiteral("書き込みできません。")};
+    return {kPathAccessError, QStringLiteral("パス名が無効です。")};
 }
 
 } // namespace
@@ -107,19 +119,6 @@ void IniIo::SaveIni() {
     }
     if (const IniFile::Failure failure = writeFile(fileName(), written.bytes); failure.code != 0)
         showSaveFailure(failure);
-}
-
-// Written beside the old file and renamed over it, so a failure half-way keeps the old one.
-IniFile::Failure IniIo::writeFile(const QString& path, const QByteArray& bytes) const {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return {};
-    file.cancelWriting();
-    if (!QFileInfo(path).absoluteDir().exists())
-        return {kPathNotFound, QStringLiteral("パスが見つかりません。")};
-    if (file.error() == QFileDevice::PermissionsError)
-        return {kPermissionDenied, QStringLiteral("書き込みできません。")};
-    return {kPathAccessError, QStringLiteral("パス名が無効です。")};
 }
 
 void IniIo::showLoadFailure(const IniFile::Failure& failure) {

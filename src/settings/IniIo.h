@@ -34,7 +34,6 @@ private:
     void applyToWindows();
     void showLoadFailure(const IniFile::Failure& failure);
     void showSaveFailure(const IniFile::Failure& failure);
-    IniFile::Failure writeFile(const QString& path, const QByteArray& bytes) const;
 
     Platform& platform_;
     frmOption& options_;

@@ -22,7 +22,9 @@
 #include <QScrollBar>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -176,6 +178,14 @@ TEST(IniFileFormat, AStringTooLongForItsCountIsNotWritten) {
     EXPECT_FALSE(result.ok);
     records.Sound.ResetSound.chop(1);
     EXPECT_TRUE(IniFile::write(records).ok);
+}
+
+TEST(IniFileFormat, PositionsAreFifteenTwipsToThePixelRoundedToTheNearest) {
+    EXPECT_EQ(pixelsToTwips(-3), -45);
+    EXPECT_EQ(twipsToPixels(22), 1);
+    EXPECT_EQ(twipsToPixels(23), 2);
+    EXPECT_EQ(twipsToPixels(-8), -1);
+    EXPECT_EQ(twipsToPixels(std::numeric_limits<qint32>::min()), -143165577);
 }
 
 // --- Through the windows ------------------------------------------------------------------------
@@ -474,6 +484,19 @@ TEST_F(SettingsFileTest, ASaveThatCannotWriteShowsItsMessageAndTheProgramStillEn
     EXPECT_EQ(shown.icon, MessageIcon::None);
     EXPECT_EQ(shown.buttons, MessageButtons::Ok);
     EXPECT_EQ(quits, 1);
+}
+
+TEST_F(SettingsFileTest, AFolderThatMayNotBeWrittenRefusesTheSave) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser may write anywhere";
+    auto app = startApp();
+    QFile::setPermissions(fake.executable.dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    closeWith(*app, MessageAnswer::Yes);
+    QFile::setPermissions(fake.executable.dir,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ASSERT_EQ(fake.messages.shown.size(), 2u);
+    EXPECT_EQ(fake.messages.shown[1].text, QStringLiteral("エラー Code:70\r\n内容:書き込みできません。"));
+    EXPECT_FALSE(QFile::exists(path()));
 }
 
 TEST_F(SettingsFileTest, AFailedSaveLeavesTheOldFile) {
