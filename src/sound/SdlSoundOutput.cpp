@@ -9,6 +9,10 @@
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <algorithm>
+#include <climits>
+#include <sndfile.h>
+#include <vector>
 
 namespace {
 
@@ -109,7 +113,49 @@ SdlSoundOutput::Chunk SdlSoundOutput::decode(const QString& path, SoundKind kind
         return decodeMidi(path);
     // The mixer tells WAV from MP3 by their content.
     Mix_Chunk* chunk = Mix_LoadWAV(QFile::encodeName(path).constData());
-    return chunk ? Chunk(chunk, &Mix_FreeChunk) : nullptr;
+    if (chunk)
+        return Chunk(chunk, &Mix_FreeChunk);
+    return decodeWithSndfile(path);
+}
+
+// For what the mixer does not decode itself, such as GSM 6.10 in a WAV file: libsndfile reads it
+// and SDL converts it to the mixer's rate and layout, as the mixer does with what it reads.
+// (SDL_AudioStream of this SDL version loses samples when it resamples a whole file.)
+SdlSoundOutput::Chunk SdlSoundOutput::decodeWithSndfile(const QString& path) {
+    SF_INFO info{};
+    const std::unique_ptr<SNDFILE, decltype(&sf_close)> file(
+        sf_open(QFile::encodeName(path).constData(), SFM_READ, &info), &sf_close);
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (!file || info.channels < 1 || info.channels > 255 || info.frames <= 0 ||
+        Mix_QuerySpec(&rate, &format, &channels) == 0)
+        return nullptr;
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(info.channels), info.samplerate, format,
+                          static_cast<Uint8>(channels), rate) < 0)
+        return nullptr;
+    // The conversion runs in place in a buffer len_mult times the decoded length.
+    const sf_count_t frameBytes = info.channels * static_cast<sf_count_t>(sizeof(std::int16_t));
+    if (info.frames > INT_MAX / frameBytes / std::max(cvt.len_mult, 1))
+        return nullptr;
+    const int decodedMax = static_cast<int>(info.frames * frameBytes);
+    auto* buffer = static_cast<Uint8*>(SDL_malloc(static_cast<std::size_t>(decodedMax) *
+                                                  static_cast<std::size_t>(std::max(cvt.len_mult, 1))));
+    if (!buffer)
+        return nullptr;
+    const sf_count_t frames = sf_readf_short(file.get(), reinterpret_cast<short*>(buffer), info.frames);
+    cvt.buf = buffer;
+    cvt.len = static_cast<int>(frames * frameBytes);
+    Mix_Chunk* chunk = nullptr;
+    if (frames > 0 && SDL_ConvertAudio(&cvt) == 0 && cvt.len_cvt > 0)
+        chunk = Mix_QuickLoad_RAW(cvt.buf, static_cast<Uint32>(cvt.len_cvt));
+    if (!chunk) {
+        SDL_free(buffer);
+        return nullptr;
+    }
+    chunk->allocated = 1; // the chunk owns the buffer: Mix_FreeChunk releases it with SDL_free
+    return Chunk(chunk, &Mix_FreeChunk);
 }
 
 SdlSoundOutput::Chunk SdlSoundOutput::decodeMidi(const QString& path) {

@@ -12,9 +12,10 @@
 struct Mix_Chunk;
 
 // The sound output on SDL2_mixer: every file is decoded whole into a chunk (WAV and MP3 by the
-// mixer, MIDI through its FluidSynth with the given soundfont) and played on one mixer channel.
-// Without a usable sound device it mixes on SDL's dummy driver, silently. MIDI chunks are kept
-// per file, since each load re-reads the soundfont, with their silent tails cut off.
+// mixer or else by libsndfile, MIDI through the mixer's FluidSynth with the given soundfont) and
+// played on one mixer channel. Without a usable sound device it mixes on SDL's dummy driver,
+// silently. MIDI chunks are kept per file, since each load re-reads the soundfont, with their
+// silent tails cut off.
 //
 // SDL reports an ended play on its audio thread (or inside a halt), through a callback without a
 // context pointer: hence one open output per process. The report is posted to the thread that
@@ -54,6 +55,7 @@ private:
     bool openMixer();
     Chunk decode(const QString& path, SoundKind kind);
     Chunk decodeMidi(const QString& path);
+    static Chunk decodeWithSndfile(const QString& path);
     void trimSilentTail(Mix_Chunk& chunk) const;
     static bool valid(int channel) { return channel >= 0 && channel < kSoundChannelCount; }
 

@@ -9,6 +9,7 @@
 #include <QtEndian>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <sndfile.h>
 #include <thread>
 #include <vector>
 
@@ -179,6 +180,30 @@ TEST_F(SdlSoundOutputTest, AMidiFilePlaysThroughTheSoundfont) {
     const double span = loudSpanMs(samples, 100);
     EXPECT_GT(span, 400);
     EXPECT_LT(span, 1500);
+}
+
+TEST_F(SdlSoundOutputTest, AGsmWavTheMixerCannotReadPlaysThroughLibsndfile) {
+    const QString path = dir.filePath(QStringLiteral("gsm.wav"));
+    {
+        SF_INFO info{};
+        info.samplerate = 8000;
+        info.channels = 1;
+        info.format = SF_FORMAT_WAV | SF_FORMAT_GSM610;
+        SNDFILE* f = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
+        ASSERT_NE(f, nullptr) << sf_strerror(nullptr);
+        std::vector<short> tone(8000 * 400 / 1000);
+        for (std::size_t i = 0; i < tone.size(); ++i)
+            tone[i] = static_cast<short>(12000 * std::sin(2 * kPi * 500 * static_cast<double>(i) / 8000));
+        sf_write_short(f, tone.data(), static_cast<sf_count_t>(tone.size()));
+        sf_close(f);
+    }
+    SdlSoundOutput output(QStringLiteral("MZ70"));
+    loop.output = &output;
+    MixerSoundPlayer player(platform, output);
+    player.PlaySnd(path, QStringLiteral("S3"), true, 0);
+    ASSERT_LT(loop.sinceStart.elapsed(), 10000);
+    output.close();
+    EXPECT_NEAR(loudSpanMs(mixed(), 2000), 400, 15);
 }
 
 TEST_F(SdlSoundOutputTest, NotAudioLoadsNothing) {
