@@ -206,6 +206,19 @@ TEST_F(SdlSoundOutputTest, AGsmWavTheMixerCannotReadPlaysThroughLibsndfile) {
     EXPECT_NEAR(loudSpanMs(mixed(), 2000), 400, 15);
 }
 
+TEST_F(SdlSoundOutputTest, TheSampleSoundsPlay) {
+    SdlSoundOutput output(QStringLiteral("MZ70"));
+    loop.output = &output;
+    MixerSoundPlayer player(platform, output);
+    for (const char* name : {"chime.wav", "key.wav", "step.wav"}) {
+        const QString path = QStringLiteral(SAMPLES_DIR "/sounds/") + QString::fromLatin1(name);
+        ASSERT_TRUE(QFile::exists(path)) << name;
+        player.PlaySnd(path, QStringLiteral("S1"), true, 0);
+        EXPECT_NE(output.play(0), 0u) << name; // it loaded
+    }
+    ASSERT_LT(loop.sinceStart.elapsed(), 10000);
+}
+
 TEST_F(SdlSoundOutputTest, NotAudioLoadsNothing) {
     SdlSoundOutput output(QStringLiteral("MZ70"));
     ASSERT_TRUE(output.open());
