@@ -8,6 +8,7 @@ public:
     bool open() override { return false; }
     void close() override {}
     bool load(int, const QString&, SoundKind) override { return false; }
+    bool loadPcm(int, std::span<const std::int16_t>, int, int) override { return false; }
     void unload(int) override {}
     quint64 play(int) override { return 0; }
     void halt(int) override {}

@@ -11,6 +11,7 @@
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <sndfile.h>
 #include <vector>
 
@@ -118,37 +119,48 @@ SdlSoundOutput::Chunk SdlSoundOutput::decode(const QString& path, SoundKind kind
     return decodeWithSndfile(path);
 }
 
-// For what the mixer does not decode itself, such as GSM 6.10 in a WAV file: libsndfile reads it
-// and SDL converts it to the mixer's rate and layout, as the mixer does with what it reads.
-// (SDL_AudioStream of this SDL version loses samples when it resamples a whole file.)
+// For what the mixer does not decode itself, such as GSM 6.10 in a WAV file.
 SdlSoundOutput::Chunk SdlSoundOutput::decodeWithSndfile(const QString& path) {
     SF_INFO info{};
     const std::unique_ptr<SNDFILE, decltype(&sf_close)> file(
         sf_open(QFile::encodeName(path).constData(), SFM_READ, &info), &sf_close);
-    int rate = 0;
-    Uint16 format = 0;
-    int channels = 0;
-    if (!file || info.channels < 1 || info.channels > 255 || info.frames <= 0 ||
-        Mix_QuerySpec(&rate, &format, &channels) == 0)
+    if (!file || info.channels < 1 || info.frames <= 0 || info.frames > INT_MAX / info.channels)
+        return nullptr;
+    std::vector<std::int16_t> pcm(static_cast<std::size_t>(info.frames * info.channels));
+    const sf_count_t frames = sf_readf_short(file.get(), pcm.data(), info.frames);
+    if (frames <= 0)
+        return nullptr;
+    pcm.resize(static_cast<std::size_t>(frames * info.channels));
+    return convert(pcm, info.channels, info.samplerate);
+}
+
+// Interleaved 16-bit samples into a chunk in the mixer's rate and layout, the conversion the mixer
+// uses for what it reads (SDL_AudioStream of this SDL version loses samples when it resamples a
+// whole sound at once).
+SdlSoundOutput::Chunk SdlSoundOutput::convert(std::span<const std::int16_t> samples, int channels, int rate) {
+    int mixRate = 0;
+    Uint16 mixFormat = 0;
+    int mixChannels = 0;
+    if (samples.empty() || channels < 1 || channels > 255 || rate <= 0 ||
+        Mix_QuerySpec(&mixRate, &mixFormat, &mixChannels) == 0)
         return nullptr;
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(info.channels), info.samplerate, format,
-                          static_cast<Uint8>(channels), rate) < 0)
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(channels), rate, mixFormat,
+                          static_cast<Uint8>(mixChannels), mixRate) < 0)
         return nullptr;
-    // The conversion runs in place in a buffer len_mult times the decoded length.
-    const sf_count_t frameBytes = info.channels * static_cast<sf_count_t>(sizeof(std::int16_t));
-    if (info.frames > INT_MAX / frameBytes / std::max(cvt.len_mult, 1))
+    // The conversion runs in place, in a buffer len_mult times the length it starts with.
+    const std::size_t multiple = static_cast<std::size_t>(std::max(cvt.len_mult, 1));
+    const std::size_t bytes = samples.size_bytes();
+    if (bytes > static_cast<std::size_t>(INT_MAX) / multiple)
         return nullptr;
-    const int decodedMax = static_cast<int>(info.frames * frameBytes);
-    auto* buffer = static_cast<Uint8*>(SDL_malloc(static_cast<std::size_t>(decodedMax) *
-                                                  static_cast<std::size_t>(std::max(cvt.len_mult, 1))));
+    auto* buffer = static_cast<Uint8*>(SDL_malloc(bytes * multiple));
     if (!buffer)
         return nullptr;
-    const sf_count_t frames = sf_readf_short(file.get(), reinterpret_cast<short*>(buffer), info.frames);
+    std::memcpy(buffer, samples.data(), bytes);
     cvt.buf = buffer;
-    cvt.len = static_cast<int>(frames * frameBytes);
+    cvt.len = static_cast<int>(bytes);
     Mix_Chunk* chunk = nullptr;
-    if (frames > 0 && SDL_ConvertAudio(&cvt) == 0 && cvt.len_cvt > 0)
+    if (SDL_ConvertAudio(&cvt) == 0 && cvt.len_cvt > 0)
         chunk = Mix_QuickLoad_RAW(cvt.buf, static_cast<Uint32>(cvt.len_cvt));
     if (!chunk) {
         SDL_free(buffer);
@@ -186,6 +198,16 @@ void SdlSoundOutput::trimSilentTail(Mix_Chunk& chunk) const {
                                                 chunk.alen / sizeof(std::int16_t));
     chunk.alen =
         static_cast<Uint32>(audibleLength(samples, channels, kSilenceThreshold) * sizeof(std::int16_t));
+}
+
+bool SdlSoundOutput::loadPcm(int channel, std::span<const std::int16_t> samples, int channels, int rate) {
+    if (!valid(channel))
+        return false;
+    unload(channel);
+    if (!open_)
+        return false;
+    chunks_[static_cast<std::size_t>(channel)] = convert(samples, channels, rate);
+    return chunks_[static_cast<std::size_t>(channel)] != nullptr;
 }
 
 void SdlSoundOutput::unload(int channel) {

@@ -31,6 +31,7 @@ public:
     bool open() override;
     void close() override;
     bool load(int channel, const QString& path, SoundKind kind) override;
+    bool loadPcm(int channel, std::span<const std::int16_t> samples, int channels, int rate) override;
     void unload(int channel) override;
     quint64 play(int channel) override;
     void halt(int channel) override;
@@ -56,6 +57,7 @@ private:
     Chunk decode(const QString& path, SoundKind kind);
     Chunk decodeMidi(const QString& path);
     static Chunk decodeWithSndfile(const QString& path);
+    static Chunk convert(std::span<const std::int16_t> samples, int channels, int rate);
     void trimSilentTail(Mix_Chunk& chunk) const;
     static bool valid(int channel) { return channel >= 0 && channel < kSoundChannelCount; }
 

@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <cstdint>
 #include <functional>
+#include <span>
 
 // How a file is decoded; chosen by the player from the file name.
 enum class SoundKind { Wave, Mpeg, Midi };
@@ -27,6 +29,8 @@ public:
     // Halts the channel and makes the file its sound in place of the one before; false (and the
     // channel empty) when the file cannot be decoded.
     virtual bool load(int channel, const QString& path, SoundKind kind) = 0;
+    // The same for sound made in memory (speech): interleaved 16-bit samples at the given rate.
+    virtual bool loadPcm(int channel, std::span<const std::int16_t> samples, int channels, int rate) = 0;
     // Halts the channel and drops its sound.
     virtual void unload(int channel) = 0;
     // Plays the channel's sound from its start; the serial number of this play, 0 when nothing plays.

@@ -29,6 +29,16 @@ public:
         loaded_[at(channel)] = undecodable.count(path) ? QString() : path;
         return !loaded_[at(channel)].isEmpty();
     }
+    bool loadPcm(int channel, std::span<const std::int16_t> samples, int channels, int rate) override {
+        log << QStringLiteral("loadPcm %1 %2x%3 at %4")
+                   .arg(channel)
+                   .arg(samples.size())
+                   .arg(channels)
+                   .arg(rate);
+        stop(channel);
+        loaded_[at(channel)] = QStringLiteral("<pcm>");
+        return true;
+    }
     void unload(int channel) override {
         log << QStringLiteral("unload %1").arg(channel);
         stop(channel);

@@ -219,6 +219,23 @@ TEST_F(SdlSoundOutputTest, TheSampleSoundsPlay) {
     ASSERT_LT(loop.sinceStart.elapsed(), 10000);
 }
 
+TEST_F(SdlSoundOutputTest, SoundMadeInMemoryPlaysOnTheSpeechChannel) {
+    SdlSoundOutput output(QStringLiteral("MZ70"));
+    loop.output = &output;
+    ASSERT_TRUE(output.open());
+    std::vector<std::int16_t> voice(16000 * 250 / 1000); // a quarter second at 16 kHz, mono
+    for (std::size_t i = 0; i < voice.size(); ++i)
+        voice[i] =
+            static_cast<std::int16_t>(10000 * std::sin(2 * kPi * 300 * static_cast<double>(i) / 16000));
+    ASSERT_TRUE(output.loadPcm(kSpeechChannel, voice, 1, 16000));
+    ASSERT_NE(output.play(kSpeechChannel), 0u);
+    while (output.isPlaying(kSpeechChannel) && loop.sinceStart.elapsed() < 10000)
+        loop.pause(1);
+    output.close();
+    EXPECT_NEAR(loudSpanMs(mixed(), 2000), 250, 5);
+    EXPECT_FALSE(output.loadPcm(kSpeechChannel, voice, 1, 16000)); // closed
+}
+
 TEST_F(SdlSoundOutputTest, NotAudioLoadsNothing) {
     SdlSoundOutput output(QStringLiteral("MZ70"));
     ASSERT_TRUE(output.open());
@@ -234,7 +251,7 @@ TEST_F(SdlSoundOutputTest, WithoutAUsableDeviceItMixesSilentlyOnTheDummyDriver) 
     EXPECT_EQ(output.driverName(), QStringLiteral("dummy"));
     ASSERT_TRUE(output.load(0, write(QStringLiteral("a.wav"), sineWav(2000, 440, 8000)), SoundKind::Wave));
     EXPECT_NE(output.play(0), 0u);
-    EXPECT_TRUE(output.isPlaying(0)); // the dummy driver takes real time
+    EXPECT_TRUE(output.isPlaying(0)); // the dummy driver takes real time: two seconds
     output.unload(0);
     EXPECT_FALSE(output.isPlaying(0));
 }
