@@ -79,8 +79,8 @@ private:
     Application& app_;
 };
 
-Application::Application(Platform& platform, Companion& companion)
-    : platform_(platform), companion_(companion), dataIo_(platform) {
+Application::Application(Platform& platform, Companion& companion, SoundOutput& soundOutput)
+    : platform_(platform), companion_(companion), dataIo_(platform), sound_(platform, soundOutput) {
     installFaceSubstitutions();
     frmOption_ = std::make_unique<frmOption>(platform_.clock, companion_);
     form1_ = std::make_unique<Form1>(platform_, companion_);

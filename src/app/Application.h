@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataIo.h"
+#include "MixerSoundPlayer.h"
 #include "Ports.h"
 #include "RouteEntry.h"
 #include "RouteReset.h"
@@ -14,15 +15,17 @@ class Backlight;
 class Companion;
 class Form1;
 class IniIo;
+class SoundOutput;
 class frmCtl;
 class frmOption;
 struct Platform;
 
 // The application object: owns the three windows, the fare display core and the services, wires
-// them together and runs the start-up sequence. Tests construct it with fake services.
+// them together and runs the start-up sequence. Tests construct it with fake services and a fake
+// sound output.
 class Application {
 public:
-    Application(Platform& platform, Companion& companion);
+    Application(Platform& platform, Companion& companion, SoundOutput& soundOutput);
     ~Application();
 
     // The start-up sequence; the panel window becomes visible last.
@@ -55,7 +58,7 @@ private:
     Companion& companion_;
     DataIo dataIo_;
     RouteState route_;
-    NullSoundPlayer sound_;
+    MixerSoundPlayer sound_;
     NullBroadcastLoader broadcast_;
     std::unique_ptr<frmOption> frmOption_;
     std::unique_ptr<Form1> form1_;

@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "DialogCompanion.h"
 #include "RealPlatform.h"
+#include "SdlSoundOutput.h"
 
 #include <QApplication>
 
@@ -8,7 +9,8 @@ int main(int argc, char** argv) {
     QApplication qtApp(argc, argv);
     RealPlatform platform;
     DialogCompanion companion;
-    Application app(platform.platform(), companion);
+    SdlSoundOutput sound(platform.platform().executable.baseName());
+    Application app(platform.platform(), companion, sound);
     app.start();
     return QApplication::exec();
 }

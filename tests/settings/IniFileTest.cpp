@@ -7,6 +7,7 @@
 #include "Fixtures.h"
 #include "Form1.h"
 #include "IniIo.h"
+#include "NullSoundOutput.h"
 #include "QDegit.h"
 #include "SettingsTransfer.h"
 #include "frmCtl.h"
@@ -208,10 +209,11 @@ class SettingsFileTest : public ::testing::Test {
 protected:
     FakePlatform fake;
     FakeCompanion companion;
+    NullSoundOutput sound;
     int quits = 0;
 
     std::unique_ptr<Application> startApp() {
-        auto app = std::make_unique<Application>(fake.platform, companion);
+        auto app = std::make_unique<Application>(fake.platform, companion, sound);
         app->setQuit([this] { ++quits; });
         app->start();
         return app;

@@ -4,6 +4,7 @@
 #include "FakeCompanion.h"
 #include "FakePlatform.h"
 #include "Form1.h"
+#include "NullSoundOutput.h"
 #include "QDegit.h"
 #include "frmOption.h"
 
@@ -459,7 +460,8 @@ class OptionsInTheProgramTest : public ::testing::Test {
 protected:
     FakePlatform fake;
     FakeCompanion companion;
-    Application app{fake.platform, companion};
+    NullSoundOutput sound;
+    Application app{fake.platform, companion, sound};
 };
 
 TEST_F(OptionsInTheProgramTest, ThePanelChangesOnlyOnOk) {

@@ -6,6 +6,7 @@
 #include "FakePlatform.h"
 #include "Fixtures.h"
 #include "Form1.h"
+#include "NullSoundOutput.h"
 #include "frmCtl.h"
 #include "frmOption.h"
 
@@ -23,7 +24,8 @@ protected:
     QTemporaryDir dir;
     FakePlatform fake;
     FakeCompanion companion;
-    Application app{fake.platform, companion};
+    NullSoundOutput sound;
+    Application app{fake.platform, companion, sound};
     Form1& panel = app.panel();
     frmOption& options = app.options();
     Backlight backlight{options, panel, fake.messages};

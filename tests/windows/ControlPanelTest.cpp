@@ -3,6 +3,7 @@
 #include "FakePlatform.h"
 #include "Fixtures.h"
 #include "Form1.h"
+#include "NullSoundOutput.h"
 #include "frmCtl.h"
 #include "frmOption.h"
 
@@ -21,7 +22,8 @@ protected:
     QTemporaryDir dir;
     FakePlatform fake;
     FakeCompanion companion;
-    Application app{fake.platform, companion};
+    NullSoundOutput sound;
+    Application app{fake.platform, companion, sound};
     frmCtl& ctl = app.controlPanel();
 
     void SetUp() override {
@@ -113,7 +115,8 @@ namespace {
 TEST(ShutDown, NoKeepsEverythingRunningAndYesEndsTheProgram) {
     FakePlatform fake;
     FakeCompanion companion;
-    Application app{fake.platform, companion};
+    NullSoundOutput sound;
+    Application app{fake.platform, companion, sound};
     int quits = 0;
     app.setQuit([&quits] { ++quits; });
     app.controlPanel().show();
@@ -137,7 +140,8 @@ TEST(StartUp, ThePanelTitleNamesTheModel) {
     FakePlatform fake;
     fake.executable.base = QStringLiteral("ABC123");
     FakeCompanion companion;
-    Application app{fake.platform, companion};
+    NullSoundOutput sound;
+    Application app{fake.platform, companion, sound};
     EXPECT_EQ(app.panel().windowTitle(), QStringLiteral("ミモザ盤 - 型番:ABC123"));
 }
 

@@ -4,6 +4,7 @@
 #include "FakePlatform.h"
 #include "Fixtures.h"
 #include "Form1.h"
+#include "NullSoundOutput.h"
 #include "QDegit.h"
 #include "frmCtl.h"
 #include "frmOption.h"
@@ -25,7 +26,8 @@ class PanelWindowTest : public ::testing::Test {
 protected:
     FakePlatform fake;
     FakeCompanion companion;
-    Application app{fake.platform, companion};
+    NullSoundOutput sound;
+    Application app{fake.platform, companion, sound};
     Form1& panel = app.panel();
     frmCtl& ctl = app.controlPanel();
 
