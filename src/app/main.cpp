@@ -4,9 +4,17 @@
 #include "SdlSoundOutput.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 int main(int argc, char** argv) {
     QApplication qtApp(argc, argv);
+    // The program speaks Japanese: Qt's own buttons (はい, いいえ, キャンセル) too.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
+                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
     RealPlatform platform;
     DialogCompanion companion;
     SdlSoundOutput sound(platform.platform().executable.baseName());

@@ -60,12 +60,6 @@ public:
     virtual void EnableTapeFrame(bool enabled) = 0;
 };
 
-class NullSoundPlayer final : public SoundPlayer {
-public:
-    void PlaySnd(const QString&, const QString&, bool, int) override {}
-    void CloseAllSnd() override {}
-};
-
 class NullBroadcastLoader final : public BroadcastLoader {
 public:
     void LoadBroadcastData(const QString&, const QString&) override {}

@@ -8,8 +8,8 @@
 #include "SeirikenCaptions.h"
 #include "WidgetStyle.h"
 
-#include <QLabel>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
