@@ -53,7 +53,7 @@ QString SeirikenPainter::fieldText(const SeirikenPlugin& plugin, const SeirikenF
     if (value.isEmpty())
         return {};
     // A plain replace, not QString::arg: a plug-in's other '%' signs stay as they are.
-    QString text = field.text;
+    QString text = field.text.isEmpty() ? QStringLiteral("%1") : field.text;
     return text.replace(QStringLiteral("%1"), value);
 }
 

@@ -21,8 +21,8 @@ struct SeirikenField {
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
     Face face = Face::Gothic;
     QColor color = Qt::black;
-    QString text = QStringLiteral("%1"); // fixed text, or the format with %1 standing for the value
-    int line = 1;                        // frame line width in pixels
+    QString text; // fixed text, or the format with %1 standing for the value (empty: the value)
+    int line = 1; // frame line width in pixels
 };
 
 // A ticket plug-in "*.4SP": a declarative UTF-8 text file that describes the ticket (size,
