@@ -2,6 +2,7 @@
 #include "FakeCompanion.h"
 #include "FakePlatform.h"
 #include "Fixtures.h"
+#include "IniFile.h"
 #include "NullSoundOutput.h"
 #include "PluginFixtures.h"
 #include "QtPrinters.h"
@@ -234,6 +235,32 @@ TEST_F(TicketPreviewTest, EveryStopShownDrawsItsTicket) {
     options.chkUseSeiriPrevBox->setChecked(false);
     QTest::mouseClick(ctl.Command2[0], Qt::LeftButton);
     EXPECT_TRUE(allWhite());
+}
+
+// The settings file names the plug-in and the open preview half; start-up restores both.
+TEST_F(TicketPreviewTest, StartUpDescribesTheStoredPluginAndOpensTheStoredPreviewHalf) {
+    struct Case {
+        QString path;
+        int lines;
+        QSize size;
+    };
+    for (const Case& c : {Case{plugin, 6, {100, 40}}, Case{notPlugin, 0, {220, 93}}}) {
+        FakePlatform platform;
+        Application started{platform.platform, companion, sound};
+        IniRecords records;
+        records.Seiriken.UseTicketPreview = 1;
+        records.Seiriken.TicketPluginFile = c.path;
+        records.Seiriken.FixedDate = QStringLiteral("2009/03/05");
+        records.CtrlData.PreviewOpen = 1;
+        writeFile(platform.executable.dir + QStringLiteral("/MZ70.in4"), IniFile::write(records).bytes);
+        started.start();
+        EXPECT_TRUE(platform.messages.shown.empty()) << platform.messages.lastText().toStdString();
+        EXPECT_EQ(started.options().txtSeiriPlgDirBox->text(), c.path);
+        EXPECT_EQ(started.options().List1->count(), c.lines);
+        EXPECT_EQ(started.controlPanel().picSeirikenPrev->size(), c.size);
+        EXPECT_EQ(started.controlPanel().Check4->text(), QStringLiteral("<<"));
+        EXPECT_FALSE(started.options().Frame10->isHidden());
+    }
 }
 
 struct DateCase {
