@@ -1,14 +1,13 @@
 #include "frmOption.h"
 
-#include "MessageBox.h"
-#include "PlgInfoLines.h"
-#include "SeirikenPicture.h"
-
 #include "BgrColor.h"
 #include "Clock.h"
 #include "ColourButton.h"
 #include "Companion.h"
+#include "MessageBox.h"
+#include "PlgInfoLines.h"
 #include "QDegit.h"
+#include "SeirikenPicture.h"
 #include "WidgetStyle.h"
 #include "WrappingPushButton.h"
 #include "WrappingRadioButton.h"

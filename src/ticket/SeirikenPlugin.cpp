@@ -4,6 +4,7 @@
 #include <QStringDecoder>
 #include <QStringList>
 #include <array>
+#include <tuple>
 #include <utility>
 
 namespace {
