@@ -12,6 +12,7 @@
 #include "IniIo.h"
 #include "Platform.h"
 #include "QDegit.h"
+#include "SeirikenPicture.h"
 #include "frmCtl.h"
 #include "frmOption.h"
 
@@ -20,6 +21,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QGroupBox>
+#include <QPainter>
 #include <QPushButton>
 
 namespace {
@@ -55,8 +57,16 @@ public:
     }
     bool LateNight() const override { return app_.frmCtl_->Check2->isChecked(); }
     int TicketCompanyIndex() const override { return app_.frmCtl_->Combo1->currentIndex(); }
-    void ClearTicketPreview() override {}
-    void DrawTicketPreview(const TicketDrawing&) override {}
+    void ClearTicketPreview() override { app_.frmCtl_->picSeirikenPrev->clear(); }
+    void DrawTicketPreview(const TicketDrawing& d) override {
+        SeirikenPicture& picture = *app_.frmCtl_->picSeirikenPrev;
+        {
+            QPainter painter(&picture.image());
+            app_.companion_.Zlk_DrawSeiriken(d.plugin, painter, d.stopName, d.date, d.time, d.routeNumber,
+                                             d.ticketNo, d.row, d.companyIndex);
+        }
+        picture.update();
+    }
     void StopClock() override {
         app_.form1_->Timer1.stop();
         for (auto* digit : app_.form1_->TimeDegit)
@@ -92,6 +102,7 @@ Application::Application(Platform& platform, Companion& companion, SoundOutput& 
     routeEntry_ = std::make_unique<RouteEntry>(*frmOption_, sound_, *reset_);
     frmCtl_ = std::make_unique<frmCtl>(*routeEntry_, *stops_);
     form1_->setControlPanel(frmCtl_.get());
+    frmOption_->setTicketPreview(platform_.messages, *frmCtl_->picSeirikenPrev, *frmCtl_->Combo1);
     backlight_ = std::make_unique<Backlight>(*frmOption_, *form1_, platform_.messages);
     iniIo_ = std::make_unique<IniIo>(platform_, *frmOption_, *form1_, *frmCtl_, *backlight_);
     frmOption_->setOkHandler([this] { SetProp(*frmOption_, *form1_, *frmCtl_, *backlight_); });

@@ -2,6 +2,7 @@
 #include "DialogCompanion.h"
 #include "RealPlatform.h"
 #include "SdlSoundOutput.h"
+#include "TicketCompanion.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -16,7 +17,8 @@ int main(int argc, char** argv) {
                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
     RealPlatform platform;
-    DialogCompanion companion;
+    DialogCompanion dialogs;
+    TicketCompanion companion(dialogs);
     SdlSoundOutput sound(platform.platform().executable.baseName());
     Application app(platform.platform(), companion, sound);
     app.start();

@@ -3,8 +3,11 @@
 #include "DegitSettingsDialog.h"
 #include "TextBoxDialog.h"
 
+#include <QCalendarWidget>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QVBoxLayout>
 #include <algorithm>
 
 namespace {
@@ -40,6 +43,29 @@ qint32 DialogCompanion::Call_dlg100(QWidget* owner, qint16 keta, qint16& zeroMod
 void DialogCompanion::Call_dlg110(QWidget* owner, qint32, const QString& text) {
     TextBoxDialog dialog(owner, text);
     execDialog(dialog);
+}
+
+qint32 DialogCompanion::Call_dlg111(QWidget* owner, DateRecord& date) {
+    QDialog dialog(owner);
+    dialog.setWindowTitle(QStringLiteral("日付選択"));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* calendar = new QCalendarWidget(&dialog);
+    calendar->setObjectName(QStringLiteral("calendar"));
+    calendar->setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
+    layout->addWidget(calendar);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(calendar, &QCalendarWidget::activated, &dialog, &QDialog::accept);
+    layout->addWidget(buttons);
+    if (execDialog(dialog) != QDialog::Accepted)
+        return 0;
+    const QDate chosen = calendar->selectedDate();
+    date.year = static_cast<qint16>(chosen.year());
+    date.month = static_cast<qint16>(chosen.month());
+    date.dayOfWeek = static_cast<qint16>(chosen.dayOfWeek() % 7); // Sunday is 0
+    date.day = static_cast<qint16>(chosen.day());
+    return 1;
 }
 
 qint32 DialogCompanion::ZlqChooseColor(QWidget* owner, quint32& colour,

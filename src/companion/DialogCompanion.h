@@ -13,6 +13,8 @@ public:
     qint32 Call_dlg100(QWidget* owner, qint16 keta, qint16& zeroMode, qint16& shift,
                        qint16& fillZero) override;
     void Call_dlg110(QWidget* owner, qint32 kind, const QString& text) override;
+    // A calendar, today chosen at first; year, month and day come back on OK.
+    qint32 Call_dlg111(QWidget* owner, DateRecord& date) override;
     // Qt's colour dialog. It keeps 16 custom colours, as the Windows chooser does: the first 16 of
     // the table go in and come back, whether or not a colour is chosen; the 17th is never touched.
     qint32 ZlqChooseColor(QWidget* owner, quint32& colour, std::array<quint32, 17>& customColours) override;

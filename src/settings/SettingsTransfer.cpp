@@ -228,6 +228,8 @@ void SetOptionInfo(frmOption& o, const IniRecords& r, const frmCtl& controlPanel
     setFlag(o.Option4Button[1], t.DateAtRouteSet);
     setFlag(o.Option4Button[2], t.DateFixed);
     o.Label10Label->setText(t.FixedDate);
+    // The plug-in's description on the ticket page; a stored path that fails is passed over.
+    o.SetPlgin(o.txtSeiriPlgDirBox->text());
 }
 
 CtrlDataInfo GetCtrlDataInfo(const frmCtl& w) {

@@ -4,7 +4,10 @@
 #include "Clock.h"
 #include "ColourButton.h"
 #include "Companion.h"
+#include "MessageBox.h"
+#include "PlgInfoLines.h"
 #include "QDegit.h"
+#include "SeirikenPicture.h"
 #include "WidgetStyle.h"
 #include "WrappingPushButton.h"
 #include "WrappingRadioButton.h"
@@ -724,6 +727,10 @@ void frmOption::buildTicketPage(QGroupBox* page) {
 
 // Reactions run on programmatic changes too (toggled), as a restore of the settings relies on.
 void frmOption::connectReactions() {
+    connect(chkUseSeiriPrevBox, &QCheckBox::toggled, this, &frmOption::chkUseSeiriPrev_Click);
+    connect(Command1, &QPushButton::clicked, this, &frmOption::choosePlugin);
+    connect(Command11, &QPushButton::clicked, this, &frmOption::clearPlugin);
+    connect(Command7, &QPushButton::clicked, this, &frmOption::chooseFixedDate);
     for (std::size_t i = 0; i < Option1.size(); ++i)
         connect(Option1[i], &QPushButton::toggled, this, [this, i](bool checked) {
             if (checked)
@@ -904,4 +911,66 @@ bool frmOption::chkUseSeiriPrev() const {
 
 QString frmOption::txtSeiriPlgDir() const {
     return txtSeiriPlgDirBox->text();
+}
+
+void frmOption::setTicketPreview(MessageBox& messages, SeirikenPicture& picture, QComboBox& companies) {
+    messages_ = &messages;
+    seirikenPrev_ = &picture;
+    companies_ = &companies;
+}
+
+void frmOption::chkUseSeiriPrev_Click() {
+    const bool on = chkUseSeiriPrevBox->isChecked();
+    for (QGroupBox* frame : {Frame10, Frame7}) {
+        frame->setEnabled(on);
+        frame->setVisible(on);
+    }
+}
+
+qint32 frmOption::SetPlgin(const QString& path) {
+    if (path.isEmpty())
+        return 0;
+    PlgInfo info;
+    if (companion_.Zlk_GetPlgInfo(path, info) == 0)
+        return 0;
+    companion_.Zlk_SetPlgComment(path, txtPlginComment);
+    List1->clear();
+    List1->addItems(PlgInfoLines::lines(info));
+    if (seirikenPrev_)
+        seirikenPrev_->setPictureSize({info.PrevWidth, info.PrevHeight});
+    if (info.CorpCount > 0 && companies_)
+        companion_.Zlk_SetCorpAddList(path, companies_);
+    return 2;
+}
+
+void frmOption::choosePlugin() {
+    const QString path = companion_.ZlqFileDlg(this, 0,
+                                               QStringLiteral("整理券プラグイン(*.4SP)") + QChar(u'\0') +
+                                                   QStringLiteral("*.4SP") + QChar(u'\0') + QChar(u'\0'),
+                                               QString(), QStringLiteral("プラグインの選択"));
+    if (companies_)
+        companies_->clear();
+    if (SetPlgin(path) != 0) {
+        txtSeiriPlgDirBox->setText(path);
+        return;
+    }
+    if (messages_)
+        messages_->show(QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"),
+                        QStringLiteral("プラグインロードエラー"), MessageIcon::Critical);
+}
+
+void frmOption::clearPlugin() {
+    txtSeiriPlgDirBox->clear();
+    List1->clear();
+    txtPlginComment->clear();
+}
+
+void frmOption::chooseFixedDate() {
+    DateRecord date;
+    if (companion_.Call_dlg111(this, date) == 0)
+        return;
+    Label10Label->setText(QStringLiteral("%1/%2/%3")
+                              .arg(date.year)
+                              .arg(date.month, 2, 10, QLatin1Char('0'))
+                              .arg(date.day, 2, 10, QLatin1Char('0')));
 }

@@ -9,6 +9,8 @@
 class Clock;
 class ColourButton;
 class Companion;
+class MessageBox;
+class SeirikenPicture;
 class Q_Degit;
 class QCheckBox;
 class QComboBox;
@@ -38,6 +40,13 @@ class frmOption final : public QDialog, public OptionStore {
     Q_OBJECT
 public:
     frmOption(const Clock& clock, Companion& companion, QWidget* parent = nullptr);
+
+    // The control panel's preview picture and company list, which a plug-in sizes and fills, and
+    // the message box of the plug-in chooser.
+    void setTicketPreview(MessageBox& messages, SeirikenPicture& picture, QComboBox& companies);
+    // Describes the plug-in on the ticket page: 2 when loaded, 0 for an empty path or a file that
+    // is not a valid plug-in (then nothing changes).
+    qint32 SetPlgin(const QString& path);
 
     // What OK runs before the dialog hides.
     void setOkHandler(std::function<void()> handler) { okHandler_ = std::move(handler); }
@@ -159,9 +168,16 @@ private:
     void chooseSound(int index);
     void choosePanelPicture(int index);
     void pressOk();
+    void chkUseSeiriPrev_Click();
+    void choosePlugin();
+    void clearPlugin();
+    void chooseFixedDate();
 
     Companion& companion_;
     std::function<void()> okHandler_;
+    MessageBox* messages_ = nullptr;
+    SeirikenPicture* seirikenPrev_ = nullptr;
+    QComboBox* companies_ = nullptr;
     QStackedWidget* pages_ = nullptr;
     QStackedWidget* soundPages_ = nullptr;
 };

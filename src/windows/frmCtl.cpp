@@ -1,15 +1,20 @@
 #include "frmCtl.h"
 
 #include "RouteEntry.h"
+#include "SeirikenPicture.h"
 #include "StopDisplay.h"
 #include "WidgetStyle.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
@@ -18,6 +23,9 @@ namespace {
 
 const QString kGothic = QStringLiteral("ＭＳ ゴシック");
 const QString kPGothic = QStringLiteral("ＭＳ Ｐゴシック");
+
+constexpr int kClientWidth = 353;
+constexpr int kClientHeight = 173;
 
 constexpr quint32 kBlack = 0x000000;
 constexpr quint32 kWhite = 0xFFFFFF;
@@ -99,7 +107,7 @@ frmCtl::frmCtl(RouteEntry& routeEntry, StopDisplay& stops, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       routeEntry_(routeEntry), stops_(stops) {
     setWindowTitle(QStringLiteral("集中操作盤"));
-    setFixedSize(353, 173);
+    setFixedSize(kClientWidth, kClientHeight);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, colorFromBgr(kBlack));
@@ -294,14 +302,35 @@ void frmCtl::buildButtonsAndPreview() {
     Check4->setToolTip(QStringLiteral("整理券プレビューを開きます"));
     Label4 = makeLabel(this, QStringLiteral("整理券プレビュー"), {358, 9, 90, 15}, kWhite,
                        pointFont(kPGothic, 9), Qt::AlignLeft | Qt::AlignVCenter);
-    picSeirikenPrev = new QLabel(this);
-    place(picSeirikenPrev, {361, 26, 220, 93});
-    picSeirikenPrev->setAutoFillBackground(true);
-    QPalette white = picSeirikenPrev->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    picSeirikenPrev->setPalette(white);
+    picSeirikenPrev = new SeirikenPicture(this);
+    picSeirikenPrev->move(361, 26);
+    picSeirikenPrev->setPictureSize({220, 93});
     Combo1 = new QComboBox(this);
     place(Combo1, {362, 144, 200, 20});
+    MnuHide = new QMenu(QStringLiteral("MnuHide"), this);
+    MnuHideCopy = MnuHide->addAction(QStringLiteral("コピー(&C)"));
+    connect(MnuHideCopy, &QAction::triggered, this, &frmCtl::MnuHideCopy_Click);
+    connect(picSeirikenPrev, &SeirikenPicture::rightButtonPressed, MnuHide,
+            [this](const QPoint& at) { MnuHide->popup(at); });
+    connect(Check4, &QPushButton::toggled, this, &frmCtl::Check4_Click);
+}
+
+void frmCtl::Check4_Click() {
+    const bool open = Check4->isChecked();
+    // The layout's client width is the outer width less the dialog border; before the window
+    // system gives the window a frame that border is the one the layout was drawn for.
+    const int measured = frameGeometry().width() - width();
+    const int border = measured > 0 ? measured : kClosedOuterWidth - kClientWidth;
+    setFixedWidth((open ? kOpenOuterWidth : kClosedOuterWidth) - border);
+    Check4->setText(open ? QStringLiteral("<<") : QStringLiteral(">>"));
+    Check4->setToolTip(open ? QStringLiteral("整理券プレビューを隠します")
+                            : QStringLiteral("整理券プレビューを開きます"));
+}
+
+void frmCtl::MnuHideCopy_Click() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setImage(picSeirikenPrev->image());
 }
 
 // Each key keeps the face inside (2, 2)-(28, 25) with 2 x 2 rounding: the raised border is trimmed

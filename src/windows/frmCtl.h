@@ -8,7 +8,10 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QAction;
 class QLabel;
+class QMenu;
+class SeirikenPicture;
 class QListWidget;
 class QPushButton;
 class QScrollBar;
@@ -72,8 +75,18 @@ public:
     QPushButton* Command8 = nullptr;
     QPushButton* Check4 = nullptr;
     QLabel* Label4 = nullptr;
-    QLabel* picSeirikenPrev = nullptr;
+    SeirikenPicture* picSeirikenPrev = nullptr;
     QComboBox* Combo1 = nullptr;
+    QMenu* MnuHide = nullptr;
+    QAction* MnuHideCopy = nullptr;
+
+    // Check4: opens (checked) or closes the ticket preview half.
+    void Check4_Click();
+    // MnuHideCopy: the preview's image onto the emptied clipboard.
+    void MnuHideCopy_Click();
+    // Outer widths of the window with the preview half closed and open.
+    static constexpr int kClosedOuterWidth = 359;
+    static constexpr int kOpenOuterWidth = 600;
 
 signals:
     // HScroll1 change: both values are sent whichever bar moved.

@@ -49,6 +49,15 @@ public:
             whileDlg110Open();
     }
 
+    std::vector<QWidget*> dlg111Calls;
+    qint32 dlg111Result = 0;
+    DateRecord dlg111Date; // written back whatever the result
+    qint32 Call_dlg111(QWidget* owner, DateRecord& date) override {
+        dlg111Calls.push_back(owner);
+        date = dlg111Date;
+        return dlg111Result;
+    }
+
     struct ColourCall {
         QWidget* owner;
         quint32 colour;
