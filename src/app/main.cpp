@@ -1,5 +1,6 @@
 #include "Application.h"
 #include "DialogCompanion.h"
+#include "EspeakSpeechEngine.h"
 #include "RealPlatform.h"
 #include "SdlSoundOutput.h"
 
@@ -18,7 +19,8 @@ int main(int argc, char** argv) {
     RealPlatform platform;
     DialogCompanion companion;
     SdlSoundOutput sound(platform.platform().executable.baseName());
-    Application app(platform.platform(), companion, sound);
+    EspeakSpeechEngine speech(sound, platform.platform().dialogs);
+    Application app(platform.platform(), companion, sound, speech);
     app.start();
     return QApplication::exec();
 }

@@ -2,6 +2,7 @@
 #include "FakeCompanion.h"
 #include "FakePlatform.h"
 #include "FakeSoundOutput.h"
+#include "FakeSpeechEngine.h"
 #include "frmCtl.h"
 #include "frmOption.h"
 
@@ -22,7 +23,8 @@ protected:
     FakePlatform fake;
     FakeCompanion companion;
     FakeSoundOutput output{fake.events.elapsedMs};
-    Application app{fake.platform, companion, output};
+    FakeSpeechEngine speech;
+    Application app{fake.platform, companion, output, speech};
 };
 
 TEST_F(ApplicationSoundTest, AKeypadKeyPlaysTheKeySoundOnTheFirstChannel) {
