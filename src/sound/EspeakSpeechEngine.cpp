@@ -32,10 +32,8 @@ bool EspeakSpeechEngine::create() {
     const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
     if (rate <= 0)
         return false;
-    if (espeak_SetVoiceByName("ja") != EE_OK) {
-        espeak_Terminate();
+    if (espeak_SetVoiceByName("ja") != EE_OK)
         return false;
-    }
     espeak_SetSynthCallback(collectSamples);
     sampleRate_ = rate;
     created_ = true;
@@ -43,11 +41,12 @@ bool EspeakSpeechEngine::create() {
     return true;
 }
 
+// espeak-ng 1.51 hangs in espeak_Terminate once it has been initialised a second time, so the
+// library stays set up until the process ends; releasing drops the speech and our use of it.
 void EspeakSpeechEngine::release() {
     if (!created_)
         return;
     output_.unload(kSpeechChannel);
-    espeak_Terminate();
     created_ = false;
 }
 
