@@ -1,6 +1,8 @@
 #include "BroadcastFile.h"
 #include "Cp932.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,5 +63,19 @@ INSTANTIATE_TEST_SUITE_P(
                                true,
                                {{QStringLiteral("表ソ～あ"), 0, 0}}}),
     [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+
+// Our sample routes carry one announcement per stop after the first, each moving the display on.
+TEST(SampleBroadcastFiles, ReadWithOneRowPerStepOfTheRoute) {
+    const std::pair<const char*, std::size_t> routes[] = {{"1", 10}, {"2", 42}, {"3", 24}};
+    for (const auto& [route, stops] : routes) {
+        QFile f(QStringLiteral(SAMPLES_DIR "/%1tp.csv").arg(QLatin1String(route)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << route;
+        const auto rows = BroadcastFile::parse(f.readAll());
+        ASSERT_TRUE(rows.has_value()) << route;
+        EXPECT_EQ(rows->size(), stops - 1) << route;
+        for (const TapeRow& row : *rows)
+            EXPECT_EQ(row.StepFlag, 1) << route;
+    }
+}
 
 } // namespace
