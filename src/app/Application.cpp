@@ -13,6 +13,7 @@
 #include "Platform.h"
 #include "QDegit.h"
 #include "SeirikenPicture.h"
+#include "TapePanel.h"
 #include "frmCtl.h"
 #include "frmOption.h"
 
@@ -36,8 +37,8 @@ void installFaceSubstitutions() {
 } // namespace
 
 // The panel as the fare display core drives it: the panel window's digits and stop-name display,
-// and the control panel's step controls.
-class Application::PanelBridge final : public FarePanel {
+// and the control panel's step controls and tape frame.
+class Application::PanelBridge final : public FarePanel, public TapePanel {
 public:
     explicit PanelBridge(Application& app) : app_(app) {}
 
@@ -85,20 +86,32 @@ public:
     }
     void EnableTapeFrame(bool enabled) override { app_.frmCtl_->grpQ_Tape->setEnabled(enabled); }
 
+    void setTapeFrameEnabled(bool enabled) override { app_.frmCtl_->grpQ_Tape->setEnabled(enabled); }
+    void setTapeFrameCaption(const QString& caption) override { app_.frmCtl_->grpQ_Tape->setTitle(caption); }
+    void enableTapeButtons() override {
+        frmCtl& ctl = *app_.frmCtl_;
+        for (QPushButton* button : {ctl.cmdTapeNext, ctl.cmdTapeBack, ctl.cmdTapeStop, ctl.cmdTapeSet})
+            button->setEnabled(true);
+    }
+
 private:
     Application& app_;
 };
 
-Application::Application(Platform& platform, Companion& companion, SoundOutput& soundOutput)
-    : platform_(platform), companion_(companion), dataIo_(platform), sound_(platform, soundOutput) {
+Application::Application(Platform& platform, Companion& companion, SoundOutput& soundOutput,
+                         SpeechEngine& speech)
+    : platform_(platform), companion_(companion), dataIo_(platform), sound_(platform, soundOutput),
+      speech_(speech) {
     installFaceSubstitutions();
     frmOption_ = std::make_unique<frmOption>(platform_.clock, companion_);
     form1_ = std::make_unique<Form1>(platform_, companion_);
     bridge_ = std::make_unique<PanelBridge>(*this);
-    stops_ =
-        std::make_unique<StopDisplay>(platform_, dataIo_, route_, *frmOption_, sound_, broadcast_, *bridge_);
-    reset_ = std::make_unique<RouteReset>(platform_, dataIo_, route_, *frmOption_, sound_, broadcast_,
-                                          *bridge_, *stops_);
+    // The tape steps the fare display as the data buttons do.
+    tape_ = std::make_unique<SpeechTape>(companion_, platform_.files, *frmOption_, sound_, speech_, *bridge_,
+                                         [this](int index) { stops_->Step(index); });
+    stops_ = std::make_unique<StopDisplay>(platform_, dataIo_, route_, *frmOption_, sound_, *tape_, *bridge_);
+    reset_ = std::make_unique<RouteReset>(platform_, dataIo_, route_, *frmOption_, sound_, *tape_, *bridge_,
+                                          *stops_);
     routeEntry_ = std::make_unique<RouteEntry>(*frmOption_, sound_, *reset_);
     frmCtl_ = std::make_unique<frmCtl>(*routeEntry_, *stops_);
     form1_->setControlPanel(frmCtl_.get());
@@ -120,12 +133,24 @@ Application::Application(Platform& platform, Companion& companion, SoundOutput& 
 
 Application::~Application() = default;
 
-// The control panel's load reaction: the panel window's title names the model, the close box asks.
+// The control panel's load reaction: the panel window's title names the model, the close box asks,
+// and last the speech engine is set up.
 void Application::loadControlPanel() {
     form1_->setWindowTitle(QStringLiteral("ミモザ盤 - 型番:") + platform_.executable.baseName());
     frmCtl_->setCloseHandler([this] { return confirmQuit(); });
     QObject::connect(frmCtl_->Command8, &QPushButton::clicked, frmCtl_.get(), [this] { showVersionBox(); });
     QObject::connect(frmCtl_->Command4, &QPushButton::clicked, frmCtl_.get(), [this] { showOptions(); });
+    connectTapeButtons();
+    tape_->InitSpeech();
+}
+
+void Application::connectTapeButtons() {
+    frmCtl& ctl = *frmCtl_;
+    QObject::connect(ctl.cmdTapeNext, &QPushButton::clicked, &ctl, [this] { tape_->cmdTapeNext_Click(); });
+    QObject::connect(ctl.cmdTapeBack, &QPushButton::clicked, &ctl, [this] { tape_->cmdTapeBack_Click(); });
+    QObject::connect(ctl.cmdTapeStop, &QPushButton::clicked, &ctl, [this] { tape_->cmdTapeStop_Click(); });
+    QObject::connect(ctl.cmdTapeSet, &QPushButton::clicked, &ctl,
+                     [this] { tape_->cmdTapeSet_Click(frmCtl_.get()); });
 }
 
 QString Application::versionText() const {
@@ -193,6 +218,7 @@ bool Application::confirmQuit() {
     bridge_->SetChimei(QString());
     form1_->DeleteRgn();
     sound_.CloseAllSnd();
+    tape_->ReleaseSpeech();
     iniIo_->SaveIni();
     quit_();
     return true;

@@ -6,6 +6,7 @@
 #include "RouteEntry.h"
 #include "RouteReset.h"
 #include "RouteState.h"
+#include "SpeechTape.h"
 #include "StopDisplay.h"
 
 #include <functional>
@@ -16,16 +17,17 @@ class Companion;
 class Form1;
 class IniIo;
 class SoundOutput;
+class SpeechEngine;
 class frmCtl;
 class frmOption;
 struct Platform;
 
 // The application object: owns the three windows, the fare display core and the services, wires
-// them together and runs the start-up sequence. Tests construct it with fake services and a fake
-// sound output.
+// them together and runs the start-up sequence. Tests construct it with fake services, a fake
+// sound output and a fake speech engine.
 class Application {
 public:
-    Application(Platform& platform, Companion& companion, SoundOutput& soundOutput);
+    Application(Platform& platform, Companion& companion, SoundOutput& soundOutput, SpeechEngine& speech);
     ~Application();
 
     // The start-up sequence; the panel window becomes visible last.
@@ -45,11 +47,13 @@ public:
     DataIo& dataIo() { return dataIo_; }
     RouteState& route() { return route_; }
     StopDisplay& stops() { return *stops_; }
+    SpeechTape& tape() { return *tape_; }
 
 private:
     class PanelBridge;
 
     void loadControlPanel();
+    void connectTapeButtons();
     void showVersionBox();
     void showOptions();
     void applyStartupDefaults();
@@ -59,10 +63,11 @@ private:
     DataIo dataIo_;
     RouteState route_;
     MixerSoundPlayer sound_;
-    NullBroadcastLoader broadcast_;
+    SpeechEngine& speech_;
     std::unique_ptr<frmOption> frmOption_;
     std::unique_ptr<Form1> form1_;
     std::unique_ptr<PanelBridge> bridge_;
+    std::unique_ptr<SpeechTape> tape_;
     std::unique_ptr<StopDisplay> stops_;
     std::unique_ptr<RouteReset> reset_;
     std::unique_ptr<RouteEntry> routeEntry_;

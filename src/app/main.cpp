@@ -1,5 +1,6 @@
 #include "Application.h"
 #include "DialogCompanion.h"
+#include "EspeakSpeechEngine.h"
 #include "RealPlatform.h"
 #include "SdlSoundOutput.h"
 #include "TicketCompanion.h"
@@ -20,7 +21,8 @@ int main(int argc, char** argv) {
     DialogCompanion dialogs;
     TicketCompanion companion(dialogs);
     SdlSoundOutput sound(platform.platform().executable.baseName());
-    Application app(platform.platform(), companion, sound);
+    EspeakSpeechEngine speech(sound, platform.platform().dialogs);
+    Application app(platform.platform(), companion, sound, speech);
     app.start();
     return QApplication::exec();
 }

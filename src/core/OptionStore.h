@@ -12,6 +12,7 @@ public:
     virtual QString txtSelectSound(int index) const = 0; // sound file boxes 0..10
     virtual bool Option2(int index) const = 0;           // step sound: 0 = always, 1 = by data column
     virtual bool Option6(int index) const = 0;           // step sound: 0 = wait for its end, 1 = not
+    virtual bool Option7(int index) const = 0;           // pre-announcement: 0 = wait for its end, 1 = not
     virtual int Combo1() const = 0;                      // data column choosing the step sound
     virtual bool Check3(int index) const = 0;            // information cells 0..3, 4 = order from 0
     virtual int Combo4(int index) const = 0;             // cells of the information 0..3, 4 = data column

@@ -885,6 +885,10 @@ bool frmOption::Option6(int index) const {
     return Option6Button.at(static_cast<std::size_t>(index))->isChecked();
 }
 
+bool frmOption::Option7(int index) const {
+    return Option7Button.at(static_cast<std::size_t>(index))->isChecked();
+}
+
 int frmOption::Combo1() const {
     return Combo1List->currentIndex();
 }

@@ -55,6 +55,7 @@ public:
     QString txtSelectSound(int index) const override;
     bool Option2(int index) const override;
     bool Option6(int index) const override;
+    bool Option7(int index) const override;
     int Combo1() const override;
     bool Check3(int index) const override;
     int Combo4(int index) const override;

@@ -4,6 +4,7 @@
 #include "ColourButton.h"
 #include "FakeCompanion.h"
 #include "FakePlatform.h"
+#include "FakeSpeechEngine.h"
 #include "Fixtures.h"
 #include "Form1.h"
 #include "IniIo.h"
@@ -210,10 +211,11 @@ protected:
     FakePlatform fake;
     FakeCompanion companion;
     NullSoundOutput sound;
+    FakeSpeechEngine speech;
     int quits = 0;
 
     std::unique_ptr<Application> startApp() {
-        auto app = std::make_unique<Application>(fake.platform, companion, sound);
+        auto app = std::make_unique<Application>(fake.platform, companion, sound, speech);
         app->setQuit([this] { ++quits; });
         app->start();
         return app;

@@ -3,6 +3,7 @@
 #include "ColourButton.h"
 #include "FakeCompanion.h"
 #include "FakePlatform.h"
+#include "FakeSpeechEngine.h"
 #include "Form1.h"
 #include "NullSoundOutput.h"
 #include "QDegit.h"
@@ -461,7 +462,8 @@ protected:
     FakePlatform fake;
     FakeCompanion companion;
     NullSoundOutput sound;
-    Application app{fake.platform, companion, sound};
+    FakeSpeechEngine speech;
+    Application app{fake.platform, companion, sound, speech};
 };
 
 TEST_F(OptionsInTheProgramTest, ThePanelChangesOnlyOnOk) {

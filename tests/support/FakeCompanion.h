@@ -99,4 +99,8 @@ public:
         folderCalls.push_back({owner, title});
         return folderAnswer;
     }
+
+    // The operating system's name when set; else the real one.
+    std::optional<QString> osInfo;
+    QString GetOsInfo() override { return osInfo ? *osInfo : CompanionLibrary::GetOsInfo(); }
 };

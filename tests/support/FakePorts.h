@@ -16,6 +16,7 @@ public:
     std::array<QString, 11> sounds;
     std::array<bool, 4> option2{true, false, true, false};
     std::array<bool, 2> option6{false, true};
+    std::array<bool, 2> option7{true, false};
     int combo1 = 0;
     std::array<bool, 5> check3{};
     std::array<int, 5> combo4{};
@@ -28,6 +29,7 @@ public:
     QString txtSelectSound(int i) const override { return sounds.at(static_cast<std::size_t>(i)); }
     bool Option2(int i) const override { return option2.at(static_cast<std::size_t>(i)); }
     bool Option6(int i) const override { return option6.at(static_cast<std::size_t>(i)); }
+    bool Option7(int i) const override { return option7.at(static_cast<std::size_t>(i)); }
     int Combo1() const override { return combo1; }
     bool Check3(int i) const override { return check3.at(static_cast<std::size_t>(i)); }
     int Combo4(int i) const override { return combo4.at(static_cast<std::size_t>(i)); }

@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "FakeCompanion.h"
 #include "FakePlatform.h"
+#include "FakeSpeechEngine.h"
 #include "Fixtures.h"
 #include "IniFile.h"
 #include "NullSoundOutput.h"
@@ -40,7 +41,8 @@ protected:
     FakeCompanion dialogs;
     TicketCompanion companion{dialogs};
     NullSoundOutput sound;
-    Application app{fake.platform, companion, sound};
+    FakeSpeechEngine speech{false};
+    Application app{fake.platform, companion, sound, speech};
     frmCtl& ctl = app.controlPanel();
     frmOption& options = app.options();
     SeirikenPicture& picture = *ctl.picSeirikenPrev;
@@ -246,7 +248,7 @@ TEST_F(TicketPreviewTest, StartUpDescribesTheStoredPluginAndOpensTheStoredPrevie
     };
     for (const Case& c : {Case{plugin, 6, {100, 40}}, Case{notPlugin, 0, {220, 93}}}) {
         FakePlatform platform;
-        Application started{platform.platform, companion, sound};
+        Application started{platform.platform, companion, sound, speech};
         IniRecords records;
         records.Seiriken.UseTicketPreview = 1;
         records.Seiriken.TicketPluginFile = c.path;

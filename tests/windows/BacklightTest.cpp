@@ -4,6 +4,7 @@
 #include "ColourButton.h"
 #include "FakeCompanion.h"
 #include "FakePlatform.h"
+#include "FakeSpeechEngine.h"
 #include "Fixtures.h"
 #include "Form1.h"
 #include "NullSoundOutput.h"
@@ -25,7 +26,8 @@ protected:
     FakePlatform fake;
     FakeCompanion companion;
     NullSoundOutput sound;
-    Application app{fake.platform, companion, sound};
+    FakeSpeechEngine speech;
+    Application app{fake.platform, companion, sound, speech};
     Form1& panel = app.panel();
     frmOption& options = app.options();
     Backlight backlight{options, panel, fake.messages};

@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "FakeCompanion.h"
 #include "FakePlatform.h"
+#include "FakeSpeechEngine.h"
 #include "Fixtures.h"
 #include "Form1.h"
 #include "NullSoundOutput.h"
@@ -23,7 +24,8 @@ protected:
     FakePlatform fake;
     FakeCompanion companion;
     NullSoundOutput sound;
-    Application app{fake.platform, companion, sound};
+    FakeSpeechEngine speech;
+    Application app{fake.platform, companion, sound, speech};
     frmCtl& ctl = app.controlPanel();
 
     void SetUp() override {
@@ -116,7 +118,8 @@ TEST(ShutDown, NoKeepsEverythingRunningAndYesEndsTheProgram) {
     FakePlatform fake;
     FakeCompanion companion;
     NullSoundOutput sound;
-    Application app{fake.platform, companion, sound};
+    FakeSpeechEngine speech;
+    Application app{fake.platform, companion, sound, speech};
     int quits = 0;
     app.setQuit([&quits] { ++quits; });
     app.controlPanel().show();
@@ -141,7 +144,8 @@ TEST(StartUp, ThePanelTitleNamesTheModel) {
     fake.executable.base = QStringLiteral("ABC123");
     FakeCompanion companion;
     NullSoundOutput sound;
-    Application app{fake.platform, companion, sound};
+    FakeSpeechEngine speech;
+    Application app{fake.platform, companion, sound, speech};
     EXPECT_EQ(app.panel().windowTitle(), QStringLiteral("ミモザ盤 - 型番:ABC123"));
 }
 

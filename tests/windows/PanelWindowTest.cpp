@@ -2,6 +2,7 @@
 #include "ChimeiCtlB.h"
 #include "FakeCompanion.h"
 #include "FakePlatform.h"
+#include "FakeSpeechEngine.h"
 #include "Fixtures.h"
 #include "Form1.h"
 #include "NullSoundOutput.h"
@@ -27,7 +28,8 @@ protected:
     FakePlatform fake;
     FakeCompanion companion;
     NullSoundOutput sound;
-    Application app{fake.platform, companion, sound};
+    FakeSpeechEngine speech{false};
+    Application app{fake.platform, companion, sound, speech};
     Form1& panel = app.panel();
     frmCtl& ctl = app.controlPanel();
 

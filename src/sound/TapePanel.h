@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// The tape frame grpQ_Tape of the control panel as the tape sets it.
+class TapePanel {
+public:
+    virtual ~TapePanel() = default;
+    virtual void setTapeFrameEnabled(bool enabled) = 0;
+    virtual void setTapeFrameCaption(const QString& caption) = 0;
+    // cmdTapeNext, cmdTapeBack, cmdTapeStop and cmdTapeSet.
+    virtual void enableTapeButtons() = 0;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "SpeechEngine.h"
+
+#include <QStringList>
+#include <functional>
+
+// Records what the tape asks of the engine; create() answers as scripted.
+class FakeSpeechEngine final : public SpeechEngine {
+public:
+    explicit FakeSpeechEngine(bool creatable = true) : canCreate(creatable) {}
+
+    bool canCreate;
+    QStringList log;
+    std::function<void(const QString&)> onSpeak; // sees the moment of each speak
+
+    bool create() override {
+        log << QStringLiteral("create");
+        return canCreate;
+    }
+    void release() override { log << QStringLiteral("release"); }
+    bool speak(const QString& text) override {
+        log << QStringLiteral("speak(%1)").arg(text);
+        if (onSpeak)
+            onSpeak(text);
+        return true;
+    }
+    void stop() override { log << QStringLiteral("stop"); }
+    void showAdjustDialog(QWidget*, const QString& title) override {
+        log << QStringLiteral("adjust(%1)").arg(title);
+    }
+};
