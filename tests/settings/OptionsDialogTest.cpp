@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "ChimeiCtlB.h"
 #include "ColourButton.h"
+#include "FakeApplication.h"
 #include "FakeCompanion.h"
 #include "FakePlatform.h"
 #include "FakeSpeechEngine.h"
@@ -457,13 +458,8 @@ TEST_F(OptionsDialogTest, OpensAnExistingFolderAndPassesOverAnEmptyOrMissingOne)
 }
 
 // Through the application: the panel takes the dialog's colours only when OK applies them.
-class OptionsInTheProgramTest : public ::testing::Test {
+class OptionsInTheProgramTest : public FakeApplicationTest {
 protected:
-    FakePlatform fake;
-    FakeCompanion companion;
-    NullSoundOutput sound;
-    FakeSpeechEngine speech;
-    Application app{fake.platform, companion, sound, speech};
 };
 
 TEST_F(OptionsInTheProgramTest, ThePanelChangesOnlyOnOk) {

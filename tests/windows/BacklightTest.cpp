@@ -2,6 +2,7 @@
 #include "Application.h"
 #include "BgrColor.h"
 #include "ColourButton.h"
+#include "FakeApplication.h"
 #include "FakeCompanion.h"
 #include "FakePlatform.h"
 #include "FakeSpeechEngine.h"
@@ -20,14 +21,9 @@
 
 namespace {
 
-class BacklightTest : public ::testing::Test {
+class BacklightTest : public FakeApplicationTest {
 protected:
     QTemporaryDir dir;
-    FakePlatform fake;
-    FakeCompanion companion;
-    NullSoundOutput sound;
-    FakeSpeechEngine speech;
-    Application app{fake.platform, companion, sound, speech};
     Form1& panel = app.panel();
     frmOption& options = app.options();
     Backlight backlight{options, panel, fake.messages};

@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "FakeApplication.h"
 #include "FakeCompanion.h"
 #include "FakePlatform.h"
 #include "FakeSpeechEngine.h"
@@ -18,14 +19,9 @@
 
 namespace {
 
-class ControlPanelTest : public ::testing::Test {
+class ControlPanelTest : public FakeApplicationTest {
 protected:
     QTemporaryDir dir;
-    FakePlatform fake;
-    FakeCompanion companion;
-    NullSoundOutput sound;
-    FakeSpeechEngine speech;
-    Application app{fake.platform, companion, sound, speech};
     frmCtl& ctl = app.controlPanel();
 
     void SetUp() override {
