@@ -10,6 +10,7 @@
 #include "Form1.h"
 #include "GlyphFaces.h"
 #include "IniIo.h"
+#include "KeyboardShortcuts.h"
 #include "Platform.h"
 #include "QDegit.h"
 #include "SeirikenPicture.h"
@@ -119,9 +120,12 @@ Application::Application(Platform& platform, Companion& companion, SoundOutput& 
     backlight_ = std::make_unique<Backlight>(*frmOption_, *form1_, platform_.messages);
     iniIo_ = std::make_unique<IniIo>(platform_, *frmOption_, *form1_, *frmCtl_, *backlight_);
     frmOption_->setOkHandler([this] { SetProp(*frmOption_, *form1_, *frmCtl_, *backlight_); });
+    // Any change of state selects the backlight, not only a click (the accessibility action too).
     for (std::size_t i = 0; i < frmCtl_->Option4.size(); ++i)
-        QObject::connect(frmCtl_->Option4[i], &QPushButton::clicked, frmCtl_.get(),
-                         [this, i] { backlight_->Option4_Click(static_cast<int>(i)); });
+        QObject::connect(frmCtl_->Option4[i], &QPushButton::toggled, frmCtl_.get(), [this, i](bool on) {
+            if (on)
+                backlight_->Option4_Click(static_cast<int>(i));
+        });
     QObject::connect(frmCtl_.get(), &frmCtl::scrollSettingsChanged, form1_->ChimeiCtl,
                      [this](qint16 speed, qint32 startWait) {
                          form1_->ChimeiCtl->setSpeed(speed);
@@ -129,6 +133,7 @@ Application::Application(Platform& platform, Companion& companion, SoundOutput& 
                      });
     quit_ = [] { QCoreApplication::quit(); };
     loadControlPanel();
+    keys_ = std::make_unique<KeyboardShortcuts>(*form1_, *frmCtl_, KeyboardShortcuts::PanelActions{});
 }
 
 Application::~Application() = default;

@@ -16,6 +16,7 @@ class Backlight;
 class Companion;
 class Form1;
 class IniIo;
+class KeyboardShortcuts;
 class SoundOutput;
 class SpeechEngine;
 class frmCtl;
@@ -47,6 +48,7 @@ public:
     DataIo& dataIo() { return dataIo_; }
     RouteState& route() { return route_; }
     StopDisplay& stops() { return *stops_; }
+    const KeyboardShortcuts& keys() const { return *keys_; }
     SpeechTape& tape() { return *tape_; }
 
 private:
@@ -75,4 +77,5 @@ private:
     std::unique_ptr<Backlight> backlight_;
     std::unique_ptr<IniIo> iniIo_;
     std::function<void()> quit_;
+    std::unique_ptr<KeyboardShortcuts> keys_; // last: its shortcuts go before the windows
 };
