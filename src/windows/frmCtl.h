@@ -104,6 +104,7 @@ private:
     void buildScrollFrame();
     void buildButtonsAndPreview();
     void shapeKeys();
+    void nameControls();
     void onScrollBarChanged(int index);
     void onKeypadKey(int index);
     void onReset(int index);
