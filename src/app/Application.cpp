@@ -13,6 +13,7 @@
 #include "KeyboardShortcuts.h"
 #include "Platform.h"
 #include "QDegit.h"
+#include "ScreenFit.h"
 #include "SeirikenPicture.h"
 #include "TapePanel.h"
 #include "frmCtl.h"
@@ -23,8 +24,11 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QSettings>
 
 namespace {
 
@@ -133,7 +137,15 @@ Application::Application(Platform& platform, Companion& companion, SoundOutput& 
                      });
     quit_ = [] { QCoreApplication::quit(); };
     loadControlPanel();
-    keys_ = std::make_unique<KeyboardShortcuts>(*form1_, *frmCtl_, KeyboardShortcuts::PanelActions{});
+    // The control panel, widened by its preview half, stays on the screen.
+    QObject::connect(frmCtl_->Check4, &QPushButton::toggled, frmCtl_.get(),
+                     [this] { keepOnScreen(*frmCtl_); });
+    keys_ = std::make_unique<KeyboardShortcuts>(
+        *form1_, *frmCtl_,
+        KeyboardShortcuts::PanelActions{[this] { toggleFullScreen(); }, [this] { return leaveFullScreen(); },
+                                        [this] { setPanelZoom(form1_->zoom() + 1); },
+                                        [this] { setPanelZoom(form1_->zoom() - 1); },
+                                        [this] { setPanelZoom(1); }});
 }
 
 Application::~Application() = default;
@@ -197,8 +209,62 @@ void Application::start() {
     frmCtl_->move(full.right() + 1 - outer.width(), full.bottom() + 1 - outer.height());
     form1_->ShapeWindow();
     iniIo_->LoadIni();
+    applyStartSize();
     form1_->update();
     form1_->show();
+    if (startOptions_.fullScreen)
+        toggleFullScreen();
+}
+
+namespace {
+const QString kZoomKey = QStringLiteral("panel/zoom");
+}
+
+// The zoom asked for on the command line, else the one last used; both windows then kept on the
+// screen's available area.
+void Application::applyStartSize() {
+    const int remembered = preferences_ ? preferences_->value(kZoomKey, 1).toInt() : 1;
+    form1_->setZoom(startOptions_.zoom.value_or(remembered));
+    keepOnScreen(*form1_);
+    keepOnScreen(*frmCtl_);
+}
+
+void Application::setPanelZoom(int zoom) {
+    if (form1_->isFullScreenMode())
+        return; // full screen fits itself
+    form1_->setZoom(zoom);
+    keepOnScreen(*form1_);
+    if (preferences_)
+        preferences_->setValue(kZoomKey, form1_->zoom());
+}
+
+void Application::keepOnScreen(QWidget& window) {
+    if (window.isWindow() && window.windowState() & Qt::WindowFullScreen)
+        return;
+    const QRect frame = window.frameGeometry();
+    const QPoint kept = keptWithin(frame, platform_.screen.availableGeometry(frame));
+    if (kept != frame.topLeft())
+        window.move(window.pos() + (kept - frame.topLeft()));
+}
+
+// Full screen on the screen named at start, else on the panel's own.
+void Application::toggleFullScreen() {
+    if (form1_->isFullScreenMode()) {
+        form1_->setFullScreen(false);
+        return;
+    }
+    QScreen* screen = nullptr;
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (startOptions_.screen && *startOptions_.screen < screens.size())
+        screen = screens.at(*startOptions_.screen);
+    form1_->setFullScreen(true, screen);
+}
+
+bool Application::leaveFullScreen() {
+    if (!form1_->isFullScreenMode())
+        return false;
+    form1_->setFullScreen(false);
+    return true;
 }
 
 // Factory defaults before the settings file is read, then the options applied to the panel.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommandLine.h"
 #include "DataIo.h"
 #include "MixerSoundPlayer.h"
 #include "Ports.h"
@@ -12,6 +13,8 @@
 #include <functional>
 #include <memory>
 
+class QSettings;
+class QWidget;
 class Backlight;
 class Companion;
 class Form1;
@@ -39,6 +42,14 @@ public:
     // The text of the version box (Command8).
     QString versionText() const;
 
+    // How the panel window starts (zoom, full screen), set before start().
+    void setStartOptions(const StartOptions& options) { startOptions_ = options; }
+    // The user's own preferences (the zoom), beside the settings file; none in most tests.
+    void setPreferences(QSettings* preferences) { preferences_ = preferences; }
+    // The panel window's zoom, kept in the preferences.
+    void setPanelZoom(int zoom);
+    void toggleFullScreen();
+
     // How the program ends; tests replace it.
     void setQuit(std::function<void()> quit) { quit_ = std::move(quit); }
 
@@ -59,6 +70,9 @@ private:
     void showVersionBox();
     void showOptions();
     void applyStartupDefaults();
+    void applyStartSize();
+    void keepOnScreen(QWidget& window);
+    bool leaveFullScreen();
 
     Platform& platform_;
     Companion& companion_;
@@ -77,5 +91,7 @@ private:
     std::unique_ptr<Backlight> backlight_;
     std::unique_ptr<IniIo> iniIo_;
     std::function<void()> quit_;
+    StartOptions startOptions_;
+    QSettings* preferences_ = nullptr;
     std::unique_ptr<KeyboardShortcuts> keys_; // last: its shortcuts go before the windows
 };
