@@ -183,6 +183,9 @@ void Application::showOptions() {
 void Application::start() {
     form1_->InitFareDigits();
     applyStartupDefaults();
+    // Placed before it is shown too, so that the window system maps it there rather than where it
+    // would put a window of no position of its own.
+    placeControlPanelAtCorner();
     frmCtl_->show();
     frmCtl_->raise();
     placeWindow(*form1_, {0, 0});

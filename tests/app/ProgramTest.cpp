@@ -109,6 +109,14 @@ TEST_F(ProgramTest, ThePanelWindowRefusesACloseOfItsOwnAndTheProgramStillEnds) {
     EXPECT_EQ(closeAndAnswer(*app, MessageAnswer::Yes), 0);
 }
 
+TEST_F(ProgramTest, ASaveThatFailsShowsItsMessageAndTheProgramStillEnds) {
+    auto app = startProgram();
+    fake.executable.dir += QStringLiteral("/missing");
+    EXPECT_EQ(closeAndAnswer(*app, MessageAnswer::Yes), 0);
+    ASSERT_EQ(fake.messages.shown.size(), 2u);
+    EXPECT_TRUE(fake.messages.shown[1].text.startsWith(QStringLiteral("エラー Code:")));
+}
+
 TEST_F(ProgramTest, ThreeStartsPutBothWindowsBackOnTheSamePixel) {
     // Dragged by their frames, as the window system moves them.
     QPoint dragged;
