@@ -16,6 +16,7 @@
 #include "ScreenFit.h"
 #include "SeirikenPicture.h"
 #include "TapePanel.h"
+#include "WindowPlace.h"
 #include "frmCtl.h"
 #include "frmOption.h"
 
@@ -135,7 +136,6 @@ Application::Application(Platform& platform, Companion& companion, SoundOutput& 
                          form1_->ChimeiCtl->setSpeed(speed);
                          form1_->ChimeiCtl->setScrollStartWait(startWait);
                      });
-    quit_ = [] { QCoreApplication::quit(); };
     loadControlPanel();
     // The control panel, widened by its preview half, stays on the screen.
     QObject::connect(frmCtl_->Check4, &QPushButton::toggled, frmCtl_.get(),
@@ -200,13 +200,23 @@ void Application::showOptions() {
 void Application::start() {
     form1_->InitFareDigits();
     applyStartupDefaults();
+    // Placed before it is shown too, so that the window system maps it there rather than where it
+    // would put a window of no position of its own.
+    placeControlPanelAtCorner();
     frmCtl_->show();
     frmCtl_->raise();
-    form1_->move(0, 0);
-    // The control panel's outer rectangle ends at the bottom-right corner of the whole screen.
-    const QRect full = platform_.screen.geometry();
-    const QSize outer = frmCtl_->frameGeometry().size();
-    frmCtl_->move(full.right() + 1 - outer.width(), full.bottom() + 1 - outer.height());
+    placeWindow(*form1_, {0, 0});
+    placeControlPanelAtCorner();
+    // A window manager frames the control panel only once it is on the screen: then its outer
+    // width and the default corner are set again with the real frame, unless the settings file
+    // or the user has placed it meanwhile.
+    const QPoint defaultPlace = windowPlace(*frmCtl_);
+    new FirstExposure(*frmCtl_, [this, defaultPlace] {
+        frmCtl_->Check4_Click();
+        if (windowPlace(*frmCtl_) == defaultPlace)
+            placeControlPanelAtCorner();
+        keepOnScreen(*frmCtl_);
+    });
     form1_->ShapeWindow();
     iniIo_->LoadIni();
     applyStartSize();
@@ -244,7 +254,7 @@ void Application::keepOnScreen(QWidget& window) {
     const QRect frame = window.frameGeometry();
     const QPoint kept = keptWithin(frame, platform_.screen.availableGeometry(frame));
     if (kept != frame.topLeft())
-        window.move(window.pos() + (kept - frame.topLeft()));
+        placeWindow(window, windowPlace(window) + (kept - frame.topLeft()));
 }
 
 // Full screen on the screen named at start, else on the panel's own.
@@ -265,6 +275,16 @@ bool Application::leaveFullScreen() {
         return false;
     form1_->setFullScreen(false);
     return true;
+}
+
+// The control panel's outer rectangle, frame included, ends at the bottom-right corner of the
+// whole screen.
+void Application::placeControlPanelAtCorner() {
+    const QRect full = platform_.screen.geometry();
+    const QRect outer = frmCtl_->frameGeometry();
+    const QPoint clientOffset = frmCtl_->geometry().topLeft() - outer.topLeft();
+    placeWindow(*frmCtl_,
+                QPoint(full.right() + 1 - outer.width(), full.bottom() + 1 - outer.height()) + clientOffset);
 }
 
 // Factory defaults before the settings file is read, then the options applied to the panel.
@@ -291,6 +311,7 @@ bool Application::confirmQuit() {
     sound_.CloseAllSnd();
     tape_->ReleaseSpeech();
     iniIo_->SaveIni();
-    quit_();
+    // exit(), not quit(): quit() first asks every window to close, and the panel window refuses.
+    QCoreApplication::exit(0);
     return true;
 }

@@ -10,7 +10,6 @@
 #include "SpeechTape.h"
 #include "StopDisplay.h"
 
-#include <functional>
 #include <memory>
 
 class QSettings;
@@ -36,7 +35,8 @@ public:
 
     // The start-up sequence; the panel window becomes visible last.
     void start();
-    // The close reaction of the control panel: asks, and on Yes shuts down in order and ends.
+    // The close reaction of the control panel: asks, and on Yes shuts down in order and ends the
+    // event loop.
     bool confirmQuit();
 
     // The text of the version box (Command8).
@@ -49,9 +49,6 @@ public:
     // The panel window's zoom, kept in the preferences.
     void setPanelZoom(int zoom);
     void toggleFullScreen();
-
-    // How the program ends; tests replace it.
-    void setQuit(std::function<void()> quit) { quit_ = std::move(quit); }
 
     Form1& panel() { return *form1_; }
     frmCtl& controlPanel() { return *frmCtl_; }
@@ -70,6 +67,7 @@ private:
     void showVersionBox();
     void showOptions();
     void applyStartupDefaults();
+    void placeControlPanelAtCorner();
     void applyStartSize();
     void keepOnScreen(QWidget& window);
     bool leaveFullScreen();
@@ -90,7 +88,6 @@ private:
     std::unique_ptr<frmCtl> frmCtl_;
     std::unique_ptr<Backlight> backlight_;
     std::unique_ptr<IniIo> iniIo_;
-    std::function<void()> quit_;
     StartOptions startOptions_;
     QSettings* preferences_ = nullptr;
     std::unique_ptr<KeyboardShortcuts> keys_; // last: its shortcuts go before the windows
