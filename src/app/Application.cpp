@@ -174,7 +174,7 @@ QString Application::versionText() const {
     const QString crlf = QStringLiteral("\r\n");
     return QStringLiteral("型番：") + platform_.executable.baseName() + crlf +
            QStringLiteral("バージョン：") + QStringLiteral(SIMULATOR_VERSION) + crlf + crlf +
-           QStringLiteral("配布：MZ70 運賃表示器シミュレーター") + crlf +
+           QStringLiteral("配布：MZ70 運賃表示器シミュレーター（MIT ライセンス）") + crlf +
            QStringLiteral("開発：MZ70 開発チーム %1").arg(platform_.clock.now().date().year()) + crlf;
 }
 

@@ -9,6 +9,7 @@
 #include "QDegit.h"
 #include "SeirikenCaptions.h"
 #include "WidgetStyle.h"
+#include "WindowPlace.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -151,7 +152,7 @@ void Form1::setFullScreen(bool on, QScreen* screen) {
         return;
     fullScreen_ = on;
     if (on) {
-        normalPos_ = pos();
+        normalPos_ = windowPlace(*this);
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         clearMask();
@@ -165,7 +166,7 @@ void Form1::setFullScreen(bool on, QScreen* screen) {
     } else {
         showNormal();
         showWindowedZoom();
-        move(normalPos_);
+        placeWindow(*this, normalPos_);
     }
 }
 
@@ -193,6 +194,10 @@ void Form1::showScaled(int scale, QPoint offset) {
         surface_->show();
     }
     update();
+}
+
+QPoint Form1::windowedPlace() const {
+    return fullScreen_ ? normalPos_ : windowPlace(*this);
 }
 
 QPoint Form1::toPanel(QPoint windowPoint) const {

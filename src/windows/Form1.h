@@ -52,6 +52,8 @@ public:
     // that fits, centred on black.
     void setFullScreen(bool on, QScreen* screen = nullptr);
     bool isFullScreenMode() const { return fullScreen_; }
+    // Where the window stands out of full screen (as windowPlace gives it), to be stored.
+    QPoint windowedPlace() const;
     // A point of the window in the panel's 1x coordinates.
     QPoint toPanel(QPoint windowPoint) const;
 
@@ -95,5 +97,5 @@ private:
     QPoint offset_; // of the scaled panel in the window
     bool fullScreen_ = false;
     bool shaped_ = false;
-    QPoint normalPos_; // before full screen
+    QPoint normalPos_; // before full screen, as windowPlace gives it
 };

@@ -147,14 +147,16 @@ TEST_F(PanelZoomTest, FullScreenFitsTheLargestWholeZoomCentredOnBlack) {
     QApplication::setActiveWindow(&panel);
     QTest::keyClick(&panel, Qt::Key_F11);
     ASSERT_TRUE(panel.isFullScreenMode());
+    EXPECT_EQ(panel.windowedPlace(), before); // what the settings file keeps
     QApplication::processEvents();
     const QSize screen = panel.size();
     const int fit = std::max(1, std::min(screen.width() / 755, screen.height() / 307));
     const QPoint offset((screen.width() - 755 * fit) / 2, (screen.height() - 307 * fit) / 2);
     const QImage full = shown();
     expectScaledCopy(full, one, fit, offset);
-    if (offset.x() > 0)
+    if (offset.x() > 0) {
         EXPECT_EQ(QColor(full.pixel(offset.x() - 1, offset.y())), QColor(Qt::black));
+    }
     // Esc leaves full screen (and stops no tape); the zoom and place come back.
     QTest::keyClick(&app.controlPanel(), Qt::Key_Escape);
     EXPECT_FALSE(panel.isFullScreenMode());
