@@ -5,7 +5,9 @@
 
 #include <QPainter>
 
-PanelSurface::PanelSurface(QWidget* parent) : QWidget(parent) {
+PanelSurface::PanelSurface(QWidget* parent) : QWidget(parent, Qt::Widget | Qt::BypassGraphicsProxyWidget) {
+    // While a PanelScaler holds the panel, the dialogs its digits open (the digit settings) are
+    // windows of their own on the screen, not taken into the scaler's scene.
     setFixedSize(PanelLayout::kWidth, PanelLayout::kHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

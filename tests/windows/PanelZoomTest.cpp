@@ -7,6 +7,8 @@
 #include "frmCtl.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QGraphicsProxyWidget>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -103,6 +105,16 @@ TEST_F(PanelZoomTest, ADoubleClickOnAZoomedCellOpensThatDigitsSettings) {
     QTest::mouseDClick(&panel, Qt::LeftButton, {}, (cell.topLeft() - QPoint(1, 1)) * 2);
     EXPECT_EQ(companion.dlg100Calls.size(), 1u);
     EXPECT_EQ(panel.toPanel(QPoint(301, 99)), QPoint(150, 49));
+}
+
+TEST_F(PanelZoomTest, ADigitsDialogIsAWindowOnTheScreenWhileZoomed) {
+    app.setPanelZoom(2);
+    QDialog dialog(panel.Degit[23]);
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.graphicsProxyWidget(), nullptr);
+    EXPECT_TRUE(dialog.isWindow());
+    EXPECT_FALSE(dialog.testAttribute(Qt::WA_DontShowOnScreen));
 }
 
 TEST_F(PanelZoomTest, ZoomKeysChangeTheZoomAndTheLastOneIsRemembered) {
