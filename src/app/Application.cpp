@@ -249,7 +249,7 @@ void Application::setPanelZoom(int zoom) {
 }
 
 void Application::keepOnScreen(QWidget& window) {
-    if (window.isWindow() && window.windowState() & Qt::WindowFullScreen)
+    if (window.isFullScreen())
         return;
     const QRect frame = window.frameGeometry();
     const QPoint kept = keptWithin(frame, platform_.screen.availableGeometry(frame));

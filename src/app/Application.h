@@ -56,7 +56,6 @@ public:
     DataIo& dataIo() { return dataIo_; }
     RouteState& route() { return route_; }
     StopDisplay& stops() { return *stops_; }
-    const KeyboardShortcuts& keys() const { return *keys_; }
     SpeechTape& tape() { return *tape_; }
 
 private:

@@ -28,17 +28,15 @@ public:
         std::function<void()> zoomReset;
     };
 
+    KeyboardShortcuts(Form1& panel, frmCtl& controlPanel, PanelActions actions);
+    ~KeyboardShortcuts();
+
+private:
     struct Binding {
         QList<QKeySequence> keys;
         std::function<void()> press;
     };
 
-    KeyboardShortcuts(Form1& panel, frmCtl& controlPanel, PanelActions actions);
-    ~KeyboardShortcuts();
-
-    const std::vector<Binding>& bindings() const { return bindings_; }
-
-private:
     void bindControls();
     void bindPanel();
     void add(QList<QKeySequence> keys, std::function<void()> press);
