@@ -36,6 +36,9 @@ KeyboardShortcuts::KeyboardShortcuts(Form1& panel, frmCtl& controlPanel, PanelAc
     bindPanel();
     install(panel_);
     install(controlPanel_);
+    followEntryFrame();
+    QObject::connect(&controlPanel_, &frmCtl::entryFrameChanged, &controlPanel_,
+                     [this] { followEntryFrame(); });
 }
 
 KeyboardShortcuts::~KeyboardShortcuts() {
@@ -46,22 +49,15 @@ KeyboardShortcuts::~KeyboardShortcuts() {
 
 void KeyboardShortcuts::bindControls() {
     frmCtl& ctl = controlPanel_;
-    // The keypad keys only while the keypad frame is in front: the digit lists hide them otherwise.
-    auto keypadKey = [&ctl](std::size_t index) {
-        return [&ctl, index] {
-            if (ctl.HiddenEntryFrame() == 0)
-                ctl.CommandButton1[index]->click();
-        };
-    };
     // The keypad's digits need no shortcuts of their own: a key without a keypad shortcut matches
     // the main row's one.
     for (int digit = 0; digit <= 9; ++digit) {
         const auto index = static_cast<std::size_t>(digit);
         addFor(ctl.CommandButton1[index],
-               {QKeySequence(QKeyCombination(static_cast<Qt::Key>(Qt::Key_0 + digit)))}, keypadKey(index));
+               {QKeySequence(QKeyCombination(static_cast<Qt::Key>(Qt::Key_0 + digit)))}, {}, Group::Keypad);
     }
-    addFor(ctl.CommandButton1[10], {QKeySequence(Qt::Key_R)}, keypadKey(10));
-    addFor(ctl.CommandButton1[11], {QKeySequence(Qt::Key_S)}, keypadKey(11));
+    addFor(ctl.CommandButton1[10], {QKeySequence(Qt::Key_R)}, {}, Group::Keypad);
+    addFor(ctl.CommandButton1[11], {QKeySequence(Qt::Key_S)}, {}, Group::Keypad);
 
     // リセット of the frame in front.
     const QList<QKeySequence> enter{QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)};
@@ -112,16 +108,25 @@ void KeyboardShortcuts::bindPanel() {
     add({QKeySequence(Qt::CTRL | Qt::Key_0)}, call(actions_.zoomReset));
 }
 
-void KeyboardShortcuts::add(QList<QKeySequence> keys, std::function<void()> press) {
-    bindings_.push_back({std::move(keys), std::move(press)});
+void KeyboardShortcuts::add(QList<QKeySequence> keys, std::function<void()> press, Group group) {
+    bindings_.push_back({std::move(keys), std::move(press), group});
 }
 
-void KeyboardShortcuts::addFor(QAbstractButton* button, QList<QKeySequence> keys,
-                               std::function<void()> press) {
+void KeyboardShortcuts::addFor(QAbstractButton* button, QList<QKeySequence> keys, std::function<void()> press,
+                               Group group) {
     appendKeysToToolTip(button, keys);
     if (!press)
         press = [button] { button->click(); }; // click() does nothing while the button is disabled
-    add(std::move(keys), std::move(press));
+    add(std::move(keys), std::move(press), group);
+}
+
+// The keypad's keys only while the keypad frame is in front; behind the digit lists they leave the
+// digits to a list that has the focus.
+void KeyboardShortcuts::followEntryFrame() {
+    const bool keypadInFront = controlPanel_.HiddenEntryFrame() == 0;
+    for (const QPointer<QShortcut>& shortcut : keypadShortcuts_)
+        if (shortcut)
+            shortcut->setEnabled(keypadInFront);
 }
 
 void KeyboardShortcuts::install(QWidget& window) {
@@ -132,6 +137,8 @@ void KeyboardShortcuts::install(QWidget& window) {
             shortcut->setAutoRepeat(false);
             QObject::connect(shortcut, &QShortcut::activated, &window, binding.press);
             shortcuts_.push_back(shortcut);
+            if (binding.group == Group::Keypad)
+                keypadShortcuts_.push_back(shortcut);
         }
     }
 }

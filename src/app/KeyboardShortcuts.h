@@ -32,20 +32,25 @@ public:
     ~KeyboardShortcuts();
 
 private:
+    enum class Group { Always, Keypad };
     struct Binding {
         QList<QKeySequence> keys;
         std::function<void()> press;
+        Group group = Group::Always;
     };
 
     void bindControls();
     void bindPanel();
-    void add(QList<QKeySequence> keys, std::function<void()> press);
-    void addFor(QAbstractButton* button, QList<QKeySequence> keys, std::function<void()> press = {});
+    void add(QList<QKeySequence> keys, std::function<void()> press, Group group = Group::Always);
+    void addFor(QAbstractButton* button, QList<QKeySequence> keys, std::function<void()> press = {},
+                Group group = Group::Always);
     void install(QWidget& window);
+    void followEntryFrame();
 
     Form1& panel_;
     frmCtl& controlPanel_;
     PanelActions actions_;
     std::vector<Binding> bindings_;
     std::vector<QPointer<QShortcut>> shortcuts_; // owned by their windows
+    std::vector<QPointer<QShortcut>> keypadShortcuts_;
 };

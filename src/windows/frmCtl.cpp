@@ -374,6 +374,7 @@ void frmCtl::Frame1_DblClick(int index) {
         return;
     HiddenEntryFrame_ = index;
     Frame1[static_cast<std::size_t>(index)]->lower();
+    emit entryFrameChanged();
 }
 
 RouteEntryText frmCtl::entryText(int index) const {

@@ -1,3 +1,4 @@
+#include "DigitList.h"
 #include "FakeApplication.h"
 #include "Form1.h"
 #include "KeyboardShortcuts.h"
@@ -7,10 +8,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -111,6 +115,20 @@ INSTANTIATE_TEST_SUITE_P(BothWindows, KeyTableTest,
                              return name + (std::get<1>(info.param) == Target::Panel ? "_Panel" : "_Ctl");
                          });
 
+// A list, bar or drop-down list with the focus does not keep the keys for itself.
+TEST_F(KeyboardTest, KeysReachTheirControlsWhateverHasTheFocus) {
+    setRouteOne(Target::ControlPanel);
+    const std::array<QWidget*, 4> focusable{ctl.List2[0], ctl.HScroll1[0], ctl.Combo1, ctl.Command4};
+    for (QWidget* focus : focusable) {
+        const int before = app.route().CurrentStop;
+        QApplication::setActiveWindow(&ctl);
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_Right);
+        EXPECT_EQ(app.route().CurrentStop, before + 1) << focus->metaObject()->className();
+    }
+    EXPECT_EQ(ctl.HScroll1[0]->value(), 1);
+}
+
 TEST_F(KeyboardTest, DisabledControlsAreNotPressed) {
     // Before any route the step keys do nothing; with 表示消去 on, entry and steps are locked.
     type(Target::Panel, {{Qt::Key_Right, {}}, {Qt::Key_Left, {}}, {Qt::Key_D, {}}});
@@ -138,6 +156,13 @@ TEST_F(KeyboardTest, TheEntryKeysFollowTheFrameInFront) {
     ASSERT_EQ(pressed.size(), 1u);
     EXPECT_EQ(pressed.front(), ctl.Command1[0]);
     EXPECT_TRUE(ctl.Label2[0]->text().isEmpty());
+    // The digits are left to the list that has the focus.
+    ctl.List2[4]->setFocus();
+    QTest::keyClick(ctl.List2[4], Qt::Key_7);
+    EXPECT_EQ(ctl.List2[4]->currentRow(), 7);
+    ctl.Frame1_DblClick(0); // the keypad in front again
+    type(Target::ControlPanel, {{Qt::Key_R, {}}, {Qt::Key_4, {}}});
+    EXPECT_EQ(ctl.Label2[0]->text(), QStringLiteral("4"));
 }
 
 TEST_F(KeyboardTest, BacklightKeyCyclesAndToolTipsNameTheKeys) {
