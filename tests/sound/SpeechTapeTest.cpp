@@ -18,9 +18,11 @@ class FakeTapePanel final : public TapePanel {
 public:
     bool frameEnabled = false;
     QString caption = QStringLiteral("音合使用不可");
+    QString toolTip;
     bool buttonsEnabled = false;
     void setTapeFrameEnabled(bool enabled) override { frameEnabled = enabled; }
     void setTapeFrameCaption(const QString& c) override { caption = c; }
+    void setTapeFrameToolTip(const QString& text) override { toolTip = text; }
     void enableTapeButtons() override { buttonsEnabled = true; }
 };
 
