@@ -245,6 +245,39 @@ TEST_F(SpeechTapeTest, AnEngineEnablesTheFrameWithItsCaption) {
     EXPECT_FALSE(panel.buttonsEnabled); // until a load succeeds
 }
 
+// After a load and after every step the engine hears what the next 送り, then the next 戻し, would
+// speak: nothing past either end.
+TEST_F(SpeechTapeTest, TheNextAnnouncementsArePreparedAfterEveryLoadAndStep) {
+    loadThree();
+    ASSERT_FALSE(engine.prepared.empty());
+    EXPECT_EQ(engine.prepared.back(), QStringList{"a"});
+    struct Press {
+        void (SpeechTape::*click)();
+        std::vector<QStringList> prepared; // none where the tape stays at an end
+    };
+    using T = SpeechTape;
+    const Press presses[] = {
+        {&T::cmdTapeNext_Click, {{"b"}}},      {&T::cmdTapeNext_Click, {{"c", "a"}}},
+        {&T::cmdTapeNext_Click, {{"b"}}},      {&T::cmdTapeNext_Click, {}},
+        {&T::cmdTapeBack_Click, {{"c", "a"}}}, {&T::cmdTapeBack_Click, {{"b"}}},
+        {&T::cmdTapeBack_Click, {}},
+    };
+    for (std::size_t i = 0; i < std::size(presses); ++i) {
+        engine.prepared.clear();
+        (tape.*presses[i].click)();
+        EXPECT_EQ(engine.prepared, presses[i].prepared) << "press " << i;
+    }
+    // A failed load leaves nothing to prepare.
+    tape.LoadTape(folder(), QStringLiteral("none"));
+    EXPECT_EQ(engine.prepared.back(), QStringList{});
+}
+
+TEST_F(SpeechTapeTest, TheFramesToolTipNamesTheVoice) {
+    engine.description_ = QStringLiteral("espeak-ng (Open JTalk: voice.htsvoice is missing)");
+    tape.InitSpeech();
+    EXPECT_EQ(panel.toolTip, engine.description_);
+}
+
 TEST_F(SpeechTapeTest, OnVistaNoEngineIsMadeAndNoFileRead) {
     companion.osInfo = QStringLiteral("Windows Vista");
     tape.InitSpeech();
