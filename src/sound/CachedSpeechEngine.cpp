@@ -1,11 +1,32 @@
 #include "CachedSpeechEngine.h"
 
 #include "ModalDialogs.h"
+#include "SilentTail.h"
 #include "SoundOutput.h"
 #include "SynthesisRunner.h"
 
 #include <QDebug>
 #include <algorithm>
+
+namespace {
+
+// Open JTalk's silence is noise of up to about 60 (of 32767); its speech starts well above.
+constexpr int kLeadThreshold = 100;
+constexpr int kLeadInMs = 20; // kept before the first sound, so that it does not start with a click
+
+// The pause a synthesiser puts before the speech, down to a short lead-in.
+void trimLead(SpeechPcm& pcm) {
+    if (pcm.empty())
+        return;
+    const std::size_t lead = silentLead(pcm.samples, pcm.channels, kLeadThreshold);
+    const auto keep =
+        static_cast<std::size_t>(pcm.rate) * kLeadInMs / 1000 * static_cast<std::size_t>(pcm.channels);
+    if (lead > keep)
+        pcm.samples.erase(pcm.samples.begin(),
+                          pcm.samples.begin() + static_cast<std::ptrdiff_t>(lead - keep));
+}
+
+} // namespace
 
 CachedSpeechEngine::CachedSpeechEngine(SoundOutput& output, ModalDialogs& dialogs,
                                        std::unique_ptr<SynthesisRunner> runner, SpeechSynthesiser& preferred,
@@ -131,9 +152,13 @@ void CachedSpeechEngine::startJob(const QString& text, const QString& key, bool 
     Job job{++lastJob_, std::make_shared<std::atomic<bool>>(false)};
     jobs_[key] = job;
     SpeechSynthesiser* synthesiser = active_;
-    runner_->run([synthesiser, text, settings = settings_,
-                  cancelled = job.cancelled] { return synthesiser->synthesise(text, settings, *cancelled); },
-                 [this, key, id = job.id](SpeechPcm pcm) { finishJob(key, id, std::move(pcm)); }, urgent);
+    runner_->run(
+        [synthesiser, text, settings = settings_, cancelled = job.cancelled] {
+            SpeechPcm pcm = synthesiser->synthesise(text, settings, *cancelled);
+            trimLead(pcm);
+            return pcm;
+        },
+        [this, key, id = job.id](SpeechPcm pcm) { finishJob(key, id, std::move(pcm)); }, urgent);
 }
 
 void CachedSpeechEngine::finishJob(const QString& key, quint64 id, SpeechPcm pcm) {

@@ -140,6 +140,13 @@ TEST_F(CachedSpeechEngineTest, TheCacheIsKeyedByTheAdjustmentToo) {
     EXPECT_EQ(synthesiser.synthesised, (QStringList{"abc@175", "abc@300"}));
 }
 
+TEST_F(CachedSpeechEngineTest, TheVoicesOwnPauseBeforeTheSpeechIsCutToALeadIn) {
+    synthesiser.silenceBefore = 300; // 0.3 s
+    engine->speak(QStringLiteral("abc"));
+    runner->finishAll();
+    EXPECT_EQ(played(), QStringList{"23"}); // 20 ms kept
+}
+
 TEST_F(CachedSpeechEngineTest, TheCacheStaysSmall) {
     for (std::size_t i = 0; i < CachedSpeechEngine::kCacheSize + 2; ++i) {
         engine->prepare({QStringLiteral("text %1").arg(i)});

@@ -16,6 +16,7 @@ public:
 
     std::set<QString> failing;
     QStringList synthesised; // text@rate, in the order synthesised
+    std::size_t silenceBefore = 0; // zero samples before the speech, as a real voice has
 
     bool create(QString& missing) override {
         missing = missing_;
@@ -26,7 +27,9 @@ public:
         synthesised << QStringLiteral("%1@%2").arg(text).arg(settings.rate);
         if (cancelled.load() || failing.count(text))
             return {};
-        return SpeechPcm{std::vector<std::int16_t>(static_cast<std::size_t>(text.size()), 1000), 1, 1000};
+        std::vector<std::int16_t> samples(silenceBefore, 0);
+        samples.resize(silenceBefore + static_cast<std::size_t>(text.size()), 1000);
+        return SpeechPcm{std::move(samples), 1, 1000};
     }
     QString name() const override { return name_; }
 
