@@ -1,4 +1,5 @@
 #include "RouteTool.h"
+#include "TapeCommands.h"
 
 #include "FareFile.h"
 #include "GtfsFeed.h"
@@ -246,6 +247,7 @@ QString usage() {
         "                                       writes DIR/N.hy3 and DIR/Ntp.csv for the trip; faults of "
         "the\n"
         "                                       feed stop it unless --keep-going (a missing fare is then 0)\n"
+        ) + TapeCommands::usage() + QStringLiteral(
         "exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has faults (listed),\n"
         "            5 an output cannot be written\n");
 }
@@ -262,6 +264,8 @@ Exit run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     }
     if (command == QLatin1String("gtfs"))
         return runGtfs(arguments.mid(1), out, err);
+    if (command == QLatin1String("tape"))
+        return TapeCommands::run(arguments.mid(1), out, err);
     if (command == QLatin1String("-h") || command == QLatin1String("--help")) {
         out << usage();
         return Exit::Ok;
