@@ -45,17 +45,18 @@ bool CachedSpeechEngine::create() {
     QString missing;
     if (preferred_.create(missing)) {
         active_ = &preferred_;
-        description_ = preferred_.name();
+        description_ = QStringLiteral("音声: %1").arg(preferred_.name());
         return true;
     }
     QString fallbackMissing;
     if (fallback_ && fallback_->create(fallbackMissing)) {
         active_ = fallback_;
-        description_ = QStringLiteral("%1 (%2: %3)").arg(fallback_->name(), preferred_.name(), missing);
+        description_ =
+            QStringLiteral("音声: %1（%2: %3）").arg(fallback_->name(), preferred_.name(), missing);
     } else {
-        description_ = QStringLiteral("%1: %2").arg(preferred_.name(), missing);
+        description_ = QStringLiteral("音声なし（%1: %2）").arg(preferred_.name(), missing);
     }
-    qWarning().noquote() << "Speech:" << description_;
+    qWarning().noquote() << description_;
     return active_ != nullptr;
 }
 

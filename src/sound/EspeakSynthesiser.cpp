@@ -32,11 +32,11 @@ bool EspeakSynthesiser::create(QString& missing) {
     // set up until the process ends.
     const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
     if (rate <= 0) {
-        missing = QStringLiteral("espeak-ng's data is missing");
+        missing = QStringLiteral("espeak-ng のデータがありません");
         return false;
     }
     if (espeak_SetVoiceByName("ja") != EE_OK) {
-        missing = QStringLiteral("espeak-ng's Japanese voice is missing");
+        missing = QStringLiteral("espeak-ng の日本語音声がありません");
         return false;
     }
     espeak_SetSynthCallback(collectSamples);

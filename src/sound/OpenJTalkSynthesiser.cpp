@@ -65,17 +65,17 @@ OpenJTalkFiles OpenJTalkFiles::find(const QString& executableFolder) {
 
 bool OpenJTalkSynthesiser::create(QString& missing) {
     if (files_.program.isEmpty() || !QFileInfo(files_.program).isExecutable()) {
-        missing = files_.program.isEmpty() ? QStringLiteral("open_jtalk is not installed")
-                                           : files_.program + QStringLiteral(" is missing");
+        missing = (files_.program.isEmpty() ? QStringLiteral("open_jtalk") : files_.program) +
+                  QStringLiteral(" がありません");
         return false;
     }
     const QString dictionary = QDir(files_.dictionary).filePath(QStringLiteral("sys.dic"));
     if (!readable(dictionary)) {
-        missing = dictionary + QStringLiteral(" is missing");
+        missing = dictionary + QStringLiteral(" がありません");
         return false;
     }
     if (!readable(files_.voice)) {
-        missing = files_.voice + QStringLiteral(" is missing");
+        missing = files_.voice + QStringLiteral(" がありません");
         return false;
     }
     return true;

@@ -157,7 +157,7 @@ TEST_F(ApplicationTapeSpeechTest, AFailingSynthesisLeavesTheTapeWorking) {
     runner->finishAll();
     EXPECT_EQ(played(), QStringList{"2"});
     EXPECT_TRUE(app.controlPanel().grpQ_Tape->isEnabled());
-    EXPECT_EQ(app.controlPanel().grpQ_Tape->toolTip(), QStringLiteral("fake"));
+    EXPECT_EQ(app.controlPanel().grpQ_Tape->toolTip(), QStringLiteral("音声: fake"));
 }
 
 } // namespace

@@ -167,13 +167,14 @@ TEST_F(CachedSpeechEngineTest, NothingIsSpokenAfterRelease) {
 TEST(CachedSpeechEngineChoiceTest, WithoutThePreferredVoiceTheFallbackSpeaksAndSaysWhy) {
     FakePlatform fake;
     FakeSoundOutput output{fake.events.elapsedMs};
-    FakeSynthesiser preferred(QStringLiteral("Open JTalk"), QStringLiteral("/x/voice.htsvoice is missing"));
+    FakeSynthesiser preferred(QStringLiteral("Open JTalk"), QStringLiteral("/x/voice.htsvoice がありません"));
     FakeSynthesiser fallback(QStringLiteral("espeak-ng"));
     CachedSpeechEngine engine(output, fake.dialogs, std::make_unique<InlineSynthesisRunner>(), preferred,
                               &fallback);
     ASSERT_TRUE(engine.create());
     EXPECT_EQ(engine.synthesiser(), &fallback);
-    EXPECT_EQ(engine.description(), QStringLiteral("espeak-ng (Open JTalk: /x/voice.htsvoice is missing)"));
+    EXPECT_EQ(engine.description(),
+              QStringLiteral("音声: espeak-ng（Open JTalk: /x/voice.htsvoice がありません）"));
     engine.speak(QStringLiteral("abc"));
     EXPECT_EQ(fallback.synthesised, QStringList{"abc@175"});
     EXPECT_TRUE(preferred.synthesised.isEmpty());
@@ -188,7 +189,7 @@ TEST(CachedSpeechEngineChoiceTest, ThePreferredVoiceIsNamedWhenItSpeaks) {
                               &fallback);
     ASSERT_TRUE(engine.create());
     EXPECT_EQ(engine.synthesiser(), &preferred);
-    EXPECT_EQ(engine.description(), QStringLiteral("Open JTalk"));
+    EXPECT_EQ(engine.description(), QStringLiteral("音声: Open JTalk"));
 }
 
 TEST(CachedSpeechEngineChoiceTest, WithNeitherThereIsNoSpeech) {

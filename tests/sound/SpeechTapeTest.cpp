@@ -273,7 +273,7 @@ TEST_F(SpeechTapeTest, TheNextAnnouncementsArePreparedAfterEveryLoadAndStep) {
 }
 
 TEST_F(SpeechTapeTest, TheFramesToolTipNamesTheVoice) {
-    engine.description_ = QStringLiteral("espeak-ng (Open JTalk: voice.htsvoice is missing)");
+    engine.description_ = QStringLiteral("音声: espeak-ng（Open JTalk: voice.htsvoice がありません）");
     tape.InitSpeech();
     EXPECT_EQ(panel.toolTip, engine.description_);
 }
