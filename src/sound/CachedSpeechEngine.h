@@ -23,7 +23,8 @@ class SynthesisRunner;
 // stop(), is kept in the cache but not spoken. Synthesis that nobody waits for and that was not
 // prepared is cancelled.
 //
-// The preferred synthesiser is used when it can be created, else the fallback (logged once).
+// The preferred synthesiser is used when it can be created, else the fallback (logged once). Both
+// outlive the engine: synthesis still running when it goes is waited for.
 class CachedSpeechEngine final : public SpeechEngine {
 public:
     CachedSpeechEngine(SoundOutput& output, ModalDialogs& dialogs, std::unique_ptr<SynthesisRunner> runner,

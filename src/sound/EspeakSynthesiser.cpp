@@ -47,8 +47,8 @@ bool EspeakSynthesiser::create(QString& missing) {
 SpeechPcm EspeakSynthesiser::synthesise(const QString& text, const SpeechSettings& settings,
                                         const std::atomic<bool>& cancelled) {
     SpeechPcm pcm;
+    const std::lock_guard lock(mutex_); // MeCab's tagger is not reentrant either
     const QByteArray utf8 = kana_.toKana(text).toUtf8();
-    const std::lock_guard lock(mutex_);
     if (sampleRate_ <= 0 || utf8.isEmpty() || cancelled.load())
         return pcm;
     espeak_SetParameter(espeakRATE, settings.rate, 0);
@@ -64,8 +64,8 @@ SpeechPcm EspeakSynthesiser::synthesise(const QString& text, const SpeechSetting
 }
 
 QString EspeakSynthesiser::phonemes(const QString& text) {
-    const QByteArray utf8 = kana_.toKana(text).toUtf8();
     const std::lock_guard lock(mutex_);
+    const QByteArray utf8 = kana_.toKana(text).toUtf8();
     if (sampleRate_ <= 0)
         return {};
     QStringList clauses;

@@ -22,11 +22,10 @@ public:
     // The phonemes espeak-ng would speak, clauses parted by " | "; what the voice makes of the
     // kana reading.
     QString phonemes(const QString& text);
-    QString kanaOf(const QString& text) const { return kana_.toKana(text); }
     int sampleRate() const { return sampleRate_; }
 
 private:
-    std::mutex mutex_; // espeak-ng is not reentrant
+    std::mutex mutex_; // espeak-ng and MeCab's tagger are not reentrant
     KanaReading kana_;
     int sampleRate_ = 0;
 };
