@@ -2,6 +2,11 @@
 #include "FakePlatform.h"
 #include "FakeSoundOutput.h"
 #include "FakeSynthesis.h"
+#include "ThreadPoolSynthesisRunner.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
 
 #include <QSlider>
 #include <gtest/gtest.h>
@@ -201,6 +206,40 @@ TEST(CachedSpeechEngineChoiceTest, WithNeitherThereIsNoSpeech) {
                               &fallback);
     EXPECT_FALSE(engine.create());
     EXPECT_FALSE(engine.speak(QStringLiteral("a")));
+}
+
+// The real runner: work off the calling thread, the result back on it; nothing after it is gone.
+TEST(ThreadPoolSynthesisRunnerTest, WorksOffThreadAndAnswersOnTheCallersThread) {
+    QThread* workThread = nullptr;
+    QThread* doneThread = nullptr;
+    int samples = 0;
+    {
+        ThreadPoolSynthesisRunner runner;
+        runner.run(
+            [&] {
+                workThread = QThread::currentThread();
+                return SpeechPcm{{1, 2, 3}, 1, 1000};
+            },
+            [&](SpeechPcm pcm) {
+                doneThread = QThread::currentThread();
+                samples = static_cast<int>(pcm.samples.size());
+            },
+            true);
+        const QDeadlineTimer deadline(10000);
+        while (!doneThread && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    EXPECT_NE(workThread, QThread::currentThread());
+    EXPECT_EQ(doneThread, QThread::currentThread());
+    EXPECT_EQ(samples, 3);
+
+    bool called = false;
+    {
+        ThreadPoolSynthesisRunner runner;
+        runner.run([] { return SpeechPcm{}; }, [&](SpeechPcm) { called = true; }, false);
+    } // waits for the work; its answer goes with the runner
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(called);
 }
 
 } // namespace
