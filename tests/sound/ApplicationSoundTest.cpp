@@ -160,4 +160,42 @@ TEST_F(ApplicationTapeSpeechTest, AFailingSynthesisLeavesTheTapeWorking) {
     EXPECT_EQ(app.controlPanel().grpQ_Tape->toolTip(), QStringLiteral("音声: fake"));
 }
 
+// Sample route 1 as a user drives it: 系統 1, リセット; the first announcement is synthesised during
+// the lamp test, so 送り speaks it at once, and the next one is prepared meanwhile.
+TEST(ApplicationTapeRouteTest, AfterResetTheFirstAnnouncementIsReadyForTheFirstPress) {
+    FakePlatform fake;
+    FakeCompanion companion;
+    FakeSoundOutput output{fake.events.elapsedMs};
+    FakeSynthesiser synthesiser;
+    auto ownRunner = std::make_unique<ManualSynthesisRunner>();
+    ManualSynthesisRunner* runner = ownRunner.get();
+    CachedSpeechEngine speech{output, fake.dialogs, std::move(ownRunner), synthesiser};
+    Application app{fake.platform, companion, output, speech};
+    app.start();
+    frmCtl& ctl = app.controlPanel();
+    app.options().Text2Box[0]->setText(QStringLiteral(SAMPLES_DIR));
+    app.options().Text2Box[1]->setText(QStringLiteral(SAMPLES_DIR));
+    ctl.CommandButton1[10]->click(); // 系統
+    ctl.CommandButton1[1]->click();
+    ctl.Command1[1]->click(); // リセット
+    ASSERT_TRUE(ctl.cmdTapeNext->isEnabled());
+    const QString first = app.tape().Announcement(1);
+    ASSERT_FALSE(first.isEmpty());
+    ASSERT_EQ(runner->jobs.size(), 1u);
+    runner->finishAll();
+
+    output.log.clear();
+    ctl.cmdTapeNext->click();
+    ASSERT_EQ(output.log.filter(QStringLiteral("loadPcm 4 ")).size(), 1);
+    EXPECT_EQ(output.log.filter(QStringLiteral("loadPcm 4 ")).front(),
+              QStringLiteral("loadPcm 4 %1x1 at 1000").arg(first.size()));
+    runner->finishAll();
+    EXPECT_EQ(synthesiser.synthesised.back(), app.tape().Announcement(2) + QStringLiteral("@175"));
+
+    // The end releases the engine: nothing more is spoken.
+    fake.messages.answers = {MessageAnswer::Yes};
+    ASSERT_TRUE(app.confirmQuit());
+    EXPECT_FALSE(speech.speak(first));
+}
+
 } // namespace
