@@ -81,11 +81,13 @@ bool OpenJTalkSynthesiser::create(QString& missing) {
     return true;
 }
 
-// The dialog keeps espeak-ng's scales: rate in words per minute (175 normal), pitch 0 .. 100
-// (50 normal, about an octave either way) and volume in percent.
+// The dialog keeps espeak-ng's scales: rate in words per minute (175 normal), pitch 0 .. 100 (50
+// normal) and volume in percent. espeak-ng's Japanese voice measures 8 half-tones lower at pitch 0
+// and 9.5 higher at 100, close to linear in half-tones on each side.
 QStringList OpenJTalkSynthesiser::options(const SpeechSettings& settings) {
     const double speed = std::clamp(settings.rate / 175.0, 0.25, 4.0);
-    const double halfTones = (settings.pitch - 50) * 12.0 / 50.0;
+    const int fromNormal = settings.pitch - 50;
+    const double halfTones = fromNormal * (fromNormal < 0 ? 8.0 : 9.5) / 50.0;
     const double gain = settings.volume > 0 ? 20.0 * std::log10(settings.volume / 100.0) : -96.0;
     return {QStringLiteral("-r"),  QString::number(speed, 'f', 3),
             QStringLiteral("-fm"), QString::number(halfTones, 'f', 2),
