@@ -90,6 +90,9 @@ TEST_F(EspeakTest, TheAdjustmentSetsRatePitchAndVolume) {
     fake.dialogs.answer = [&](QDialog& dialog) {
         title = dialog.windowTitle();
         auto& adjust = static_cast<SpeechAdjustDialog&>(dialog);
+        EXPECT_EQ(adjust.rateSlider->accessibleName(), QStringLiteral("速さ"));
+        EXPECT_EQ(adjust.pitchSlider->accessibleName(), QStringLiteral("高さ"));
+        EXPECT_EQ(adjust.volumeSlider->accessibleName(), QStringLiteral("音量"));
         adjust.rateSlider->setValue(350);
         adjust.pitchSlider->setValue(70);
         adjust.volumeSlider->setValue(150);
