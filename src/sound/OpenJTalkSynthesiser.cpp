@@ -125,15 +125,61 @@ bool OpenJTalkSynthesiser::run(const QString& text, const QStringList& extra,
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 && !cancelled.load();
 }
 
+QStringList OpenJTalkSynthesiser::pieces(const QString& text) {
+    QStringList result;
+    const QString whole = text.trimmed();
+    qsizetype begin = 0;
+    while (begin < whole.size()) {
+        // The longest run from begin that fits, then the last good place to cut within it.
+        qsizetype end = begin;
+        qsizetype bytes = 0;
+        while (end < whole.size()) {
+            const char16_t c = whole[end].unicode();
+            const bool pair = QChar::isHighSurrogate(c) && end + 1 < whole.size();
+            const qsizetype more = pair ? 4 : c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+            if (bytes + more > kPieceBytes)
+                break;
+            bytes += more;
+            end += pair ? 2 : 1;
+        }
+        qsizetype cut = end;
+        if (end < whole.size()) {
+            for (const QChar mark : {QChar(u'。'), QChar(u'、')}) {
+                const qsizetype at = whole.lastIndexOf(mark, end - 1);
+                if (at >= begin) {
+                    cut = at + 1;
+                    break;
+                }
+            }
+        }
+        const QString piece = whole.mid(begin, cut - begin).trimmed();
+        if (!piece.isEmpty())
+            result << piece;
+        begin = cut;
+    }
+    return result;
+}
+
 SpeechPcm OpenJTalkSynthesiser::synthesise(const QString& text, const SpeechSettings& settings,
                                            const std::atomic<bool>& cancelled) {
     QTemporaryDir folder;
-    if (text.trimmed().isEmpty() || !folder.isValid())
+    if (!folder.isValid())
         return {};
     const QString wave = folder.filePath(QStringLiteral("speech.wav"));
-    if (!run(text, QStringList{QStringLiteral("-ow"), wave} + options(settings), cancelled, folder.path()))
-        return {};
-    return readWave(wave);
+    SpeechPcm all;
+    for (const QString& piece : pieces(text)) {
+        if (!run(piece, QStringList{QStringLiteral("-ow"), wave} + options(settings), cancelled,
+                 folder.path()))
+            return {};
+        SpeechPcm pcm = readWave(wave);
+        if (pcm.empty() || (!all.empty() && (pcm.rate != all.rate || pcm.channels != all.channels)))
+            return {};
+        if (all.empty())
+            all = std::move(pcm);
+        else
+            all.samples.insert(all.samples.end(), pcm.samples.begin(), pcm.samples.end());
+    }
+    return all;
 }
 
 QStringList OpenJTalkSynthesiser::phonemes(const QString& text) const {

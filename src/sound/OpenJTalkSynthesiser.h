@@ -32,6 +32,11 @@ public:
     // ends), read from its full-context labels; empty when it fails.
     QStringList phonemes(const QString& text) const;
 
+    // open_jtalk reads one line of at most 1023 bytes: a longer text goes in pieces of at most
+    // kPieceBytes of UTF-8, cut after a "。" (else a "、", else anywhere) where it can be.
+    static QStringList pieces(const QString& text);
+    static constexpr qsizetype kPieceBytes = 1000;
+
     // The options for the dialog's positions: speed -r, additional half-tones -fm, volume -g (dB).
     static QStringList options(const SpeechSettings& settings);
 

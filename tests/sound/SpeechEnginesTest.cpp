@@ -237,6 +237,34 @@ TEST(OpenJTalkFilesTest, AMissingVoiceIsNamed) {
     EXPECT_TRUE(candidates[2].startsWith(QStringLiteral("/usr/share/hts-voice/")));
 }
 
+TEST(OpenJTalkPiecesTest, ALongTextGoesInPiecesCutAtSentencesWhereItCan) {
+    const QString sentence = QStringLiteral("次は、駅前です。"); // 24 bytes
+    const QString pause = QStringLiteral("あいうえお、");        // 18 bytes
+    struct Case {
+        const char* what;
+        QString text;
+        QList<int> pieceLengths;
+    };
+    const Case cases[] = {
+        {"short", sentence, {8}},
+        {"empty", QStringLiteral("  "), {}},
+        {"sentences", sentence.repeated(50), {8 * 41, 8 * 9}},             // 41 sentences fit 1000 bytes
+        {"pauses only", pause.repeated(60), {6 * 55, 6 * 5}},              // 55 clauses fit
+        {"no mark at all", QStringLiteral("あ").repeated(400), {333, 67}}, // 3 bytes each
+        {"surrogate pairs stay whole", QString::fromUtf16(u"😀").repeated(300), {500, 100}},
+    };
+    for (const Case& c : cases) {
+        const QStringList pieces = OpenJTalkSynthesiser::pieces(c.text);
+        QList<int> lengths;
+        for (const QString& piece : pieces) {
+            lengths << int(piece.size());
+            EXPECT_LE(piece.toUtf8().size(), OpenJTalkSynthesiser::kPieceBytes) << c.what;
+        }
+        EXPECT_EQ(lengths, c.pieceLengths) << c.what;
+        EXPECT_EQ(pieces.join(QString()), c.text.trimmed()) << c.what;
+    }
+}
+
 TEST(OpenJTalkOptionsTest, TheDialogPositionsMapOntoOpenJTalksOptions) {
     struct Case {
         SpeechSettings settings;
