@@ -15,7 +15,7 @@ public:
         : name_(std::move(name)), missing_(std::move(missing)) {}
 
     std::set<QString> failing;
-    QStringList synthesised; // text@rate, in the order synthesised
+    QStringList synthesised;       // text@rate, in the order synthesised
     std::size_t silenceBefore = 0; // zero samples before the speech, as a real voice has
 
     bool create(QString& missing) override {

@@ -162,7 +162,7 @@ Exit csvToTape(const QString& in, const QString& out, QTextStream& err) {
         tape.push_back(line.tape);
     }
     std::stable_sort(errors.begin(), errors.end(),
-              [](const LineError& a, const LineError& b) { return a.line < b.line; });
+                     [](const LineError& a, const LineError& b) { return a.line < b.line; });
     if (!report(in, errors, err))
         return Exit::Data;
     if (tape.empty()) {
