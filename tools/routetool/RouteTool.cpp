@@ -237,24 +237,19 @@ Exit runGtfs(QStringList arguments, QTextStream& out, QTextStream& err) {
 } // namespace
 
 QString usage() {
-    return QStringLiteral(
-               "usage:\n"
-               "  routetool csv2hy3 IN.csv OUT.hy3     fare table CSV (name, ticket number, fares 1..n) to a "
-               "fare "
-               "file\n"
-               "  routetool hy32csv IN.hy3 OUT.csv     fare file to a fare table CSV (UTF-8)\n"
-               "  routetool gtfs routes FEED_DIR       the feed's routes and the stop patterns of their "
-               "trips\n"
-               "  routetool gtfs import FEED_DIR --trip TRIP_ID --route-no N --out DIR [--keep-going]\n"
-               "                                       writes DIR/N.hy3 and DIR/Ntp.csv for the trip; faults "
-               "of "
-               "the\n"
-               "                                       feed stop it unless --keep-going (a missing fare is "
-               "then 0)\n") +
-           TapeCommands::usage() +
-           QStringLiteral("exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has "
-                          "faults (listed),\n"
-                          "            5 an output cannot be written\n");
+    const QString fareAndGtfs = QStringLiteral(
+        "usage:\n"
+        "  routetool csv2hy3 IN.csv OUT.hy3     fare table CSV (name, ticket number, fares 1..n) to a fare "
+        "file\n"
+        "  routetool hy32csv IN.hy3 OUT.csv     fare file to a fare table CSV (UTF-8)\n"
+        "  routetool gtfs routes FEED_DIR       the feed's routes and the stop patterns of their trips\n"
+        "  routetool gtfs import FEED_DIR --trip TRIP_ID --route-no N --out DIR [--keep-going]\n"
+        "                                       writes DIR/N.hy3 and DIR/Ntp.csv for the trip; faults of "
+        "the\n"
+        "                                       feed stop it unless --keep-going (a missing fare is then 0)\n"
+        "exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has faults (listed),\n"
+        "            5 an output cannot be written\n");
+    return fareAndGtfs + TapeCommands::usage();
 }
 
 Exit run(const QStringList& arguments, QTextStream& out, QTextStream& err) {

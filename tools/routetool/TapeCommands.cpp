@@ -195,6 +195,7 @@ Exit tapeToCsv(const QString& in, const QString& out, QTextStream& err) {
 
 QString usage() {
     return QStringLiteral(
+        "broadcast data (the same exit codes):\n"
         "  routetool tape csv2tp IN.csv OUTtp.csv  announcements CSV (UTF-8: text, step flag, sound flag)\n"
         "                                          to a broadcast data file (code page 932)\n"
         "  routetool tape tp2csv INtp.csv OUT.csv  broadcast data file to an announcements CSV (UTF-8)\n");
