@@ -94,6 +94,7 @@ public:
 
     void setTapeFrameEnabled(bool enabled) override { app_.frmCtl_->grpQ_Tape->setEnabled(enabled); }
     void setTapeFrameCaption(const QString& caption) override { app_.frmCtl_->grpQ_Tape->setTitle(caption); }
+    void setTapeFrameToolTip(const QString& text) override { app_.frmCtl_->grpQ_Tape->setToolTip(text); }
     void enableTapeButtons() override {
         frmCtl& ctl = *app_.frmCtl_;
         for (QPushButton* button : {ctl.cmdTapeNext, ctl.cmdTapeBack, ctl.cmdTapeStop, ctl.cmdTapeSet})

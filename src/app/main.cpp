@@ -1,9 +1,12 @@
 #include "Application.h"
+#include "CachedSpeechEngine.h"
 #include "CommandLine.h"
 #include "DialogCompanion.h"
-#include "EspeakSpeechEngine.h"
+#include "EspeakSynthesiser.h"
+#include "OpenJTalkSynthesiser.h"
 #include "RealPlatform.h"
 #include "SdlSoundOutput.h"
+#include "ThreadPoolSynthesisRunner.h"
 #include "TicketCompanion.h"
 
 #include <QApplication>
@@ -40,7 +43,11 @@ int main(int argc, char** argv) {
     DialogCompanion dialogs;
     TicketCompanion companion(dialogs);
     SdlSoundOutput sound(platform.platform().executable.baseName());
-    EspeakSpeechEngine speech(sound, platform.platform().dialogs);
+    // Open JTalk where its voice is found, else espeak-ng.
+    OpenJTalkSynthesiser openJTalk(OpenJTalkFiles::find(QCoreApplication::applicationDirPath()));
+    EspeakSynthesiser espeak;
+    CachedSpeechEngine speech(sound, platform.platform().dialogs,
+                              std::make_unique<ThreadPoolSynthesisRunner>(), openJTalk, &espeak);
     Application app(platform.platform(), companion, sound, speech);
     QSettings preferences;
     app.setPreferences(&preferences);
