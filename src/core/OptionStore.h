@@ -7,6 +7,44 @@
 // nothing is selected.
 class OptionStore {
 public:
+    // The indexes, named once: the dialog's controls and every reader use these.
+    enum Folder : int { FareFolder = 0, BroadcastFolder = 1 }; // Text2
+    enum SoundBox : int {                                      // txtSelectSound
+        RouteSetSound = 0,
+        ResetSound = 1,
+        UnusedSound = 2, // never shown, so that the boxes are indexed as the sounds are
+        PreSoundFile = 3,
+        PreSound1 = 4,
+        PreSound2 = 5,
+        PreSound3 = 6,
+        StepSoundFile = 7,
+        StepSound1 = 8,
+        StepSound2 = 9,
+        StepSound3 = 10,
+    };
+    enum SoundChoice : int {
+        StepSoundAlways = 0,
+        StepSoundByColumn = 1,
+        PreSoundAlways = 2,
+        PreSoundByFlag = 3
+    };                                                   // Option2
+    enum PlayMode : int { PlaySync = 0, PlayAsync = 1 }; // Option6, Option7
+    enum InfoCheck : int {                               // Check3
+        ShowStopOrder = 0,
+        ShowTicketNumber = 1,
+        ShowRouteNumber = 2,
+        ShowDataColumn = 3,
+        StopOrderFromZero = 4,
+    };
+    enum InfoList : int { // Combo4
+        StopOrderCell = 0,
+        TicketNumberCell = 1,
+        RouteNumberCell = 2,
+        DataColumnCell = 3,
+        DataColumn = 4,
+    };
+    enum DateMode : int { DateAtPrint = 0, DateAtRouteSet = 1, DateFixed = 2 }; // Option4
+
     virtual ~OptionStore() = default;
     virtual QString Text2(int index) const = 0;          // 0 = fare folder, 1 = broadcast folder
     virtual QString txtSelectSound(int index) const = 0; // sound file boxes 0..10

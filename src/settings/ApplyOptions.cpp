@@ -3,8 +3,11 @@
 #include "Backlight.h"
 #include "ChimeiCtlB.h"
 #include "ColourButton.h"
+#include "DigitPage.h"
 #include "Form1.h"
+#include "PanelPage.h"
 #include "QDegit.h"
+#include "StopNamePage.h"
 #include "frmCtl.h"
 #include "frmOption.h"
 
@@ -23,9 +26,9 @@ int selectedBacklight(const frmCtl& controlPanel) {
 }
 
 void setDigitColours(Q_Degit& digit, const frmOption& options) {
-    digit.setBackColor(options.Command8[0]->backColour());
-    digit.setBaseForeColor(options.Command8[1]->backColour());
-    digit.setDegitForeColor(options.Command8[2]->backColour());
+    digit.setBackColor(options.digitPage().Command8[0]->backColour());
+    digit.setBaseForeColor(options.digitPage().Command8[1]->backColour());
+    digit.setDegitForeColor(options.digitPage().Command8[2]->backColour());
 }
 
 void applyDigitColours(const frmOption& options, Form1& panel) {
@@ -36,21 +39,22 @@ void applyDigitColours(const frmOption& options, Form1& panel) {
 }
 
 void applyStopNameDisplay(const frmOption& options, ChimeiCtl_B& display) {
-    display.setBackColor(options.Command9[0]->backColour());
-    display.setForeColor(options.Command9[1]->backColour());
-    display.setFontMode(static_cast<qint16>(options.Combo3->currentIndex()));
-    display.setFontBold(options.Check4->isChecked());
+    display.setBackColor(options.stopNamePage().Command9[0]->backColour());
+    display.setForeColor(options.stopNamePage().Command9[1]->backColour());
+    display.setFontMode(static_cast<qint16>(options.stopNamePage().Combo3->currentIndex()));
+    display.setFontBold(options.stopNamePage().Check4->isChecked());
 }
 
 } // namespace
 
 void SetProp(const frmOption& options, Form1& panel, const frmCtl& controlPanel, Backlight& backlight) {
-    const bool labelsShown = options.Check1->isChecked();
+    const bool labelsShown = options.panelPage().Check1->isChecked();
     for (std::size_t i = 1; i < panel.lblSeiriNum.size(); ++i)
         panel.lblSeiriNum[i]->setVisible(labelsShown);
-    panel.SeirikenNumSet(options.Combo2->currentIndex(), options.Check2->isChecked() ? 1 : 0);
+    panel.SeirikenNumSet(options.panelPage().Combo2->currentIndex(),
+                         options.panelPage().Check2->isChecked() ? 1 : 0);
     const int state = selectedBacklight(controlPanel);
-    panel.setLabelColour(options.Command5[static_cast<std::size_t>(state)]->backColour());
+    panel.setLabelColour(options.panelPage().Command5[static_cast<std::size_t>(state)]->backColour());
     applyDigitColours(options, panel);
     applyStopNameDisplay(options, *panel.ChimeiCtl);
     backlight.Option4_Click(state);

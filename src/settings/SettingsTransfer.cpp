@@ -2,8 +2,14 @@
 
 #include "Backlight.h"
 #include "ColourButton.h"
+#include "DigitPage.h"
+#include "FolderPage.h"
 #include "Form1.h"
+#include "PanelPage.h"
 #include "QDegit.h"
+#include "SoundPage.h"
+#include "StopNamePage.h"
+#include "TicketPage.h"
 #include "WindowPlace.h"
 #include "frmCtl.h"
 #include "frmOption.h"
@@ -153,82 +159,80 @@ void reapplyBacklight(frmOption&, const frmCtl& controlPanel, Backlight& backlig
 }
 
 void showPreviewColours(frmOption& o, const frmCtl&, Backlight&) {
-    o.Q_Degit1->setBackColor(o.Command8[0]->backColour());
-    o.Q_Degit1->setBaseForeColor(o.Command8[1]->backColour());
-    o.Q_Degit1->setDegitForeColor(o.Command8[2]->backColour());
+    o.digitPage().showPreviewColours();
 }
 
 // The plug-in's description on the ticket page; a stored path that fails is passed over.
 void describePlugin(frmOption& o, const frmCtl&, Backlight&) {
-    o.SetPlgin(o.txtSeiriPlgDirBox->text());
+    o.SetPlgin(o.ticketPage().txtSeiriPlgDirBox->text());
 }
 
 // Every field of records 1-6, in the order the load sets the controls (a control's reaction runs
 // when it is set, so the order is part of the behaviour), with the load's own steps in between.
 const std::array kOptionRows{
-    OPTION_ROW(Text, Folder, FareFolder, Text2Box[0]),
-    OPTION_ROW(Text, Folder, BroadcastFolder, Text2Box[1]),
-    OPTION_ROW(Check, Panel, AutoTicketNumbers, Check1),
-    OPTION_ROW(Colour, Panel, LabelColorOff, Command5[0]),
-    OPTION_ROW(Colour, Panel, LabelColorOn1, Command5[1]),
-    OPTION_ROW(Colour, Panel, LabelColorOn2, Command5[2]),
-    OPTION_ROW(Index, Panel, NumberStyle, Combo2),
-    OPTION_ROW(Check, Panel, ZeroPadNumbers, Check2),
-    OPTION_ROW(Flag, Panel, PanelAuto, Option3[0]),
-    OPTION_ROW(Flag, Panel, PanelIndividual, Option3[1]),
-    OPTION_ROW(Flag, Panel, OffPanelBuiltIn, Option3[7]),
-    OPTION_ROW(Flag, Panel, OffPanelUser, Option3[6]),
-    OPTION_ROW(Flag, Panel, On1PanelBuiltIn, Option3[3]),
-    OPTION_ROW(Flag, Panel, On1PanelUser, Option3[2]),
-    OPTION_ROW(Flag, Panel, On2PanelBuiltIn, Option3[4]),
-    OPTION_ROW(Flag, Panel, On2PanelUser, Option3[5]),
-    OPTION_ROW(Text, Panel, OffPanelFile, txtSelectPanel[0]),
-    OPTION_ROW(Text, Panel, On1PanelFile, txtSelectPanel[1]),
-    OPTION_ROW(Text, Panel, On2PanelFile, txtSelectPanel[2]),
+    OPTION_ROW(Text, Folder, FareFolder, folderPage().Text2Box[OptionStore::FareFolder]),
+    OPTION_ROW(Text, Folder, BroadcastFolder, folderPage().Text2Box[OptionStore::BroadcastFolder]),
+    OPTION_ROW(Check, Panel, AutoTicketNumbers, panelPage().Check1),
+    OPTION_ROW(Colour, Panel, LabelColorOff, panelPage().Command5[PanelPage::Off]),
+    OPTION_ROW(Colour, Panel, LabelColorOn1, panelPage().Command5[PanelPage::On1]),
+    OPTION_ROW(Colour, Panel, LabelColorOn2, panelPage().Command5[PanelPage::On2]),
+    OPTION_ROW(Index, Panel, NumberStyle, panelPage().Combo2),
+    OPTION_ROW(Check, Panel, ZeroPadNumbers, panelPage().Check2),
+    OPTION_ROW(Flag, Panel, PanelAuto, panelPage().Option3[PanelPage::Auto]),
+    OPTION_ROW(Flag, Panel, PanelIndividual, panelPage().Option3[PanelPage::Individual]),
+    OPTION_ROW(Flag, Panel, OffPanelBuiltIn, panelPage().Option3[PanelPage::OffBuiltIn]),
+    OPTION_ROW(Flag, Panel, OffPanelUser, panelPage().Option3[PanelPage::OffUser]),
+    OPTION_ROW(Flag, Panel, On1PanelBuiltIn, panelPage().Option3[PanelPage::On1BuiltIn]),
+    OPTION_ROW(Flag, Panel, On1PanelUser, panelPage().Option3[PanelPage::On1User]),
+    OPTION_ROW(Flag, Panel, On2PanelBuiltIn, panelPage().Option3[PanelPage::On2BuiltIn]),
+    OPTION_ROW(Flag, Panel, On2PanelUser, panelPage().Option3[PanelPage::On2User]),
+    OPTION_ROW(Text, Panel, OffPanelFile, panelPage().txtSelectPanel[PanelPage::Off]),
+    OPTION_ROW(Text, Panel, On1PanelFile, panelPage().txtSelectPanel[PanelPage::On1]),
+    OPTION_ROW(Text, Panel, On2PanelFile, panelPage().txtSelectPanel[PanelPage::On2]),
     OptionRow{FieldKind::Step, &reapplyBacklight},
-    OPTION_ROW(Colour, Degit, DegitBackColor, Command8[0]),
-    OPTION_ROW(Colour, Degit, DegitBaseForeColor, Command8[1]),
-    OPTION_ROW(Colour, Degit, DegitForeColor, Command8[2]),
-    OPTION_ROW(Check, Degit, ShowStopOrder, Check3Box[0]),
-    OPTION_ROW(Index, Degit, StopOrderCell, Combo4List[0]),
-    OPTION_ROW(Check, Degit, StopOrderFromZero, Check3Box[4]),
-    OPTION_ROW(Check, Degit, ShowTicketNumber, Check3Box[1]),
-    OPTION_ROW(Index, Degit, TicketNumberCell, Combo4List[1]),
-    OPTION_ROW(Check, Degit, ShowRouteNumber, Check3Box[2]),
-    OPTION_ROW(Index, Degit, RouteNumberCell, Combo4List[2]),
-    OPTION_ROW(Check, Degit, ShowDataColumn, Check3Box[3]),
-    OPTION_ROW(Index, Degit, DataColumn, Combo4List[4]),
-    OPTION_ROW(Index, Degit, DataColumnCell, Combo4List[3]),
+    OPTION_ROW(Colour, Degit, DegitBackColor, digitPage().Command8[DigitPage::Back]),
+    OPTION_ROW(Colour, Degit, DegitBaseForeColor, digitPage().Command8[DigitPage::BaseFore]),
+    OPTION_ROW(Colour, Degit, DegitForeColor, digitPage().Command8[DigitPage::Fore]),
+    OPTION_ROW(Check, Degit, ShowStopOrder, digitPage().Check3Box[OptionStore::ShowStopOrder]),
+    OPTION_ROW(Index, Degit, StopOrderCell, digitPage().Combo4List[OptionStore::StopOrderCell]),
+    OPTION_ROW(Check, Degit, StopOrderFromZero, digitPage().Check3Box[OptionStore::StopOrderFromZero]),
+    OPTION_ROW(Check, Degit, ShowTicketNumber, digitPage().Check3Box[OptionStore::ShowTicketNumber]),
+    OPTION_ROW(Index, Degit, TicketNumberCell, digitPage().Combo4List[OptionStore::TicketNumberCell]),
+    OPTION_ROW(Check, Degit, ShowRouteNumber, digitPage().Check3Box[OptionStore::ShowRouteNumber]),
+    OPTION_ROW(Index, Degit, RouteNumberCell, digitPage().Combo4List[OptionStore::RouteNumberCell]),
+    OPTION_ROW(Check, Degit, ShowDataColumn, digitPage().Check3Box[OptionStore::ShowDataColumn]),
+    OPTION_ROW(Index, Degit, DataColumn, digitPage().Combo4List[OptionStore::DataColumn]),
+    OPTION_ROW(Index, Degit, DataColumnCell, digitPage().Combo4List[OptionStore::DataColumnCell]),
     OptionRow{FieldKind::Step, &showPreviewColours},
-    OPTION_ROW(Colour, Chimei, ChimeiBackColor, Command9[0]),
-    OPTION_ROW(Colour, Chimei, ChimeiForeColor, Command9[1]),
-    OPTION_ROW(Index, Chimei, ChimeiFontMode, Combo3),
-    OPTION_ROW(Check, Chimei, ChimeiFontBold, Check4),
-    OPTION_ROW(Text, Sound, RouteSetSound, txtSelectSoundBox[0]),
-    OPTION_ROW(Text, Sound, ResetSound, txtSelectSoundBox[1]),
-    OPTION_ROW(Flag, Sound, StepSoundSync, Option6Button[0]),
-    OPTION_ROW(Flag, Sound, StepSoundAsync, Option6Button[1]),
-    OPTION_ROW(Flag, Sound, StepSoundAlways, Option2Button[0]),
-    OPTION_ROW(Flag, Sound, StepSoundByColumn, Option2Button[1]),
-    OPTION_ROW(Text, Sound, StepSoundFile, txtSelectSoundBox[7]),
-    OPTION_ROW(Index, Sound, StepSoundColumn, Combo1List),
-    OPTION_ROW(Text, Sound, StepSound1, txtSelectSoundBox[8]),
-    OPTION_ROW(Text, Sound, StepSound2, txtSelectSoundBox[9]),
-    OPTION_ROW(Text, Sound, StepSound3, txtSelectSoundBox[10]),
-    OPTION_ROW(Flag, Sound, PreSoundSync, Option7Button[0]),
-    OPTION_ROW(Flag, Sound, PreSoundAsync, Option7Button[1]),
-    OPTION_ROW(Flag, Sound, PreSoundAlways, Option2Button[2]),
-    OPTION_ROW(Flag, Sound, PreSoundByFlag, Option2Button[3]),
-    OPTION_ROW(Text, Sound, PreSoundFile, txtSelectSoundBox[3]),
-    OPTION_ROW(Text, Sound, PreSound1, txtSelectSoundBox[4]),
-    OPTION_ROW(Text, Sound, PreSound2, txtSelectSoundBox[5]),
-    OPTION_ROW(Text, Sound, PreSound3, txtSelectSoundBox[6]),
-    OPTION_ROW(Check, Seiriken, UseTicketPreview, chkUseSeiriPrevBox),
-    OPTION_ROW(Text, Seiriken, TicketPluginFile, txtSeiriPlgDirBox),
-    OPTION_ROW(Flag, Seiriken, DateAtPrint, Option4Button[0]),
-    OPTION_ROW(Flag, Seiriken, DateAtRouteSet, Option4Button[1]),
-    OPTION_ROW(Flag, Seiriken, DateFixed, Option4Button[2]),
-    OPTION_ROW(Text, Seiriken, FixedDate, Label10Label),
+    OPTION_ROW(Colour, Chimei, ChimeiBackColor, stopNamePage().Command9[StopNamePage::Back]),
+    OPTION_ROW(Colour, Chimei, ChimeiForeColor, stopNamePage().Command9[StopNamePage::Fore]),
+    OPTION_ROW(Index, Chimei, ChimeiFontMode, stopNamePage().Combo3),
+    OPTION_ROW(Check, Chimei, ChimeiFontBold, stopNamePage().Check4),
+    OPTION_ROW(Text, Sound, RouteSetSound, soundPage().txtSelectSoundBox[OptionStore::RouteSetSound]),
+    OPTION_ROW(Text, Sound, ResetSound, soundPage().txtSelectSoundBox[OptionStore::ResetSound]),
+    OPTION_ROW(Flag, Sound, StepSoundSync, soundPage().Option6Button[OptionStore::PlaySync]),
+    OPTION_ROW(Flag, Sound, StepSoundAsync, soundPage().Option6Button[OptionStore::PlayAsync]),
+    OPTION_ROW(Flag, Sound, StepSoundAlways, soundPage().Option2Button[OptionStore::StepSoundAlways]),
+    OPTION_ROW(Flag, Sound, StepSoundByColumn, soundPage().Option2Button[OptionStore::StepSoundByColumn]),
+    OPTION_ROW(Text, Sound, StepSoundFile, soundPage().txtSelectSoundBox[OptionStore::StepSoundFile]),
+    OPTION_ROW(Index, Sound, StepSoundColumn, soundPage().Combo1List),
+    OPTION_ROW(Text, Sound, StepSound1, soundPage().txtSelectSoundBox[OptionStore::StepSound1]),
+    OPTION_ROW(Text, Sound, StepSound2, soundPage().txtSelectSoundBox[OptionStore::StepSound2]),
+    OPTION_ROW(Text, Sound, StepSound3, soundPage().txtSelectSoundBox[OptionStore::StepSound3]),
+    OPTION_ROW(Flag, Sound, PreSoundSync, soundPage().Option7Button[OptionStore::PlaySync]),
+    OPTION_ROW(Flag, Sound, PreSoundAsync, soundPage().Option7Button[OptionStore::PlayAsync]),
+    OPTION_ROW(Flag, Sound, PreSoundAlways, soundPage().Option2Button[OptionStore::PreSoundAlways]),
+    OPTION_ROW(Flag, Sound, PreSoundByFlag, soundPage().Option2Button[OptionStore::PreSoundByFlag]),
+    OPTION_ROW(Text, Sound, PreSoundFile, soundPage().txtSelectSoundBox[OptionStore::PreSoundFile]),
+    OPTION_ROW(Text, Sound, PreSound1, soundPage().txtSelectSoundBox[OptionStore::PreSound1]),
+    OPTION_ROW(Text, Sound, PreSound2, soundPage().txtSelectSoundBox[OptionStore::PreSound2]),
+    OPTION_ROW(Text, Sound, PreSound3, soundPage().txtSelectSoundBox[OptionStore::PreSound3]),
+    OPTION_ROW(Check, Seiriken, UseTicketPreview, ticketPage().chkUseSeiriPrevBox),
+    OPTION_ROW(Text, Seiriken, TicketPluginFile, ticketPage().txtSeiriPlgDirBox),
+    OPTION_ROW(Flag, Seiriken, DateAtPrint, ticketPage().Option4Button[OptionStore::DateAtPrint]),
+    OPTION_ROW(Flag, Seiriken, DateAtRouteSet, ticketPage().Option4Button[OptionStore::DateAtRouteSet]),
+    OPTION_ROW(Flag, Seiriken, DateFixed, ticketPage().Option4Button[OptionStore::DateFixed]),
+    OPTION_ROW(Text, Seiriken, FixedDate, ticketPage().Label10Label),
     OptionRow{FieldKind::Step, &describePlugin},
 };
 

@@ -3,6 +3,7 @@
 #include "ColourButton.h"
 #include "Form1.h"
 #include "MessageBox.h"
+#include "PanelPage.h"
 #include "frmOption.h"
 
 #include <QFileInfo>
@@ -49,17 +50,18 @@ bool Backlight::FileExists(const QString& path) {
 }
 
 bool Backlight::chosenIndividually(int index) const {
-    return options_.Option3[1]->isChecked() &&
-           options_.Option3[static_cast<std::size_t>(kUserOption[static_cast<std::size_t>(index)])]
+    return options_.panelPage().Option3[1]->isChecked() &&
+           options_.panelPage()
+               .Option3[static_cast<std::size_t>(kUserOption[static_cast<std::size_t>(index)])]
                ->isChecked();
 }
 
 void Backlight::Option4_Click(int index) {
     if (index < 0 || index > 2)
         return;
-    const quint32 labelColour = options_.Command5[static_cast<std::size_t>(index)]->backColour();
+    const quint32 labelColour = options_.panelPage().Command5[static_cast<std::size_t>(index)]->backColour();
     if (chosenIndividually(index)) {
-        const QString file = options_.txtSelectPanel[static_cast<std::size_t>(index)]->text();
+        const QString file = options_.panelPage().txtSelectPanel[static_cast<std::size_t>(index)]->text();
         if (FileExists(file)) {
             QImageReader reader(file);
             const QImage picture = reader.read();

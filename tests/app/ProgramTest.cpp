@@ -5,11 +5,14 @@
 #include "FakeSoundOutput.h"
 #include "FakeSpeechEngine.h"
 #include "Fixtures.h"
+#include "FolderPage.h"
 #include "Form1.h"
 #include "IniFile.h"
 #include "NullSoundOutput.h"
+#include "PanelPage.h"
 #include "ProgramRun.h"
 #include "QDegit.h"
+#include "SoundPage.h"
 #include "frmCtl.h"
 #include "frmOption.h"
 
@@ -182,8 +185,8 @@ TEST_F(ProgramTest, UnusualStoredValuesAreSavedBackAsTheyWereRead) {
         // The keypad frame stays in front.
         EXPECT_GT(app.controlPanel().children().indexOf(app.controlPanel().Frame1[1]),
                   app.controlPanel().children().indexOf(app.controlPanel().Frame1[0]));
-        EXPECT_FALSE(app.options().Option3[0]->isChecked());
-        EXPECT_FALSE(app.options().Option3[1]->isChecked());
+        EXPECT_FALSE(app.options().panelPage().Option3[0]->isChecked());
+        EXPECT_FALSE(app.options().panelPage().Option3[1]->isChecked());
         EXPECT_TRUE(app.controlPanel().Check2->isChecked()); // greyed counts as ticked
     });
     const QByteArray saved = settingsBytes();
@@ -207,9 +210,9 @@ TEST_F(ProgramTest, AShortFileAppliesWhatItHoldsAndKeepsTheStartValuesForTheRest
 
     runOnce([&](Application& app) {
         EXPECT_TRUE(fake.messages.shown.empty());
-        EXPECT_EQ(app.options().Text2Box[0]->text(), QStringLiteral("fares"));
-        EXPECT_EQ(app.options().Combo2->currentIndex(), 3);
-        EXPECT_EQ(app.options().txtSelectSoundBox[0]->text(), QString());
+        EXPECT_EQ(app.options().folderPage().Text2Box[0]->text(), QStringLiteral("fares"));
+        EXPECT_EQ(app.options().panelPage().Combo2->currentIndex(), 3);
+        EXPECT_EQ(app.options().soundPage().txtSelectSoundBox[0]->text(), QString());
         EXPECT_EQ(app.controlPanel().Label1[0]->text(), QStringLiteral("1"));
     });
     EXPECT_EQ(settingsBytes().size(), IniFile::kEmptySize + 5 + 10); // "fares" and today's date
@@ -219,7 +222,7 @@ TEST_F(ProgramTest, DuringTheLampTestEveryFareDigitIsNamedAfterWhatItShows) {
     QTemporaryDir fares;
     writeFile(fares.filePath(QStringLiteral("1.hy3")), fareFileBytes(makeRoute(3)));
     auto app = startProgram();
-    app->options().Text2Box[0]->setText(fares.path());
+    app->options().folderPage().Text2Box[0]->setText(fares.path());
     QStringList namesInThePause;
     app->controlPanel().CommandButton1[10]->click(); // 系統 1 リセット
 

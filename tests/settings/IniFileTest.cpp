@@ -2,15 +2,21 @@
 #include "Application.h"
 #include "ChimeiCtlB.h"
 #include "ColourButton.h"
+#include "DigitPage.h"
 #include "FakeCompanion.h"
 #include "FakePlatform.h"
 #include "FakeSpeechEngine.h"
 #include "Fixtures.h"
+#include "FolderPage.h"
 #include "Form1.h"
 #include "IniIo.h"
 #include "NullSoundOutput.h"
+#include "PanelPage.h"
 #include "QDegit.h"
 #include "SettingsTransfer.h"
+#include "SoundPage.h"
+#include "StopNamePage.h"
+#include "TicketPage.h"
 #include "frmCtl.h"
 #include "frmOption.h"
 
@@ -272,7 +278,7 @@ protected:
 TEST_F(SettingsFileTest, WithoutAFileTheDefaultsStandAndTheFirstEndWritesThem) {
     auto app = startApp();
     EXPECT_TRUE(fake.messages.shown.empty());
-    EXPECT_EQ(app->options().Text2Box[0]->text(), QString());
+    EXPECT_EQ(app->options().folderPage().Text2Box[0]->text(), QString());
 
     closeWith(*app, MessageAnswer::Yes);
     ASSERT_EQ(fake.messages.shown.size(), 1u); // only the question
@@ -299,39 +305,39 @@ TEST_F(SettingsFileTest, NoAtTheCloseQuestionWritesNothing) {
 TEST_F(SettingsFileTest, SavingAndLoadingRestoresTheWindows) {
     auto first = startApp();
     frmOption& o = first->options();
-    o.Text2Box[0]->setText(QStringLiteral("C:\\運賃データ"));
-    o.Text2Box[1]->setText(QStringLiteral("/tmp/放送"));
-    o.Check1->setChecked(false);
-    o.Command5[1]->setBackColour(0x112233);
-    o.Combo2->setCurrentIndex(5);
-    o.Check2->setChecked(true);
-    o.Option3[1]->setChecked(true);
-    o.Option3[2]->setChecked(true); // ON1 from a user picture; the backlight is OFF
-    o.txtSelectPanel[1]->setText(QStringLiteral("on1.bmp"));
-    o.Command8[0]->setBackColour(0x203040);
-    o.Command8[2]->setBackColour(0x00FF00);
-    o.Check3Box[0]->setChecked(true);
-    o.Combo4List[0]->setCurrentIndex(9);
-    o.Check3Box[3]->setChecked(true);
-    o.Combo4List[4]->setCurrentIndex(149);
-    o.Combo4List[3]->setCurrentIndex(69);
-    o.Command9[0]->setBackColour(0x000040);
-    o.Command9[1]->setBackColour(0xFF0000);
-    o.Combo3->setCurrentIndex(2);
-    o.Check4->setChecked(true);
-    o.txtSelectSoundBox[0]->setText(QStringLiteral("系統.wav"));
-    o.txtSelectSoundBox[7]->setText(QStringLiteral("step.wav"));
-    o.Option6Button[0]->setChecked(true);
-    o.Option2Button[1]->setChecked(true);
-    o.Combo1List->setCurrentIndex(3);
-    o.txtSelectSoundBox[10]->setText(QStringLiteral("3.mid"));
-    o.Option7Button[1]->setChecked(true);
-    o.Option2Button[3]->setChecked(true);
-    o.txtSelectSoundBox[6]->setText(QStringLiteral("flag3.mp3"));
-    o.chkUseSeiriPrevBox->setChecked(true);
-    o.txtSeiriPlgDirBox->setText(QStringLiteral("ticket.4SP"));
-    o.Option4Button[2]->setChecked(true);
-    o.Label10Label->setText(QStringLiteral("2009/03/05"));
+    o.folderPage().Text2Box[0]->setText(QStringLiteral("C:\\運賃データ"));
+    o.folderPage().Text2Box[1]->setText(QStringLiteral("/tmp/放送"));
+    o.panelPage().Check1->setChecked(false);
+    o.panelPage().Command5[1]->setBackColour(0x112233);
+    o.panelPage().Combo2->setCurrentIndex(5);
+    o.panelPage().Check2->setChecked(true);
+    o.panelPage().Option3[1]->setChecked(true);
+    o.panelPage().Option3[2]->setChecked(true); // ON1 from a user picture; the backlight is OFF
+    o.panelPage().txtSelectPanel[1]->setText(QStringLiteral("on1.bmp"));
+    o.digitPage().Command8[0]->setBackColour(0x203040);
+    o.digitPage().Command8[2]->setBackColour(0x00FF00);
+    o.digitPage().Check3Box[0]->setChecked(true);
+    o.digitPage().Combo4List[0]->setCurrentIndex(9);
+    o.digitPage().Check3Box[3]->setChecked(true);
+    o.digitPage().Combo4List[4]->setCurrentIndex(149);
+    o.digitPage().Combo4List[3]->setCurrentIndex(69);
+    o.stopNamePage().Command9[0]->setBackColour(0x000040);
+    o.stopNamePage().Command9[1]->setBackColour(0xFF0000);
+    o.stopNamePage().Combo3->setCurrentIndex(2);
+    o.stopNamePage().Check4->setChecked(true);
+    o.soundPage().txtSelectSoundBox[0]->setText(QStringLiteral("系統.wav"));
+    o.soundPage().txtSelectSoundBox[7]->setText(QStringLiteral("step.wav"));
+    o.soundPage().Option6Button[0]->setChecked(true);
+    o.soundPage().Option2Button[1]->setChecked(true);
+    o.soundPage().Combo1List->setCurrentIndex(3);
+    o.soundPage().txtSelectSoundBox[10]->setText(QStringLiteral("3.mid"));
+    o.soundPage().Option7Button[1]->setChecked(true);
+    o.soundPage().Option2Button[3]->setChecked(true);
+    o.soundPage().txtSelectSoundBox[6]->setText(QStringLiteral("flag3.mp3"));
+    o.ticketPage().chkUseSeiriPrevBox->setChecked(true);
+    o.ticketPage().txtSeiriPlgDirBox->setText(QStringLiteral("ticket.4SP"));
+    o.ticketPage().Option4Button[2]->setChecked(true);
+    o.ticketPage().Label10Label->setText(QStringLiteral("2009/03/05"));
     o.CustomColors[3] = 0x445566;
     frmCtl& ctl = first->controlPanel();
     ctl.move(500, 600);
@@ -367,7 +373,7 @@ TEST_F(SettingsFileTest, SavingAndLoadingRestoresTheWindows) {
     EXPECT_EQ(panel.Degit[1]->BackColor(), 0x203040u);
     EXPECT_EQ(panel.Degit[70]->DegitForeColor(), 0x00FF00u);
     EXPECT_EQ(panel.TimeDegit[0]->BackColor(), 0x203040u);
-    EXPECT_EQ(second->options().Q_Degit1->BackColor(), 0x203040u);
+    EXPECT_EQ(second->options().digitPage().Q_Degit1->BackColor(), 0x203040u);
     EXPECT_EQ(panel.ChimeiCtl->BackColor(), 0x000040u);
     EXPECT_FALSE(panel.lblSeiriNum[1]->isVisibleTo(&second->panel()));
 }
@@ -382,16 +388,16 @@ TEST_F(SettingsFileTest, AFlagOf0ClearsOnlyItsButtonAndTwoSetFlagsLeaveTheLaterS
     writeFile(path(), written(records));
     auto app = startApp();
     EXPECT_TRUE(fake.messages.shown.empty());
-    EXPECT_FALSE(app->options().Option3[0]->isChecked());
-    EXPECT_FALSE(app->options().Option3[1]->isChecked());
-    EXPECT_FALSE(app->options().Option6Button[0]->isChecked());
-    EXPECT_TRUE(app->options().Option6Button[1]->isChecked());
-    EXPECT_FALSE(app->options().Option4Button[0]->isChecked());
+    EXPECT_FALSE(app->options().panelPage().Option3[0]->isChecked());
+    EXPECT_FALSE(app->options().panelPage().Option3[1]->isChecked());
+    EXPECT_FALSE(app->options().soundPage().Option6Button[0]->isChecked());
+    EXPECT_TRUE(app->options().soundPage().Option6Button[1]->isChecked());
+    EXPECT_FALSE(app->options().ticketPage().Option4Button[0]->isChecked());
     // The group takes a selection again from the user.
-    app->options().Option3[1]->click();
-    EXPECT_TRUE(app->options().Option3[1]->isChecked());
-    app->options().Option3[0]->click();
-    EXPECT_FALSE(app->options().Option3[1]->isChecked());
+    app->options().panelPage().Option3[1]->click();
+    EXPECT_TRUE(app->options().panelPage().Option3[1]->isChecked());
+    app->options().panelPage().Option3[0]->click();
+    EXPECT_FALSE(app->options().panelPage().Option3[1]->isChecked());
 }
 
 TEST_F(SettingsFileTest, AnEntryPanelOtherThan0Or1LeavesTheFramesAloneAndIsKept) {
@@ -413,19 +419,19 @@ TEST_F(SettingsFileTest, AGreyedCheckIsKeptUntilTheUserChangesTheBox) {
     writeFile(path(), written(records));
     auto app = startApp();
     EXPECT_TRUE(fake.messages.shown.empty());
-    EXPECT_TRUE(app->options().Combo4List[0]->isEnabled()); // greyed counts as ticked
+    EXPECT_TRUE(app->options().digitPage().Combo4List[0]->isEnabled()); // greyed counts as ticked
     EXPECT_EQ(app->controlPanel().Check4->text(), QStringLiteral("<<"));
     IniRecords read;
     GetOptionInfo(app->options(), read);
     EXPECT_EQ(read.Degit.ShowStopOrder, 2);
     EXPECT_EQ(GetCtrlDataInfo(app->controlPanel()).PreviewOpen, 2);
 
-    app->options().Check3Box[0]->click();
+    app->options().digitPage().Check3Box[0]->click();
     app->controlPanel().Check4->click();
     GetOptionInfo(app->options(), read);
     EXPECT_EQ(read.Degit.ShowStopOrder, 1);
     EXPECT_EQ(GetCtrlDataInfo(app->controlPanel()).PreviewOpen, 0);
-    app->options().Check3Box[0]->click();
+    app->options().digitPage().Check3Box[0]->click();
     GetOptionInfo(app->options(), read);
     EXPECT_EQ(read.Degit.ShowStopOrder, 0);
 }
@@ -435,7 +441,7 @@ TEST_F(SettingsFileTest, AColourWithAHighByteIsKeptAsRead) {
     records.Degit.DegitBackColor = 0x7F203040;
     writeFile(path(), written(records));
     auto app = startApp();
-    EXPECT_EQ(app->options().Command8[0]->backColour(), 0x7F203040u);
+    EXPECT_EQ(app->options().digitPage().Command8[0]->backColour(), 0x7F203040u);
     EXPECT_EQ(app->panel().Degit[1]->grab().toImage().pixelColor(0, 0), QColor(0x40, 0x30, 0x20));
 }
 
@@ -481,7 +487,7 @@ TEST_F(SettingsFileTest, ASettingsFileOfAnotherModelIsNotRead) {
     records.Folder.FareFolder = QStringLiteral("other");
     writeFile(fake.executable.dir + QStringLiteral("/OTHER.in4"), written(records));
     auto app = startApp();
-    EXPECT_EQ(app->options().Text2Box[0]->text(), QString());
+    EXPECT_EQ(app->options().folderPage().Text2Box[0]->text(), QString());
 }
 
 struct BadFileCase {
@@ -614,8 +620,8 @@ TEST_F(SettingsFileTest, AFailedSaveLeavesTheOldFile) {
     writeFile(path(), old);
     auto app = startApp();
     // A string the count cannot hold: nothing is written.
-    app->options().Text2Box[0]->setMaxLength(40000);
-    app->options().Text2Box[0]->setText(QString(40000, QChar(0x904B))); // 運, two bytes each
+    app->options().folderPage().Text2Box[0]->setMaxLength(40000);
+    app->options().folderPage().Text2Box[0]->setText(QString(40000, QChar(0x904B))); // 運, two bytes each
     closeWith(*app, MessageAnswer::Yes);
     ASSERT_EQ(fake.messages.shown.size(), 2u);
     EXPECT_EQ(fake.messages.shown[1].text,

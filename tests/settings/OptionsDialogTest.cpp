@@ -1,13 +1,19 @@
 #include "Application.h"
 #include "ChimeiCtlB.h"
 #include "ColourButton.h"
+#include "DigitPage.h"
 #include "FakeApplication.h"
 #include "FakeCompanion.h"
 #include "FakePlatform.h"
 #include "FakeSpeechEngine.h"
+#include "FolderPage.h"
 #include "Form1.h"
 #include "NullSoundOutput.h"
+#include "PanelPage.h"
 #include "QDegit.h"
+#include "SoundPage.h"
+#include "StopNamePage.h"
+#include "TicketPage.h"
 #include "frmOption.h"
 
 #include <QCheckBox>
@@ -35,7 +41,7 @@ protected:
 
     // The index of the one page in front, -1 when none or several are.
     int frontPage() const { return frontOf(dialog.Frame1); }
-    int frontSoundPage() const { return frontOf(dialog.Frame2); }
+    int frontSoundPage() const { return frontOf(dialog.soundPage().Frame2); }
 
     template <std::size_t N> static int frontOf(const std::array<QGroupBox*, N>& frames) {
         int front = -1;
@@ -85,32 +91,32 @@ TEST_F(OptionsDialogTest, IsAFixedGreyDialogWhoseOnlyButtonIsOk) {
 
 TEST_F(OptionsDialogTest, LoadFillsTheListsAndShowsToday) {
     for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(dialog.Combo4List[i]->count(), 70) << i;
-        EXPECT_EQ(dialog.Combo4List[i]->itemText(0), QStringLiteral("1")) << i;
-        EXPECT_EQ(dialog.Combo4List[i]->itemText(69), QStringLiteral("70")) << i;
+        EXPECT_EQ(dialog.digitPage().Combo4List[i]->count(), 70) << i;
+        EXPECT_EQ(dialog.digitPage().Combo4List[i]->itemText(0), QStringLiteral("1")) << i;
+        EXPECT_EQ(dialog.digitPage().Combo4List[i]->itemText(69), QStringLiteral("70")) << i;
         EXPECT_EQ(dialog.Combo4(static_cast<int>(i)), 0) << i;
     }
-    for (QComboBox* list : {dialog.Combo1List, dialog.Combo4List[4]}) {
+    for (QComboBox* list : {dialog.soundPage().Combo1List, dialog.digitPage().Combo4List[4]}) {
         EXPECT_EQ(list->count(), 150);
         EXPECT_EQ(list->itemText(149), QStringLiteral("150"));
         EXPECT_EQ(list->currentIndex(), 0);
     }
-    ASSERT_EQ(dialog.Combo2->count(), 12);
-    EXPECT_EQ(dialog.Combo2->itemText(0), QStringLiteral("1,2,3... 70 （既定の表示）"));
-    EXPECT_EQ(dialog.Combo2->itemText(1), QStringLiteral("0,1,2... 69"));
-    EXPECT_EQ(dialog.Combo2->itemText(9), QStringLiteral("「券無し」、2,3... 70"));
-    EXPECT_EQ(dialog.Combo2->itemText(10), QStringLiteral("(無地)、1,2... 69"));
-    EXPECT_EQ(dialog.Combo2->currentIndex(), 0);
-    ASSERT_EQ(dialog.Combo3->count(), 5);
-    EXPECT_EQ(dialog.Combo3->itemText(0), QStringLiteral("ゴシック体"));
-    EXPECT_EQ(dialog.Combo3->itemText(4), QStringLiteral("英数字はゴシック、それ以外は明朝"));
-    EXPECT_EQ(dialog.Combo3->currentIndex(), -1);
+    ASSERT_EQ(dialog.panelPage().Combo2->count(), 12);
+    EXPECT_EQ(dialog.panelPage().Combo2->itemText(0), QStringLiteral("1,2,3... 70 （既定の表示）"));
+    EXPECT_EQ(dialog.panelPage().Combo2->itemText(1), QStringLiteral("0,1,2... 69"));
+    EXPECT_EQ(dialog.panelPage().Combo2->itemText(9), QStringLiteral("「券無し」、2,3... 70"));
+    EXPECT_EQ(dialog.panelPage().Combo2->itemText(10), QStringLiteral("(無地)、1,2... 69"));
+    EXPECT_EQ(dialog.panelPage().Combo2->currentIndex(), 0);
+    ASSERT_EQ(dialog.stopNamePage().Combo3->count(), 5);
+    EXPECT_EQ(dialog.stopNamePage().Combo3->itemText(0), QStringLiteral("ゴシック体"));
+    EXPECT_EQ(dialog.stopNamePage().Combo3->itemText(4), QStringLiteral("英数字はゴシック、それ以外は明朝"));
+    EXPECT_EQ(dialog.stopNamePage().Combo3->currentIndex(), -1);
     EXPECT_EQ(dialog.Label10(), QStringLiteral("2009/12/19"));
 
-    EXPECT_EQ(dialog.Q_Degit1->Value().toString(), QStringLiteral("123"));
-    EXPECT_FALSE(dialog.Q_Degit1->UserSet());
-    EXPECT_EQ(dialog.Q_Degit1->DegitSize(), 0);
-    EXPECT_EQ(dialog.Q_Degit1->size(), QSize(52, 20));
+    EXPECT_EQ(dialog.digitPage().Q_Degit1->Value().toString(), QStringLiteral("123"));
+    EXPECT_FALSE(dialog.digitPage().Q_Degit1->UserSet());
+    EXPECT_EQ(dialog.digitPage().Q_Degit1->DegitSize(), 0);
+    EXPECT_EQ(dialog.digitPage().Q_Degit1->size(), QSize(52, 20));
 }
 
 TEST(OptionsDialogDateTest, TodayHasTwoDigitMonthAndDay) {
@@ -125,44 +131,47 @@ TEST_F(OptionsDialogTest, StartsWithTheDefaultChoicesAndTheDependentControlsOff)
     EXPECT_EQ(frontPage(), 0);
     EXPECT_TRUE(dialog.Option1[0]->isChecked());
     EXPECT_EQ(frontSoundPage(), 1);
-    EXPECT_TRUE(dialog.Option5[1]->isChecked());
+    EXPECT_TRUE(dialog.soundPage().Option5[1]->isChecked());
 
     for (std::size_t i : {0u, 7u, 3u, 4u})
-        EXPECT_TRUE(dialog.Option3[i]->isChecked()) << i;
+        EXPECT_TRUE(dialog.panelPage().Option3[i]->isChecked()) << i;
     for (std::size_t i : {1u, 6u, 2u, 5u})
-        EXPECT_FALSE(dialog.Option3[i]->isChecked()) << i;
+        EXPECT_FALSE(dialog.panelPage().Option3[i]->isChecked()) << i;
     EXPECT_TRUE(dialog.Option2(0));
     EXPECT_TRUE(dialog.Option2(2));
     EXPECT_FALSE(dialog.Option2(1));
     EXPECT_FALSE(dialog.Option2(3));
     EXPECT_TRUE(dialog.Option6(1));
     EXPECT_FALSE(dialog.Option6(0));
-    EXPECT_TRUE(dialog.Option7Button[0]->isChecked());
+    EXPECT_TRUE(dialog.soundPage().Option7Button[0]->isChecked());
     EXPECT_TRUE(dialog.Option4(0));
-    for (QCheckBox* box : {dialog.Check1, dialog.Check2, dialog.Check4, dialog.chkUseSeiriPrevBox})
+    for (QCheckBox* box : {dialog.panelPage().Check1, dialog.panelPage().Check2, dialog.stopNamePage().Check4,
+                           dialog.ticketPage().chkUseSeiriPrevBox})
         EXPECT_FALSE(box->isChecked()) << box->text().toStdString();
 
-    EXPECT_FALSE(dialog.Frame3->isEnabled());
-    for (QComboBox* list : dialog.Combo4List)
+    EXPECT_FALSE(dialog.panelPage().Frame3->isEnabled());
+    for (QComboBox* list : dialog.digitPage().Combo4List)
         EXPECT_FALSE(list->isEnabled());
-    EXPECT_FALSE(dialog.Check3Box[4]->isEnabled());
+    EXPECT_FALSE(dialog.digitPage().Check3Box[4]->isEnabled());
     for (std::size_t i = 0; i < 4; ++i)
-        EXPECT_TRUE(dialog.Check3Box[i]->isEnabled()) << i;
+        EXPECT_TRUE(dialog.digitPage().Check3Box[i]->isEnabled()) << i;
     for (QGroupBox* frame :
-         {dialog.Frame6[0], dialog.Frame6[1], dialog.Frame6[2], dialog.Frame10, dialog.Frame7}) {
+         {dialog.panelPage().Frame6[0], dialog.panelPage().Frame6[1], dialog.panelPage().Frame6[2],
+          dialog.ticketPage().Frame10, dialog.ticketPage().Frame7}) {
         EXPECT_FALSE(frame->isEnabled()) << frame->title().toStdString();
         EXPECT_FALSE(shown(frame)) << frame->title().toStdString();
     }
 
     const std::vector<std::pair<ColourButton*, quint32>> colours{
-        {dialog.Command5[0], 0xFFFFFF}, {dialog.Command5[1], 0xC0FFC0}, {dialog.Command5[2], 0x80C0FF},
-        {dialog.Command8[0], 0x808080}, {dialog.Command8[1], 0x969696}, {dialog.Command8[2], 0x72D2F8},
-        {dialog.Command9[0], 0x808080}, {dialog.Command9[1], 0x00FFFF}};
+        {dialog.panelPage().Command5[0], 0xFFFFFF},    {dialog.panelPage().Command5[1], 0xC0FFC0},
+        {dialog.panelPage().Command5[2], 0x80C0FF},    {dialog.digitPage().Command8[0], 0x808080},
+        {dialog.digitPage().Command8[1], 0x969696},    {dialog.digitPage().Command8[2], 0x72D2F8},
+        {dialog.stopNamePage().Command9[0], 0x808080}, {dialog.stopNamePage().Command9[1], 0x00FFFF}};
     for (const auto& [button, colour] : colours)
         EXPECT_EQ(button->backColour(), colour);
-    EXPECT_EQ(dialog.Q_Degit1->BackColor(), 0x808080u);
-    EXPECT_EQ(dialog.Q_Degit1->BaseForeColor(), 0x969696u);
-    EXPECT_EQ(dialog.Q_Degit1->DegitForeColor(), 0x72D2F8u);
+    EXPECT_EQ(dialog.digitPage().Q_Degit1->BackColor(), 0x808080u);
+    EXPECT_EQ(dialog.digitPage().Q_Degit1->BaseForeColor(), 0x969696u);
+    EXPECT_EQ(dialog.digitPage().Q_Degit1->DegitForeColor(), 0x72D2F8u);
 }
 
 TEST_F(OptionsDialogTest, PageButtonsBringTheirPageToTheFront) {
@@ -172,10 +181,10 @@ TEST_F(OptionsDialogTest, PageButtonsBringTheirPageToTheFront) {
         for (std::size_t j = 0; j < dialog.Option1.size(); ++j)
             EXPECT_EQ(dialog.Option1[j]->isChecked(), static_cast<int>(j) == i) << i << " " << j;
     }
-    dialog.Option5[0]->click();
+    dialog.soundPage().Option5[0]->click();
     EXPECT_EQ(frontSoundPage(), 0);
-    EXPECT_FALSE(dialog.Option5[1]->isChecked());
-    dialog.Option5[1]->click();
+    EXPECT_FALSE(dialog.soundPage().Option5[1]->isChecked());
+    dialog.soundPage().Option5[1]->click();
     EXPECT_EQ(frontSoundPage(), 1);
     // Setting a page button from code is the same as clicking it.
     dialog.Option1[3]->setChecked(true);
@@ -185,7 +194,7 @@ TEST_F(OptionsDialogTest, PageButtonsBringTheirPageToTheFront) {
 TEST_F(OptionsDialogTest, KeepsThePagesInFrontBetweenShowings) {
     dialog.show();
     dialog.Option1[4]->click();
-    dialog.Option5[0]->click();
+    dialog.soundPage().Option5[0]->click();
     dialog.Command4->click();
     ASSERT_FALSE(dialog.isVisible());
     dialog.show();
@@ -223,23 +232,23 @@ TEST_F(OptionsDialogTest, EscapeAndCloseRequestsLeaveItOpen) {
 
 TEST_F(OptionsDialogTest, EnterInATextBoxPressesNoButton) {
     dialog.show();
-    dialog.Text2Box[0]->setFocus();
-    QTest::keyClick(dialog.Text2Box[0], Qt::Key_Return);
+    dialog.folderPage().Text2Box[0]->setFocus();
+    QTest::keyClick(dialog.folderPage().Text2Box[0], Qt::Key_Return);
     dialog.Option1[4]->click();
-    dialog.txtSelectSoundBox[0]->setFocus();
-    QTest::keyClick(dialog.txtSelectSoundBox[0], Qt::Key_Enter);
+    dialog.soundPage().txtSelectSoundBox[0]->setFocus();
+    QTest::keyClick(dialog.soundPage().txtSelectSoundBox[0], Qt::Key_Enter);
     EXPECT_TRUE(companion.folderCalls.empty());
     EXPECT_TRUE(companion.fileCalls.empty());
     EXPECT_TRUE(dialog.isVisible());
 }
 
 TEST_F(OptionsDialogTest, Check1EnablesFrame3WhileTicked) {
-    dialog.Check1->click();
-    EXPECT_TRUE(dialog.Frame3->isEnabled());
-    dialog.Check1->click();
-    EXPECT_FALSE(dialog.Frame3->isEnabled());
-    dialog.Check1->setChecked(true); // as the start-up defaults and the settings file set it
-    EXPECT_TRUE(dialog.Frame3->isEnabled());
+    dialog.panelPage().Check1->click();
+    EXPECT_TRUE(dialog.panelPage().Frame3->isEnabled());
+    dialog.panelPage().Check1->click();
+    EXPECT_FALSE(dialog.panelPage().Frame3->isEnabled());
+    dialog.panelPage().Check1->setChecked(true); // as the start-up defaults and the settings file set it
+    EXPECT_TRUE(dialog.panelPage().Frame3->isEnabled());
 }
 
 TEST_F(OptionsDialogTest, EachInformationCheckBoxEnablesItsLists) {
@@ -251,79 +260,79 @@ TEST_F(OptionsDialogTest, EachInformationCheckBoxEnablesItsLists) {
     const std::vector<Case> cases{{0, {0}, true}, {1, {1}, false}, {2, {2}, false}, {3, {3, 4}, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.check);
-        dialog.Check3Box[c.check]->click();
-        for (std::size_t list = 0; list < dialog.Combo4List.size(); ++list) {
+        dialog.digitPage().Check3Box[c.check]->click();
+        for (std::size_t list = 0; list < dialog.digitPage().Combo4List.size(); ++list) {
             const bool expected = std::find(c.lists.begin(), c.lists.end(), list) != c.lists.end();
-            EXPECT_EQ(dialog.Combo4List[list]->isEnabled(), expected) << list;
+            EXPECT_EQ(dialog.digitPage().Combo4List[list]->isEnabled(), expected) << list;
         }
-        EXPECT_EQ(dialog.Check3Box[4]->isEnabled(), c.enablesFromZero);
-        dialog.Check3Box[c.check]->click();
-        for (QComboBox* list : dialog.Combo4List)
+        EXPECT_EQ(dialog.digitPage().Check3Box[4]->isEnabled(), c.enablesFromZero);
+        dialog.digitPage().Check3Box[c.check]->click();
+        for (QComboBox* list : dialog.digitPage().Combo4List)
             EXPECT_FALSE(list->isEnabled());
-        EXPECT_FALSE(dialog.Check3Box[4]->isEnabled());
+        EXPECT_FALSE(dialog.digitPage().Check3Box[4]->isEnabled());
     }
 }
 
 TEST_F(OptionsDialogTest, CountingFromZeroIsUsableOnlyWithTheStopOrder) {
-    dialog.Check3Box[0]->click();
-    dialog.Check3Box[4]->click();
+    dialog.digitPage().Check3Box[0]->click();
+    dialog.digitPage().Check3Box[4]->click();
     EXPECT_TRUE(dialog.Check3(4));
-    EXPECT_TRUE(dialog.Combo4List[0]->isEnabled()); // ticking it enables or disables nothing
-    dialog.Check3Box[4]->click();
-    EXPECT_TRUE(dialog.Combo4List[0]->isEnabled());
-    EXPECT_TRUE(dialog.Check3Box[4]->isEnabled());
-    dialog.Check3Box[4]->click();
-    dialog.Check3Box[0]->click();
-    EXPECT_FALSE(dialog.Combo4List[0]->isEnabled());
-    EXPECT_FALSE(dialog.Check3Box[4]->isEnabled());
+    EXPECT_TRUE(dialog.digitPage().Combo4List[0]->isEnabled()); // ticking it enables or disables nothing
+    dialog.digitPage().Check3Box[4]->click();
+    EXPECT_TRUE(dialog.digitPage().Combo4List[0]->isEnabled());
+    EXPECT_TRUE(dialog.digitPage().Check3Box[4]->isEnabled());
+    dialog.digitPage().Check3Box[4]->click();
+    dialog.digitPage().Check3Box[0]->click();
+    EXPECT_FALSE(dialog.digitPage().Combo4List[0]->isEnabled());
+    EXPECT_FALSE(dialog.digitPage().Check3Box[4]->isEnabled());
     EXPECT_TRUE(dialog.Check3(4)); // disabled, its tick kept
     // Set from code, as the settings file does, the same reaction runs.
-    dialog.Check3Box[3]->setChecked(true);
-    EXPECT_TRUE(dialog.Combo4List[3]->isEnabled());
-    EXPECT_TRUE(dialog.Combo4List[4]->isEnabled());
+    dialog.digitPage().Check3Box[3]->setChecked(true);
+    EXPECT_TRUE(dialog.digitPage().Combo4List[3]->isEnabled());
+    EXPECT_TRUE(dialog.digitPage().Combo4List[4]->isEnabled());
 }
 
 TEST_F(OptionsDialogTest, AutomaticPanelsHideThePictureFramesAndKeepTheirChoices) {
     const auto framesShown = [&] {
         int count = 0;
-        for (QGroupBox* frame : dialog.Frame6)
+        for (QGroupBox* frame : dialog.panelPage().Frame6)
             count += shown(frame) && frame->isEnabled() ? 1 : 0;
         return count;
     };
-    dialog.Option3[1]->click();
+    dialog.panelPage().Option3[1]->click();
     EXPECT_EQ(framesShown(), 3);
-    dialog.Option3[6]->click();
-    dialog.txtSelectPanel[0]->setText(QStringLiteral("/panels/off.bmp"));
+    dialog.panelPage().Option3[6]->click();
+    dialog.panelPage().txtSelectPanel[0]->setText(QStringLiteral("/panels/off.bmp"));
     EXPECT_EQ(framesShown(), 3); // a choice inside a frame keeps them shown
-    EXPECT_FALSE(dialog.Option3[7]->isChecked());
+    EXPECT_FALSE(dialog.panelPage().Option3[7]->isChecked());
 
-    dialog.Option3[0]->click();
+    dialog.panelPage().Option3[0]->click();
     EXPECT_EQ(framesShown(), 0);
-    for (QGroupBox* frame : dialog.Frame6)
+    for (QGroupBox* frame : dialog.panelPage().Frame6)
         EXPECT_FALSE(frame->isEnabled());
-    EXPECT_TRUE(dialog.Option3[6]->isChecked());
-    EXPECT_EQ(dialog.txtSelectPanel[0]->text(), QStringLiteral("/panels/off.bmp"));
+    EXPECT_TRUE(dialog.panelPage().Option3[6]->isChecked());
+    EXPECT_EQ(dialog.panelPage().txtSelectPanel[0]->text(), QStringLiteral("/panels/off.bmp"));
 
-    dialog.Option3[1]->setChecked(true);
+    dialog.panelPage().Option3[1]->setChecked(true);
     EXPECT_EQ(framesShown(), 3);
-    EXPECT_TRUE(dialog.Option3[6]->isChecked());
-    EXPECT_TRUE(dialog.Option3[3]->isChecked());
-    EXPECT_TRUE(dialog.Option3[4]->isChecked());
-    EXPECT_EQ(dialog.txtSelectPanel[0]->text(), QStringLiteral("/panels/off.bmp"));
+    EXPECT_TRUE(dialog.panelPage().Option3[6]->isChecked());
+    EXPECT_TRUE(dialog.panelPage().Option3[3]->isChecked());
+    EXPECT_TRUE(dialog.panelPage().Option3[4]->isChecked());
+    EXPECT_EQ(dialog.panelPage().txtSelectPanel[0]->text(), QStringLiteral("/panels/off.bmp"));
 }
 
 TEST_F(OptionsDialogTest, FolderChoosersFillTheirFolderAndACancelKeepsIt) {
-    for (std::size_t i = 0; i < dialog.Command3.size(); ++i) {
+    for (std::size_t i = 0; i < dialog.folderPage().Command3.size(); ++i) {
         SCOPED_TRACE(i);
-        dialog.Text2Box[i]->setText(QStringLiteral("/old"));
+        dialog.folderPage().Text2Box[i]->setText(QStringLiteral("/old"));
         companion.folderAnswer = QStringLiteral("/data/路線%1").arg(i);
-        dialog.Command3[i]->click();
+        dialog.folderPage().Command3[i]->click();
         EXPECT_EQ(dialog.Text2(static_cast<int>(i)), companion.folderAnswer);
         ASSERT_FALSE(companion.folderCalls.empty());
         EXPECT_EQ(companion.folderCalls.back().owner, &dialog);
         EXPECT_EQ(companion.folderCalls.back().title, QStringLiteral("フォルダーを選択してください"));
         companion.folderAnswer.clear();
-        dialog.Command3[i]->click();
+        dialog.folderPage().Command3[i]->click();
         EXPECT_EQ(dialog.Text2(static_cast<int>(i)), QStringLiteral("/data/路線%1").arg(i));
     }
     EXPECT_EQ(dialog.Text2(0), QStringLiteral("/data/路線0"));
@@ -340,15 +349,15 @@ TEST_F(OptionsDialogTest, FileChoosersFillTheirRowWithTheirFilterAndTitle) {
         QString filter, title;
     };
     std::vector<Row> rows;
-    dialog.Option3[1]->click(); // the picture rows are usable only when set individually
+    dialog.panelPage().Option3[1]->click(); // the picture rows are usable only when set individually
     for (int k : {0, 1, 3, 4, 5, 6, 7, 8, 9, 10}) {
         const auto i = static_cast<std::size_t>(k);
-        rows.push_back({dialog.cmdSelectSound[i], dialog.txtSelectSoundBox[i], soundFilter,
-                        QStringLiteral("サウンドの選択")});
+        rows.push_back({dialog.soundPage().cmdSelectSound[i], dialog.soundPage().txtSelectSoundBox[i],
+                        soundFilter, QStringLiteral("サウンドの選択")});
     }
     for (std::size_t i = 0; i < 3; ++i)
-        rows.push_back(
-            {dialog.Command6[i], dialog.txtSelectPanel[i], panelFilter, QStringLiteral("パネル画像の選択")});
+        rows.push_back({dialog.panelPage().Command6[i], dialog.panelPage().txtSelectPanel[i], panelFilter,
+                        QStringLiteral("パネル画像の選択")});
 
     for (std::size_t r = 0; r < rows.size(); ++r) {
         SCOPED_TRACE(r);
@@ -371,17 +380,17 @@ TEST_F(OptionsDialogTest, FileChoosersFillTheirRowWithTheirFilterAndTitle) {
     // Each button fills its own row only.
     EXPECT_EQ(dialog.txtSelectSound(0), QStringLiteral("/files/音0"));
     EXPECT_EQ(dialog.txtSelectSound(10), QStringLiteral("/files/音9"));
-    EXPECT_EQ(dialog.txtSelectPanel[2]->text(), QStringLiteral("/files/音12"));
+    EXPECT_EQ(dialog.panelPage().txtSelectPanel[2]->text(), QStringLiteral("/files/音12"));
 }
 
 TEST_F(OptionsDialogTest, ChosenColoursChangeTheirButtonAndACancelChangesNothing) {
-    dialog.Check1->click(); // the label colours are usable only with the labels on
+    dialog.panelPage().Check1->click(); // the label colours are usable only with the labels on
     std::vector<ColourButton*> buttons;
-    for (ColourButton* b : dialog.Command5)
+    for (ColourButton* b : dialog.panelPage().Command5)
         buttons.push_back(b);
-    for (ColourButton* b : dialog.Command8)
+    for (ColourButton* b : dialog.digitPage().Command8)
         buttons.push_back(b);
-    for (ColourButton* b : dialog.Command9)
+    for (ColourButton* b : dialog.stopNamePage().Command9)
         buttons.push_back(b);
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         SCOPED_TRACE(i);
@@ -400,8 +409,8 @@ TEST_F(OptionsDialogTest, ChosenColoursChangeTheirButtonAndACancelChangesNothing
         EXPECT_EQ(call.colour, before);
     }
     EXPECT_EQ(companion.colourCalls.size(), 2 * buttons.size());
-    EXPECT_EQ(dialog.Command5[0]->backColour(), 0x010203u);
-    EXPECT_EQ(dialog.Command9[1]->backColour(), 0x010203u * 8);
+    EXPECT_EQ(dialog.panelPage().Command5[0]->backColour(), 0x010203u);
+    EXPECT_EQ(dialog.stopNamePage().Command9[1]->backColour(), 0x010203u * 8);
 }
 
 TEST_F(OptionsDialogTest, TheChooserKeepsItsCustomColoursInTheDialog) {
@@ -411,7 +420,7 @@ TEST_F(OptionsDialogTest, TheChooserKeepsItsCustomColoursInTheDialog) {
     updated[5] = 0x445566;
     companion.customColoursAnswer = updated;
     companion.colourResult = 0; // updated even when no colour is chosen
-    dialog.Command9[0]->click();
+    dialog.stopNamePage().Command9[0]->click();
     EXPECT_EQ(companion.colourCalls.back().customColours[0], 0x112233u);
     EXPECT_EQ(dialog.CustomColors, updated);
 }
@@ -419,18 +428,18 @@ TEST_F(OptionsDialogTest, TheChooserKeepsItsCustomColoursInTheDialog) {
 TEST_F(OptionsDialogTest, ThePreviewDigitFollowsTheDigitColoursAtOnce) {
     companion.colourResult = 1;
     companion.colourAnswer = 0x0000FF;
-    dialog.Command8[2]->click();
-    EXPECT_EQ(dialog.Q_Degit1->DegitForeColor(), 0x0000FFu);
+    dialog.digitPage().Command8[2]->click();
+    EXPECT_EQ(dialog.digitPage().Q_Degit1->DegitForeColor(), 0x0000FFu);
     companion.colourAnswer = 0x00FF00;
-    dialog.Command8[0]->click();
-    EXPECT_EQ(dialog.Q_Degit1->BackColor(), 0x00FF00u);
-    EXPECT_EQ(dialog.Q_Degit1->BaseForeColor(), 0x969696u);
-    EXPECT_EQ(dialog.Q_Degit1->DegitForeColor(), 0x0000FFu);
+    dialog.digitPage().Command8[0]->click();
+    EXPECT_EQ(dialog.digitPage().Q_Degit1->BackColor(), 0x00FF00u);
+    EXPECT_EQ(dialog.digitPage().Q_Degit1->BaseForeColor(), 0x969696u);
+    EXPECT_EQ(dialog.digitPage().Q_Degit1->DegitForeColor(), 0x0000FFu);
     // Other colour buttons leave it.
     companion.colourAnswer = 0xFF0000;
-    dialog.Command9[0]->click();
-    dialog.Command5[0]->click();
-    EXPECT_EQ(dialog.Q_Degit1->BackColor(), 0x00FF00u);
+    dialog.stopNamePage().Command9[0]->click();
+    dialog.panelPage().Command5[0]->click();
+    EXPECT_EQ(dialog.digitPage().Q_Degit1->BackColor(), 0x00FF00u);
 }
 
 // Records the folders the dialog opens in the desktop's file manager.
@@ -446,12 +455,12 @@ TEST_F(OptionsDialogTest, OpensAnExistingFolderAndPassesOverAnEmptyOrMissingOne)
     FolderOpener opener;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &opener, "open");
     QTemporaryDir dir;
-    dialog.Text2Box[1]->setText(dir.path());
-    dialog.Command10[1]->click();
-    dialog.Text2Box[0]->setText(QString());
-    dialog.Command10[0]->click();
-    dialog.Text2Box[0]->setText(dir.path() + QStringLiteral("/missing"));
-    dialog.Command10[0]->click();
+    dialog.folderPage().Text2Box[1]->setText(dir.path());
+    dialog.folderPage().Command10[1]->click();
+    dialog.folderPage().Text2Box[0]->setText(QString());
+    dialog.folderPage().Command10[0]->click();
+    dialog.folderPage().Text2Box[0]->setText(dir.path() + QStringLiteral("/missing"));
+    dialog.folderPage().Command10[0]->click();
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     ASSERT_EQ(opener.opened.size(), 1u);
     EXPECT_EQ(opener.opened[0], QUrl::fromLocalFile(dir.path()));
@@ -468,13 +477,13 @@ TEST_F(OptionsInTheProgramTest, ThePanelChangesOnlyOnOk) {
     Form1& panel = app.panel();
     companion.colourResult = 1;
     companion.colourAnswer = 0x0000FF;
-    options.Command8[2]->click();
+    options.digitPage().Command8[2]->click();
     companion.colourAnswer = 0x00FF00;
-    options.Command9[1]->click();
+    options.stopNamePage().Command9[1]->click();
     EXPECT_EQ(panel.Degit[1]->DegitForeColor(), 0x72D2F8u);
     EXPECT_EQ(panel.Degit[70]->DegitForeColor(), 0x72D2F8u);
     EXPECT_EQ(panel.ChimeiCtl->ForeColor(), 0x00FFFFu);
-    EXPECT_EQ(options.Q_Degit1->DegitForeColor(), 0x0000FFu);
+    EXPECT_EQ(options.digitPage().Q_Degit1->DegitForeColor(), 0x0000FFu);
 
     options.show();
     options.Command4->click();
@@ -487,8 +496,8 @@ TEST_F(OptionsInTheProgramTest, ThePanelChangesOnlyOnOk) {
 
 TEST_F(OptionsInTheProgramTest, TheStartUpDefaultsEnableTheLabelColours) {
     app.start();
-    EXPECT_TRUE(app.options().Check1->isChecked());
-    EXPECT_TRUE(app.options().Frame3->isEnabled());
+    EXPECT_TRUE(app.options().panelPage().Check1->isChecked());
+    EXPECT_TRUE(app.options().panelPage().Frame3->isEnabled());
 }
 
 } // namespace

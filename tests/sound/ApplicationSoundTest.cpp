@@ -5,6 +5,8 @@
 #include "FakeSoundOutput.h"
 #include "FakeSpeechEngine.h"
 #include "FakeSynthesis.h"
+#include "FolderPage.h"
+#include "SoundPage.h"
 #include "frmCtl.h"
 #include "frmOption.h"
 
@@ -36,7 +38,7 @@ TEST_F(ApplicationSoundTest, AKeypadKeyPlaysTheKeySoundOnTheFirstChannel) {
     QFile f(key);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
-    app.options().txtSelectSoundBox[1]->setText(key);
+    app.options().soundPage().txtSelectSoundBox[1]->setText(key);
     QTest::mouseClick(app.controlPanel().CommandButton1[1], Qt::LeftButton);
     EXPECT_TRUE(output.log.contains("load 0 " + key + " wave"));
     EXPECT_TRUE(output.isPlaying(0));
@@ -173,8 +175,8 @@ TEST(ApplicationTapeRouteTest, AfterResetTheFirstAnnouncementIsReadyForTheFirstP
     Application app{fake.platform, companion, output, speech};
     app.start();
     frmCtl& ctl = app.controlPanel();
-    app.options().Text2Box[0]->setText(QStringLiteral(SAMPLES_DIR));
-    app.options().Text2Box[1]->setText(QStringLiteral(SAMPLES_DIR));
+    app.options().folderPage().Text2Box[0]->setText(QStringLiteral(SAMPLES_DIR));
+    app.options().folderPage().Text2Box[1]->setText(QStringLiteral(SAMPLES_DIR));
     ctl.CommandButton1[10]->click(); // 系統
     ctl.CommandButton1[1]->click();
     ctl.Command1[1]->click(); // リセット

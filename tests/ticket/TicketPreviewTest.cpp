@@ -3,6 +3,7 @@
 #include "FakePlatform.h"
 #include "FakeSpeechEngine.h"
 #include "Fixtures.h"
+#include "FolderPage.h"
 #include "IniFile.h"
 #include "NullSoundOutput.h"
 #include "PluginFixtures.h"
@@ -11,6 +12,7 @@
 #include "SeirikenPicture.h"
 #include "SeirikenPlugin.h"
 #include "TicketCompanion.h"
+#include "TicketPage.h"
 #include "frmCtl.h"
 #include "frmOption.h"
 
@@ -50,7 +52,7 @@ protected:
     QString notPlugin = writePlugin(dir.filePath(QStringLiteral("text.4SP")), "4SP=1\n[Ticket]\nWidth=0\n");
 
     void SetUp() override {
-        options.Text2Box[0]->setText(dir.path());
+        options.folderPage().Text2Box[0]->setText(dir.path());
         writeFile(dir.filePath(QStringLiteral("12.hy3")), fareFileBytes(makeRoute(6)));
     }
     // 系統 12 区間 1 リセット on the keypad.
@@ -60,8 +62,8 @@ protected:
         QTest::mouseClick(ctl.Command1[1], Qt::LeftButton);
     }
     void usePlugin(const QString& path) {
-        options.chkUseSeiriPrevBox->setChecked(true);
-        options.txtSeiriPlgDirBox->setText(path);
+        options.ticketPage().chkUseSeiriPrevBox->setChecked(true);
+        options.ticketPage().txtSeiriPlgDirBox->setText(path);
         options.SetPlgin(path);
     }
     bool allWhite() const {
@@ -73,8 +75,8 @@ protected:
     }
     QStringList listLines() const {
         QStringList lines;
-        for (int i = 0; i < options.List1->count(); ++i)
-            lines << options.List1->item(i)->text();
+        for (int i = 0; i < options.ticketPage().List1->count(); ++i)
+            lines << options.ticketPage().List1->item(i)->text();
         return lines;
     }
 };
@@ -85,7 +87,7 @@ TEST_F(TicketPreviewTest, SetPlginDescribesThePluginAndSizesThePreview) {
     EXPECT_EQ(listLines().size(), 6);
     EXPECT_EQ(listLines().value(0), QStringLiteral("日付の印字 ---> 可能"));
     EXPECT_EQ(listLines().value(5), QStringLiteral("社名切り替え:---> 可能"));
-    EXPECT_EQ(options.txtPlginComment->toPlainText(), QStringLiteral("一行目\n二行目"));
+    EXPECT_EQ(options.ticketPage().txtPlginComment->toPlainText(), QStringLiteral("一行目\n二行目"));
     EXPECT_EQ(picture.size(), QSize(100, 40));
     EXPECT_EQ(picture.image().size(), QSize(100, 40));
     ASSERT_EQ(ctl.Combo1->count(), 2);
@@ -100,7 +102,7 @@ TEST_F(TicketPreviewTest, SetPlginChangesNothingForAnEmptyPathOrAFileThatIsNotAP
         EXPECT_EQ(listLines().size(), 6);
         EXPECT_EQ(picture.size(), QSize(100, 40));
         EXPECT_EQ(ctl.Combo1->count(), 2);
-        EXPECT_FALSE(options.txtPlginComment->toPlainText().isEmpty());
+        EXPECT_FALSE(options.ticketPage().txtPlginComment->toPlainText().isEmpty());
     }
 }
 
@@ -114,29 +116,29 @@ TEST_F(TicketPreviewTest, AWithoutCompaniesLeavesTheCompanyListAlone) {
 }
 
 TEST_F(TicketPreviewTest, ChoosingAPluginEmptiesTheCompanyListAndTakesThePath) {
-    options.chkUseSeiriPrevBox->setChecked(true); // the frames of the page are usable
+    options.ticketPage().chkUseSeiriPrevBox->setChecked(true); // the frames of the page are usable
     ctl.Combo1->addItem(QStringLiteral("前から"));
     dialogs.fileAnswer = plugin;
-    options.Command1->click();
+    options.ticketPage().Command1->click();
     ASSERT_EQ(dialogs.fileCalls.size(), 1u);
     EXPECT_EQ(dialogs.fileCalls[0].owner, &options);
     EXPECT_EQ(dialogs.fileCalls[0].filter, QStringLiteral("整理券プラグイン(*.4SP)") + QChar(u'\0') +
                                                QStringLiteral("*.4SP") + QChar(u'\0') + QChar(u'\0'));
     EXPECT_EQ(dialogs.fileCalls[0].title, QStringLiteral("プラグインの選択"));
-    EXPECT_EQ(options.txtSeiriPlgDirBox->text(), plugin);
+    EXPECT_EQ(options.ticketPage().txtSeiriPlgDirBox->text(), plugin);
     EXPECT_EQ(ctl.Combo1->count(), 2);
     EXPECT_TRUE(fake.messages.shown.empty());
 }
 
 TEST_F(TicketPreviewTest, ABadChoiceOrACancelIsReportedAndKeepsThePath) {
-    options.chkUseSeiriPrevBox->setChecked(true); // the frames of the page are usable
-    options.txtSeiriPlgDirBox->setText(QStringLiteral("before.4SP"));
+    options.ticketPage().chkUseSeiriPrevBox->setChecked(true); // the frames of the page are usable
+    options.ticketPage().txtSeiriPlgDirBox->setText(QStringLiteral("before.4SP"));
     for (const QString& answer : {notPlugin, QString()}) {
         ctl.Combo1->addItem(QStringLiteral("前から"));
         fake.messages.shown.clear();
         dialogs.fileAnswer = answer;
-        options.Command1->click();
-        EXPECT_EQ(options.txtSeiriPlgDirBox->text(), QStringLiteral("before.4SP"));
+        options.ticketPage().Command1->click();
+        EXPECT_EQ(options.ticketPage().txtSeiriPlgDirBox->text(), QStringLiteral("before.4SP"));
         EXPECT_EQ(ctl.Combo1->count(), 0);
         ASSERT_EQ(fake.messages.shown.size(), 1u);
         EXPECT_EQ(fake.messages.shown[0].text,
@@ -148,42 +150,42 @@ TEST_F(TicketPreviewTest, ABadChoiceOrACancelIsReportedAndKeepsThePath) {
 
 TEST_F(TicketPreviewTest, ClearingThePluginEmptiesThePageButKeepsThePreviewSize) {
     usePlugin(plugin);
-    options.Command11->click();
-    EXPECT_TRUE(options.txtSeiriPlgDirBox->text().isEmpty());
-    EXPECT_EQ(options.List1->count(), 0);
-    EXPECT_TRUE(options.txtPlginComment->toPlainText().isEmpty());
+    options.ticketPage().Command11->click();
+    EXPECT_TRUE(options.ticketPage().txtSeiriPlgDirBox->text().isEmpty());
+    EXPECT_EQ(options.ticketPage().List1->count(), 0);
+    EXPECT_TRUE(options.ticketPage().txtPlginComment->toPlainText().isEmpty());
     EXPECT_EQ(picture.size(), QSize(100, 40));
     EXPECT_EQ(ctl.Combo1->count(), 2);
 }
 
 TEST_F(TicketPreviewTest, AChosenFixedDateIsShownAsYearMonthDay) {
-    options.chkUseSeiriPrevBox->setChecked(true); // the frames of the page are usable
-    const QString today = options.Label10Label->text();
+    options.ticketPage().chkUseSeiriPrevBox->setChecked(true); // the frames of the page are usable
+    const QString today = options.ticketPage().Label10Label->text();
     EXPECT_EQ(today, QStringLiteral("2009/12/19"));
     dialogs.dlg111Result = 0;
     dialogs.dlg111Date = {2010, 1, 0, 2, 0, 0, 0, 0};
-    options.Command7->click();
-    EXPECT_EQ(options.Label10Label->text(), today);
+    options.ticketPage().Command7->click();
+    EXPECT_EQ(options.ticketPage().Label10Label->text(), today);
     dialogs.dlg111Result = 1;
     dialogs.dlg111Date = {2009, 3, 4, 5, 0, 0, 0, 0};
-    options.Command7->click();
-    EXPECT_EQ(options.Label10Label->text(), QStringLiteral("2009/03/05"));
+    options.ticketPage().Command7->click();
+    EXPECT_EQ(options.ticketPage().Label10Label->text(), QStringLiteral("2009/03/05"));
     ASSERT_EQ(dialogs.dlg111Calls.size(), 2u);
     EXPECT_EQ(dialogs.dlg111Calls[0], &options);
 }
 
 TEST_F(TicketPreviewTest, TheUseBoxShowsAndHidesBothFrames) {
-    for (QGroupBox* frame : {options.Frame10, options.Frame7}) {
+    for (QGroupBox* frame : {options.ticketPage().Frame10, options.ticketPage().Frame7}) {
         EXPECT_TRUE(frame->isHidden());
         EXPECT_FALSE(frame->isEnabled());
     }
-    options.chkUseSeiriPrevBox->setChecked(true);
-    for (QGroupBox* frame : {options.Frame10, options.Frame7}) {
+    options.ticketPage().chkUseSeiriPrevBox->setChecked(true);
+    for (QGroupBox* frame : {options.ticketPage().Frame10, options.ticketPage().Frame7}) {
         EXPECT_FALSE(frame->isHidden());
         EXPECT_TRUE(frame->isEnabled());
     }
-    options.chkUseSeiriPrevBox->setChecked(false);
-    for (QGroupBox* frame : {options.Frame10, options.Frame7}) {
+    options.ticketPage().chkUseSeiriPrevBox->setChecked(false);
+    for (QGroupBox* frame : {options.ticketPage().Frame10, options.ticketPage().Frame7}) {
         EXPECT_TRUE(frame->isHidden());
         EXPECT_FALSE(frame->isEnabled());
     }
@@ -203,7 +205,7 @@ TEST_F(TicketPreviewTest, Check4OpensAndClosesThePreviewHalf) {
 }
 
 TEST_F(TicketPreviewTest, ThePreviewIsClearedAtEveryStopEvenWhenOff) {
-    options.txtSeiriPlgDirBox->setText(plugin);
+    options.ticketPage().txtSeiriPlgDirBox->setText(plugin);
     picture.image().fill(Qt::black);
     resetRoute();
     EXPECT_TRUE(allWhite());
@@ -235,7 +237,7 @@ TEST_F(TicketPreviewTest, EveryStopShownDrawsItsTicket) {
     EXPECT_EQ(picture.image(), expected(1));
     QTest::mouseClick(ctl.Command2[1], Qt::LeftButton);
     EXPECT_EQ(picture.image(), expected(2));
-    options.chkUseSeiriPrevBox->setChecked(false);
+    options.ticketPage().chkUseSeiriPrevBox->setChecked(false);
     QTest::mouseClick(ctl.Command2[0], Qt::LeftButton);
     EXPECT_TRUE(allWhite());
 }
@@ -258,11 +260,11 @@ TEST_F(TicketPreviewTest, StartUpDescribesTheStoredPluginAndOpensTheStoredPrevie
         writeFile(platform.executable.dir + QStringLiteral("/MZ70.in4"), IniFile::write(records).bytes);
         started.start();
         EXPECT_TRUE(platform.messages.shown.empty()) << platform.messages.lastText().toStdString();
-        EXPECT_EQ(started.options().txtSeiriPlgDirBox->text(), c.path);
-        EXPECT_EQ(started.options().List1->count(), c.lines);
+        EXPECT_EQ(started.options().ticketPage().txtSeiriPlgDirBox->text(), c.path);
+        EXPECT_EQ(started.options().ticketPage().List1->count(), c.lines);
         EXPECT_EQ(started.controlPanel().picSeirikenPrev->size(), c.size);
         EXPECT_EQ(started.controlPanel().Check4->text(), QStringLiteral("<<"));
-        EXPECT_FALSE(started.options().Frame10->isHidden());
+        EXPECT_FALSE(started.options().ticketPage().Frame10->isHidden());
     }
 }
 
@@ -278,8 +280,8 @@ TEST_P(TicketDateTest, TheTicketCarriesTheDateOfItsMode) {
     const QByteArray datePlugin = "4SP=1\n[Ticket]\nWidth=120\nHeight=20\nCanDate=1\n"
                                   "[Field]\nKind=Date\nRect=0,0,120,20\nSize=14\n";
     usePlugin(writePlugin(dir.filePath(QStringLiteral("date.4SP")), datePlugin));
-    options.Option4Button[static_cast<std::size_t>(GetParam().mode)]->setChecked(true);
-    options.Label10Label->setText(QStringLiteral("2009/03/05"));
+    options.ticketPage().Option4Button[static_cast<std::size_t>(GetParam().mode)]->setChecked(true);
+    options.ticketPage().Label10Label->setText(QStringLiteral("2009/03/05"));
     resetRoute();
     fake.clock.fixed = QDateTime(QDate(2009, 12, 20), QTime(8, 0, 0));
     QTest::mouseClick(ctl.Command2[1], Qt::LeftButton);

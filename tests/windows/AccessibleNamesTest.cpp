@@ -1,6 +1,7 @@
 #include "ColourButton.h"
 #include "FakeApplication.h"
 #include "Form1.h"
+#include "PanelPage.h"
 #include "WidgetStyle.h"
 #include "frmCtl.h"
 #include "frmOption.h"
@@ -83,7 +84,7 @@ TEST_F(AccessibleNamesTest, BacklightFollowsTheButtonsAccessibleAction) {
         ASSERT_TRUE(a && a->actionInterface());
         a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
         EXPECT_TRUE(ctl.Option4[state]->isChecked());
-        const quint32 expected = app.options().Command5[state]->backColour();
+        const quint32 expected = app.options().panelPage().Command5[state]->backColour();
         EXPECT_EQ(app.panel().lblSeiriNum[1]->palette().color(QPalette::WindowText), colorFromBgr(expected))
             << state;
     }

@@ -9,6 +9,7 @@
 #include "Fixtures.h"
 #include "Form1.h"
 #include "NullSoundOutput.h"
+#include "PanelPage.h"
 #include "frmCtl.h"
 #include "frmOption.h"
 
@@ -36,10 +37,11 @@ protected:
     QColor labelColour() const { return panel.lblSeiriNum[70]->palette().color(QPalette::WindowText); }
     void chooseUserPicture(int state, const QString& file) {
         constexpr std::array<int, 3> userOption{6, 2, 5};
-        options.Option3[1]->setChecked(true);
-        options.Option3[static_cast<std::size_t>(userOption[static_cast<std::size_t>(state)])]->setChecked(
-            true);
-        options.txtSelectPanel[static_cast<std::size_t>(state)]->setText(file);
+        options.panelPage().Option3[1]->setChecked(true);
+        options.panelPage()
+            .Option3[static_cast<std::size_t>(userOption[static_cast<std::size_t>(state)])]
+            ->setChecked(true);
+        options.panelPage().txtSelectPanel[static_cast<std::size_t>(state)]->setText(file);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "FakePlatform.h"
 #include "FakeSpeechEngine.h"
 #include "Fixtures.h"
+#include "FolderPage.h"
 #include "Form1.h"
 #include "NullSoundOutput.h"
 #include "frmCtl.h"
@@ -27,7 +28,7 @@ protected:
     frmCtl& ctl = app.controlPanel();
 
     void SetUp() override {
-        app.options().Text2Box[0]->setText(dir.path());
+        app.options().folderPage().Text2Box[0]->setText(dir.path());
         writeFile(dir.filePath(QStringLiteral("12.hy3")), fareFileBytes(makeRoute(6)));
     }
     void press(std::initializer_list<int> keys) {

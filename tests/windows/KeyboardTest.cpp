@@ -1,5 +1,6 @@
 #include "DigitList.h"
 #include "FakeApplication.h"
+#include "FolderPage.h"
 #include "Form1.h"
 #include "KeyboardShortcuts.h"
 #include "frmCtl.h"
@@ -29,8 +30,8 @@ protected:
     std::vector<QAbstractButton*> pressed;
 
     void SetUp() override {
-        app.options().Text2Box[0]->setText(QStringLiteral(SAMPLES_DIR));
-        app.options().Text2Box[1]->setText(QStringLiteral(SAMPLES_DIR));
+        app.options().folderPage().Text2Box[0]->setText(QStringLiteral(SAMPLES_DIR));
+        app.options().folderPage().Text2Box[1]->setText(QStringLiteral(SAMPLES_DIR));
         app.start();
         for (QAbstractButton* button : ctl.findChildren<QAbstractButton*>())
             QObject::connect(button, &QAbstractButton::clicked, button,

@@ -4,6 +4,7 @@
 #include "FakePlatform.h"
 #include "FakeSpeechEngine.h"
 #include "Fixtures.h"
+#include "FolderPage.h"
 #include "Form1.h"
 #include "NullSoundOutput.h"
 #include "QDegit.h"
@@ -179,7 +180,7 @@ namespace {
 // panel's digits and stop-name display as a screen reader would.
 TEST_F(PanelWindowTest, DrivingARouteShowsItsFaresStopByStop) {
     QTemporaryDir dir;
-    app.options().Text2Box[0]->setText(dir.path());
+    app.options().folderPage().Text2Box[0]->setText(dir.path());
     writeFile(dir.filePath(QStringLiteral("1.hy3")), fareFileBytes(makeRoute(4)));
     app.start();
     for (int key : {10, 1, 11, 1})

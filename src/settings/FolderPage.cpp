@@ -1,0 +1,63 @@
+#include "FolderPage.h"
+
+#include "OptionPageParts.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+using namespace optionparts;
+
+FolderPage::FolderPage(const QString& title, OptionChoosers& choosers, QWidget* parent)
+    : QGroupBox(title, parent), choosers_(choosers) {
+    QVBoxLayout* layout = pageLayout(this);
+    const std::array<QString, 2> captions{QStringLiteral("運賃データ(*.hy3)のあるフォルダー："),
+                                          QStringLiteral("放送用データ(*****Tp.csv)のあるフォルダー：")};
+    const std::array<QString, 2> openCaptions{QStringLiteral("上記運賃データの場所をエクスプローラで開く"),
+                                              QStringLiteral("上記放送用データの場所をエクスプローラで開く")};
+    for (std::size_t i = 0; i < Text2Box.size(); ++i) {
+        if (i > 0)
+            layout->addSpacing(14);
+        Label3[i] = makeLabel(captions[i], this);
+        layout->addWidget(Label3[i]);
+        Text2Box[i] = textBox(this);
+        Command3[i] = browseButton(this);
+        layout->addLayout(pathRow(Text2Box[i], Command3[i]));
+        Command10[i] = makeButton(openCaptions[i], this);
+        layout->addWidget(Command10[i], 0, Qt::AlignLeft);
+    }
+    layout->addStretch(1);
+
+    for (std::size_t i = 0; i < Command3.size(); ++i)
+        connect(Command3[i], &QPushButton::clicked, this, [this, i] {
+            const QString folder = choosers_.chooseFolder();
+            if (!folder.isEmpty())
+                Text2Box[i]->setText(folder);
+        });
+    for (std::size_t i = 0; i < Command10.size(); ++i)
+        connect(Command10[i], &QPushButton::clicked, this, [this, i] { openFolder(i); });
+
+    // Names for assistive technology where the caption is "..." or shared.
+    const std::array<QString, 2> folders{QStringLiteral("運賃データ(*.hy3)のあるフォルダー"),
+                                         QStringLiteral("放送用データ(*****Tp.csv)のあるフォルダー")};
+    for (std::size_t i = 0; i < folders.size(); ++i) {
+        Text2Box[i]->setAccessibleName(folders[i]);
+        Command3[i]->setAccessibleName(folders[i] + QStringLiteral("を選択"));
+    }
+}
+
+// Shows the folder in the desktop's file manager. An empty or missing folder shows nothing, and a
+// failure to open is passed over.
+void FolderPage::openFolder(std::size_t index) {
+    const QString folder = Text2Box.at(index)->text();
+    if (folder.isEmpty())
+        return;
+    const QFileInfo info(folder);
+    if (!info.exists())
+        return;
+    QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+}

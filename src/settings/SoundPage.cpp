@@ -1,0 +1,208 @@
+#include "SoundPage.h"
+
+#include "OptionPageParts.h"
+#include "WrappingRadioButton.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+using namespace optionparts;
+
+namespace {
+
+QString soundFilter() {
+    return companionFilter({QStringLiteral("Waveサウンド(*.wav)"), QStringLiteral("*.wav"),
+                            QStringLiteral("MP3サウンド(*.mp3)"), QStringLiteral("*.mp3"),
+                            QStringLiteral("MIDIシーケンス(*.mid)"), QStringLiteral("*.mid")});
+}
+
+// A sound row of a sub-page: caption (an option button or a label), the file and its "...".
+void addSoundRow(QGridLayout* grid, int row, QWidget* caption, QLineEdit* box, QPushButton* browse) {
+    grid->addWidget(caption, row, 0);
+    grid->addWidget(box, row, 1);
+    grid->addWidget(browse, row, 2);
+}
+
+QGridLayout* soundGrid(int indent) {
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(indent, 0, 0, 0);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(2);
+    grid->setColumnMinimumWidth(0, kSoundLabelWidth - indent);
+    grid->setColumnStretch(1, 1);
+    return grid;
+}
+
+} // namespace
+
+SoundPage::SoundPage(const QString& title, OptionChoosers& choosers, QWidget* parent)
+    : QGroupBox(title, parent), choosers_(choosers) {
+    for (std::size_t i = 0; i < txtSelectSoundBox.size(); ++i) {
+        txtSelectSoundBox[i] = textBox(this);
+        cmdSelectSound[i] = browseButton(this);
+    }
+    txtSelectSoundBox[OptionStore::UnusedSound]->hide();
+    cmdSelectSound[OptionStore::UnusedSound]->hide();
+    QVBoxLayout* layout = pageLayout(this);
+    auto* rows = new QGridLayout;
+    rows->setHorizontalSpacing(4);
+    rows->setVerticalSpacing(3);
+    const std::array<QString, 2> captions{QStringLiteral("系統設定時のサウンド："),
+                                          QStringLiteral("リセット時のサウンド：")};
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        Label1[i] = makeLabel(captions[i], this);
+        Label1[i]->setFixedWidth(kSoundLabelWidth);
+        const int row = static_cast<int>(i);
+        rows->addWidget(Label1[i], row, 0);
+        rows->addWidget(txtSelectSoundBox[i], row, 1);
+        rows->addWidget(cmdSelectSound[i], row, 2);
+    }
+    layout->addLayout(rows);
+
+    Option5[StepSoundPage] = makeButton(QStringLiteral("送り・戻し時のサウンド..."), this);
+    Option5[PreSoundPage] = makeButton(QStringLiteral("放送前のサウンド..."), this);
+    auto* subPageButtons = new QButtonGroup(this);
+    QHBoxLayout* buttons = rowLayout();
+    for (SubPage i : {StepSoundPage, PreSoundPage}) {
+        Option5[i]->setCheckable(true);
+        subPageButtons->addButton(Option5[i]);
+        buttons->addWidget(Option5[i]);
+    }
+    Label1[7] = makeLabel(
+        QStringLiteral("「放送前のサウンド」再生時は、停名のスクロールが停止することがありますので、"
+                       "あらかじめご了承ください。"),
+        this, true);
+    buttons->addSpacing(4);
+    buttons->addWidget(Label1[7], 1);
+    layout->addLayout(buttons);
+
+    soundPages_ = new QStackedWidget(this);
+    Frame2[PreSoundPage] = new QGroupBox(
+        QStringLiteral("放送前のサウンド：※音声合成放送機能が有効でない場合は以下の設定は意味を持ちません。"),
+        soundPages_);
+    Frame2[StepSoundPage] = new QGroupBox(QStringLiteral("送り・戻し時のサウンド"), soundPages_);
+    soundPages_->addWidget(Frame2[PreSoundPage]);
+    soundPages_->addWidget(Frame2[StepSoundPage]);
+    buildSubPage(
+        Frame2[StepSoundPage],
+        {Frame8, Option6Button, QStringLiteral("同期再生(サウンドが完全に再生された後で運賃切り替え)"),
+         QStringLiteral("非同期再生(サウンドを再生しながら運賃切り替え)"), OptionStore::PlayAsync,
+         OptionStore::StepSoundAlways, OptionStore::StepSoundByColumn,
+         QStringLiteral("運賃データ(*.hy3)の特定の列のデータから判断して、以下の指定したサウンドを鳴らす"
+                        "（指定した列のデータの内容が1～3以外の場合はサウンドは鳴りません）"),
+         OptionStore::StepSoundFile, OptionStore::StepSound1, 3, true});
+    buildSubPage(Frame2[PreSoundPage],
+                 {Frame9, Option7Button, QStringLiteral("同期再生(サウンドが完全に再生された後で放送開始)"),
+                  QStringLiteral("非同期再生(サウンドを再生しながら放送開始)"), OptionStore::PlaySync,
+                  OptionStore::PreSoundAlways, OptionStore::PreSoundByFlag,
+                  QStringLiteral("放送データ(*.Tp.csv)内のフラグから判断して、以下の指定したサウンドを鳴らす"
+                                 "（フラグの内容が1～3以外の場合はサウンドは鳴りません）"),
+                  OptionStore::PreSoundFile, OptionStore::PreSound1, 9, false});
+    Option5[StepSoundPage]->setChecked(true);
+    soundPages_->setCurrentWidget(Frame2[StepSoundPage]);
+    layout->addWidget(soundPages_, 1);
+
+    for (std::size_t i = 0; i < Option5.size(); ++i)
+        connect(Option5[i], &QPushButton::toggled, this, [this, i](bool checked) {
+            if (checked)
+                soundPages_->setCurrentWidget(Frame2[i]);
+        });
+    for (std::size_t i = 0; i < cmdSelectSound.size(); ++i)
+        connect(cmdSelectSound[i], &QPushButton::clicked, this, [this, i] { chooseSound(i); });
+    nameControls();
+    for (int n = 1; n <= kDataColumnCount; ++n)
+        Combo1List->addItem(QString::number(n));
+    Combo1List->setCurrentIndex(0);
+}
+
+// One sub-page: how the sound plays, one sound always or one of three by a value of the data.
+void SoundPage::buildSubPage(QGroupBox* page, const SubPageParts& parts) {
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(6, 2, 6, 4);
+    layout->setSpacing(3);
+    parts.methodFrame = new QGroupBox(QStringLiteral("再生方法"), page);
+    auto* method = new QVBoxLayout(parts.methodFrame);
+    method->setContentsMargins(8, 0, 8, 2);
+    method->setSpacing(0);
+    parts.method[OptionStore::PlaySync] = new WrappingRadioButton(parts.syncCaption, parts.methodFrame);
+    parts.method[OptionStore::PlayAsync] = new WrappingRadioButton(parts.asyncCaption, parts.methodFrame);
+    exclusive(this, {parts.method[OptionStore::PlaySync], parts.method[OptionStore::PlayAsync]});
+    parts.method[parts.defaultMode]->setChecked(true);
+    method->addWidget(parts.method[OptionStore::PlaySync]);
+    method->addWidget(parts.method[OptionStore::PlayAsync]);
+    layout->addWidget(parts.methodFrame);
+
+    Option2Button[parts.always] = new QRadioButton(QStringLiteral("常に右記のサウンドを鳴らす"), page);
+    Option2Button[parts.byData] = new WrappingRadioButton(parts.byDataCaption, page);
+    exclusive(this, {Option2Button[parts.always], Option2Button[parts.byData]});
+    Option2Button[parts.always]->setChecked(true);
+    QGridLayout* always = soundGrid(0);
+    addSoundRow(always, 0, Option2Button[parts.always], txtSelectSoundBox[parts.alwaysBox],
+                cmdSelectSound[parts.alwaysBox]);
+    layout->addLayout(always);
+    layout->addWidget(Option2Button[parts.byData]);
+
+    if (parts.columnRow) {
+        Label1[2] = makeLabel(QStringLiteral("運賃データの"), page);
+        Combo1List = dropDownList(page, kColumnListWidth);
+        QHBoxLayout* column = rowLayout(20);
+        column->addWidget(Label1[2]);
+        column->addWidget(Combo1List);
+        column->addWidget(makeLabel(QStringLiteral("列目"), page));
+        column->addSpacing(8);
+        column->addWidget(makeLabel(QStringLiteral("のデータが、"), page));
+        column->addStretch(1);
+        layout->addLayout(column);
+    }
+
+    QGridLayout* byValue = soundGrid(20);
+    for (int value = 1; value <= 3; ++value) {
+        const std::size_t label = parts.firstValueLabel + static_cast<std::size_t>(value - 1);
+        const std::size_t box = static_cast<std::size_t>(parts.firstValueBox + value - 1);
+        Label1[label] = makeLabel(QStringLiteral("「%1」の場合").arg(value), page);
+        addSoundRow(byValue, value - 1, Label1[label], txtSelectSoundBox[box], cmdSelectSound[box]);
+    }
+    layout->addLayout(byValue);
+    layout->addStretch(1);
+}
+
+void SoundPage::chooseSound(std::size_t index) {
+    const QString file = choosers_.chooseFile(soundFilter(), QStringLiteral("サウンドの選択"));
+    if (!file.isEmpty())
+        txtSelectSoundBox.at(index)->setText(file);
+}
+
+void SoundPage::nameControls() {
+    const QString step = QStringLiteral("送り・戻し時のサウンド");
+    const QString pre = QStringLiteral("放送前のサウンド");
+    const std::array<QString, 11> sounds{QStringLiteral("系統設定時のサウンド"),
+                                         QStringLiteral("リセット時のサウンド"),
+                                         {},
+                                         pre + QStringLiteral("（常に）"),
+                                         pre + QStringLiteral("「1」の場合"),
+                                         pre + QStringLiteral("「2」の場合"),
+                                         pre + QStringLiteral("「3」の場合"),
+                                         step + QStringLiteral("（常に）"),
+                                         step + QStringLiteral("「1」の場合"),
+                                         step + QStringLiteral("「2」の場合"),
+                                         step + QStringLiteral("「3」の場合")};
+    for (std::size_t i = 0; i < sounds.size(); ++i) {
+        if (i == OptionStore::UnusedSound)
+            continue;
+        txtSelectSoundBox[i]->setAccessibleName(sounds[i]);
+        cmdSelectSound[i]->setAccessibleName(sounds[i] + QStringLiteral("を選択"));
+    }
+    Option2Button[OptionStore::StepSoundAlways]->setAccessibleName(
+        step + QStringLiteral("：常に右記のサウンドを鳴らす"));
+    Option2Button[OptionStore::PreSoundAlways]->setAccessibleName(
+        pre + QStringLiteral("：常に右記のサウンドを鳴らす"));
+    Combo1List->setAccessibleName(QStringLiteral("サウンドを決める運賃データの列"));
+}

@@ -1,0 +1,180 @@
+#include "TicketPage.h"
+
+#include "Clock.h"
+#include "Companion.h"
+#include "MessageBox.h"
+#include "OptionPageParts.h"
+#include "PlgInfoLines.h"
+#include "SeirikenPicture.h"
+#include "WrappingRadioButton.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace optionparts;
+
+// What its controls do belongs to the ticket preview.
+TicketPage::TicketPage(const QString& title, const Clock& clock, OptionChoosers& choosers, QWidget* parent)
+    : QGroupBox(title, parent), choosers_(choosers) {
+    QVBoxLayout* layout = pageLayout(this);
+    chkUseSeiriPrevBox = new QCheckBox(QStringLiteral("整理券プレビュー機能を使用する"), this);
+    layout->addWidget(chkUseSeiriPrevBox);
+
+    Frame10 = makeFrame(QStringLiteral("整理券プラグイン設定"), this);
+    auto* plugin = new QVBoxLayout(Frame10);
+    plugin->setContentsMargins(8, 2, 8, 4);
+    plugin->setSpacing(3);
+    Label2 = makeLabel(
+        QStringLiteral("整理券プラグイン（整理券プレビューを使用しない場合は、何も入れないでください）："),
+        Frame10, true);
+    plugin->addWidget(Label2);
+    txtSeiriPlgDirBox = textBox(Frame10);
+    Command1 = browseButton(Frame10);
+    Command11 = makeButton(QStringLiteral("×"), Frame10);
+    Command11->setFixedWidth(kBrowseButtonWidth);
+    QHBoxLayout* path = pathRow(txtSeiriPlgDirBox, Command1);
+    path->addWidget(Command11);
+    plugin->addLayout(path);
+    auto* about = new QGridLayout;
+    about->setHorizontalSpacing(8);
+    about->setVerticalSpacing(1);
+    Label11 = makeLabel(QStringLiteral("上記プラグインのプロパティ："), Frame10);
+    List1 = new QListWidget(Frame10);
+    Label13 = makeLabel(QStringLiteral("上記プラグインの特記事項："), Frame10);
+    txtPlginComment = new QPlainTextEdit(Frame10);
+    txtPlginComment->setReadOnly(true);
+    for (QWidget* box : {static_cast<QWidget*>(List1), static_cast<QWidget*>(txtPlginComment)})
+        box->setFixedHeight(64);
+    about->addWidget(Label11, 0, 0);
+    about->addWidget(List1, 1, 0);
+    about->addWidget(Label13, 0, 1);
+    about->addWidget(txtPlginComment, 1, 1);
+    plugin->addLayout(about);
+    layout->addWidget(Frame10);
+
+    Frame7 = makeFrame(
+        QStringLiteral("日付の設定（整理券プラグインが日付の印字をサポートしているときに有効）"), this);
+    auto* date = new QVBoxLayout(Frame7);
+    date->setContentsMargins(8, 2, 8, 4);
+    date->setSpacing(2);
+    Option4Button[OptionStore::DateAtPrint] = new WrappingRadioButton(
+        QStringLiteral("システムの日付を使用（整理券印字と同時に日付を更新、デフォルト）"), Frame7);
+    Option4Button[OptionStore::DateAtRouteSet] = new WrappingRadioButton(
+        QStringLiteral("システムの日付を使用（系統設定した時点の日付を保持）"), Frame7);
+    Option4Button[OptionStore::DateFixed] = new QRadioButton(QStringLiteral("右記の日付に固定"), Frame7);
+    exclusive(this, {Option4Button[OptionStore::DateAtPrint], Option4Button[OptionStore::DateAtRouteSet],
+                     Option4Button[OptionStore::DateFixed]});
+    Option4Button[OptionStore::DateAtPrint]->setChecked(true);
+    date->addWidget(Option4Button[OptionStore::DateAtPrint]);
+    date->addWidget(Option4Button[OptionStore::DateAtRouteSet]);
+    Label14 =
+        makeLabel(QStringLiteral("系統設定した際の日付が保持され、日付が途中で変わっても次回系統設定するまで"
+                                 "整理券の日付変更を行いません。"),
+                  Frame7, true);
+    Label14->setContentsMargins(20, 0, 0, 0);
+    date->addWidget(Label14);
+    Label10Label = new QLabel(Frame7);
+    Label10Label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Label10Label->setMinimumWidth(84);
+    Label10Label->setAlignment(Qt::AlignCenter);
+    Command7 = makeButton(QStringLiteral("日付選択..."), Frame7);
+    QHBoxLayout* fixed = rowLayout();
+    fixed->addWidget(Option4Button[OptionStore::DateFixed]);
+    fixed->addWidget(Label10Label);
+    fixed->addWidget(Command7);
+    fixed->addStretch(1);
+    date->addLayout(fixed);
+    layout->addWidget(Frame7);
+    layout->addStretch(1);
+
+    for (QGroupBox* frame : {Frame10, Frame7}) {
+        frame->setVisible(false);
+        frame->setEnabled(false);
+    }
+
+    connect(chkUseSeiriPrevBox, &QCheckBox::toggled, this, &TicketPage::chkUseSeiriPrev_Click);
+    connect(Command1, &QPushButton::clicked, this, &TicketPage::choosePlugin);
+    connect(Command11, &QPushButton::clicked, this, &TicketPage::clearPlugin);
+    connect(Command7, &QPushButton::clicked, this, &TicketPage::chooseFixedDate);
+    nameControls();
+    Label10Label->setText(clock.now().date().toString(QStringLiteral("yyyy/MM/dd")));
+}
+
+void TicketPage::setTicketPreview(MessageBox& messages, SeirikenPicture& picture, QComboBox& companies) {
+    messages_ = &messages;
+    seirikenPrev_ = &picture;
+    companies_ = &companies;
+}
+
+void TicketPage::chkUseSeiriPrev_Click() {
+    const bool on = chkUseSeiriPrevBox->isChecked();
+    for (QGroupBox* frame : {Frame10, Frame7}) {
+        frame->setEnabled(on);
+        frame->setVisible(on);
+    }
+}
+
+qint32 TicketPage::SetPlgin(const QString& path) {
+    if (path.isEmpty())
+        return 0;
+    Companion& companion = choosers_.companion();
+    PlgInfo info;
+    if (companion.Zlk_GetPlgInfo(path, info) == 0)
+        return 0;
+    companion.Zlk_SetPlgComment(path, txtPlginComment);
+    List1->clear();
+    List1->addItems(PlgInfoLines::lines(info));
+    if (seirikenPrev_)
+        seirikenPrev_->setPictureSize({info.PrevWidth, info.PrevHeight});
+    if (info.CorpCount > 0 && companies_)
+        companion.Zlk_SetCorpAddList(path, companies_);
+    return 2;
+}
+
+void TicketPage::choosePlugin() {
+    const QString path = choosers_.chooseFile(
+        companionFilter({QStringLiteral("整理券プラグイン(*.4SP)"), QStringLiteral("*.4SP")}),
+        QStringLiteral("プラグインの選択"));
+    if (companies_)
+        companies_->clear();
+    if (SetPlgin(path) != 0) {
+        txtSeiriPlgDirBox->setText(path);
+        return;
+    }
+    if (messages_)
+        messages_->show(QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"),
+                        QStringLiteral("プラグインロードエラー"), MessageIcon::Critical);
+}
+
+void TicketPage::clearPlugin() {
+    txtSeiriPlgDirBox->clear();
+    List1->clear();
+    txtPlginComment->clear();
+}
+
+void TicketPage::chooseFixedDate() {
+    DateRecord date;
+    if (choosers_.companion().Call_dlg111(&choosers_.owner(), date) == 0)
+        return;
+    Label10Label->setText(QStringLiteral("%1/%2/%3")
+                              .arg(date.year)
+                              .arg(date.month, 2, 10, QLatin1Char('0'))
+                              .arg(date.day, 2, 10, QLatin1Char('0')));
+}
+
+void TicketPage::nameControls() {
+    txtSeiriPlgDirBox->setAccessibleName(QStringLiteral("整理券プラグイン"));
+    Command1->setAccessibleName(QStringLiteral("整理券プラグインを選択"));
+    Command11->setAccessibleName(QStringLiteral("整理券プラグインを外す"));
+    List1->setAccessibleName(QStringLiteral("上記プラグインのプロパティ"));
+    txtPlginComment->setAccessibleName(QStringLiteral("上記プラグインの特記事項"));
+}
