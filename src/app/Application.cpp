@@ -9,6 +9,7 @@
 #include "DegitFaces.h"
 #include "Form1.h"
 #include "GlyphFaces.h"
+#include "HandsFree.h"
 #include "IniIo.h"
 #include "KeyboardShortcuts.h"
 #include "Platform.h"
@@ -146,7 +147,11 @@ Application::Application(Platform& platform, Companion& companion, SoundOutput& 
         KeyboardShortcuts::PanelActions{[this] { toggleFullScreen(); }, [this] { return leaveFullScreen(); },
                                         [this] { setPanelZoom(form1_->zoom() + 1); },
                                         [this] { setPanelZoom(form1_->zoom() - 1); },
-                                        [this] { setPanelZoom(1); }});
+                                        [this] { setPanelZoom(1); },
+                                        [this] {
+                                            if (handsFree_)
+                                                handsFree_->autoRun().toggle();
+                                        }});
 }
 
 Application::~Application() = default;
@@ -225,6 +230,8 @@ void Application::start() {
     form1_->show();
     if (startOptions_.fullScreen)
         toggleFullScreen();
+    handsFree_ = std::make_unique<HandsFree>(*this, *timers_);
+    handsFree_->begin(startOptions_, std::move(scene_));
 }
 
 namespace {
@@ -307,6 +314,11 @@ bool Application::confirmQuit() {
                                                          MessageIcon::Question, MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes)
         return false;
+    endProgram();
+    return true;
+}
+
+void Application::endProgram() {
     bridge_->SetChimei(QString());
     form1_->DeleteRgn();
     sound_.CloseAllSnd();
@@ -314,5 +326,4 @@ bool Application::confirmQuit() {
     iniIo_->SaveIni();
     // exit(), not quit(): quit() first asks every window to close, and the panel window refuses.
     QCoreApplication::exit(0);
-    return true;
 }
