@@ -247,12 +247,12 @@ void Application::applyStartSize() {
     keepOnScreen(*frmCtl_);
 }
 
-void Application::setPanelZoom(int zoom) {
+void Application::setPanelZoom(int zoom, ZoomKept kept) {
     if (form1_->isFullScreenMode())
         return; // full screen fits itself
     form1_->setZoom(zoom);
     keepOnScreen(*form1_);
-    if (preferences_)
+    if (preferences_ && kept == ZoomKept::Remembered)
         preferences_->setValue(kZoomKey, form1_->zoom());
 }
 

@@ -56,8 +56,9 @@ public:
     void setScene(std::vector<Scene::Line> lines) { scene_ = std::move(lines); }
     // The user's own preferences (the zoom), beside the settings file; none in most tests.
     void setPreferences(QSettings* preferences) { preferences_ = preferences; }
-    // The panel window's zoom, kept in the preferences.
-    void setPanelZoom(int zoom);
+    // The panel window's zoom, kept in the preferences unless a scene sets it for itself.
+    enum class ZoomKept { Remembered, ForThisRun };
+    void setPanelZoom(int zoom, ZoomKept kept = ZoomKept::Remembered);
     void toggleFullScreen();
 
     Form1& panel() { return *form1_; }

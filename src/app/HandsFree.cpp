@@ -173,7 +173,8 @@ void HandsFree::backlight(Scene::Backlight state) {
 }
 
 void HandsFree::zoom(int factor) {
-    app_.setPanelZoom(factor);
+    // A scene's zoom is its own: the next start keeps the user's.
+    app_.setPanelZoom(factor, Application::ZoomKept::ForThisRun);
 }
 
 void HandsFree::quit() {
