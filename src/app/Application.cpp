@@ -298,10 +298,7 @@ void Application::placeControlPanelAtCorner() {
 
 // Factory defaults before the settings file is read, then the options applied to the panel.
 void Application::applyStartupDefaults() {
-    frmOption_->panelPage().Check1->setChecked(true);
-    frmOption_->panelPage().Command5[0]->setBackColour(0xFFFFFF);
-    frmOption_->panelPage().Command5[1]->setBackColour(0xC0FFC0);
-    frmOption_->panelPage().Command5[2]->setBackColour(0x80C0FF);
+    frmOption_->panelPage().applyStartDefaults();
     form1_->imgRes[0] = BuiltInPictures::panel();
     form1_->setPicture(form1_->imgRes[0]);
     form1_->imgRes[1] = form1_->imgRes[0];

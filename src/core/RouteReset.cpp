@@ -44,10 +44,10 @@ RouteReset::RouteReset(Platform& platform, DataIo& dataIo, RouteState& route, co
       broadcast_(broadcast), panel_(panel), stops_(stops) {}
 
 bool RouteReset::run(const RouteEntryText& entry) {
-    const QString fareFolder = withTrailingSeparator(options_.Text2(0));
-    const QString broadcastFolder = withTrailingSeparator(options_.Text2(1));
+    const QString fareFolder = withTrailingSeparator(options_.Text2(OptionStore::FareFolder));
+    const QString broadcastFolder = withTrailingSeparator(options_.Text2(OptionStore::BroadcastFolder));
 
-    sound_.PlaySnd(options_.txtSelectSound(0), kChannel, false, 0);
+    sound_.PlaySnd(options_.txtSelectSound(OptionStore::RouteSetSound), kChannel, false, 0);
 
     route_.RouteNo = entry.route;
     route_.SectionNo = sectionFromText(entry.section);
@@ -75,7 +75,7 @@ bool RouteReset::run(const RouteEntryText& entry) {
 }
 
 QString RouteReset::routeSetDate() const {
-    if (options_.Option4(2))
+    if (options_.Option4(OptionStore::DateFixed))
         return options_.Label10();
     return platform_.clock.now().date().toString(QStringLiteral("MM-dd-yyyy"));
 }

@@ -12,8 +12,6 @@ namespace {
 constexpr int kFareDigits = 70;
 const QString kStepChannel = QStringLiteral("S2");
 
-enum InformationCell { StopOrder = 0, TicketNumber = 1, RouteNumber = 2, DataColumn = 3, OrderFromZero = 4 };
-
 // Late night doubles in 32-bit arithmetic (a fare of 20000 shows 40000); -1 passes unchanged.
 qint32 lateNightFare(qint16 fare) {
     return fare == -1 ? -1 : 2 * static_cast<qint32>(fare);
@@ -42,17 +40,17 @@ bool StopDisplay::Step(int index) {
 }
 
 void StopDisplay::playStepSound() {
-    const bool wait = options_.Option6(0);
+    const bool wait = options_.Option6(OptionStore::PlaySync);
     QString file;
-    if (options_.Option2(0)) {
-        file = options_.txtSelectSound(7);
+    if (options_.Option2(OptionStore::StepSoundAlways)) {
+        file = options_.txtSelectSound(OptionStore::StepSoundFile);
     } else {
         const int cell = options_.Combo1() + 1;
         const int v =
             cell >= 1 && cell <= kFareCellCount ? dataIo_.fareTable().fare(route_.CurrentStop + 1, cell) : 0;
         if (v < 1 || v > 3)
             return;
-        file = options_.txtSelectSound(7 + v); // boxes 8..10 for the values 1..3
+        file = options_.txtSelectSound(OptionStore::StepSoundFile + v); // StepSound1..3
     }
     sound_.PlaySnd(file, kStepChannel, wait, 0);
 }
@@ -81,24 +79,25 @@ void StopDisplay::paintFares(int n) {
 void StopDisplay::paintInformationCells(int n) {
     const FareRow& row = dataIo_.fareTable().row(n);
     auto cellOf = [this](int info) { return options_.Combo4(info) + 1; };
-    if (options_.Check3(StopOrder))
-        panel_.SetDigitValue(cellOf(StopOrder), options_.Check3(OrderFromZero) ? n - 1 : n);
-    if (options_.Check3(TicketNumber))
-        panel_.SetDigitValue(cellOf(TicketNumber), static_cast<qint32>(row.TicketNo));
-    if (options_.Check3(RouteNumber))
-        panel_.SetDigitValue(cellOf(RouteNumber), route_.RouteNo);
-    if (options_.Check3(DataColumn)) {
-        const int column = options_.Combo4(OrderFromZero) + 1;
+    if (options_.Check3(OptionStore::ShowStopOrder))
+        panel_.SetDigitValue(cellOf(OptionStore::StopOrderCell),
+                             options_.Check3(OptionStore::StopOrderFromZero) ? n - 1 : n);
+    if (options_.Check3(OptionStore::ShowTicketNumber))
+        panel_.SetDigitValue(cellOf(OptionStore::TicketNumberCell), static_cast<qint32>(row.TicketNo));
+    if (options_.Check3(OptionStore::ShowRouteNumber))
+        panel_.SetDigitValue(cellOf(OptionStore::RouteNumberCell), route_.RouteNo);
+    if (options_.Check3(OptionStore::ShowDataColumn)) {
+        const int column = options_.Combo4(OptionStore::DataColumn) + 1;
         if (column >= 1 && column <= kFareCellCount)
-            panel_.SetDigitValue(cellOf(DataColumn),
+            panel_.SetDigitValue(cellOf(OptionStore::DataColumnCell),
                                  static_cast<qint32>(row.Fare[static_cast<std::size_t>(column - 1)]));
     }
 }
 
 QString StopDisplay::TicketDate() const {
-    if (options_.Option4(1))
+    if (options_.Option4(OptionStore::DateAtRouteSet))
         return route_.RouteSetDate;
-    if (options_.Option4(2))
+    if (options_.Option4(OptionStore::DateFixed))
         return options_.Label10();
     return platform_.clock.now().date().toString(QStringLiteral("MM-dd-yyyy"));
 }

@@ -141,6 +141,14 @@ PanelPage::PanelPage(const QString& title, OptionChoosers& choosers, QWidget* pa
     AddComboItem();
 }
 
+void PanelPage::applyStartDefaults() {
+    const PanelInfo defaults;
+    Check1->setChecked(defaults.AutoTicketNumbers != 0);
+    Command5[Off]->setBackColour(defaults.LabelColorOff);
+    Command5[On1]->setBackColour(defaults.LabelColorOn1);
+    Command5[On2]->setBackColour(defaults.LabelColorOn2);
+}
+
 // One backlight state's picture: built-in or the user's file. Starts hidden and disabled, built-in
 // selected.
 QGroupBox* PanelPage::buildPictureFrame(QWidget* parent, const QString& title, State state) {

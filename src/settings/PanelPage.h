@@ -36,6 +36,10 @@ public:
 
     PanelPage(const QString& title, OptionChoosers& choosers, QWidget* parent);
 
+    // The labels' switch and colours as the settings record starts them, set before the settings
+    // file is read.
+    void applyStartDefaults();
+
     QCheckBox* Check1 = nullptr; // 整理券番号自動表示機能を使用; enables Frame3
     QFrame* Frame3 = nullptr;
     QLabel* Label15 = nullptr;

@@ -106,12 +106,6 @@ bool valueFits(const QScrollBar* bar, qint32 value) {
     return value >= bar->minimum() && value <= bar->maximum();
 }
 
-int selectedBacklight(const frmCtl& controlPanel) {
-    if (controlPanel.Option4[0]->isChecked())
-        return 0;
-    return controlPanel.Option4[1]->isChecked() ? 1 : 2;
-}
-
 } // namespace
 
 qint32 pixelsToTwips(int pixels) {
@@ -155,7 +149,7 @@ template <auto Block, auto Field> auto& fieldOf(IniRecords& r) {
     }
 
 void reapplyBacklight(frmOption&, const frmCtl& controlPanel, Backlight& backlight) {
-    backlight.Option4_Click(selectedBacklight(controlPanel));
+    backlight.Option4_Click(controlPanel.selectedBacklight());
 }
 
 void showPreviewColours(frmOption& o, const frmCtl&, Backlight&) {

@@ -1,6 +1,7 @@
 #include "frmOption.h"
 
 #include "BgrColor.h"
+#include "ColourButton.h"
 #include "DigitPage.h"
 #include "FolderPage.h"
 #include "OptionPageParts.h"
@@ -174,4 +175,57 @@ bool frmOption::chkUseSeiriPrev() const {
 
 QString frmOption::txtSeiriPlgDir() const {
     return ticketPage_->txtSeiriPlgDirBox->text();
+}
+
+bool frmOption::ticketNumbersShown() const {
+    return panelPage_->Check1->isChecked();
+}
+
+int frmOption::ticketNumberStyle() const {
+    return panelPage_->Combo2->currentIndex();
+}
+
+bool frmOption::ticketNumbersZeroPadded() const {
+    return panelPage_->Check2->isChecked();
+}
+
+quint32 frmOption::labelColour(int state) const {
+    return panelPage_->Command5.at(static_cast<std::size_t>(state))->backColour();
+}
+
+bool frmOption::userPicture(int state) const {
+    return panelPage_->Option3[PanelPage::Individual]->isChecked() &&
+           panelPage_->Option3[PanelPage::kUserOption.at(static_cast<std::size_t>(state))]->isChecked();
+}
+
+QString frmOption::pictureFile(int state) const {
+    return panelPage_->txtSelectPanel.at(static_cast<std::size_t>(state))->text();
+}
+
+quint32 frmOption::digitBackColour() const {
+    return digitPage_->Command8[DigitPage::Back]->backColour();
+}
+
+quint32 frmOption::digitBaseForeColour() const {
+    return digitPage_->Command8[DigitPage::BaseFore]->backColour();
+}
+
+quint32 frmOption::digitForeColour() const {
+    return digitPage_->Command8[DigitPage::Fore]->backColour();
+}
+
+quint32 frmOption::stopNameBackColour() const {
+    return stopNamePage_->Command9[StopNamePage::Back]->backColour();
+}
+
+quint32 frmOption::stopNameForeColour() const {
+    return stopNamePage_->Command9[StopNamePage::Fore]->backColour();
+}
+
+qint16 frmOption::stopNameFontMode() const {
+    return static_cast<qint16>(stopNamePage_->Combo3->currentIndex());
+}
+
+bool frmOption::stopNameBold() const {
+    return stopNamePage_->Check4->isChecked();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OptionStore.h"
+#include "PanelOptions.h"
 
 #include <QDialog>
 #include <array>
@@ -25,7 +26,7 @@ class QStackedWidget;
 
 // The options dialog (frmOption): a thin frame over six pages, each owning its controls. The
 // controls are the live store of every option: the rest of the program reads them through
-// OptionStore, or the pages, at the moment it acts. Created hidden at start-up and never
+// OptionStore and PanelOptions, or the pages, at the moment it acts. Created hidden at start-up and never
 // destroyed; shown modally by the control panel. The pages stand behind six page buttons down the
 // left edge; OK, the only way out, runs the handler the application sets (applying the options to
 // the panel) and hides the dialog. The choosers come from the companion library.
@@ -34,7 +35,7 @@ class QStackedWidget;
 // std::array indexed as there (slot 0 kept where an array starts at 1) through named indexes.
 // Where OptionStore already uses a control's name for its value, the control carries a suffix
 // (Text2Box, Label10Label, ...).
-class frmOption final : public QDialog, public OptionStore {
+class frmOption final : public QDialog, public OptionStore, public PanelOptions {
     Q_OBJECT
 public:
     // The pages, as Option1 and Frame1 are indexed.
@@ -72,6 +73,20 @@ public:
     QString Label10() const override;
     bool chkUseSeiriPrev() const override;
     QString txtSeiriPlgDir() const override;
+
+    bool ticketNumbersShown() const override;
+    int ticketNumberStyle() const override;
+    bool ticketNumbersZeroPadded() const override;
+    quint32 labelColour(int state) const override;
+    bool userPicture(int state) const override;
+    QString pictureFile(int state) const override;
+    quint32 digitBackColour() const override;
+    quint32 digitBaseForeColour() const override;
+    quint32 digitForeColour() const override;
+    quint32 stopNameBackColour() const override;
+    quint32 stopNameForeColour() const override;
+    qint16 stopNameFontMode() const override;
+    bool stopNameBold() const override;
 
     // The colour chooser's custom colours, read and updated by every choice.
     std::array<quint32, 17> CustomColors{};

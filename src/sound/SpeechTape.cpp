@@ -11,7 +11,6 @@ namespace {
 const QString kVista = QStringLiteral("Windows Vista");
 
 // txtSelectSound boxes of the pre-announcement sounds.
-constexpr int kPreSoundFileBox = 3; // the "always" sound; flags 1 .. 3 use boxes 4 .. 6
 
 } // namespace
 
@@ -75,8 +74,9 @@ void SpeechTape::TapeNext() {
         TapePos_ = TapeRowCount();
         return;
     }
-    const QString file =
-        options_.Option2(2) ? options_.txtSelectSound(kPreSoundFileBox) : preSoundByFlag(TapePos_);
+    const QString file = options_.Option2(OptionStore::PreSoundAlways)
+                             ? options_.txtSelectSound(OptionStore::PreSoundFile)
+                             : preSoundByFlag(TapePos_);
     playPreSound(file, QStringLiteral("S3"));
     SpeakRow(TapePos_);
     prepareAhead();
@@ -109,13 +109,13 @@ QString SpeechTape::preSoundByFlag(qint32 row) const {
     const qint16 flag = SoundFlag(row);
     if (flag < 1 || flag > 3)
         return {};
-    return options_.txtSelectSound(kPreSoundFileBox + flag);
+    return options_.txtSelectSound(OptionStore::PreSoundFile + flag); // PreSound1..3
 }
 
 void SpeechTape::playPreSound(const QString& file, const QString& alias) {
     if (file.isEmpty())
         return;
-    sound_.PlaySnd(file, alias, options_.Option7(0), 0);
+    sound_.PlaySnd(file, alias, options_.Option7(OptionStore::PlaySync), 0);
 }
 
 // Our engine has no flag to read after speaking, so the last step of the original is skipped.

@@ -1,16 +1,11 @@
 #include "Backlight.h"
 
-#include "ColourButton.h"
 #include "Form1.h"
 #include "MessageBox.h"
-#include "PanelPage.h"
-#include "frmOption.h"
+#include "PanelOptions.h"
 
 #include <QFileInfo>
 #include <QImageReader>
-#include <QLineEdit>
-#include <QRadioButton>
-#include <array>
 
 namespace {
 
@@ -39,9 +34,6 @@ QString errorDetail(int code) {
     }
 }
 
-// The user-picture option of each state: OFF 6, ON1 2, ON2 5.
-constexpr std::array<int, 3> kUserOption{6, 2, 5};
-
 } // namespace
 
 bool Backlight::FileExists(const QString& path) {
@@ -49,19 +41,12 @@ bool Backlight::FileExists(const QString& path) {
     return !path.isEmpty() && info.exists() && info.isFile();
 }
 
-bool Backlight::chosenIndividually(int index) const {
-    return options_.panelPage().Option3[1]->isChecked() &&
-           options_.panelPage()
-               .Option3[static_cast<std::size_t>(kUserOption[static_cast<std::size_t>(index)])]
-               ->isChecked();
-}
-
 void Backlight::Option4_Click(int index) {
     if (index < 0 || index > 2)
         return;
-    const quint32 labelColour = options_.panelPage().Command5[static_cast<std::size_t>(index)]->backColour();
-    if (chosenIndividually(index)) {
-        const QString file = options_.panelPage().txtSelectPanel[static_cast<std::size_t>(index)]->text();
+    const quint32 labelColour = options_.labelColour(index);
+    if (options_.userPicture(index)) {
+        const QString file = options_.pictureFile(index);
         if (FileExists(file)) {
             QImageReader reader(file);
             const QImage picture = reader.read();

@@ -4,13 +4,13 @@
 
 class Form1;
 class MessageBox;
-class frmOption;
+class PanelOptions;
 
 // The backlight switch OFF / ON1 / ON2 of the control panel: the panel picture and the label colour
 // of each state, built-in or the user's own picture as the options say.
 class Backlight {
 public:
-    Backlight(const frmOption& options, Form1& panel, MessageBox& messages)
+    Backlight(const PanelOptions& options, Form1& panel, MessageBox& messages)
         : options_(options), panel_(panel), messages_(messages) {}
 
     // Option4_Click with the index of the state: 0 = OFF, 1 = ON1, 2 = ON2.
@@ -20,10 +20,9 @@ public:
     static bool FileExists(const QString& path);
 
 private:
-    bool chosenIndividually(int index) const;
     void showError(int code);
 
-    const frmOption& options_;
+    const PanelOptions& options_;
     Form1& panel_;
     MessageBox& messages_;
 };

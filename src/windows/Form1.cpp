@@ -275,3 +275,27 @@ void Form1::mouseDoubleClickEvent(QMouseEvent* event) {
     }
     QWidget::mouseDoubleClickEvent(event);
 }
+
+void Form1::showTicketNumbers(bool shown) {
+    for (std::size_t i = 1; i < lblSeiriNum.size(); ++i)
+        lblSeiriNum[i]->setVisible(shown);
+}
+
+void Form1::setDigitColours(quint32 back, quint32 baseFore, quint32 fore) {
+    const auto paint = [&](Q_Degit& digit) {
+        digit.setBackColor(back);
+        digit.setBaseForeColor(baseFore);
+        digit.setDegitForeColor(fore);
+    };
+    for (std::size_t i = 1; i < Degit.size(); ++i)
+        paint(*Degit[i]);
+    for (Q_Degit* digit : TimeDegit)
+        paint(*digit);
+}
+
+void Form1::setStopNameStyle(quint32 back, quint32 fore, qint16 fontMode, bool bold) {
+    ChimeiCtl->setBackColor(back);
+    ChimeiCtl->setForeColor(fore);
+    ChimeiCtl->setFontMode(fontMode);
+    ChimeiCtl->setFontBold(bold);
+}

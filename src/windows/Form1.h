@@ -61,6 +61,12 @@ public:
     void SeirikenNumSet(int style, int zeroPad);
     // Text colour of lblSeiriNum(1..70), 0xBBGGRR.
     void setLabelColour(quint32 bgr);
+    // lblSeiriNum(1..70) shown or hidden.
+    void showTicketNumbers(bool shown);
+    // The colours of the fare digits and the clock's, 0xBBGGRR.
+    void setDigitColours(quint32 back, quint32 baseFore, quint32 fore);
+    // The stop-name display's colours (0xBBGGRR), font option and bold glyphs.
+    void setStopNameStyle(quint32 back, quint32 fore, qint16 fontMode, bool bold);
 
     // The picture holders of the three backlight states; never shown themselves.
     std::array<QImage, 3> imgRes;

@@ -401,3 +401,9 @@ void frmCtl::showReadouts() {
     Label2[0]->setText(routeEntry_.keypad().routeReadout());
     Label2[2]->setText(routeEntry_.keypad().sectionReadout());
 }
+
+int frmCtl::selectedBacklight() const {
+    if (Option4[0]->isChecked())
+        return 0;
+    return Option4[1]->isChecked() ? 1 : 2;
+}

@@ -45,6 +45,9 @@ public:
     // The stored index as read, also one that names no frame.
     void setHiddenEntryFrame(int index) { HiddenEntryFrame_ = index; }
 
+    // The backlight state selected on Option4: 0 = OFF, else 1 = ON1, else 2 = ON2.
+    int selectedBacklight() const;
+
     // The entry as リセット reads it: index 1 = keypad readouts, 0 = the digit lists.
     RouteEntryText entryText(int index) const;
 

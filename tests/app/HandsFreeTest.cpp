@@ -6,6 +6,7 @@
 #include "FakeSpeechEngine.h"
 #include "FakeTimers.h"
 #include "Fixtures.h"
+#include "FolderPage.h"
 #include "Form1.h"
 #include "NullSoundOutput.h"
 #include "ProgramRun.h"
@@ -40,8 +41,8 @@ protected:
         ASSERT_TRUE(line.parse(QStringList{QStringLiteral("MZ70")} + arguments))
             << line.errorText().toStdString();
         app = std::make_unique<Application>(fake.platform, companion, sound, speech);
-        app->options().Text2Box[0]->setText(fareFolder);
-        app->options().Text2Box[1]->setText(fareFolder);
+        app->options().folderPage().Text2Box[0]->setText(fareFolder);
+        app->options().folderPage().Text2Box[1]->setText(fareFolder);
         app->setTimers(timers);
         app->setStartOptions(line.options());
         app->setScene(std::move(scene));
