@@ -1,11 +1,10 @@
 #pragma once
 
+#include "PanelFacts.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
-
-inline constexpr int kFareRowCount = 301;  // rows 1..301
-inline constexpr int kFareCellCount = 150; // cells 1..150 of a row
 
 // One stop of the route. Fare[i - 1] is cell i: the fare for a passenger holding ticket number i.
 struct FareRow {

@@ -2,6 +2,7 @@
 
 #include "DataIo.h"
 #include "OptionStore.h"
+#include "PanelFacts.h"
 #include "Platform.h"
 #include "Ports.h"
 #include "RouteState.h"
@@ -10,7 +11,7 @@
 namespace {
 constexpr int kLampTestMs = 3000;
 constexpr int kMaxSection = 300;
-constexpr int kFareDigits = 70;
+
 const QString kRouteSelecting = QStringLiteral("系統選別中");
 const QString kChannel = QStringLiteral("S1");
 } // namespace
@@ -66,7 +67,7 @@ bool RouteReset::run(const RouteEntryText& entry) {
     platform_.events.pumpEvents();
     platform_.events.pause(kLampTestMs);
 
-    for (int i = 1; i <= kFareDigits; ++i)
+    for (int i = 1; i <= kFareDigitCount; ++i)
         panel_.SetDigitValue(i, 0);
     panel_.EnableStepControls();
     route_.RouteSetDate = routeSetDate();

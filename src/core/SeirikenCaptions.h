@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PanelFacts.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -9,7 +11,7 @@
 // style: label 1's font size and every caption, or nothing where a label keeps its caption.
 // The panel window applies the result; this part only decides it.
 struct SeirikenCaptions {
-    static constexpr int kLabelCount = 70;
+    static constexpr int kLabelCount = kFareDigitCount;
     // Label 1 is set in this face in every style.
     static constexpr char16_t kLabel1Face[] = u"ＭＳ Ｐゴシック";
 

@@ -2,6 +2,7 @@
 
 #include "DataIo.h"
 #include "OptionStore.h"
+#include "PanelFacts.h"
 #include "Platform.h"
 #include "Ports.h"
 #include "RouteReset.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr int kFareDigits = 70;
 const QString kStepChannel = QStringLiteral("S2");
 
 // Late night doubles in 32-bit arithmetic (a fare of 20000 shows 40000); -1 passes unchanged.
@@ -70,7 +70,7 @@ void StopDisplay::DispData(int n) {
 void StopDisplay::paintFares(int n) {
     const FareRow& row = dataIo_.fareTable().row(n);
     const bool lateNight = panel_.LateNight();
-    for (int i = route_.SectionNo; i <= kFareDigits; ++i) {
+    for (int i = route_.SectionNo; i <= kFareDigitCount; ++i) {
         const qint16 fare = row.Fare[static_cast<std::size_t>(i - 1)];
         panel_.SetDigitValue(i, lateNight ? lateNightFare(fare) : static_cast<qint32>(fare));
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PanelFacts.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <array>
@@ -9,7 +11,7 @@
 // positions in twips. Strings are held as text; the file keeps them in code page 932.
 
 inline constexpr qint16 kFlagSelected = -1;
-inline constexpr int kDegitCount = 70;
+inline constexpr int kDegitCount = kFareDigitCount;
 inline constexpr int kCustomColourCount = 17;
 
 struct FolderInfo {
@@ -20,9 +22,9 @@ struct FolderInfo {
 
 struct PanelInfo {
     qint16 AutoTicketNumbers = 1;
-    quint32 LabelColorOff = 0xFFFFFF;
-    quint32 LabelColorOn1 = 0xC0FFC0;
-    quint32 LabelColorOn2 = 0x80C0FF;
+    quint32 LabelColorOff = DefaultColour::LabelOff;
+    quint32 LabelColorOn1 = DefaultColour::LabelOn1;
+    quint32 LabelColorOn2 = DefaultColour::LabelOn2;
     qint16 NumberStyle = 0;
     qint16 ZeroPadNumbers = 0;
     qint16 PanelAuto = kFlagSelected;
@@ -40,9 +42,9 @@ struct PanelInfo {
 };
 
 struct DegitInfo {
-    quint32 DegitBackColor = 0x808080;
-    quint32 DegitBaseForeColor = 0x969696;
-    quint32 DegitForeColor = 0x72D2F8;
+    quint32 DegitBackColor = DefaultColour::DigitBack;
+    quint32 DegitBaseForeColor = DefaultColour::DigitBaseFore;
+    quint32 DegitForeColor = DefaultColour::DigitFore;
     qint16 ShowStopOrder = 0;
     qint16 StopOrderCell = 0;
     qint16 StopOrderFromZero = 0;
@@ -57,8 +59,8 @@ struct DegitInfo {
 };
 
 struct ChimeiInfo {
-    quint32 ChimeiBackColor = 0x808080;
-    quint32 ChimeiForeColor = 0x00FFFF;
+    quint32 ChimeiBackColor = DefaultColour::StopNameBack;
+    quint32 ChimeiForeColor = DefaultColour::StopNameFore;
     qint16 ChimeiFontMode = -1;
     qint16 ChimeiFontBold = 0;
     bool operator==(const ChimeiInfo&) const = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DegitCache.h"
+#include "PanelFacts.h"
 
 #include <QImage>
 #include <QTimer>
@@ -70,9 +71,9 @@ public:
 
     // The picture holders of the three backlight states; never shown themselves.
     std::array<QImage, 3> imgRes;
-    std::array<QLabel*, 71> lblSeiriNum{};
+    std::array<QLabel*, kFareDigitCount + 1> lblSeiriNum{};
     ChimeiCtl_B* ChimeiCtl = nullptr;
-    std::array<Q_Degit*, 71> Degit{}; // 0 is hidden and never used by the display
+    std::array<Q_Degit*, kFareDigitCount + 1> Degit{}; // 0 is hidden and never used by the display
     std::array<Q_Degit*, 2> TimeDegit{};
     QTimer Timer1;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PanelFacts.h"
+
 #include <QRect>
 #include <array>
 
@@ -15,6 +17,7 @@ inline constexpr int kHeight = 307;
 inline constexpr int kRows = 7;
 inline constexpr int kColumns = 10;
 inline constexpr int kCellCount = kRows * kColumns;
+static_assert(kCellCount == kFareDigitCount);
 
 inline constexpr int kDigitWidth = 52;
 inline constexpr int kDigitHeight = 20;
