@@ -6,6 +6,7 @@
 #include "OptionPageParts.h"
 #include "PlgInfoLines.h"
 #include "SeirikenPicture.h"
+#include "SeirikenPlugin.h"
 #include "WrappingRadioButton.h"
 
 #include <QCheckBox>
@@ -44,6 +45,9 @@ TicketPage::TicketPage(const QString& title, const Clock& clock, OptionChoosers&
     QHBoxLayout* path = pathRow(txtSeiriPlgDirBox, Command1);
     path->addWidget(Command11);
     plugin->addLayout(path);
+    lblPluginRefusal = makeLabel(QString(), Frame10, true);
+    lblPluginRefusal->hide();
+    plugin->addWidget(lblPluginRefusal);
     auto* about = new QGridLayout;
     about->setHorizontalSpacing(8);
     about->setVerticalSpacing(1);
@@ -147,15 +151,29 @@ void TicketPage::choosePlugin() {
     if (companies_)
         companies_->clear();
     if (SetPlgin(path) != 0) {
+        lblPluginRefusal->hide();
         txtSeiriPlgDirBox->setText(path);
         return;
     }
+    showRefusal(path);
     if (messages_)
         messages_->show(QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"),
                         QStringLiteral("プラグインロードエラー"), MessageIcon::Critical);
 }
 
+// The reader's line and reason beside the path, where the file says why it was refused.
+void TicketPage::showRefusal(const QString& path) {
+    const SeirikenPlugin::Result result = SeirikenPlugin::readWithReason(path);
+    if (path.isEmpty() || result.plugin) {
+        lblPluginRefusal->hide();
+        return;
+    }
+    lblPluginRefusal->setText(QStringLiteral("読み込めません（%1）").arg(result.refusal.text()));
+    lblPluginRefusal->show();
+}
+
 void TicketPage::clearPlugin() {
+    lblPluginRefusal->hide();
     txtSeiriPlgDirBox->clear();
     List1->clear();
     txtPlginComment->clear();

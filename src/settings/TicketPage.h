@@ -37,6 +37,8 @@ public:
     QLineEdit* txtSeiriPlgDirBox = nullptr;
     QPushButton* Command1 = nullptr;  // plug-in chooser
     QPushButton* Command11 = nullptr; // clears the plug-in
+    // Why the last chosen file is not a plug-in, its line and reason; hidden otherwise.
+    QLabel* lblPluginRefusal = nullptr;
     QLabel* Label11 = nullptr;
     QListWidget* List1 = nullptr;
     QLabel* Label13 = nullptr;
@@ -50,6 +52,7 @@ public:
 private:
     void chkUseSeiriPrev_Click();
     void choosePlugin();
+    void showRefusal(const QString& path);
     void clearPlugin();
     void chooseFixedDate();
     void nameControls();

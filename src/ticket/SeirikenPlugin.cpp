@@ -90,38 +90,58 @@ std::optional<QRect> rectangle(const QString& text) {
     return QRect(*x, *y, *w, *h);
 }
 
-// Reads the lines of one file into a plug-in; the first fault ends it.
+QString quoted(const QString& text) {
+    return QStringLiteral("「%1」").arg(text);
+}
+
+// Reads the lines of one file into a plug-in; the first fault ends it, and is told.
 class Reader {
 public:
-    std::optional<SeirikenPlugin> run(const QString& text) {
+    SeirikenPlugin::Result run(const QString& text) {
         const QStringList lines = text.split(QLatin1Char('\n'));
+        int number = 0;
         for (QString line : lines) {
+            ++number;
             if (line.endsWith(QLatin1Char('\r')))
                 line.chop(1);
             line = line.trimmed();
             if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
                 continue;
-            if (!takeLine(line))
-                return std::nullopt;
+            if (!takeLine(line)) {
+                if (reason_.isEmpty())
+                    reason_ = QStringLiteral("この行は読めません");
+                return {std::nullopt, {number, reason_}};
+            }
         }
-        if (!marked_ || !sawWidth_ || !sawHeight_)
-            return std::nullopt;
-        return std::move(plugin_);
+        if (!marked_)
+            return {std::nullopt, {0, QStringLiteral("先頭に「4SP=1」の行がありません")}};
+        if (!sawWidth_ || !sawHeight_)
+            return {std::nullopt, {0, QStringLiteral("[Ticket] に Width と Height がありません")}};
+        return {std::move(plugin_), {}};
     }
 
 private:
+    bool refuse(const QString& reason) {
+        reason_ = reason;
+        return false;
+    }
+
+    bool badValue(const QString& key, const QString& value) {
+        return refuse(QStringLiteral("%1の値%2は使えません").arg(quoted(key), quoted(value)));
+    }
+
     bool takeLine(const QString& line) {
         if (line.startsWith(QLatin1Char('[')))
             return takeSection(line);
         const qsizetype equals = line.indexOf(QLatin1Char('='));
         if (equals <= 0)
-            return false;
+            return refuse(QStringLiteral("「キー=値」の形ではありません"));
         const QString key = line.left(equals).trimmed();
         const QString value = line.mid(equals + 1).trimmed();
         if (!marked_) {
             // The mark comes first, so that no other text file passes for a plug-in.
             if (key != kMark || value != QString::number(kFormatVersion))
-                return false;
+                return refuse(QStringLiteral("先頭の行が「4SP=1」ではありません"));
             marked_ = true;
             return true;
         }
@@ -139,16 +159,18 @@ private:
         case Section::None:
             break;
         }
-        return false;
+        return refuse(QStringLiteral("セクションの外のキー%1です").arg(quoted(key)));
     }
 
     bool takeSection(const QString& line) {
-        if (!marked_ || !line.endsWith(QLatin1Char(']')))
-            return false;
+        if (!marked_)
+            return refuse(QStringLiteral("先頭の行が「4SP=1」ではありません"));
+        if (!line.endsWith(QLatin1Char(']')))
+            return refuse(QStringLiteral("セクション名が「]」で閉じていません"));
         const QString name = line.mid(1, line.size() - 2).trimmed();
         if (name == QLatin1String("Ticket")) {
             if (sawTicket_)
-                return false;
+                return refuse(QStringLiteral("[Ticket] が二つあります"));
             sawTicket_ = true;
             section_ = Section::Ticket;
         } else if (name == QLatin1String("Remarks")) {
@@ -157,11 +179,11 @@ private:
             section_ = Section::Company;
         } else if (name == QLatin1String("Field")) {
             if (plugin_.fields.size() >= SeirikenPlugin::kMaxFields)
-                return false;
+                return refuse(QStringLiteral("[Field] は %1 個までです").arg(SeirikenPlugin::kMaxFields));
             plugin_.fields.emplace_back();
             section_ = Section::Field;
         } else {
-            return false;
+            return refuse(QStringLiteral("知らないセクション%1です").arg(quoted(name)));
         }
         keys_.clear();
         return true;
@@ -170,7 +192,7 @@ private:
     // A key of the ticket or of one field is given once.
     bool firstTime(const QString& key) {
         if (keys_.contains(key))
-            return false;
+            return refuse(QStringLiteral("キー%1が二度あります").arg(quoted(key)));
         keys_ << key;
         return true;
     }
@@ -184,9 +206,10 @@ private:
         }
         if (key == QLatin1String("Background")) {
             const auto c = colour(value);
-            if (c)
-                plugin_.background = *c;
-            return c.has_value();
+            if (!c)
+                return badValue(key, value);
+            plugin_.background = *c;
+            return true;
         }
         const std::array<std::pair<const char*, bool*>, 5> flags{{
             {"CanDate", &plugin_.canDate},
@@ -198,9 +221,10 @@ private:
         for (const auto& [name, target] : flags)
             if (key == QLatin1String(name)) {
                 const auto f = flag(value);
-                if (f)
-                    *target = *f;
-                return f.has_value();
+                if (!f)
+                    return badValue(key, value);
+                *target = *f;
+                return true;
             }
         const std::array<std::tuple<const char*, int*, int, int>, 7> numbers{{
             {"Width", &plugin_.width, 1, SeirikenPlugin::kMaxSide},
@@ -215,19 +239,22 @@ private:
             if (key == QLatin1String(name)) {
                 const auto n = integer(value, low, high);
                 if (!n)
-                    return false;
+                    return badValue(key, value);
                 *target = *n;
                 sawWidth_ = sawWidth_ || key == QLatin1String("Width");
                 sawHeight_ = sawHeight_ || key == QLatin1String("Height");
                 return true;
             }
-        return false;
+        return refuse(QStringLiteral("[Ticket] の知らないキー%1です").arg(quoted(key)));
     }
 
-    static bool takeList(const QString& key, const QString& value, QStringList& list, qsizetype limit,
-                         const QString& expected) {
-        if (key != expected || list.size() >= limit)
-            return false;
+    bool takeList(const QString& key, const QString& value, QStringList& list, qsizetype limit,
+                  const QString& expected) {
+        if (key != expected)
+            return refuse(
+                QStringLiteral("キー%1はここでは使えません（%2 だけです）").arg(quoted(key), expected));
+        if (list.size() >= limit)
+            return refuse(QStringLiteral("%1 は %2 行までです").arg(expected).arg(limit));
         list << value;
         return true;
     }
@@ -238,57 +265,65 @@ private:
         SeirikenField& field = plugin_.fields.back();
         if (key == QLatin1String("Kind")) {
             const auto kind = lookUp(kKinds, value);
-            if (kind)
-                field.kind = *kind;
-            return kind.has_value();
+            if (!kind)
+                return badValue(key, value);
+            field.kind = *kind;
+            return true;
         }
         if (key == QLatin1String("Rect")) {
             const auto r = rectangle(value);
-            if (r)
-                field.rect = *r;
-            return r.has_value();
+            if (!r)
+                return badValue(key, value);
+            field.rect = *r;
+            return true;
         }
         if (key == QLatin1String("Size")) {
             const auto n = integer(value, 4, 200);
-            if (n)
-                field.size = *n;
-            return n.has_value();
+            if (!n)
+                return badValue(key, value);
+            field.size = *n;
+            return true;
         }
         if (key == QLatin1String("Line")) {
             const auto n = integer(value, 1, 20);
-            if (n)
-                field.line = *n;
-            return n.has_value();
+            if (!n)
+                return badValue(key, value);
+            field.line = *n;
+            return true;
         }
         if (key == QLatin1String("Bold")) {
             const auto f = flag(value);
-            if (f)
-                field.bold = *f;
-            return f.has_value();
+            if (!f)
+                return badValue(key, value);
+            field.bold = *f;
+            return true;
         }
         if (key == QLatin1String("Align")) {
             const auto a = lookUp(kAligns, value);
-            if (a)
-                field.align = Qt::Alignment(*a) | Qt::AlignVCenter;
-            return a.has_value();
+            if (!a)
+                return badValue(key, value);
+            field.align = Qt::Alignment(*a) | Qt::AlignVCenter;
+            return true;
         }
         if (key == QLatin1String("Face")) {
             const auto f = lookUp(kFaces, value);
-            if (f)
-                field.face = *f;
-            return f.has_value();
+            if (!f)
+                return badValue(key, value);
+            field.face = *f;
+            return true;
         }
         if (key == QLatin1String("Color")) {
             const auto c = colour(value);
-            if (c)
-                field.color = *c;
-            return c.has_value();
+            if (!c)
+                return badValue(key, value);
+            field.color = *c;
+            return true;
         }
         if (key == QLatin1String("Text")) {
             field.text = value;
             return true;
         }
-        return false;
+        return refuse(QStringLiteral("[Field] の知らないキー%1です").arg(quoted(key)));
     }
 
     SeirikenPlugin plugin_;
@@ -298,42 +333,67 @@ private:
     bool sawTicket_ = false;
     bool sawWidth_ = false;
     bool sawHeight_ = false;
+    QString reason_;
 };
 
-bool linesFit(const QByteArray& bytes) {
+// The number (from 1) of the first line longer than allowed, 0 when all fit.
+int firstLongLine(const QByteArray& bytes) {
     qsizetype start = 0;
+    int number = 1;
     while (start <= bytes.size()) {
         qsizetype end = bytes.indexOf('\n', start);
         if (end < 0)
             end = bytes.size();
         if (end - start > SeirikenPlugin::kMaxLineBytes)
-            return false;
+            return number;
         start = end + 1;
+        ++number;
     }
-    return true;
+    return 0;
+}
+
+SeirikenPlugin::Result refused(int line, const QString& reason) {
+    return {std::nullopt, {line, reason}};
 }
 
 } // namespace
 
-std::optional<SeirikenPlugin> SeirikenPlugin::parse(const QByteArray& bytes) {
-    if (bytes.size() > kMaxFileBytes || bytes.contains('\0') || !linesFit(bytes))
-        return std::nullopt;
+SeirikenPlugin::Result SeirikenPlugin::parseWithReason(const QByteArray& bytes) {
+    if (bytes.size() > kMaxFileBytes)
+        return refused(0, QStringLiteral("ファイルが %1 バイトを超えています").arg(kMaxFileBytes));
+    if (const qsizetype nul = bytes.indexOf('\0'); nul >= 0)
+        return refused(static_cast<int>(bytes.left(nul).count('\n')) + 1,
+                       QStringLiteral("NUL 文字があります"));
+    if (const int line = firstLongLine(bytes); line > 0)
+        return refused(line, QStringLiteral("行が %1 バイトを超えています").arg(kMaxLineBytes));
     QStringDecoder utf8(QStringDecoder::Utf8); // a leading byte order mark is skipped
     const QString text = utf8.decode(bytes);
     if (utf8.hasError())
-        return std::nullopt;
+        return refused(0, QStringLiteral("UTF-8 の文字として読めません"));
     return Reader().run(text);
 }
 
-std::optional<SeirikenPlugin> SeirikenPlugin::read(const QString& path) {
+SeirikenPlugin::Result SeirikenPlugin::readWithReason(const QString& path) {
     if (path.isEmpty())
-        return std::nullopt;
+        return refused(0, QStringLiteral("ファイルが指定されていません"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
+        return refused(0, QStringLiteral("ファイルを開けません"));
     // One byte more than allowed tells an oversized file from one that just fits.
     const QByteArray bytes = file.read(kMaxFileBytes + 1);
-    return parse(bytes);
+    return parseWithReason(bytes);
+}
+
+std::optional<SeirikenPlugin> SeirikenPlugin::parse(const QByteArray& bytes) {
+    return parseWithReason(bytes).plugin;
+}
+
+std::optional<SeirikenPlugin> SeirikenPlugin::read(const QString& path) {
+    return readWithReason(path).plugin;
+}
+
+QString SeirikenPlugin::Refusal::text() const {
+    return line > 0 ? QStringLiteral("%1 行目：%2").arg(line).arg(reason) : reason;
 }
 
 PlgInfo SeirikenPlugin::info() const {

@@ -39,9 +39,22 @@ public:
     static constexpr qsizetype kMaxRemarkLines = 32;
     static constexpr int kMaxSide = 1000;
 
+    // Why a file is not a plug-in: the line (from 1; 0 for the whole file) and the reason.
+    struct Refusal {
+        int line = 0;
+        QString reason;
+        // "N 行目：reason", or the reason alone.
+        QString text() const;
+    };
+    // The plug-in, or nothing and why.
+    struct Result;
+
     static std::optional<SeirikenPlugin> parse(const QByteArray& bytes);
     // Reads the file and parses it; nothing for a missing, unreadable or oversized file.
     static std::optional<SeirikenPlugin> read(const QString& path);
+    // As parse and read, telling the first fault found.
+    static Result parseWithReason(const QByteArray& bytes);
+    static Result readWithReason(const QString& path);
 
     // The information record of the plug-in; its first field stays 0.
     PlgInfo info() const;
@@ -63,4 +76,9 @@ public:
     QStringList remarks;
     QStringList companies;
     std::vector<SeirikenField> fields;
+};
+
+struct SeirikenPlugin::Result {
+    std::optional<SeirikenPlugin> plugin;
+    Refusal refusal; // empty reason when read
 };

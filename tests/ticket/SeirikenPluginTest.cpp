@@ -67,6 +67,9 @@ class BrokenPluginTest : public ::testing::TestWithParam<Broken> {};
 
 TEST_P(BrokenPluginTest, IsNotAPlugin) {
     EXPECT_FALSE(SeirikenPlugin::parse(GetParam().bytes)) << GetParam().what;
+    const SeirikenPlugin::Result result = SeirikenPlugin::parseWithReason(GetParam().bytes);
+    EXPECT_FALSE(result.plugin) << GetParam().what;
+    EXPECT_FALSE(result.refusal.reason.isEmpty()) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,6 +100,47 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"file too large", smallPlugin() + repeated("; " + QByteArray(1000, 'a') + "\n", 70)},
         Broken{"too many fields", smallPlugin() + repeated("[Field]\n", 63)},
         Broken{"too many companies", smallPlugin() + "[Company]\n" + repeated("Name=x\n", 31)}));
+
+struct Refused {
+    const char* what;
+    QByteArray bytes;
+    int line;
+    const char16_t* text;
+};
+
+// smallPlugin has 23 lines; its extra ticket lines start at line 8.
+TEST(SeirikenPluginTest, ARefusalTellsItsLineAndReason) {
+    const std::array<Refused, 13> cases{{
+        {"empty", QByteArray(), 0, u"先頭に「4SP=1」の行がありません"},
+        {"other version", QByteArray(smallPlugin()).replace("4SP=1", "4SP=2"), 2,
+         u"2 行目：先頭の行が「4SP=1」ではありません"},
+        {"no height", QByteArray("4SP=1\n[Ticket]\nWidth=10\n"), 0,
+         u"[Ticket] に Width と Height がありません"},
+        {"width not a number", QByteArray("4SP=1\n[Ticket]\nWidth=ten\nHeight=10\n"), 3,
+         u"3 行目：「Width」の値「ten」は使えません"},
+        {"flag 2", smallPlugin("CanTime=2\n"), 8, u"8 行目：「CanTime」の値「2」は使えません"},
+        {"key twice", smallPlugin("CanDate=0\n"), 8, u"8 行目：キー「CanDate」が二度あります"},
+        {"unknown key", smallPlugin("Colour=000000\n"), 8, u"8 行目：[Ticket] の知らないキー「Colour」です"},
+        {"unknown section", smallPlugin() + "[Barcode]\n", 24, u"24 行目：知らないセクション「Barcode」です"},
+        {"line without '='", smallPlugin() + "Kind\n", 24, u"24 行目：「キー=値」の形ではありません"},
+        {"rect of three", withField("Rect=1,2,3\n"), 25, u"25 行目：「Rect」の値「1,2,3」は使えません"},
+        {"remark with another key", smallPlugin() + "[Remarks]\nName=x\n", 25,
+         u"25 行目：キー「Name」はここでは使えません（Text だけです）"},
+        {"NUL byte", smallPlugin() + QByteArray("[Remarks]\nText=a\0b\n", 18), 25,
+         u"25 行目：NUL 文字があります"},
+        {"line too long", smallPlugin() + "[Remarks]\nText=" + QByteArray(1100, 'a') + "\n", 25,
+         u"25 行目：行が 1024 バイトを超えています"},
+    }};
+    for (const Refused& c : cases) {
+        const SeirikenPlugin::Result result = SeirikenPlugin::parseWithReason(c.bytes);
+        EXPECT_FALSE(result.plugin) << c.what;
+        EXPECT_EQ(result.refusal.line, c.line) << c.what;
+        EXPECT_EQ(result.refusal.text(), QString::fromUtf16(c.text)) << c.what;
+    }
+    const SeirikenPlugin::Result valid = SeirikenPlugin::parseWithReason(smallPlugin());
+    EXPECT_TRUE(valid.plugin);
+    EXPECT_TRUE(valid.refusal.reason.isEmpty());
+}
 
 TEST(SeirikenPluginTest, ReadingAMissingFileOrAFolderGivesNothing) {
     QTemporaryDir dir;

@@ -148,6 +148,32 @@ TEST_F(TicketPreviewTest, ABadChoiceOrACancelIsReportedAndKeepsThePath) {
     }
 }
 
+TEST_F(TicketPreviewTest, ARefusedChoiceShowsItsLineAndReasonUntilAPluginIsTaken) {
+    options.ticketPage().chkUseSeiriPrevBox->setChecked(true);
+    QLabel* refusal = options.ticketPage().lblPluginRefusal;
+    EXPECT_TRUE(refusal->isHidden());
+    const QString broken =
+        writePlugin(dir.filePath(QStringLiteral("broken.4SP")), "4SP=1\n[Ticket]\nWidth=ten\n");
+    dialogs.fileAnswer = broken;
+    options.ticketPage().Command1->click();
+    EXPECT_FALSE(refusal->isHidden());
+    EXPECT_EQ(refusal->text(), QStringLiteral("読み込めません（3 行目：「Width」の値「ten」は使えません）"));
+    ASSERT_EQ(fake.messages.shown.size(), 1u);
+    EXPECT_EQ(fake.messages.shown[0].text,
+              QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"));
+
+    dialogs.fileAnswer = plugin;
+    options.ticketPage().Command1->click();
+    EXPECT_TRUE(refusal->isHidden());
+    EXPECT_EQ(options.ticketPage().txtSeiriPlgDirBox->text(), plugin);
+
+    dialogs.fileAnswer = broken;
+    options.ticketPage().Command1->click();
+    EXPECT_FALSE(refusal->isHidden());
+    options.ticketPage().Command11->click();
+    EXPECT_TRUE(refusal->isHidden());
+}
+
 TEST_F(TicketPreviewTest, ClearingThePluginEmptiesThePageButKeepsThePreviewSize) {
     usePlugin(plugin);
     options.ticketPage().Command11->click();
