@@ -190,7 +190,7 @@ Exit runGtfs(QStringList arguments, QTextStream& out, QTextStream& err) {
     const QString command = arguments.takeFirst();
     if (command == QLatin1String("routes")) {
         if (arguments.size() != 1)
-            return usageError(err, QStringLiteral("gtfs routes takes one feed folder"));
+            return usageError(err, QStringLiteral("gtfs routes takes one feed folder or zip"));
         return listRoutes(arguments.front(), out, err);
     }
     if (command != QLatin1String("import"))
@@ -224,7 +224,7 @@ Exit runGtfs(QStringList arguments, QTextStream& out, QTextStream& err) {
         }
     }
     if (folder.isEmpty() || tripId.isEmpty() || routeNo.isNull() || outFolder.isEmpty())
-        return usageError(err, QStringLiteral("gtfs import needs FEED_DIR, --trip, --route-no and --out"));
+        return usageError(err, QStringLiteral("gtfs import needs FEED, --trip, --route-no and --out"));
     // The simulator names a route's files by the value of the route entered: up to five digits.
     static const QRegularExpression digits(QStringLiteral("^[0-9]{1,5}$"));
     if (!digits.match(routeNo).hasMatch())
@@ -241,11 +241,12 @@ QString usage() {
         "  routetool csv2hy3 IN.csv OUT.hy3     fare table CSV (name, ticket number, fares 1..n) to a fare "
         "file\n"
         "  routetool hy32csv IN.hy3 OUT.csv     fare file to a fare table CSV (UTF-8)\n"
-        "  routetool gtfs routes FEED_DIR       the feed's routes and the stop patterns of their trips\n"
-        "  routetool gtfs import FEED_DIR --trip TRIP_ID --route-no N --out DIR [--keep-going]\n"
+        "  routetool gtfs routes FEED           the feed's routes and the stop patterns of their trips\n"
+        "  routetool gtfs import FEED --trip TRIP_ID --route-no N --out DIR [--keep-going]\n"
         "                                       writes DIR/N.hy3 and DIR/Ntp.csv for the trip; faults of "
         "the\n"
         "                                       feed stop it unless --keep-going (a missing fare is then 0)\n"
+        "FEED is a feed folder or the operator's .zip (the feed at its top or in one folder)\n"
         "exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has faults (listed),\n"
         "            5 an output cannot be written\n");
 }
