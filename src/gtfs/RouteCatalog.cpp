@@ -8,7 +8,7 @@
 
 namespace RouteCatalog {
 
-std::vector<Route> list(const GtfsFeed& feed) {
+std::vector<Route> list(const GtfsFeed& feed, StopNaming naming) {
     const StopDirectory directory(feed.stops, feed.translations);
 
     QHash<QString, std::vector<const GtfsStopTime*>> timesByTrip;
@@ -24,9 +24,9 @@ std::vector<Route> list(const GtfsFeed& feed) {
         routes.push_back({r.routeId, r.shortName, r.longName, {}});
     }
 
-    auto nameOf = [&directory](const GtfsStopTime* time) {
+    auto nameOf = [&directory, naming](const GtfsStopTime* time) {
         const GtfsStop* stop = directory.find(time->stopId);
-        return stop ? directory.namedBy(*stop).stopName : time->stopId;
+        return stop ? directory.namedBy(*stop, naming).stopName : time->stopId;
     };
 
     QHash<QString, QHash<QString, std::size_t>> patternIndex; // route → stop id list → pattern

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GtfsFeed.h"
+#include "StopDirectory.h"
 
 #include <QString>
 #include <vector>
@@ -25,6 +26,6 @@ struct Route {
 };
 
 // Routes in the order of routes.txt; a route that trips name but routes.txt lacks comes last.
-std::vector<Route> list(const GtfsFeed& feed);
+std::vector<Route> list(const GtfsFeed& feed, StopNaming naming = StopNaming::Station);
 
 } // namespace RouteCatalog

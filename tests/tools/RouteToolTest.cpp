@@ -210,6 +210,11 @@ TEST_F(RouteToolTest, ListsRoutesAndTheirPatterns) {
     EXPECT_TRUE(
         out.contains(QStringLiteral("川崎駅西口 → 川崎駅西口  21 stops  1 trip  --trip ") + kMlitLoop))
         << out.toStdString();
+    ASSERT_EQ(run({QStringLiteral("gtfs"), QStringLiteral("routes"), QStringLiteral("--pole-names"),
+                   fixtureFeed(kMlit)}),
+              Exit::Ok);
+    EXPECT_TRUE(out.contains(QStringLiteral("川崎駅西口59番のりば → 川崎駅西口１番のりば  21 stops")))
+        << out.toStdString();
 }
 
 TEST_F(RouteToolTest, MakesTheSampleRouteThreeAsShipped) {
@@ -219,7 +224,8 @@ TEST_F(RouteToolTest, MakesTheSampleRouteThreeAsShipped) {
                    QStringLiteral("3"), QStringLiteral("--out"), dir.path()}),
               Exit::Ok)
         << err.toStdString();
-    for (const QString& name : {QStringLiteral("3.hy3"), QStringLiteral("3tp.csv")})
+    for (const QString& name :
+         {QStringLiteral("3.hy3"), QStringLiteral("3tp.csv"), QStringLiteral("3times.csv")})
         EXPECT_EQ(readFile(path(name)), readFile(QStringLiteral(SAMPLES_DIR "/") + name))
             << name.toStdString();
 }
