@@ -50,7 +50,7 @@ std::vector<Route> list(const GtfsFeed& feed, StopNaming naming) {
             continue;
         }
         patterns.insert(key, route.patterns.size());
-        route.patterns.push_back({nameOf(ordered.stops.front()), nameOf(ordered.stops.back()),
+        route.patterns.push_back({nameOf(ordered.stops.front()), nameOf(ordered.stops.back()), trip.headsign,
                                   static_cast<int>(ordered.stops.size()), trip.tripId, 1});
     }
     return routes;

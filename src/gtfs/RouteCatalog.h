@@ -13,6 +13,7 @@ namespace RouteCatalog {
 struct StopPattern {
     QString firstStop; // names as the fare file would show them
     QString lastStop;
+    QString headsign; // of the first trip with this pattern; may be empty
     int stopCount = 0;
     QString tripId; // the first trip in trips.txt with this pattern
     int tripCount = 0;

@@ -1,8 +1,7 @@
 #include "RouteTool.h"
 
 #include "FareFile.h"
-#include "GtfsFeed.h"
-#include "RouteCatalog.h"
+#include "GtfsImport.h"
 #include "RouteCsv.h"
 #include "RouteFiles.h"
 #include "TapeCsv.h"
@@ -101,13 +100,12 @@ Exit fareFileToCsv(const QString& in, const QString& out, QTextStream& err) {
 }
 
 Exit listRoutes(const QString& folder, StopNaming naming, QTextStream& out, QTextStream& err) {
-    GtfsFeed feed;
-    QString error;
-    if (!feed.loadForListing(folder, &error)) {
-        err << folder << ": " << error << Qt::endl;
+    const GtfsImport::Listing listing = GtfsImport::listRoutes(folder);
+    if (!listing.ok) {
+        err << folder << ": " << listing.error << Qt::endl;
         return Exit::Input;
     }
-    for (const RouteCatalog::Route& route : RouteCatalog::list(feed, naming)) {
+    for (const RouteCatalog::Route& route : listing.named(naming)) {
         QStringList names;
         for (const QString& name : {route.shortName, route.longName})
             if (!name.isEmpty())
@@ -129,17 +127,13 @@ Exit listRoutes(const QString& folder, StopNaming naming, QTextStream& out, QTex
 Exit importTrip(const QString& feedPath, const QString& tripId, const QString& routeNo,
                 const QString& outFolder, const TripImport::Options& options, bool keepGoing,
                 QTextStream& out, QTextStream& err) {
-    GtfsFeed feed;
+    const GtfsImport::Import import = GtfsImport::importTrip(feedPath, tripId, options);
+    if (!import.ok) {
+        err << feedPath << ": " << import.error << Qt::endl;
+        return import.result.error.isEmpty() ? Exit::Input : Exit::Data;
+    }
+    const TripImport::Result& result = import.result;
     QString error;
-    if (!feed.loadForTrip(feedPath, tripId, &error)) {
-        err << feedPath << ": " << error << Qt::endl;
-        return Exit::Input;
-    }
-    const TripImport::Result result = TripImport::importTrip(feed, tripId, options);
-    if (!result.ok) {
-        err << feedPath << ": " << result.error << Qt::endl;
-        return Exit::Data;
-    }
     for (const TripImport::Fault& fault : result.faults)
         err << fault.message << Qt::endl;
     for (const QString& warning : result.warnings)
