@@ -9,6 +9,7 @@
 #include "DegitFaces.h"
 #include "Form1.h"
 #include "GlyphFaces.h"
+#include "GtfsImportDialog.h"
 #include "IniIo.h"
 #include "Platform.h"
 #include "QDegit.h"
@@ -119,6 +120,16 @@ Application::Application(Platform& platform, Companion& companion, SoundOutput& 
     backlight_ = std::make_unique<Backlight>(*frmOption_, *form1_, platform_.messages);
     iniIo_ = std::make_unique<IniIo>(platform_, *frmOption_, *form1_, *frmCtl_, *backlight_);
     frmOption_->setOkHandler([this] { SetProp(*frmOption_, *form1_, *frmCtl_, *backlight_); });
+    // An imported route is set as 系統 N 区間 1 リセット sets it.
+    frmOption_->setGtfsImportHandler([this] {
+        GtfsImportDialog dialog(
+            platform_.messages, companion_, frmOption_->Text2(0), frmOption_->Text2(1),
+            [this](int n) {
+                routeEntry_->onReset({QString::number(n), QStringLiteral("1")});
+            },
+            frmOption_.get());
+        platform_.dialogs.exec(dialog);
+    });
     for (std::size_t i = 0; i < frmCtl_->Option4.size(); ++i)
         QObject::connect(frmCtl_->Option4[i], &QPushButton::clicked, frmCtl_.get(),
                          [this, i] { backlight_->Option4_Click(static_cast<int>(i)); });
