@@ -136,7 +136,7 @@ void GtfsImportDialog::buildControls() {
                                   QStringLiteral("終着"), QStringLiteral("便数")});
     patternList->setRootIsDecorated(false);
     patternList->setMinimumHeight(140);
-    patternList->header()->setStretchLastSection(false);
+    patternList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(makeLabel(QStringLiteral("運行パターン："), patternList, this));
     layout->addWidget(patternList, 1);
     poleNames = new QCheckBox(QStringLiteral("のりばの名前をそのまま使う（親停留所の名前にしない）"), this);
@@ -277,8 +277,6 @@ void GtfsImportDialog::showPatterns() {
                 patternList->setCurrentItem(item);
         }
     }
-    for (int c = 0; c < patternList->columnCount(); ++c)
-        patternList->resizeColumnToContents(c);
     updateButtons();
 }
 
