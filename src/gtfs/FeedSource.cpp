@@ -135,12 +135,16 @@ public:
             return fail(QString::fromLocal8Bit(zip_strerror(archive_.get())));
         FeedBytes bytes;
         // One byte of room past the stated size tells a member that unpacks to more than it says.
-        bytes.unpacked_.resize(size + 1);
+        // The room grows with the bytes that come, so a stated size alone allocates little.
+        const qint64 room = size + 1;
         constexpr qint64 kChunk = qint64(1) << 20;
+        bytes.unpacked_.resize(std::min(room, kChunk * 16));
         qint64 done = 0;
         Status status = Status::Ok;
         while (true) {
-            const qint64 want = std::min(kChunk, size + 1 - done);
+            if (done == bytes.unpacked_.size())
+                bytes.unpacked_.resize(std::min(room, done * 2));
+            const qint64 want = std::min(kChunk, bytes.unpacked_.size() - done);
             const zip_int64_t got =
                 zip_fread(file, bytes.unpacked_.data() + done, static_cast<zip_uint64_t>(want));
             if (got < 0) {

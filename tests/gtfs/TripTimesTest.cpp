@@ -1,6 +1,7 @@
 #include "TripTimes.h"
 #include "FeedFixtures.h"
 #include "QtPrinters.h"
+#include "StopTimes.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -88,4 +89,6 @@ TEST(TripTimes, ComeWithTheImportOfARealTrip) {
     EXPECT_EQ(result.times.back(), 28 * 60);
     EXPECT_TRUE(std::is_sorted(result.times.begin(), result.times.end()));
     EXPECT_TRUE(result.warnings.empty());
+    // The simulator's timetable run reads the file back as written.
+    EXPECT_EQ(StopTimes::parse(TripTimes::write(result.times)), result.times);
 }
