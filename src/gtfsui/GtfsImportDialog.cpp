@@ -196,7 +196,7 @@ void GtfsImportDialog::connectReactions() {
 }
 
 bool GtfsImportDialog::busy() const {
-    return listingWatcher_.isRunning() || importWatcher_.isRunning();
+    return working_ || listingWatcher_.isRunning() || importWatcher_.isRunning();
 }
 
 void GtfsImportDialog::chooseZipFile() {
@@ -382,6 +382,7 @@ void GtfsImportDialog::offerToSetRoute(int number) {
 }
 
 void GtfsImportDialog::setBusy(bool isBusy, const QString& what) {
+    working_ = isBusy;
     if (isBusy)
         progress->setValue(0);
     progress->setVisible(isBusy);

@@ -102,4 +102,5 @@ private:
     };
     std::optional<Pending> pending_;
     std::optional<TripImport::Result> withFaults_;
+    bool working_ = false; // from the start of a load or an import until its result is shown
 };

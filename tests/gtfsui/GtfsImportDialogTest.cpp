@@ -93,6 +93,8 @@ TEST_F(ImportDialogTest, ImportsATripOfAZipAndOffersToSetIt) {
     EXPECT_TRUE(companion.fileCalls.front().filter.contains(QStringLiteral("*.zip")));
     EXPECT_TRUE(dialog->busy());
     EXPECT_FALSE(dialog->importButton->isEnabled());
+    EXPECT_FALSE(dialog->loadFeed->isEnabled());
+    EXPECT_TRUE(dialog->cancelWork->isVisibleTo(dialog.get()));
     waitForWork(*dialog);
     EXPECT_EQ(dialog->feedPath->text(), zip);
     EXPECT_EQ(dialog->routeList->count(), 5);
