@@ -80,7 +80,7 @@ GtfsImportDialog::GtfsImportDialog(MessageBox& messages, Companion& companion, c
     buildControls();
     connectReactions();
     routeNo->setValue(firstFreeRouteNo());
-    setBusy(false, QStringLiteral("GTFS-JP の zip ファイルかフォルダーを選んでください。"));
+    setBusy(Work::None, QStringLiteral("GTFS-JP の zip ファイルかフォルダーを選んでください。"));
 }
 
 void GtfsImportDialog::reject() {
@@ -91,10 +91,13 @@ void GtfsImportDialog::reject() {
 
 GtfsImportDialog::~GtfsImportDialog() {
     // The worker may still hold the feed's files: stop it and let it end before the watchers go.
-    for (QFuture<void> future :
-         {QFuture<void>(listingWatcher_.future()), QFuture<void>(importWatcher_.future())}) {
-        future.cancel();
-        future.waitForFinished();
+    // (A finished future whose result was taken is no longer valid to wait on.)
+    for (QFutureWatcherBase* watcher : {static_cast<QFutureWatcherBase*>(&listingWatcher_),
+                                        static_cast<QFutureWatcherBase*>(&importWatcher_)}) {
+        if (watcher->isRunning()) {
+            watcher->cancel();
+            watcher->waitForFinished();
+        }
     }
 }
 
@@ -196,7 +199,7 @@ void GtfsImportDialog::connectReactions() {
 }
 
 bool GtfsImportDialog::busy() const {
-    return working_ || listingWatcher_.isRunning() || importWatcher_.isRunning();
+    return work_ != Work::None;
 }
 
 void GtfsImportDialog::chooseZipFile() {
@@ -226,27 +229,30 @@ void GtfsImportDialog::startListing() {
     withFaults_.reset();
     routeList->clear();
     faultList->clear();
-    setBusy(true, QStringLiteral("路線と運行パターンを読み込んでいます..."));
+    setBusy(Work::Listing, QStringLiteral("路線と運行パターンを読み込んでいます..."));
     listingWatcher_.setFuture(QtConcurrent::run([path](QPromise<GtfsImport::Listing>& promise) {
         promise.addResult(GtfsImport::listRoutes(path, promiseProgress(promise)));
     }));
 }
 
 void GtfsImportDialog::listingDone() {
-    const QFuture<GtfsImport::Listing> future = listingWatcher_.future();
-    if (future.isCanceled() || future.resultCount() == 0 || future.result().stopped) {
-        setBusy(false, QStringLiteral("読み込みを中止しました。"));
-    } else if (!future.result().ok) {
-        const QString error = future.result().error;
-        setBusy(false, QStringLiteral("読み込めませんでした：") + error);
+    if (work_ != Work::Listing)
+        return;
+    QFuture<GtfsImport::Listing> future = listingWatcher_.future();
+    const bool cancelled = future.isCanceled() || future.resultCount() == 0;
+    GtfsImport::Listing listing = cancelled ? GtfsImport::Listing{} : future.takeResult();
+    if (cancelled || listing.stopped) {
+        setBusy(Work::None, QStringLiteral("読み込みを中止しました。"));
+    } else if (!listing.ok) {
+        setBusy(Work::None, QStringLiteral("読み込めませんでした：") + listing.error);
         messages_.show(QStringLiteral("GTFS-JP のデータを読み込めませんでした。") + kCrLf + loadedFeed_ +
-                           kCrLf + error,
+                           kCrLf + listing.error,
                        kTitle, MessageIcon::Critical);
     } else {
-        listing_ = future.result();
+        listing_ = std::move(listing);
         showRoutes();
-        setBusy(false, QStringLiteral("%1 路線を読み込みました。路線と運行パターンを選んでください。")
-                           .arg(listing_.named(StopNaming::Station).size()));
+        setBusy(Work::None, QStringLiteral("%1 路線を読み込みました。路線と運行パターンを選んでください。")
+                                .arg(listing_.named(StopNaming::Station).size()));
     }
     emit workFinished();
 }
@@ -293,7 +299,7 @@ void GtfsImportDialog::startImport() {
     pending_ = Pending{trip, naming, routeNo->value()};
     withFaults_.reset();
     faultList->clear();
-    setBusy(true, QStringLiteral("取り込んでいます..."));
+    setBusy(Work::Import, QStringLiteral("取り込んでいます..."));
     const QString path = loadedFeed_;
     importWatcher_.setFuture(QtConcurrent::run([path, trip, naming](QPromise<GtfsImport::Import>& promise) {
         promise.addResult(GtfsImport::importTrip(path, trip, {naming}, promiseProgress(promise)));
@@ -301,29 +307,34 @@ void GtfsImportDialog::startImport() {
 }
 
 void GtfsImportDialog::importDone() {
-    const QFuture<GtfsImport::Import> future = importWatcher_.future();
-    if (future.isCanceled() || future.resultCount() == 0 || future.result().stopped) {
-        setBusy(false, QStringLiteral("取り込みを中止しました。"));
-    } else if (!future.result().ok) {
-        const QString error = future.result().error;
-        setBusy(false, QStringLiteral("取り込めませんでした：") + error);
-        messages_.show(QStringLiteral("この運行パターンは取り込めませんでした。") + kCrLf + error, kTitle,
-                       MessageIcon::Critical);
+    if (work_ != Work::Import)
+        return;
+    QFuture<GtfsImport::Import> future = importWatcher_.future();
+    const bool cancelled = future.isCanceled() || future.resultCount() == 0;
+    GtfsImport::Import import = cancelled ? GtfsImport::Import{} : future.takeResult();
+    if (cancelled || import.stopped) {
+        setBusy(Work::None, QStringLiteral("取り込みを中止しました。"));
+    } else if (!import.ok) {
+        setBusy(Work::None, QStringLiteral("取り込めませんでした：") + import.error);
+        messages_.show(QStringLiteral("この運行パターンは取り込めませんでした。") + kCrLf + import.error,
+                       kTitle, MessageIcon::Critical);
     } else {
-        const TripImport::Result& result = future.result().result;
+        const TripImport::Result& result = import.result;
         for (const TripImport::Fault& fault : result.faults)
             faultList->addItem(fault.message);
         for (const QString& warning : result.warnings)
             faultList->addItem(QStringLiteral("注意: ") + warning);
         if (result.faults.empty()) {
-            setBusy(false, QString());
+            setBusy(Work::None, QString());
             write(result);
         } else {
-            withFaults_ = result;
-            setBusy(false, QStringLiteral(
-                               "問題が %1 件あるため、書き出していません。「それでも書き出す」で書き出せます"
+            setBusy(
+                Work::None,
+                QStringLiteral("問題が %1 件あるため、書き出していません。「それでも書き出す」で書き出せます"
                                "（見つからない運賃は 0、使えない文字は「?」になります）。")
-                               .arg(result.faults.size()));
+                    .arg(result.faults.size()));
+            withFaults_ = std::move(import.result);
+            updateButtons();
         }
     }
     emit workFinished();
@@ -381,8 +392,9 @@ void GtfsImportDialog::offerToSetRoute(int number) {
         setRoute_(number);
 }
 
-void GtfsImportDialog::setBusy(bool isBusy, const QString& what) {
-    working_ = isBusy;
+void GtfsImportDialog::setBusy(Work work, const QString& what) {
+    work_ = work;
+    const bool isBusy = work != Work::None;
     if (isBusy)
         progress->setValue(0);
     progress->setVisible(isBusy);

@@ -65,6 +65,10 @@ signals:
     void workFinished();
 
 private:
+    // The work under way, from its start until its result is shown. A watcher may report the end
+    // of a work twice (when the work ends while the watcher is being attached): only the first counts.
+    enum class Work { None, Listing, Import };
+
     void buildControls();
     void connectReactions();
     void chooseZipFile();
@@ -77,7 +81,7 @@ private:
     void importDone();
     void write(const TripImport::Result& result);
     void offerToSetRoute(int number);
-    void setBusy(bool busy, const QString& what);
+    void setBusy(Work work, const QString& what);
     void updateButtons();
     QString selectedTrip() const;
     QString folderOrWorking(const QString& folder) const;
@@ -102,5 +106,5 @@ private:
     };
     std::optional<Pending> pending_;
     std::optional<TripImport::Result> withFaults_;
-    bool working_ = false; // from the start of a load or an import until its result is shown
+    Work work_ = Work::None;
 };

@@ -194,6 +194,18 @@ TEST_F(ImportDialogTest, SaysWhyAFeedCannotBeReadAndNamesPolesWhenAsked) {
     EXPECT_EQ(dialog->patternList->currentItem()->text(2), QStringLiteral("川崎駅西口59番のりば"));
 }
 
+// Closing while the worker reads stops it; the dialog waits for it to let go of the feed.
+TEST_F(ImportDialogTest, ClosesWhileItLoads) {
+    auto dialog = makeDialog();
+    dialog->feedPath->setText(zip);
+    dialog->loadFeed->click();
+    EXPECT_TRUE(dialog->busy());
+    dialog->closeButton->click();
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    dialog.reset();
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 // From the options dialog's button to the route on the panel, through the application's route entry.
 class ImportFromOptions : public FakeApplicationTest {};
 
