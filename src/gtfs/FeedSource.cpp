@@ -94,7 +94,7 @@ public:
             zip_error_fini(&e);
             return nullptr;
         }
-        auto source = std::unique_ptr<ZipFeedSource>(new ZipFeedSource(archive));
+        auto source = std::unique_ptr<ZipFeedSource>(new ZipFeedSource(archive, QFileInfo(path).size()));
         if (!source->indexMembers(error))
             return nullptr;
         return source;
@@ -135,10 +135,12 @@ public:
             return fail(QString::fromLocal8Bit(zip_strerror(archive_.get())));
         FeedBytes bytes;
         // One byte of room past the stated size tells a member that unpacks to more than it says.
-        // The room grows with the bytes that come, so a stated size alone allocates little.
+        // The room is all there at once when the zip itself is large enough to hold that much, and
+        // otherwise grows with the bytes that come, so that a stated size alone allocates little.
         const qint64 room = size + 1;
         constexpr qint64 kChunk = qint64(1) << 20;
-        bytes.unpacked_.resize(std::min(room, kChunk * 16));
+        const qint64 plausible = zipBytes_ * kMaxPackingRatio + kBombFloorBytes;
+        bytes.unpacked_.resize(room <= plausible ? room : std::min(room, kChunk * 16));
         qint64 done = 0;
         Status status = Status::Ok;
         while (true) {
@@ -178,7 +180,7 @@ public:
     }
 
 private:
-    explicit ZipFeedSource(zip_t* archive) : archive_(archive) {}
+    ZipFeedSource(zip_t* archive, qint64 zipBytes) : archive_(archive), zipBytes_(zipBytes) {}
 
     bool statOf(zip_uint64_t index, zip_stat_t& stat) const {
         zip_stat_init(&stat);
@@ -236,6 +238,7 @@ private:
     }
 
     std::unique_ptr<zip_t, Closer> archive_;
+    qint64 zipBytes_ = 0;
     QHash<QString, zip_uint64_t> members_; // file name → index, in the folder that holds the feed
 };
 
