@@ -180,6 +180,31 @@ TEST_F(RouteToolTest, ImportsATripAsAFareFileAndItsBroadcastData) {
     EXPECT_TRUE(out.contains(QStringLiteral("20 stops")));
 }
 
+TEST_F(RouteToolTest, NamesStopsByStationOrByPoleAndWritesTheTimes) {
+    for (const bool poles : {false, true}) {
+        QStringList import{QStringLiteral("gtfs"),
+                           QStringLiteral("import"),
+                           fixtureFeed(kMlit),
+                           QStringLiteral("--trip"),
+                           kMlitLoop,
+                           QStringLiteral("--route-no"),
+                           QStringLiteral("9"),
+                           QStringLiteral("--out"),
+                           dir.path()};
+        if (poles)
+            import.push_back(QStringLiteral("--pole-names"));
+        ASSERT_EQ(run(import), Exit::Ok) << err.toStdString();
+        const auto fares = FareFile::parse(readFile(path(QStringLiteral("9.hy3"))), 1);
+        ASSERT_EQ(fares.status, FareFile::ParseStatus::Ok);
+        EXPECT_EQ(fares.rows.front().StopName,
+                  poles ? QStringLiteral("川崎駅西口59番のりば") : QStringLiteral("川崎駅西口"));
+    }
+    // 21 stops from 6:27: the file holds one line per stop.
+    EXPECT_EQ(readFile(path(QStringLiteral("9times.csv"))).count("\r\n"), 21);
+    EXPECT_TRUE(readFile(path(QStringLiteral("9times.csv"))).startsWith("0\r\n"));
+    EXPECT_TRUE(out.contains(QStringLiteral("9times.csv (stop times)"))) << out.toStdString();
+}
+
 TEST_F(RouteToolTest, RefusesAFeedWithFaultsUnlessAskedToGoOn) {
     const QStringList import{QStringLiteral("gtfs"),
                              QStringLiteral("import"),
