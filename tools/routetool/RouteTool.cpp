@@ -1,10 +1,11 @@
 #include "RouteTool.h"
-#include "TapeCommands.h"
 
 #include "FareFile.h"
 #include "GtfsImport.h"
+#include "InputFile.h"
 #include "RouteCsv.h"
 #include "RouteFiles.h"
+#include "TapeCommands.h"
 #include "TapeCsv.h"
 #include "TripImport.h"
 
@@ -20,22 +21,7 @@ namespace {
 constexpr qint64 kMaxInputBytes = qint64(64) << 20;
 
 bool readInput(const QString& path, QByteArray& bytes, QTextStream& err) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        err << path << ": " << file.errorString() << Qt::endl;
-        return false;
-    }
-    if (file.size() > kMaxInputBytes) {
-        err << path << ": " << file.size() << " bytes: larger than the " << kMaxInputBytes
-            << " bytes a route file may have" << Qt::endl;
-        return false;
-    }
-    bytes = file.read(kMaxInputBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        err << path << ": " << file.errorString() << Qt::endl;
-        return false;
-    }
-    return true;
+    return RouteTool::readInput(path, kMaxInputBytes, "a route file", bytes, err);
 }
 
 bool writeOutputs(const std::vector<std::pair<QString, QByteArray>>& files, QTextStream& err) {
