@@ -10,7 +10,6 @@
 #include "TripImport.h"
 
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 
 namespace RouteTool {

@@ -5,7 +5,6 @@
 #include "InputFile.h"
 #include "TapeCsv.h"
 
-#include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <algorithm>
