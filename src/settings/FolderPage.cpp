@@ -1,9 +1,11 @@
 #include "FolderPage.h"
 
 #include "OptionPageParts.h"
+#include "OptionStore.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,7 +30,18 @@ FolderPage::FolderPage(const QString& title, OptionChoosers& choosers, QWidget* 
         Command3[i] = browseButton(this);
         layout->addLayout(pathRow(Text2Box[i], Command3[i]));
         Command10[i] = makeButton(openCaptions[i], this);
-        layout->addWidget(Command10[i], 0, Qt::AlignLeft);
+        if (i != OptionStore::FareFolder) {
+            layout->addWidget(Command10[i], 0, Qt::AlignLeft);
+            continue;
+        }
+        // Real routes from a published feed: at the right end of the open button's row, so that
+        // the page's own controls keep their places.
+        cmdGtfsImport = makeButton(QStringLiteral("GTFS-JP から取り込む…"), this);
+        QHBoxLayout* row = rowLayout();
+        row->addWidget(Command10[i]);
+        row->addStretch(1);
+        row->addWidget(cmdGtfsImport);
+        layout->addLayout(row);
     }
     layout->addStretch(1);
 
@@ -40,6 +53,10 @@ FolderPage::FolderPage(const QString& title, OptionChoosers& choosers, QWidget* 
         });
     for (std::size_t i = 0; i < Command10.size(); ++i)
         connect(Command10[i], &QPushButton::clicked, this, [this, i] { openFolder(i); });
+    connect(cmdGtfsImport, &QPushButton::clicked, this, [this] {
+        if (importHandler_)
+            importHandler_();
+    });
 
     // Names for assistive technology where the caption is "..." or shared.
     const std::array<QString, 2> folders{QStringLiteral("運賃データ(*.hy3)のあるフォルダー"),

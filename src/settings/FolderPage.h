@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <array>
+#include <functional>
 
 class OptionChoosers;
 class QLabel;
@@ -14,14 +15,19 @@ class FolderPage final : public QGroupBox {
 public:
     FolderPage(const QString& title, OptionChoosers& choosers, QWidget* parent);
 
+    // What the import button beside the fare folder opens.
+    void setImportHandler(std::function<void()> handler) { importHandler_ = std::move(handler); }
+
     // Indexed as OptionStore::Folder.
     std::array<QLabel*, 2> Label3{};
     std::array<QLineEdit*, 2> Text2Box{};
     std::array<QPushButton*, 2> Command3{};  // folder chooser
     std::array<QPushButton*, 2> Command10{}; // opens the folder
+    QPushButton* cmdGtfsImport = nullptr;    // GTFS-JP から取り込む…
 
 private:
     void openFolder(std::size_t index);
 
     OptionChoosers& choosers_;
+    std::function<void()> importHandler_;
 };

@@ -113,6 +113,10 @@ void frmOption::buildPages(const Clock& clock) {
         });
 }
 
+void frmOption::setGtfsImportHandler(std::function<void()> handler) {
+    folderPage_->setImportHandler(std::move(handler));
+}
+
 void frmOption::pressOk() {
     if (okHandler_)
         okHandler_();

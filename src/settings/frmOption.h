@@ -53,6 +53,8 @@ public:
 
     // What OK runs before the dialog hides.
     void setOkHandler(std::function<void()> handler) { okHandler_ = std::move(handler); }
+    // What the import button beside the fare folder opens.
+    void setGtfsImportHandler(std::function<void()> handler);
 
     FolderPage& folderPage() const { return *folderPage_; }
     PanelPage& panelPage() const { return *panelPage_; }
