@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <type_traits>
 
 namespace {
 
@@ -131,39 +132,35 @@ qint32 Q_Degit::ShowSetDlg() {
 }
 
 QVariantMap Q_Degit::writeProperties() const {
-    return {
-        {QStringLiteral("BaseForeColor"), BaseForeColor_},
-        {QStringLiteral("DegitForeColor"), DegitForeColor_},
-        {QStringLiteral("FillZero"), QVariant::fromValue(FillZero_)},
-        {QStringLiteral("ZeroMode"), QVariant::fromValue(ZeroMode_)},
-        {QStringLiteral("Shift"), QVariant::fromValue(Shift_)},
-        {QStringLiteral("Keta"), QVariant::fromValue(Keta_)},
-        {QStringLiteral("DegitSize"), QVariant::fromValue(DegitSize_)},
-        {QStringLiteral("DegitStyle"), QVariant::fromValue(DegitStyle_)},
-        {QStringLiteral("Value"), Value_},
-        {QStringLiteral("UserSet"), UserSet_},
-        {QStringLiteral("BackColor"), BackColor_},
-    };
+    QVariantMap properties;
+    for (const Persisted& p : kPersisted)
+        std::visit(
+            [&](auto member) {
+                properties.insert(QString::fromLatin1(p.key), QVariant::fromValue(this->*member));
+            },
+            p.member);
+    return properties;
 }
 
 void Q_Degit::readProperties(const QVariantMap& properties) {
-    const auto color = [&](const char* key, quint32 fallback) {
-        return properties.value(QString::fromLatin1(key), fallback).toUInt();
-    };
-    const auto number = [&](const char* key, qint16 fallback) {
-        return static_cast<qint16>(properties.value(QString::fromLatin1(key), fallback).toInt());
-    };
-    BaseForeColor_ = color("BaseForeColor", 0x969696);
-    DegitForeColor_ = color("DegitForeColor", 0x72D2F8);
-    FillZero_ = number("FillZero", 0);
-    ZeroMode_ = number("ZeroMode", 0);
-    Shift_ = number("Shift", 0);
-    Keta_ = number("Keta", 4);
-    DegitSize_ = number("DegitSize", 0);
-    DegitStyle_ = number("DegitStyle", 0);
-    Value_ = properties.value(QStringLiteral("Value"), QVariant::fromValue<qint16>(0));
-    UserSet_ = properties.value(QStringLiteral("UserSet"), true).toBool();
-    BackColor_ = color("BackColor", 0x808080);
+    for (const Persisted& p : kPersisted) {
+        const QVariant fallback =
+            std::visit([](auto value) { return QVariant::fromValue(value); }, p.fallback);
+        const QVariant stored = properties.value(QString::fromLatin1(p.key), fallback);
+        std::visit(
+            [&](auto member) {
+                using T = std::remove_reference_t<decltype(this->*member)>;
+                if constexpr (std::is_same_v<T, QVariant>)
+                    this->*member = stored;
+                else if constexpr (std::is_same_v<T, quint32>)
+                    this->*member = stored.toUInt();
+                else if constexpr (std::is_same_v<T, qint16>)
+                    this->*member = static_cast<qint16>(stored.toInt());
+                else
+                    this->*member = stored.toBool();
+            },
+            p.member);
+    }
     clearSurface();
 }
 

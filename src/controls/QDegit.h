@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PanelFacts.h"
+
 #include <QImage>
 #include <QString>
 #include <QVariant>
@@ -8,6 +10,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <variant>
 
 class Companion;
 class DegitCache;
@@ -39,11 +42,16 @@ class Q_Degit : public QWidget {
     Q_PROPERTY(bool DegitBold READ DegitBold CONSTANT)
 
 public:
-    // The persisted properties' keys, in the order they are stored.
-    static constexpr std::array<const char*, 11> kPersistedKeys{
-        "BaseForeColor", "DegitForeColor", "FillZero", "ZeroMode", "Shift",     "Keta",
-        "DegitSize",     "DegitStyle",     "Value",    "UserSet",  "BackColor",
+    // One persisted property: its key, the member that holds it and the value of a missing key.
+    struct Persisted {
+        const char* key;
+        std::variant<quint32 Q_Degit::*, qint16 Q_Degit::*, bool Q_Degit::*, QVariant Q_Degit::*> member;
+        std::variant<quint32, qint16, bool> fallback;
     };
+    // The persisted properties in the order they are stored; save, restore and the keys walk it.
+    static const std::array<Persisted, 11> kPersisted;
+    // The persisted properties' keys, in the order they are stored.
+    static const std::array<const char*, 11> kPersistedKeys;
 
     // Without a cache the digit keeps one of its own.
     explicit Q_Degit(QWidget* parent = nullptr, DegitCache* cache = nullptr);
@@ -120,8 +128,8 @@ private:
     void redraw();
     void paintText(const QString& text);
 
-    quint32 BaseForeColor_ = 0x969696;
-    quint32 DegitForeColor_ = 0x72D2F8;
+    quint32 BaseForeColor_ = DefaultColour::DigitBaseFore;
+    quint32 DegitForeColor_ = DefaultColour::DigitFore;
     qint16 FillZero_ = 0;
     qint16 ZeroMode_ = 0;
     qint16 Shift_ = 0;
@@ -130,7 +138,7 @@ private:
     qint16 DegitStyle_ = 0;
     QVariant Value_ = QVariant::fromValue<qint16>(0);
     bool UserSet_ = true;
-    quint32 BackColor_ = 0x808080;
+    quint32 BackColor_ = DefaultColour::DigitBack;
     const qint32 DegitCharExtra_ = 0;
     const bool DegitBold_ = true;
 
@@ -140,3 +148,24 @@ private:
     QImage surface_;
     std::optional<Drawn> drawn_;
 };
+
+inline const std::array<Q_Degit::Persisted, 11> Q_Degit::kPersisted{{
+    {"BaseForeColor", &Q_Degit::BaseForeColor_, DefaultColour::DigitBaseFore},
+    {"DegitForeColor", &Q_Degit::DegitForeColor_, DefaultColour::DigitFore},
+    {"FillZero", &Q_Degit::FillZero_, qint16{0}},
+    {"ZeroMode", &Q_Degit::ZeroMode_, qint16{0}},
+    {"Shift", &Q_Degit::Shift_, qint16{0}},
+    {"Keta", &Q_Degit::Keta_, qint16{4}},
+    {"DegitSize", &Q_Degit::DegitSize_, qint16{0}},
+    {"DegitStyle", &Q_Degit::DegitStyle_, qint16{0}},
+    {"Value", &Q_Degit::Value_, qint16{0}},
+    {"UserSet", &Q_Degit::UserSet_, true},
+    {"BackColor", &Q_Degit::BackColor_, DefaultColour::DigitBack},
+}};
+
+inline const std::array<const char*, 11> Q_Degit::kPersistedKeys = [] {
+    std::array<const char*, 11> keys{};
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        keys[i] = kPersisted[i].key;
+    return keys;
+}();

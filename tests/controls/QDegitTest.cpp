@@ -360,6 +360,26 @@ TEST_F(QDegitTest, WritesEveryPersistedProperty) {
     EXPECT_EQ(restored.writeProperties(), written);
 }
 
+// Each key keeps the type of its member, so that what is stored reads back the same way.
+TEST_F(QDegitTest, EachPersistedPropertyIsWrittenAsItsMembersType) {
+    const QVariantMap written = digit.writeProperties();
+    const std::array<std::pair<const char*, QMetaType>, 11> types{{
+        {"BaseForeColor", QMetaType::fromType<quint32>()},
+        {"DegitForeColor", QMetaType::fromType<quint32>()},
+        {"FillZero", QMetaType::fromType<qint16>()},
+        {"ZeroMode", QMetaType::fromType<qint16>()},
+        {"Shift", QMetaType::fromType<qint16>()},
+        {"Keta", QMetaType::fromType<qint16>()},
+        {"DegitSize", QMetaType::fromType<qint16>()},
+        {"DegitStyle", QMetaType::fromType<qint16>()},
+        {"Value", QMetaType::fromType<qint16>()},
+        {"UserSet", QMetaType::fromType<bool>()},
+        {"BackColor", QMetaType::fromType<quint32>()},
+    }};
+    for (const auto& [key, type] : types)
+        EXPECT_EQ(written.value(QString::fromLatin1(key)).metaType(), type) << key;
+}
+
 TEST_F(QDegitTest, MissingKeysReadAsTheirDefaults) {
     digit.setKeta(2);
     digit.setZeroMode(3);
