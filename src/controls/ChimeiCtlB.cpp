@@ -9,21 +9,12 @@
 #include <QPainter>
 #include <algorithm>
 #include <limits>
+#include <type_traits>
 
 namespace {
 
 using std::chrono::milliseconds;
 using std::chrono::nanoseconds;
-
-// Defaults of a restore where the stored properties lack a key.
-constexpr quint32 kStoredBackColor = 0x808080;
-constexpr quint32 kStoredForeColor = 0x00BEFF;
-constexpr qint16 kStoredSpeed = 5;
-constexpr qint32 kStoredScrollStartWait = 1500;
-constexpr qint16 kStoredMode = 2;
-constexpr qint16 kStoredAppearance = 1;
-constexpr qint16 kStoredFontMode = 0;
-constexpr bool kStoredFontBold = false;
 
 // The window's size after the Appearance setter: flat, or three-dimensional.
 constexpr QSize kFlatWindow{35, 185};
@@ -95,32 +86,42 @@ void ChimeiCtl_B::setFontBold(bool bold) {
 }
 
 void ChimeiCtl_B::restoreProperties(const QVariantMap& stored) {
-    const quint32 back = stored.value(QStringLiteral("BackColor"), kStoredBackColor).toUInt();
-    setStripBackground(back);
-    windowBack_ = back;
-    foreColour_ = stored.value(QStringLiteral("ForeColor"), kStoredForeColor).toUInt();
-    speed_ = static_cast<qint16>(stored.value(QStringLiteral("Speed"), kStoredSpeed).toInt());
-    scrollStartWait_ = stored.value(QStringLiteral("ScrollStartWait"), kStoredScrollStartWait).toInt();
-    mode_ = static_cast<qint16>(stored.value(QStringLiteral("Mode"), kStoredMode).toInt());
-    // The flag alone: a restore keeps the window's size.
-    appearance_ = static_cast<qint16>(stored.value(QStringLiteral("Appearance"), kStoredAppearance).toInt());
-    fontMode_ = static_cast<qint16>(stored.value(QStringLiteral("FontMode"), kStoredFontMode).toInt());
-    fontBold_ = stored.value(QStringLiteral("FontBold"), kStoredFontBold).toBool();
+    for (const Persisted& p : kPersisted) {
+        const QVariant fallback =
+            std::visit([](auto value) { return QVariant::fromValue(value); }, p.fallback);
+        const QVariant value = stored.value(QString::fromLatin1(p.key), fallback);
+        std::visit(
+            [&](auto member) {
+                using T = std::remove_reference_t<decltype(this->*member)>;
+                if constexpr (std::is_same_v<T, quint32>)
+                    this->*member = value.toUInt();
+                else if constexpr (std::is_same_v<T, bool>)
+                    this->*member = value.toBool();
+                else
+                    this->*member = static_cast<T>(value.toInt());
+            },
+            p.member);
+    }
+    setStripBackground(stripBack_);
+    windowBack_ = stripBack_;
     setAccessibleName({});
     update();
 }
 
+// Whole numbers are kept as int, colours as unsigned.
 QVariantMap ChimeiCtl_B::saveProperties() const {
-    return {
-        {QStringLiteral("BackColor"), stripBack_},
-        {QStringLiteral("ForeColor"), foreColour_},
-        {QStringLiteral("Speed"), static_cast<int>(speed_)},
-        {QStringLiteral("ScrollStartWait"), scrollStartWait_},
-        {QStringLiteral("Mode"), static_cast<int>(mode_)},
-        {QStringLiteral("Appearance"), static_cast<int>(appearance_)},
-        {QStringLiteral("FontMode"), static_cast<int>(fontMode_)},
-        {QStringLiteral("FontBold"), fontBold_},
-    };
+    QVariantMap saved;
+    for (const Persisted& p : kPersisted)
+        std::visit(
+            [&](auto member) {
+                using T = std::remove_cvref_t<decltype(this->*member)>;
+                if constexpr (std::is_same_v<T, qint16>)
+                    saved.insert(QString::fromLatin1(p.key), static_cast<int>(this->*member));
+                else
+                    saved.insert(QString::fromLatin1(p.key), QVariant::fromValue(this->*member));
+            },
+            p.member);
+    return saved;
 }
 
 // The event pumps before and after the drawing are left out: every caller returns to the event

@@ -9,8 +9,10 @@
 #include <QTimer>
 #include <QVariantMap>
 #include <QWidget>
+#include <array>
 #include <chrono>
 #include <optional>
+#include <variant>
 
 // The stop-name display: a narrow window in which a name stands as a column of 16 x 16-dot
 // characters, 2 pixels a dot. Up to six cells stand still and centred; a longer name scrolls
@@ -65,6 +67,17 @@ public:
     bool FontBold() const { return fontBold_; }
     void setFontBold(bool bold);
     bool ScrollStop() const { return scrollStop_; }
+
+    // One stored property: its key, the member that holds it and the value of a missing key.
+    struct Persisted {
+        const char* key;
+        std::variant<quint32 ChimeiCtl_B::*, qint16 ChimeiCtl_B::*, qint32 ChimeiCtl_B::*,
+                     bool ChimeiCtl_B::*>
+            member;
+        std::variant<quint32, qint16, qint32, bool> fallback;
+    };
+    // The stored properties in the order they are stored; save and restore walk it.
+    static const std::array<Persisted, 8> kPersisted;
 
     // The stored properties by key; missing keys take their defaults.
     void restoreProperties(const QVariantMap& stored);
@@ -143,3 +156,16 @@ private:
     std::optional<Scroll> scroll_;
     quint64 scrollSerial_ = 0;
 };
+
+// BackColor is the strip's background; a restore gives the window the same.
+inline const std::array<ChimeiCtl_B::Persisted, 8> ChimeiCtl_B::kPersisted{{
+    {"BackColor", &ChimeiCtl_B::stripBack_, quint32{0x808080}},
+    {"ForeColor", &ChimeiCtl_B::foreColour_, quint32{0x00BEFF}},
+    {"Speed", &ChimeiCtl_B::speed_, qint16{5}},
+    {"ScrollStartWait", &ChimeiCtl_B::scrollStartWait_, qint32{1500}},
+    {"Mode", &ChimeiCtl_B::mode_, qint16{2}},
+    // The flag alone: a restore keeps the window's size.
+    {"Appearance", &ChimeiCtl_B::appearance_, qint16{1}},
+    {"FontMode", &ChimeiCtl_B::fontMode_, qint16{0}},
+    {"FontBold", &ChimeiCtl_B::fontBold_, false},
+}};

@@ -137,6 +137,24 @@ TEST_F(ChimeiCtlTest, SavedPropertiesRestoreIntoAnotherDisplay) {
     EXPECT_EQ(other.windowBackColor(), 0x102030u);
 }
 
+// Whole numbers are stored as int and colours as unsigned, whatever the member's width.
+TEST_F(ChimeiCtlTest, SavedPropertiesKeepTheirStoredTypes) {
+    const QVariantMap saved = display.saveProperties();
+    const std::array<std::pair<const char*, QMetaType>, 8> types{{
+        {"BackColor", QMetaType::fromType<quint32>()},
+        {"ForeColor", QMetaType::fromType<quint32>()},
+        {"Speed", QMetaType::fromType<int>()},
+        {"ScrollStartWait", QMetaType::fromType<int>()},
+        {"Mode", QMetaType::fromType<int>()},
+        {"Appearance", QMetaType::fromType<int>()},
+        {"FontMode", QMetaType::fromType<int>()},
+        {"FontBold", QMetaType::fromType<bool>()},
+    }};
+    ASSERT_EQ(saved.size(), static_cast<qsizetype>(types.size()));
+    for (const auto& [key, type] : types)
+        EXPECT_EQ(saved.value(QString::fromLatin1(key)).metaType(), type) << key;
+}
+
 TEST_F(ChimeiCtlTest, EverySetterReportsItsKey) {
     KeyLog log(display);
     display.setBackColor(1);
