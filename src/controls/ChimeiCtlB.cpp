@@ -183,6 +183,7 @@ void ChimeiCtl_B::drawName(StopNameBytes name) {
     else
         lastCell_ = scratchCellOf(Cp932::decode(name.mid(1, 1)));
     strip_.drawName(std::move(name), mode_, fontMode_, fontBold_, rgbOf(foreColour_));
+    knownHeight_ = 0;
 }
 
 ChimeiCtl_B::ScratchCell ChimeiCtl_B::scratchCellOf(const QString& text) const {
@@ -204,6 +205,7 @@ void ChimeiCtl_B::clearStrip() {
 // Only ever after a clear, so nothing drawn is kept or cut.
 void ChimeiCtl_B::setStripHeight(int height) {
     strip_.setHeight(height);
+    knownHeight_ = 0;
 }
 
 void ChimeiCtl_B::setStripTop(float top) {
@@ -295,13 +297,16 @@ void ChimeiCtl_B::scheduleTick(nanoseconds now) {
 // Whether the strip's bottom edge is a window height above the window's top, compared in single
 // precision as the strip's position is kept. A scrolling name's height is read only as far as
 // that needs.
-bool ChimeiCtl_B::stripPassedWindow() const {
+bool ChimeiCtl_B::stripPassedWindow() {
     const float limit = static_cast<float>(-windowHeight());
-    if (stripTop_ > limit)
+    if (stripTop_ + static_cast<float>(knownHeight_) > limit)
         return false;
-    // A strip at least this tall has not passed yet.
+    // A strip at least this tall has not passed yet; look a good way ahead, so that the next
+    // passes need not ask again.
     const int enough = static_cast<int>(std::ceil(limit - stripTop_)) + 1;
-    return stripTop_ + static_cast<float>(strip_.heightUpTo(enough)) <= limit;
+    const int wanted = enough + kHeightLookahead;
+    knownHeight_ = strip_.heightUpTo(wanted);
+    return knownHeight_ < wanted && stripTop_ + static_cast<float>(knownHeight_) <= limit;
 }
 
 QRect ChimeiCtl_B::shownStripArea(int top) const {

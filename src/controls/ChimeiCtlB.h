@@ -129,7 +129,7 @@ private:
     void stopScroll();
     void runPasses(Scroll& scroll, std::chrono::nanoseconds now);
     void scheduleTick(std::chrono::nanoseconds now);
-    bool stripPassedWindow() const;
+    bool stripPassedWindow();
     int windowHeight() const { return windowRect_.height(); }
 
     ElapsedTimerClock ownClock_;
@@ -150,6 +150,9 @@ private:
     QRect windowRect_{0, 0, 36, kHeight};
     ChimeiStrip strip_{kHeight};
     float stripTop_ = 0;
+    // The strip is at least this tall: a scrolling name's length is read ahead of the passes.
+    int knownHeight_ = 0;
+    static constexpr int kHeightLookahead = 64 * ChimeiLayout::kCellPitch;
     // What the scratch surface last held: the cell's text as drawn, its face, bold and offset.
     struct ScratchCell {
         QString text;

@@ -1,6 +1,7 @@
 #include "ChimeiStrip.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace {
 
@@ -65,12 +66,13 @@ int ChimeiStrip::height() const {
 void ChimeiStrip::render(QImage& target, QPoint at, const QRect& area) const {
     if (area.isEmpty())
         return;
-    for (int y = 0; y < area.height(); ++y)
-        std::fill_n(reinterpret_cast<QRgb*>(target.scanLine(at.y() + y)) + at.x(), area.width(), background_);
+    const Canvas canvas{target.bits(), target.bytesPerLine(), at - area.topLeft(), area};
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        std::fill_n(canvas.pixel(area.left(), y), area.width(), background_);
     if (nameDrawn_)
-        renderName(target, at, area);
+        renderName(canvas);
     for (const Cell& cell : cells_)
-        plot(cell.glyph, cell.topLeft, cell.colour, target, at, area);
+        plot(cell.glyph, cell.topLeft, cell.colour, canvas);
 }
 
 QImage ChimeiStrip::toImage() const {
@@ -80,11 +82,12 @@ QImage ChimeiStrip::toImage() const {
 }
 
 // Only the cells that reach into the area are looked at.
-void ChimeiStrip::renderName(QImage& target, QPoint at, const QRect& area) const {
+void ChimeiStrip::renderName(const Canvas& canvas) const {
+    const QRect& area = canvas.area;
     const auto drawCellAt = [&](int i, int y) {
         const QByteArrayView cell = name_.mid(2 * static_cast<qsizetype>(i) - 1, 2);
         if (!cell.isEmpty())
-            plot(glyphs_.glyph(cell, fontMode_, bold_), {kCellX, y}, colour_, target, at, area);
+            plot(glyphs_.glyph(cell, fontMode_, bold_), {kCellX, y}, colour_, canvas);
     };
     if (!packed_) {
         for (int i = 1; i <= layout_.drawnCells(); ++i)
@@ -103,22 +106,16 @@ void ChimeiStrip::renderName(QImage& target, QPoint at, const QRect& area) const
     }
 }
 
-void ChimeiStrip::plot(const Dot16Glyph& glyph, QPoint topLeft, QRgb colour, QImage& target, QPoint at,
-                       const QRect& area) {
+// Glyph pixel (c, r) goes to the strip pixel (x + 2c, y + 2r), or (x + 2r, y + 2c) transposed.
+void ChimeiStrip::plot(const Dot16Glyph& glyph, QPoint topLeft, QRgb colour, const Canvas& canvas) {
+    const QRect& area = canvas.area;
     for (int r = 0; r < Dot16Glyph::kSize; ++r) {
-        const quint16 row = glyph.mask[r];
-        if (row == 0)
-            continue;
-        for (int c = 0; c < Dot16Glyph::kSize; ++c) {
-            if (!((row >> c) & 1u))
-                continue;
-            const QPoint p = glyph.form.transposed
-                                 ? topLeft + QPoint(Dot16Glyph::kPitch * r, Dot16Glyph::kPitch * c)
-                                 : topLeft + QPoint(Dot16Glyph::kPitch * c, Dot16Glyph::kPitch * r);
-            if (!area.contains(p))
-                continue;
-            const QPoint t = p - area.topLeft() + at;
-            reinterpret_cast<QRgb*>(target.scanLine(t.y()))[t.x()] = colour;
+        for (quint32 row = glyph.mask[r]; row != 0; row &= row - 1) {
+            const int c = std::countr_zero(row);
+            const int x = topLeft.x() + Dot16Glyph::kPitch * (glyph.form.transposed ? r : c);
+            const int y = topLeft.y() + Dot16Glyph::kPitch * (glyph.form.transposed ? c : r);
+            if (x >= area.left() && x <= area.right() && y >= area.top() && y <= area.bottom())
+                *canvas.pixel(x, y) = colour;
         }
     }
 }

@@ -54,9 +54,19 @@ private:
         QRgb colour;
     };
 
-    void renderName(QImage& target, QPoint at, const QRect& area) const;
-    static void plot(const Dot16Glyph& glyph, QPoint topLeft, QRgb colour, QImage& target, QPoint at,
-                     const QRect& area);
+    // Where the strip's area lands in a 32-bit image.
+    struct Canvas {
+        uchar* bits;
+        qsizetype stride;
+        QPoint shift; // from strip to image coordinates
+        QRect area;
+        QRgb* pixel(int x, int y) const {
+            return reinterpret_cast<QRgb*>(bits + (y + shift.y()) * stride) + x + shift.x();
+        }
+    };
+
+    void renderName(const Canvas& canvas) const;
+    static void plot(const Dot16Glyph& glyph, QPoint topLeft, QRgb colour, const Canvas& canvas);
 
     QRgb background_ = 0;
     int fixedHeight_;
