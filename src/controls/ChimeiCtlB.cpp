@@ -40,6 +40,7 @@ ChimeiCtl_B::ChimeiCtl_B(QWidget* parent) : ChimeiCtl_B(ownClock_, parent) {}
 
 ChimeiCtl_B::ChimeiCtl_B(MonotonicClock& clock, QWidget* parent) : QWidget(parent), clock_(clock) {
     resize(kWidth, kHeight);
+    updateOpacity();
     clearStrip();
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &ChimeiCtl_B::advanceScroll);
@@ -77,6 +78,7 @@ void ChimeiCtl_B::setAppearance(qint16 appearance) {
     appearance_ = appearance;
     setStripBackground(stripBack_);
     windowRect_.setSize(appearance == 0 ? kFlatWindow : kRaisedWindow);
+    updateOpacity();
     setAccessibleName({});
     update();
     emit PropertyChanged(QStringLiteral("Appearance"));
@@ -315,6 +317,16 @@ QRect ChimeiCtl_B::shownStripArea(int top) const {
         return {};
     const QRect placed(QPoint(0, top), QSize(kStripWidth, strip_.heightUpTo(below)));
     return placed.intersected(windowRect_).translated(0, -top);
+}
+
+// Where the window covers the whole control, nothing beneath it need be painted first.
+void ChimeiCtl_B::updateOpacity() {
+    setAttribute(Qt::WA_OpaquePaintEvent, windowRect_.contains(rect()));
+}
+
+void ChimeiCtl_B::resizeEvent(QResizeEvent* event) {
+    updateOpacity();
+    QWidget::resizeEvent(event);
 }
 
 void ChimeiCtl_B::paintEvent(QPaintEvent*) {

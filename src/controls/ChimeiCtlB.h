@@ -109,6 +109,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     enum class Phase { FirstWait, Waiting, Moving };
@@ -130,6 +131,7 @@ private:
     void runPasses(Scroll& scroll, std::chrono::nanoseconds now);
     void scheduleTick(std::chrono::nanoseconds now);
     bool stripPassedWindow();
+    void updateOpacity();
     int windowHeight() const { return windowRect_.height(); }
 
     ElapsedTimerClock ownClock_;
