@@ -2,7 +2,7 @@
 // second to settle, prints the CPU time used and the frames the stop-name display painted in
 // the given number of seconds, for comparison with the reference strip.
 //
-// usage: scroll_probe SECONDS
+// usage: scroll_probe SECONDS [--idle]   (--idle: no name, the program left alone)
 
 #include "Application.h"
 #include "ChimeiCtlB.h"
@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
     // Always moving, at the speed the panel starts with; a cycle of this name takes about
     // four seconds, the last fifth of it with the strip above the window.
     display.setScrollStartWait(0);
-    display.SetChimei(QStringLiteral("市立総合病院前北口停留所東行き乗り場前町"));
+    if (argc < 3 || QByteArray(argv[2]) != "--idle")
+        display.SetChimei(QStringLiteral("市立総合病院前北口停留所東行き乗り場前町"));
     QTimer::singleShot(1000, &qtApp, [&] {
         const double cpu = cpuSeconds();
         const int frames = counter.paints;

@@ -60,7 +60,9 @@ void ChimeiCtl_B::setForeColor(quint32 colour) {
 }
 
 void ChimeiCtl_B::setSpeed(qint16 speed) {
+    settleCoast();
     speed_ = speed;
+    replanTick();
     emit PropertyChanged(QStringLiteral("Speed"));
 }
 
@@ -75,10 +77,12 @@ void ChimeiCtl_B::setMode(qint16 mode) {
 }
 
 void ChimeiCtl_B::setAppearance(qint16 appearance) {
+    settleCoast();
     appearance_ = appearance;
     setStripBackground(stripBack_);
     windowRect_.setSize(appearance == 0 ? kFlatWindow : kRaisedWindow);
     updateOpacity();
+    replanTick();
     setAccessibleName({});
     update();
     emit PropertyChanged(QStringLiteral("Appearance"));
@@ -218,7 +222,7 @@ void ChimeiCtl_B::startScroll() {
     Refresh();
     const nanoseconds now = clock_.now();
     // The strip stands below the window during the pause, so the window shows its background.
-    scroll_ = Scroll{Phase::FirstWait, 0.0, now + milliseconds(std::max(scrollStartWait_, 0)), now,
+    scroll_ = Scroll{Phase::FirstWait, 0.0, now + milliseconds(std::max(scrollStartWait_, 0)), now, {},
                      ++scrollSerial_};
     scheduleTick(now);
 }
@@ -264,7 +268,7 @@ void ChimeiCtl_B::advanceScroll() {
 // pause before the next one begins.
 void ChimeiCtl_B::runPasses(Scroll& scroll, nanoseconds now) {
     const int h = windowHeight();
-    scroll.cursor = std::max(scroll.cursor, now - kMaxCatchUp);
+    scroll.cursor = std::max(scroll.cursor, now - kMaxCatchUp - scroll.coast);
     while (scroll.cursor + kPassTime <= now) {
         scroll.cursor += kPassTime;
         scroll.position -= speed_ / 200.0; // Speed is read anew on every pass
@@ -286,6 +290,12 @@ void ChimeiCtl_B::scheduleTick(nanoseconds now) {
         return;
     }
     if (scroll_->phase == Phase::Moving) {
+        scroll_->coast = coastTime(now);
+        if (scroll_->coast > milliseconds(kFrameIntervalMs)) {
+            timer_.start(static_cast<int>(std::chrono::ceil<milliseconds>(scroll_->coast).count()));
+            return;
+        }
+        scroll_->coast = {};
         if (!timer_.isActive() || timer_.interval() != kFrameIntervalMs)
             timer_.start(kFrameIntervalMs);
         return;
@@ -327,6 +337,28 @@ void ChimeiCtl_B::updateOpacity() {
 void ChimeiCtl_B::resizeEvent(QResizeEvent* event) {
     updateOpacity();
     QWidget::resizeEvent(event);
+}
+
+// While the strip lies wholly above the window nothing is seen until the cycle ends: the time
+// until the pass that ends it, so that one wait of the timer replaces the frames between.
+nanoseconds ChimeiCtl_B::coastTime(nanoseconds now) const {
+    if (!scroll_ || speed_ <= 0 || stripTop_ >= 0 || !shownStripArea(qRound(stripTop_)).isEmpty())
+        return {};
+    const double pixels = scroll_->position + strip_.height() + windowHeight();
+    const double passes = std::ceil(std::max(pixels, 0.0) / (speed_ / 200.0));
+    const nanoseconds end = scroll_->cursor + kPassTime * static_cast<long>(passes);
+    return std::max<nanoseconds>(end - now, nanoseconds{});
+}
+
+// Runs the passes of a coast so far before a change that would alter them.
+void ChimeiCtl_B::settleCoast() {
+    if (scroll_ && scroll_->coast > nanoseconds{})
+        advanceScroll();
+}
+
+void ChimeiCtl_B::replanTick() {
+    if (scroll_ && scroll_->phase == Phase::Moving)
+        scheduleTick(clock_.now());
 }
 
 void ChimeiCtl_B::paintEvent(QPaintEvent*) {

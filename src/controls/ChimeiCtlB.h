@@ -118,6 +118,7 @@ private:
         double position = 0; // p, the strip's top in pixels
         std::chrono::nanoseconds waitUntil{};
         std::chrono::nanoseconds cursor{}; // virtual time of the last pass
+        std::chrono::nanoseconds coast{};  // a planned wait while nothing is seen
         quint64 serial = 0;
     };
 
@@ -131,6 +132,9 @@ private:
     void runPasses(Scroll& scroll, std::chrono::nanoseconds now);
     void scheduleTick(std::chrono::nanoseconds now);
     bool stripPassedWindow();
+    std::chrono::nanoseconds coastTime(std::chrono::nanoseconds now) const;
+    void settleCoast();
+    void replanTick();
     void updateOpacity();
     int windowHeight() const { return windowRect_.height(); }
 
