@@ -1,8 +1,11 @@
 #include "Application.h"
+#include "CachedSpeechEngine.h"
 #include "DialogCompanion.h"
-#include "EspeakSpeechEngine.h"
+#include "EspeakSynthesiser.h"
+#include "OpenJTalkSynthesiser.h"
 #include "RealPlatform.h"
 #include "SdlSoundOutput.h"
+#include "ThreadPoolSynthesisRunner.h"
 #include "TicketCompanion.h"
 
 #include <QApplication>
@@ -21,7 +24,11 @@ int main(int argc, char** argv) {
     DialogCompanion dialogs;
     TicketCompanion companion(dialogs);
     SdlSoundOutput sound(platform.platform().executable.baseName());
-    EspeakSpeechEngine speech(sound, platform.platform().dialogs);
+    // Open JTalk where its voice is found, else espeak-ng.
+    OpenJTalkSynthesiser openJTalk(OpenJTalkFiles::find(QCoreApplication::applicationDirPath()));
+    EspeakSynthesiser espeak;
+    CachedSpeechEngine speech(sound, platform.platform().dialogs,
+                              std::make_unique<ThreadPoolSynthesisRunner>(), openJTalk, &espeak);
     Application app(platform.platform(), companion, sound, speech);
     app.start();
     return QApplication::exec();
