@@ -5,12 +5,15 @@
 // usage: scroll_probe SECONDS [--idle]   (--idle: no name, the program left alone)
 
 #include "Application.h"
+#include "CachedSpeechEngine.h"
 #include "ChimeiCtlB.h"
 #include "DialogCompanion.h"
-#include "EspeakSpeechEngine.h"
+#include "EspeakSynthesiser.h"
 #include "Form1.h"
+#include "OpenJTalkSynthesiser.h"
 #include "RealPlatform.h"
 #include "SdlSoundOutput.h"
+#include "ThreadPoolSynthesisRunner.h"
 #include "TicketCompanion.h"
 
 #include <QApplication>
@@ -46,7 +49,10 @@ int main(int argc, char** argv) {
     DialogCompanion dialogs;
     TicketCompanion companion(dialogs);
     SdlSoundOutput sound(platform.platform().executable.baseName());
-    EspeakSpeechEngine speech(sound, platform.platform().dialogs);
+    OpenJTalkSynthesiser openJTalk(OpenJTalkFiles::find(QCoreApplication::applicationDirPath()));
+    EspeakSynthesiser espeak;
+    CachedSpeechEngine speech(sound, platform.platform().dialogs,
+                              std::make_unique<ThreadPoolSynthesisRunner>(), openJTalk, &espeak);
     Application app(platform.platform(), companion, sound, speech);
     app.start();
 
