@@ -1,5 +1,6 @@
 #include "Application.h"
 #include "CachedSpeechEngine.h"
+#include "CommandLine.h"
 #include "DialogCompanion.h"
 #include "EspeakSynthesiser.h"
 #include "OpenJTalkSynthesiser.h"
@@ -11,10 +12,28 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QSettings>
 #include <QTranslator>
+#include <cstdio>
 
 int main(int argc, char** argv) {
     QApplication qtApp(argc, argv);
+    QApplication::setApplicationVersion(QStringLiteral(SIMULATOR_VERSION));
+    // The user's configuration folder is named after the project, one folder per model inside.
+    QApplication::setOrganizationName(QStringLiteral("mz70"));
+    CommandLine commandLine;
+    if (!commandLine.parse(QApplication::arguments())) {
+        std::fprintf(stderr, "%s\n", qPrintable(commandLine.errorText()));
+        return 2;
+    }
+    if (commandLine.helpAsked() || commandLine.versionAsked()) {
+        const QString text = commandLine.helpAsked()
+                                 ? commandLine.helpText()
+                                 : QApplication::applicationName() + QLatin1Char(' ') +
+                                       QApplication::applicationVersion() + QLatin1Char('\n');
+        std::fputs(qPrintable(text), stdout);
+        return 0;
+    }
     // The program speaks Japanese: Qt's own buttons (はい, いいえ, キャンセル) too.
     QTranslator qtTexts;
     if (qtTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
@@ -32,6 +51,9 @@ int main(int argc, char** argv) {
     // The speech engine starts once the windows are on the screen.
     Application app(platform.platform(), companion, sound, speech,
                     Application::SpeechStart::AfterFirstPicture);
+    QSettings preferences;
+    app.setPreferences(&preferences);
+    app.setStartOptions(commandLine.options());
     app.start();
     return QApplication::exec();
 }

@@ -1,8 +1,11 @@
 #include "SystemServices.h"
 
+#include "SettingsLocation.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -18,6 +21,11 @@ QString ProcessExecutableInfo::baseName() const {
 
 QString ProcessExecutableInfo::folder() const {
     return QCoreApplication::applicationDirPath();
+}
+
+QString ProcessExecutableInfo::settingsFolder() const {
+    return SettingsLocation::folderFor(folder(),
+                                       QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
 }
 
 bool PosixFileSystem::exists(const QString& path) const {

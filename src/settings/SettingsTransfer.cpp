@@ -350,7 +350,7 @@ void SetCtrlDataInfo(frmCtl& w, const CtrlDataInfo& info) {
 }
 
 FormInfo GetFormInfo(const Form1& panel) {
-    const QPoint place = windowPlace(panel);
+    const QPoint place = panel.windowedPlace();
     return {pixelsToTwips(place.x()), pixelsToTwips(place.y())};
 }
 
