@@ -37,8 +37,10 @@ std::array<QString, 2> namesOf(int bytes) {
     return {kTwentyCells, QStringLiteral("西") + kTwentyCells.mid(1)};
 }
 
+// Small blocks and large (mapped) ones: a whole strip image is of the second kind.
 std::size_t heapInUse() {
-    return mallinfo2().uordblks;
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
 }
 
 // SetChimei alone; the strip's cells are drawn as they come into the window.
@@ -56,6 +58,9 @@ void BM_SetChimei(benchmark::State& state) {
     const std::size_t before = heapInUse();
     display.SetChimei(names[0]);
     state.counters["heap_kB"] = (static_cast<double>(heapInUse()) - static_cast<double>(before)) / 1024;
+    // The most it ever holds: the whole name read, as at the end of its first pass.
+    benchmark::DoNotOptimize(display.stripHeight());
+    state.counters["heap_kB_read"] = (static_cast<double>(heapInUse()) - static_cast<double>(before)) / 1024;
 }
 BENCHMARK(BM_SetChimei)->Arg(40)->Arg(65535)->ArgNames({"bytes"})->Unit(benchmark::kMicrosecond);
 

@@ -169,8 +169,8 @@ void ChimeiCtl_B::DrawDot16(int x, int y, QString& text) {
     // A cell that is exactly its code page 932 bytes comes from the cache.
     const std::optional<QByteArray> code = Cp932::encode(text);
     const bool cached = code && code->size() <= 2 && Cp932::decode(*code) == text;
-    const Dot16Glyph glyph =
-        cached ? glyphs_.glyph(*code, fontMode_, fontBold_) : Dot16Glyph::render(text, fontMode_, fontBold_);
+    const Dot16Glyph glyph = cached ? strip_.glyphs().glyph(*code, fontMode_, fontBold_)
+                                    : Dot16Glyph::render(text, fontMode_, fontBold_);
     lastCell_ = {glyph.form.text, glyph.face, fontBold_, glyph.form.offset};
     if (glyph.form.text != text)
         text = glyph.form.text;

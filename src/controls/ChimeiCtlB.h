@@ -168,8 +168,7 @@ private:
     };
     ScratchCell scratchCellOf(const QString& text) const;
     ScratchCell lastCell_;
-    GlyphCache glyphs_; // for cells drawn one at a time
-    QImage frame_;      // the window's part of the strip, redrawn at every paint
+    QImage frame_; // the window's part of the strip, redrawn at every paint
     std::optional<Scroll> scroll_;
     quint64 scrollSerial_ = 0;
 };

@@ -46,6 +46,8 @@ public:
     void render(QImage& target, QPoint at, const QRect& area) const;
     // The whole strip as one image.
     QImage toImage() const;
+    // The glyphs the strip draws from, for cells drawn one at a time too.
+    GlyphCache& glyphs() const { return glyphs_; }
 
 private:
     struct Cell {
