@@ -85,7 +85,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::size_t wanted = std::strtoul(argv[arg], nullptr, 10);
+    // A busy server may turn a connection away for a moment.
     Display* d = XOpenDisplay(nullptr);
+    for (int tries = 0; !d && tries < 50; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        d = XOpenDisplay(nullptr);
+    }
     if (!d) {
         std::fprintf(stderr, "map_probe: no X display\n");
         return 2;
