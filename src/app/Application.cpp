@@ -9,6 +9,7 @@
 #include "DegitFaces.h"
 #include "Form1.h"
 #include "GlyphFaces.h"
+#include "HandsFree.h"
 #include "IniIo.h"
 #include "KeyboardShortcuts.h"
 #include "Platform.h"
@@ -148,7 +149,11 @@ Application::Application(Platform& platform, Companion& companion, SoundOutput& 
         KeyboardShortcuts::PanelActions{[this] { toggleFullScreen(); }, [this] { return leaveFullScreen(); },
                                         [this] { setPanelZoom(form1_->zoom() + 1); },
                                         [this] { setPanelZoom(form1_->zoom() - 1); },
-                                        [this] { setPanelZoom(1); }});
+                                        [this] { setPanelZoom(1); },
+                                        [this] {
+                                            if (handsFree_)
+                                                handsFree_->autoRun().toggle();
+                                        }});
 }
 
 Application::~Application() = default;
@@ -255,6 +260,8 @@ void Application::start() {
         toggleFullScreen();
     if (speechStart_ == SpeechStart::AfterFirstPicture)
         startSpeechAfterFirstPicture();
+    handsFree_ = std::make_unique<HandsFree>(*this, *timers_);
+    handsFree_->begin(startOptions_, std::move(scene_));
 }
 
 namespace {
@@ -270,12 +277,12 @@ void Application::applyStartSize() {
     keepOnScreen(*frmCtl_);
 }
 
-void Application::setPanelZoom(int zoom) {
+void Application::setPanelZoom(int zoom, ZoomKept kept) {
     if (form1_->isFullScreenMode())
         return; // full screen fits itself
     form1_->setZoom(zoom);
     keepOnScreen(*form1_);
-    if (preferences_)
+    if (preferences_ && kept == ZoomKept::Remembered)
         preferences_->setValue(kZoomKey, form1_->zoom());
 }
 
@@ -337,6 +344,11 @@ bool Application::confirmQuit() {
                                                          MessageIcon::Question, MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes)
         return false;
+    endProgram();
+    return true;
+}
+
+void Application::endProgram() {
     bridge_->SetChimei(QString());
     form1_->DeleteRgn();
     sound_.CloseAllSnd();
@@ -344,5 +356,4 @@ bool Application::confirmQuit() {
     iniIo_->SaveIni();
     // exit(), not quit(): quit() first asks every window to close, and the panel window refuses.
     QCoreApplication::exit(0);
-    return true;
 }
