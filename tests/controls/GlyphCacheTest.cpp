@@ -42,7 +42,7 @@ TEST_F(GlyphCacheTest, BytesThatAreNoCharacterDrawAsTheyDecode) {
         const Dot16Glyph expected = Dot16Glyph::render(Cp932::decode(cell), 0, false);
         EXPECT_EQ(cache.glyph(cell, 0, false).mask, expected.mask) << cell.toHex().toStdString();
     }
-    // "A" and "A" followed by nothing else are one cell; a lone lead byte is another.
+    // "A" alone and "A" with a lone lead byte after it are different cells.
     EXPECT_NE(cache.glyph("A", 0, false).mask, cache.glyph("A\x82", 0, false).mask);
 }
 
