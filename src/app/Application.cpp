@@ -9,6 +9,7 @@
 #include "DegitFaces.h"
 #include "Form1.h"
 #include "GlyphFaces.h"
+#include "GtfsImportDialog.h"
 #include "HandsFree.h"
 #include "IniIo.h"
 #include "KeyboardShortcuts.h"
@@ -129,6 +130,16 @@ Application::Application(Platform& platform, Companion& companion, SoundOutput& 
     backlight_ = std::make_unique<Backlight>(*frmOption_, *form1_, platform_.messages);
     iniIo_ = std::make_unique<IniIo>(platform_, *frmOption_, *form1_, *frmCtl_, *backlight_);
     frmOption_->setOkHandler([this] { SetProp(*frmOption_, *form1_, *frmCtl_, *backlight_); });
+    // An imported route is set as 系統 N 区間 1 リセット sets it.
+    frmOption_->setGtfsImportHandler([this] {
+        GtfsImportDialog dialog(
+            platform_.messages, companion_, frmOption_->Text2(0), frmOption_->Text2(1),
+            [this](int n) {
+                routeEntry_->onReset({QString::number(n), QStringLiteral("1")});
+            },
+            frmOption_.get());
+        platform_.dialogs.exec(dialog);
+    });
     // Any change of state selects the backlight, not only a click (the accessibility action too).
     for (std::size_t i = 0; i < frmCtl_->Option4.size(); ++i)
         QObject::connect(frmCtl_->Option4[i], &QPushButton::toggled, frmCtl_.get(), [this, i](bool on) {
