@@ -4,6 +4,7 @@
 #include "FakePlatform.h"
 #include "FakeSpeechEngine.h"
 #include "Fixtures.h"
+#include "FolderPage.h"
 #include "Form1.h"
 #include "NullSoundOutput.h"
 #include "frmCtl.h"
@@ -30,7 +31,7 @@ public:
             rows[static_cast<std::size_t>(r)].StopName = (pool + pool).mid(r, 20);
         writeFile(dir.filePath(QStringLiteral("12.hy3")), fareFileBytes(rows));
         app.start();
-        app.options().Text2Box[0]->setText(dir.path());
+        app.options().folderPage().Text2Box[0]->setText(dir.path());
         for (int key : {10, 1, 2})
             app.controlPanel().CommandButton1[static_cast<std::size_t>(key)]->click();
         app.controlPanel().Command1[1]->click();

@@ -4,6 +4,7 @@
 #include "FakeSoundOutput.h"
 #include "FakeSpeechEngine.h"
 #include "Fixtures.h"
+#include "FolderPage.h"
 #include "SpeechTape.h"
 #include "frmCtl.h"
 #include "frmOption.h"
@@ -49,8 +50,8 @@ TEST_F(SpeechStartTest, TheEngineStartsOnceBothWindowsAreDrawn) {
 TEST_F(SpeechStartTest, APressBeforeThenStartsItFirstAndTheRouteGetsItsAnnouncements) {
     writeFile(dir.filePath(QStringLiteral("12.hy3")), fareFileBytes(makeRoute(4)));
     writeFile(dir.filePath(QStringLiteral("12tp.csv")), "つぎは,0,0\r\n");
-    app.options().Text2Box[0]->setText(dir.path());
-    app.options().Text2Box[1]->setText(dir.path());
+    app.options().folderPage().Text2Box[0]->setText(dir.path());
+    app.options().folderPage().Text2Box[1]->setText(dir.path());
     app.start();
     ASSERT_EQ(creates(), 0);
     frmCtl& ctl = app.controlPanel();
