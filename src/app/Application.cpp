@@ -53,25 +53,17 @@ class Application::PanelBridge final : public FarePanel, public TapePanel {
 public:
     explicit PanelBridge(Application& app) : app_(app) {}
 
-    void SetChimei(const QString& name) override { app_.form1_->ChimeiCtl->SetChimei(name); }
+    void SetChimei(const QString& name) override { app_.form1_->setStopName(name); }
     void SetDigitValue(int index, const QVariant& value) override {
-        app_.form1_->Degit.at(static_cast<std::size_t>(index))->setValue(value);
+        app_.form1_->setDigitValue(index, value);
     }
-    void ResetFareDigits(bool lamp) override {
-        for (std::size_t i = 1; i < app_.form1_->Degit.size(); ++i)
-            app_.form1_->Degit[i]->ResetDegit(lamp);
-    }
-    void EnableStepControls() override {
-        frmCtl& ctl = *app_.frmCtl_;
-        ctl.Command2[0]->setEnabled(true);
-        ctl.Command2[1]->setEnabled(true);
-        ctl.Check1->setEnabled(true);
-    }
-    bool LateNight() const override { return app_.frmCtl_->Check2->isChecked(); }
-    int TicketCompanyIndex() const override { return app_.frmCtl_->Combo1->currentIndex(); }
-    void ClearTicketPreview() override { app_.frmCtl_->picSeirikenPrev->clear(); }
+    void ResetFareDigits(bool lamp) override { app_.form1_->resetFareDigits(lamp); }
+    void EnableStepControls() override { app_.frmCtl_->enableStepControls(); }
+    bool LateNight() const override { return app_.frmCtl_->lateNight(); }
+    int TicketCompanyIndex() const override { return app_.frmCtl_->ticketCompanyIndex(); }
+    void ClearTicketPreview() override { app_.frmCtl_->ticketPreview().clear(); }
     void DrawTicketPreview(const TicketDrawing& d) override {
-        SeirikenPicture& picture = *app_.frmCtl_->picSeirikenPrev;
+        SeirikenPicture& picture = app_.frmCtl_->ticketPreview();
         {
             QPainter painter(&picture.image());
             app_.companion_.Zlk_DrawSeiriken(d.plugin, painter, d.stopName, d.date, d.time, d.routeNumber,
@@ -79,32 +71,15 @@ public:
         }
         picture.update();
     }
-    void StopClock() override {
-        app_.form1_->Timer1.stop();
-        for (auto* digit : app_.form1_->TimeDegit)
-            digit->setValue(QString());
-    }
-    void RestartClockIfShown() override {
-        if (app_.form1_->TimeDegit[0]->isVisible())
-            app_.form1_->Timer1.start();
-    }
-    void LockForDisplayClear(bool locked) override {
-        frmCtl& ctl = *app_.frmCtl_;
-        for (QWidget* w : {static_cast<QWidget*>(ctl.Frame1[0]), static_cast<QWidget*>(ctl.Frame1[1]),
-                           static_cast<QWidget*>(ctl.Command2[0]), static_cast<QWidget*>(ctl.Command2[1]),
-                           static_cast<QWidget*>(ctl.Frame6)})
-            w->setEnabled(!locked);
-    }
-    void EnableTapeFrame(bool enabled) override { app_.frmCtl_->grpQ_Tape->setEnabled(enabled); }
+    void StopClock() override { app_.form1_->stopClock(); }
+    void RestartClockIfShown() override { app_.form1_->restartClockIfShown(); }
+    void LockForDisplayClear(bool locked) override { app_.frmCtl_->lockForDisplayClear(locked); }
+    void EnableTapeFrame(bool enabled) override { app_.frmCtl_->setTapeFrameEnabled(enabled); }
 
-    void setTapeFrameEnabled(bool enabled) override { app_.frmCtl_->grpQ_Tape->setEnabled(enabled); }
-    void setTapeFrameCaption(const QString& caption) override { app_.frmCtl_->grpQ_Tape->setTitle(caption); }
-    void setTapeFrameToolTip(const QString& text) override { app_.frmCtl_->grpQ_Tape->setToolTip(text); }
-    void enableTapeButtons() override {
-        frmCtl& ctl = *app_.frmCtl_;
-        for (QPushButton* button : {ctl.cmdTapeNext, ctl.cmdTapeBack, ctl.cmdTapeStop, ctl.cmdTapeSet})
-            button->setEnabled(true);
-    }
+    void setTapeFrameEnabled(bool enabled) override { app_.frmCtl_->setTapeFrameEnabled(enabled); }
+    void setTapeFrameCaption(const QString& caption) override { app_.frmCtl_->setTapeFrameCaption(caption); }
+    void setTapeFrameToolTip(const QString& text) override { app_.frmCtl_->setTapeFrameToolTip(text); }
+    void enableTapeButtons() override { app_.frmCtl_->enableTapeButtons(); }
 
 private:
     Application& app_;

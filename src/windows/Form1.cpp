@@ -299,3 +299,27 @@ void Form1::setStopNameStyle(quint32 back, quint32 fore, qint16 fontMode, bool b
     ChimeiCtl->setFontMode(fontMode);
     ChimeiCtl->setFontBold(bold);
 }
+
+void Form1::setStopName(const QString& name) {
+    ChimeiCtl->SetChimei(name);
+}
+
+void Form1::setDigitValue(int index, const QVariant& value) {
+    Degit.at(static_cast<std::size_t>(index))->setValue(value);
+}
+
+void Form1::resetFareDigits(bool lamp) {
+    for (std::size_t i = 1; i < Degit.size(); ++i)
+        Degit[i]->ResetDegit(lamp);
+}
+
+void Form1::stopClock() {
+    Timer1.stop();
+    for (Q_Degit* digit : TimeDegit)
+        digit->setValue(QString());
+}
+
+void Form1::restartClockIfShown() {
+    if (TimeDegit[0]->isVisible())
+        Timer1.start();
+}

@@ -62,6 +62,15 @@ public:
     void SeirikenNumSet(int style, int zeroPad);
     // Text colour of lblSeiriNum(1..70), 0xBBGGRR.
     void setLabelColour(quint32 bgr);
+    // The stop name on the stop-name display; the empty text blanks it.
+    void setStopName(const QString& name);
+    // Degit(index) shows the value.
+    void setDigitValue(int index, const QVariant& value);
+    // Every fare digit lit "8" (lamp test) or blank.
+    void resetFareDigits(bool lamp);
+    // The clock stopped and blank; started again when it is shown.
+    void stopClock();
+    void restartClockIfShown();
     // lblSeiriNum(1..70) shown or hidden.
     void showTicketNumbers(bool shown);
     // The colours of the fare digits and the clock's, 0xBBGGRR.

@@ -407,3 +407,41 @@ int frmCtl::selectedBacklight() const {
         return 0;
     return Option4[1]->isChecked() ? 1 : 2;
 }
+
+void frmCtl::enableStepControls() {
+    Command2[0]->setEnabled(true);
+    Command2[1]->setEnabled(true);
+    Check1->setEnabled(true);
+}
+
+void frmCtl::lockForDisplayClear(bool locked) {
+    for (QWidget* w : {static_cast<QWidget*>(Frame1[0]), static_cast<QWidget*>(Frame1[1]),
+                       static_cast<QWidget*>(Command2[0]), static_cast<QWidget*>(Command2[1]),
+                       static_cast<QWidget*>(Frame6)})
+        w->setEnabled(!locked);
+}
+
+bool frmCtl::lateNight() const {
+    return Check2->isChecked();
+}
+
+int frmCtl::ticketCompanyIndex() const {
+    return Combo1->currentIndex();
+}
+
+void frmCtl::setTapeFrameEnabled(bool enabled) {
+    grpQ_Tape->setEnabled(enabled);
+}
+
+void frmCtl::setTapeFrameCaption(const QString& caption) {
+    grpQ_Tape->setTitle(caption);
+}
+
+void frmCtl::setTapeFrameToolTip(const QString& text) {
+    grpQ_Tape->setToolTip(text);
+}
+
+void frmCtl::enableTapeButtons() {
+    for (QPushButton* button : {cmdTapeNext, cmdTapeBack, cmdTapeStop, cmdTapeSet})
+        button->setEnabled(true);
+}

@@ -47,6 +47,20 @@ public:
 
     // The backlight state selected on Option4: 0 = OFF, else 1 = ON1, else 2 = ON2.
     int selectedBacklight() const;
+    // 送り, 戻し and 表示消去 usable, once a route is set.
+    void enableStepControls();
+    // While 表示消去 holds: the entry frames, 送り and 戻し and the backlight frame locked.
+    void lockForDisplayClear(bool locked);
+    // 深夜 ticked.
+    bool lateNight() const;
+    // The company chosen for the ticket preview, -1 for none.
+    int ticketCompanyIndex() const;
+    SeirikenPicture& ticketPreview() { return *picSeirikenPrev; }
+    // The tape frame: usable or not, its caption and tip, and its four buttons usable.
+    void setTapeFrameEnabled(bool enabled);
+    void setTapeFrameCaption(const QString& caption);
+    void setTapeFrameToolTip(const QString& text);
+    void enableTapeButtons();
 
     // The entry as リセット reads it: index 1 = keypad readouts, 0 = the digit lists.
     RouteEntryText entryText(int index) const;
