@@ -26,13 +26,14 @@ class QStackedWidget;
 
 // The options dialog (frmOption): a thin frame over six pages, each owning its controls. The
 // controls are the live store of every option: the rest of the program reads them through
-// OptionStore and PanelOptions, or the pages, at the moment it acts. Created hidden at start-up and never
-// destroyed; shown modally by the control panel. The pages stand behind six page buttons down the
-// left edge; OK, the only way out, runs the handler the application sets (applying the options to
-// the panel) and hides the dialog. The choosers come from the companion library.
+// OptionStore and PanelOptions, or the settings table through the pages, at the moment it acts.
+// Created hidden at start-up and never destroyed; shown modally by the control panel. The pages
+// stand behind six page buttons down the left edge; OK, the only way out, runs the handler the
+// application sets (applying the options to the panel) and hides the dialog. The choosers come
+// from the companion library.
 //
 // Legacy names: the controls carry the names of the original ones, with control arrays as
-// std::array indexed as there (slot 0 kept where an array starts at 1) through named indexes.
+// std::array indexed as there (slot 0 kept where an array starts at 1), through named indexes.
 // Where OptionStore already uses a control's name for its value, the control carries a suffix
 // (Text2Box, Label10Label, ...).
 class frmOption final : public QDialog, public OptionStore, public PanelOptions {
