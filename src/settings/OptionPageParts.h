@@ -9,7 +9,6 @@ class ColourButton;
 class Companion;
 class QAbstractButton;
 class QComboBox;
-class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
