@@ -117,17 +117,10 @@ Application::Application(Platform& platform, Companion& companion, SoundOutput& 
             frmOption_.get());
         platform_.dialogs.exec(dialog);
     });
-    // Any change of state selects the backlight, not only a click (the accessibility action too).
-    for (std::size_t i = 0; i < frmCtl_->Option4.size(); ++i)
-        QObject::connect(frmCtl_->Option4[i], &QPushButton::toggled, frmCtl_.get(), [this, i](bool on) {
-            if (on)
-                backlight_->Option4_Click(static_cast<int>(i));
-        });
-    QObject::connect(frmCtl_.get(), &frmCtl::scrollSettingsChanged, form1_->ChimeiCtl,
-                     [this](qint16 speed, qint32 startWait) {
-                         form1_->ChimeiCtl->setSpeed(speed);
-                         form1_->ChimeiCtl->setScrollStartWait(startWait);
-                     });
+    QObject::connect(frmCtl_.get(), &frmCtl::backlightChosen, frmCtl_.get(),
+                     [this](int state) { backlight_->Option4_Click(state); });
+    QObject::connect(frmCtl_.get(), &frmCtl::scrollSettingsChanged, form1_.get(),
+                     [this](qint16 speed, qint32 startWait) { form1_->setStopNameScroll(speed, startWait); });
     loadControlPanel();
     // The control panel, widened by its preview half, stays on the screen.
     QObject::connect(frmCtl_->Check4, &QPushButton::toggled, frmCtl_.get(),
@@ -151,8 +144,8 @@ Application::~Application() = default;
 void Application::loadControlPanel() {
     form1_->setWindowTitle(QStringLiteral("ミモザ盤 - 型番:") + platform_.executable.baseName());
     frmCtl_->setCloseHandler([this] { return confirmQuit(); });
-    QObject::connect(frmCtl_->Command8, &QPushButton::clicked, frmCtl_.get(), [this] { showVersionBox(); });
-    QObject::connect(frmCtl_->Command4, &QPushButton::clicked, frmCtl_.get(), [this] { showOptions(); });
+    QObject::connect(frmCtl_.get(), &frmCtl::versionRequested, frmCtl_.get(), [this] { showVersionBox(); });
+    QObject::connect(frmCtl_.get(), &frmCtl::optionsRequested, frmCtl_.get(), [this] { showOptions(); });
     connectTapeButtons();
     if (speechStart_ == SpeechStart::AtLoad)
         startSpeech();

@@ -323,3 +323,8 @@ void Form1::restartClockIfShown() {
     if (TimeDegit[0]->isVisible())
         Timer1.start();
 }
+
+void Form1::setStopNameScroll(qint16 speed, qint32 startWait) {
+    ChimeiCtl->setSpeed(speed);
+    ChimeiCtl->setScrollStartWait(startWait);
+}

@@ -68,6 +68,8 @@ public:
     void setDigitValue(int index, const QVariant& value);
     // Every fare digit lit "8" (lamp test) or blank.
     void resetFareDigits(bool lamp);
+    // The stop-name display's scroll: its speed and the wait before a long name starts.
+    void setStopNameScroll(qint16 speed, qint32 startWait);
     // The clock stopped and blank; started again when it is shown.
     void stopClock();
     void restartClockIfShown();

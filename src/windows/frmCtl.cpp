@@ -122,6 +122,8 @@ frmCtl::frmCtl(RouteEntry& routeEntry, StopDisplay& stops, QWidget* parent)
     buildButtonsAndPreview();
     shapeKeys();
     nameControls();
+    connect(Command4, &QPushButton::clicked, this, &frmCtl::optionsRequested);
+    connect(Command8, &QPushButton::clicked, this, &frmCtl::versionRequested);
 
     // The keypad frame starts in front: the digit-list frame is the one sent to the back.
     Frame1_DblClick(HiddenEntryFrame_);
@@ -255,6 +257,12 @@ void frmCtl::buildBacklightFrame() {
         Option4[i] = button;
     }
     Option4[0]->setChecked(true);
+    // Any change of state chooses the backlight, not only a click (the accessibility action too).
+    for (std::size_t i = 0; i < Option4.size(); ++i)
+        connect(Option4[i], &QPushButton::toggled, this, [this, i](bool on) {
+            if (on)
+                emit backlightChosen(static_cast<int>(i));
+        });
 }
 
 void frmCtl::buildScrollFrame() {

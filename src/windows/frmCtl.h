@@ -108,6 +108,11 @@ public:
     static constexpr int kOpenOuterWidth = 600;
 
 signals:
+    // Option4: the backlight state 0 = OFF, 1 = ON1, 2 = ON2 is selected.
+    void backlightChosen(int state);
+    // Command4 (the options) and Command8 (the version box) pressed.
+    void optionsRequested();
+    void versionRequested();
     // HScroll1 change: both values are sent whichever bar moved.
     void scrollSettingsChanged(qint16 speed, qint32 startWait);
     // Frame1_DblClick has sent a frame to the back.
