@@ -656,6 +656,19 @@ TEST_F(SettingsFileTest, AFolderThatMayNotBeWrittenRefusesTheSave) {
     EXPECT_FALSE(QFile::exists(path()));
 }
 
+TEST_F(SettingsFileTest, AReadOnlyFileInAWritableFolderRefusesTheSaveAsAccessDenied) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser may write anywhere";
+    const QByteArray old = written(IniRecords{});
+    writeFile(path(), old);
+    QFile::setPermissions(path(), QFileDevice::ReadOwner);
+    auto app = startApp();
+    closeWith(*app, MessageAnswer::Yes);
+    ASSERT_EQ(fake.messages.shown.size(), 2u);
+    EXPECT_EQ(fake.messages.shown[1].text, QStringLiteral("エラー Code:70\r\n内容:書き込みできません。"));
+    EXPECT_EQ(fileBytes(), old);
+}
+
 TEST_F(SettingsFileTest, AFailedSaveLeavesTheOldFile) {
     const QByteArray old = written(IniRecords{});
     writeFile(path(), old);
