@@ -14,6 +14,7 @@
 #include "QDegit.h"
 #include "SeirikenPicture.h"
 #include "TapePanel.h"
+#include "WindowPlace.h"
 #include "frmCtl.h"
 #include "frmOption.h"
 
@@ -127,7 +128,6 @@ Application::Application(Platform& platform, Companion& companion, SoundOutput& 
                          form1_->ChimeiCtl->setSpeed(speed);
                          form1_->ChimeiCtl->setScrollStartWait(startWait);
                      });
-    quit_ = [] { QCoreApplication::quit(); };
     loadControlPanel();
 }
 
@@ -183,17 +183,36 @@ void Application::showOptions() {
 void Application::start() {
     form1_->InitFareDigits();
     applyStartupDefaults();
+    // Placed before it is shown too, so that the window system maps it there rather than where it
+    // would put a window of no position of its own.
+    placeControlPanelAtCorner();
     frmCtl_->show();
     frmCtl_->raise();
-    form1_->move(0, 0);
-    // The control panel's outer rectangle ends at the bottom-right corner of the whole screen.
-    const QRect full = platform_.screen.geometry();
-    const QSize outer = frmCtl_->frameGeometry().size();
-    frmCtl_->move(full.right() + 1 - outer.width(), full.bottom() + 1 - outer.height());
+    placeWindow(*form1_, {0, 0});
+    placeControlPanelAtCorner();
+    // A window manager frames the control panel only once it is on the screen: then its outer
+    // width and the default corner are set again with the real frame, unless the settings file
+    // or the user has placed it meanwhile.
+    const QPoint defaultPlace = windowPlace(*frmCtl_);
+    new FirstExposure(*frmCtl_, [this, defaultPlace] {
+        frmCtl_->Check4_Click();
+        if (windowPlace(*frmCtl_) == defaultPlace)
+            placeControlPanelAtCorner();
+    });
     form1_->ShapeWindow();
     iniIo_->LoadIni();
     form1_->update();
     form1_->show();
+}
+
+// The control panel's outer rectangle, frame included, ends at the bottom-right corner of the
+// whole screen.
+void Application::placeControlPanelAtCorner() {
+    const QRect full = platform_.screen.geometry();
+    const QRect outer = frmCtl_->frameGeometry();
+    const QPoint clientOffset = frmCtl_->geometry().topLeft() - outer.topLeft();
+    placeWindow(*frmCtl_,
+                QPoint(full.right() + 1 - outer.width(), full.bottom() + 1 - outer.height()) + clientOffset);
 }
 
 // Factory defaults before the settings file is read, then the options applied to the panel.
@@ -220,6 +239,7 @@ bool Application::confirmQuit() {
     sound_.CloseAllSnd();
     tape_->ReleaseSpeech();
     iniIo_->SaveIni();
-    quit_();
+    // exit(), not quit(): quit() first asks every window to close, and the panel window refuses.
+    QCoreApplication::exit(0);
     return true;
 }

@@ -9,7 +9,6 @@
 #include "SpeechTape.h"
 #include "StopDisplay.h"
 
-#include <functional>
 #include <memory>
 
 class Backlight;
@@ -32,14 +31,12 @@ public:
 
     // The start-up sequence; the panel window becomes visible last.
     void start();
-    // The close reaction of the control panel: asks, and on Yes shuts down in order and ends.
+    // The close reaction of the control panel: asks, and on Yes shuts down in order and ends the
+    // event loop.
     bool confirmQuit();
 
     // The text of the version box (Command8).
     QString versionText() const;
-
-    // How the program ends; tests replace it.
-    void setQuit(std::function<void()> quit) { quit_ = std::move(quit); }
 
     Form1& panel() { return *form1_; }
     frmCtl& controlPanel() { return *frmCtl_; }
@@ -57,6 +54,7 @@ private:
     void showVersionBox();
     void showOptions();
     void applyStartupDefaults();
+    void placeControlPanelAtCorner();
 
     Platform& platform_;
     Companion& companion_;
@@ -74,5 +72,4 @@ private:
     std::unique_ptr<frmCtl> frmCtl_;
     std::unique_ptr<Backlight> backlight_;
     std::unique_ptr<IniIo> iniIo_;
-    std::function<void()> quit_;
 };

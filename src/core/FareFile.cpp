@@ -48,9 +48,8 @@ void appendInt16(QByteArray& out, std::int16_t v) {
 ParseResult parse(QByteArrayView bytes, int sectionNo) {
     ParseResult result;
     ByteCursor in(bytes);
-    if (!in.has(2))
-        return result; // Truncated
-    const int count = in.int16();
+    // A file too short to hold its count is the empty placeholder of an unregistered route.
+    const int count = in.has(2) ? in.int16() : 0;
     if (count == 0) {
         result.status = ParseStatus::ZeroCount;
         return result;

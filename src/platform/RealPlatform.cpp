@@ -3,10 +3,11 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
-#include <QThread>
+#include <QTimer>
 
 namespace {
 
@@ -63,9 +64,15 @@ MessageAnswer QtMessageBox::present(const MessageRequest& request) {
     return fromQtButton(box.exec());
 }
 
+// The user's input waits until the pause is over, as it would behind a held thread; the window
+// system is still answered meanwhile, so the windows repaint and assistive tools that read the
+// accessibility tree get what is shown.
 void QtEventLoop::pause(int milliseconds) {
-    if (milliseconds > 0)
-        QThread::msleep(static_cast<unsigned long>(milliseconds));
+    if (milliseconds <= 0)
+        return;
+    QEventLoop wait;
+    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &wait, &QEventLoop::quit);
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 void QtEventLoop::pumpEvents() {

@@ -7,6 +7,6 @@ ColourButton::ColourButton(quint32 bgr, QWidget* parent) : QPushButton(parent) {
 }
 
 void ColourButton::setBackColour(quint32 bgr) {
-    bgr_ = bgr & 0xFFFFFF;
-    styleButton(this, bgr_);
+    bgr_ = bgr; // a stored high byte is kept as read; the colour is the low three bytes
+    styleButton(this, bgr & 0xFFFFFF);
 }

@@ -176,18 +176,15 @@ template <typename Setting> void walkDigits(Reader& io, Setting& settings) {
 
 } // namespace
 
-IniFile::ParseResult IniFile::parse(QByteArrayView bytes) {
+IniFile::ParseResult IniFile::parse(QByteArrayView bytes, IniRecords startValues) {
     ParseResult result;
     Reader reader(bytes);
-    IniRecords records;
+    IniRecords& records = startValues;
     walk(reader, records);
     reader.i16(records.DegitCount); // read and ignored: 70 elements follow all the same
     walkDigits(reader, records.DegitSettings);
-    if (!reader.ok()) {
-        result.failure = {kInputPastEnd, QStringLiteral("ファイルの終わりを超えて入力しようとしました。")};
-        return result;
-    }
     result.ok = true;
+    result.complete = reader.ok();
     result.records = std::move(records);
     return result;
 }

@@ -18,6 +18,7 @@ public:
 
     struct ParseResult {
         bool ok = false;
+        bool complete = false; // the file held every field of the layout
         IniRecords records;
         Failure failure; // when !ok
     };
@@ -28,10 +29,11 @@ public:
         Failure failure; // when !ok
     };
 
-    // Reads blocks 1 to 11. Every field is checked against the bytes that are there: a file that
-    // ends before block 11 is complete fails (input past end of file) and yields no records.
-    // Bytes after block 11 are ignored.
-    static ParseResult parse(QByteArrayView bytes);
+    // Reads blocks 1 to 11 over the given start values. Every field is checked against the bytes
+    // that are there: a file that ends early keeps the start values from the first field that does
+    // not fit onwards (a file of an older or cut layout still loads). Bytes after block 11 are
+    // ignored.
+    static ParseResult parse(QByteArrayView bytes, IniRecords startValues = {});
     // Writes blocks 1 to 11; DegitCount is always written as 70. Characters without a code page
     // 932 form are written as '?'. Fails only for a string longer than 65535 bytes.
     static WriteResult write(const IniRecords& records);

@@ -59,7 +59,8 @@ void IniIo::LoadIni() {
         showLoadFailure({kPathAccessError, read.error});
         return;
     }
-    IniFile::ParseResult parsed = IniFile::parse(read.bytes);
+    // Fields past the end of a short file read as what the windows hold at start-up.
+    IniFile::ParseResult parsed = IniFile::parse(read.bytes, gatherFromWindows());
     if (!parsed.ok) {
         showLoadFailure(parsed.failure);
         return;
@@ -101,17 +102,22 @@ void IniIo::applyToWindows() {
     SetProp(options_, panel_, controlPanel_, backlight_);
 }
 
-void IniIo::SaveIni() {
-    records_.DegitSettings = {};
+IniRecords IniIo::gatherFromWindows() const {
+    IniRecords records;
     for (std::size_t i = 1; i <= kDegitCount; ++i) {
         const Q_Degit& digit = *panel_.Degit[i];
-        records_.DegitSettings[i] = {digit.Shift(), digit.ZeroMode(), digit.FillZero()};
+        records.DegitSettings[i] = {digit.Shift(), digit.ZeroMode(), digit.FillZero()};
     }
-    GetOptionInfo(options_, records_);
-    records_.CtrlData = GetCtrlDataInfo(controlPanel_);
-    records_.Form = GetFormInfo(panel_);
-    records_.CustomColors = options_.CustomColors;
-    records_.DegitCount = kDegitCount;
+    GetOptionInfo(options_, records);
+    records.CtrlData = GetCtrlDataInfo(controlPanel_);
+    records.Form = GetFormInfo(panel_);
+    records.CustomColors = options_.CustomColors;
+    records.DegitCount = kDegitCount;
+    return records;
+}
+
+void IniIo::SaveIni() {
+    records_ = gatherFromWindows();
 
     const IniFile::WriteResult written = IniFile::write(records_);
     if (!written.ok) {

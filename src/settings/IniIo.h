@@ -31,6 +31,8 @@ public:
     const IniRecords& records() const { return records_; }
 
 private:
+    // What the file would hold if it were written now.
+    IniRecords gatherFromWindows() const;
     void applyToWindows();
     void showLoadFailure(const IniFile::Failure& failure);
     void showSaveFailure(const IniFile::Failure& failure);

@@ -4,10 +4,12 @@
 #include "ColourButton.h"
 #include "Form1.h"
 #include "QDegit.h"
+#include "WindowPlace.h"
 #include "frmCtl.h"
 #include "frmOption.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -21,7 +23,17 @@ namespace {
 constexpr int kInvalidPropertyValue = 380;
 constexpr int kTwipsPerPixel = 15;
 
+// A greyed check (2) exists on the dialog's check boxes as their third state; on a push-button
+// style box it is kept beside the button. Both count as ticked for the reactions and are saved
+// back as 2 until the user changes the box.
+constexpr const char* kGreyed = "greyedCheck";
+
 qint16 check(const QAbstractButton* box) {
+    if (const auto* checkBox = qobject_cast<const QCheckBox*>(box);
+        checkBox && checkBox->checkState() == Qt::PartiallyChecked)
+        return 2;
+    if (box->property(kGreyed).toBool())
+        return 2;
     return box->isChecked() ? 1 : 0;
 }
 
@@ -33,17 +45,41 @@ qint16 index(const QComboBox* list) {
     return static_cast<qint16>(list->currentIndex());
 }
 
-// A greyed state (2) has no form on our boxes and counts as ticked.
 void setCheck(QAbstractButton* box, qint16 value) {
+    if (auto* checkBox = qobject_cast<QCheckBox*>(box)) {
+        checkBox->setCheckState(value == 2 ? Qt::PartiallyChecked : value ? Qt::Checked : Qt::Unchecked);
+        if (value == 2)
+            QObject::connect(checkBox, &QCheckBox::stateChanged, checkBox, [checkBox](int state) {
+                if (state != Qt::PartiallyChecked)
+                    checkBox->setTristate(false); // the user's clicks tick and clear again
+            });
+        return;
+    }
     box->setChecked(value != 0);
+    box->setProperty(kGreyed, value == 2);
+    if (value == 2)
+        QObject::connect(box, &QAbstractButton::toggled, box, [box] { box->setProperty(kGreyed, false); });
 }
 
-// Selecting a button clears the others of its group. Qt keeps one button of an exclusive group
-// selected, so a flag of 0 leaves the button as it is: a group whose flags are all 0 keeps the
-// selection it had.
+// Selecting a button clears the others of its group; a flag of 0 clears that button alone, even
+// where the group is left with none selected (an exclusive group would refuse that on its own).
 void setFlag(QAbstractButton* button, qint16 value) {
-    if (value != 0)
+    if (value != 0) {
         button->setChecked(true);
+        return;
+    }
+    if (!button->isChecked())
+        return;
+    QButtonGroup* group = button->group();
+    const bool exclusiveGroup = group && group->exclusive();
+    const bool autoExclusive = button->autoExclusive();
+    if (exclusiveGroup)
+        group->setExclusive(false);
+    button->setAutoExclusive(false);
+    button->setChecked(false);
+    button->setAutoExclusive(autoExclusive);
+    if (exclusiveGroup)
+        group->setExclusive(true);
 }
 
 void setIndex(QComboBox* list, qint16 value) {
@@ -234,8 +270,9 @@ void SetOptionInfo(frmOption& o, const IniRecords& r, const frmCtl& controlPanel
 
 CtrlDataInfo GetCtrlDataInfo(const frmCtl& w) {
     CtrlDataInfo info;
-    info.CtrlLeft = pixelsToTwips(w.x());
-    info.CtrlTop = pixelsToTwips(w.y());
+    const QPoint place = windowPlace(w);
+    info.CtrlLeft = pixelsToTwips(place.x());
+    info.CtrlTop = pixelsToTwips(place.y());
     info.ScrollSpeed = w.HScroll1[0]->value();
     info.ScrollStartWait = w.HScroll1[1]->value();
     info.EntryPanel = static_cast<qint16>(w.HiddenEntryFrame());
@@ -245,21 +282,24 @@ CtrlDataInfo GetCtrlDataInfo(const frmCtl& w) {
 }
 
 void SetCtrlDataInfo(frmCtl& w, const CtrlDataInfo& info) {
-    w.move(twipsToPixels(info.CtrlLeft), twipsToPixels(info.CtrlTop));
+    placeWindow(w, {twipsToPixels(info.CtrlLeft), twipsToPixels(info.CtrlTop)});
     w.HScroll1[0]->setValue(info.ScrollSpeed);
     w.HScroll1[1]->setValue(info.ScrollStartWait);
     setCheck(w.Check4, info.PreviewOpen);
     setCheck(w.Check2, info.LateNightFare);
-    // Sends the stored frame to the back again, so the other one shows; other indexes do nothing.
+    // Sends the stored frame to the back again, so the other one shows; another index leaves the
+    // frames as they are and is kept as read.
+    w.setHiddenEntryFrame(info.EntryPanel);
     w.Frame1_DblClick(info.EntryPanel);
 }
 
 FormInfo GetFormInfo(const Form1& panel) {
-    return {pixelsToTwips(panel.x()), pixelsToTwips(panel.y())};
+    const QPoint place = windowPlace(panel);
+    return {pixelsToTwips(place.x()), pixelsToTwips(place.y())};
 }
 
 void SetFormInfo(Form1& panel, const FormInfo& info) {
-    panel.move(twipsToPixels(info.PanelLeft), twipsToPixels(info.PanelTop));
+    placeWindow(panel, {twipsToPixels(info.PanelLeft), twipsToPixels(info.PanelTop)});
 }
 
 std::optional<IniFile::Failure> checkSettingsFit(const IniRecords& r, const frmOption& o, const frmCtl& w) {

@@ -72,7 +72,10 @@ void TicketCompanion::Zlk_SetCorpAddList(const QString& pluginPath, QComboBox* l
     const auto plugin = SeirikenPlugin::read(pluginPath);
     if (!plugin || !list)
         return;
+    // Adding names selects none, as a list box does: nothing is chosen until the user picks.
+    const int chosen = list->currentIndex();
     list->addItems(plugin->companies);
+    list->setCurrentIndex(chosen);
 }
 
 void TicketCompanion::Zlk_DrawSeiriken(const QString& pluginPath, QPainter& painter, const QString& stopName,

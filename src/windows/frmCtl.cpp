@@ -1,5 +1,6 @@
 #include "frmCtl.h"
 
+#include "DigitList.h"
 #include "RouteEntry.h"
 #include "SeirikenPicture.h"
 #include "StopDisplay.h"
@@ -18,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QWindow>
 
 namespace {
 
@@ -69,16 +71,13 @@ QLabel* makeLabel(QWidget* parent, const QString& text, const Place& p, quint32 
     return label;
 }
 
-QListWidget* makeDigitList(QWidget* parent, int x, int width) {
-    auto* list = new QListWidget(parent);
+DigitList* makeDigitList(QWidget* parent, int x, int width) {
+    auto* list = new DigitList(parent);
     place(list, {x, 61, width, 21});
     list->setFont(pointFont(kGothic, 12.75));
-    for (int d = 0; d <= 9; ++d)
-        list->addItem(QString::number(d));
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setFrameShape(QFrame::Box);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
     return list;
 }
 
@@ -143,7 +142,7 @@ void frmCtl::buildDigitListFrame() {
     makeLabel(frame, QStringLiteral("区間"), {95, 47, 24, 16}, kWhite, pointFont(kPGothic, 9), Qt::AlignLeft);
     for (std::size_t i = 0; i < List2.size(); ++i) {
         List2[i] = makeDigitList(frame, kRouteListX[i], 31);
-        connect(List2[i], &QListWidget::itemClicked, this, [this] { routeEntry_.onRouteListClick(); });
+        connect(List2[i], &DigitList::chosen, this, [this] { routeEntry_.onRouteListClick(); });
     }
     auto* separator = new QFrame(frame);
     place(separator, {71, 55, 11, 31});
@@ -152,7 +151,7 @@ void frmCtl::buildDigitListFrame() {
     for (std::size_t i = 0; i < List3.size(); ++i) {
         List3[i] = makeDigitList(frame, kSectionListX[i], 15);
         List3[i]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        connect(List3[i], &QListWidget::itemClicked, this, [this] { routeEntry_.onSectionListClick(); });
+        connect(List3[i], &DigitList::chosen, this, [this] { routeEntry_.onSectionListClick(); });
     }
     // Later lists lie on the earlier ones, so the route lists show their digits side by side.
     for (auto* list : List2)
@@ -181,7 +180,6 @@ void frmCtl::buildKeypadFrame() {
                           Qt::AlignLeft | Qt::AlignTop);
     Label2[2] =
         makeLabel(frame, {}, {86, 12, 31, 18}, kReadout, readoutFont, Qt::AlignRight | Qt::AlignVCenter);
-    Label2[1]->setGeometry(75, 8, 10, 21); // the dash sits on the readouts' line
 
     for (int i = 0; i < 12; ++i) {
         const bool digit = i <= 9;
@@ -317,10 +315,11 @@ void frmCtl::buildButtonsAndPreview() {
 
 void frmCtl::Check4_Click() {
     const bool open = Check4->isChecked();
-    // The layout's client width is the outer width less the dialog border; before the window
-    // system gives the window a frame that border is the one the layout was drawn for.
-    const int measured = frameGeometry().width() - width();
-    const int border = measured > 0 ? measured : kClosedOuterWidth - kClientWidth;
+    // The client width is the outer width less the frame. Until the window is on the screen its
+    // frame is unknown and taken as the dialog border the layout was drawn for; the application
+    // runs this again once the window is exposed.
+    const bool exposed = windowHandle() && windowHandle()->isExposed();
+    const int border = exposed ? frameGeometry().width() - width() : kClosedOuterWidth - kClientWidth;
     setFixedWidth((open ? kOpenOuterWidth : kClosedOuterWidth) - border);
     Check4->setText(open ? QStringLiteral("<<") : QStringLiteral(">>"));
     Check4->setToolTip(open ? QStringLiteral("整理券プレビューを隠します")

@@ -12,7 +12,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class SeirikenPicture;
-class QListWidget;
+class DigitList;
 class QPushButton;
 class QScrollBar;
 class RouteEntry;
@@ -42,6 +42,8 @@ public:
     // Double-click reaction of Frame1(index): that frame goes to the back, uncovering the other.
     void Frame1_DblClick(int index);
     int HiddenEntryFrame() const { return HiddenEntryFrame_; }
+    // The stored index as read, also one that names no frame.
+    void setHiddenEntryFrame(int index) { HiddenEntryFrame_ = index; }
 
     // The entry as リセット reads it: index 1 = keypad readouts, 0 = the digit lists.
     RouteEntryText entryText(int index) const;
@@ -55,8 +57,8 @@ public:
     std::array<QPushButton*, 2> Command1{};
     std::array<QLabel*, 3> Label2{};
     QLabel* Label9 = nullptr;
-    std::array<QListWidget*, 5> List2{};
-    std::array<QListWidget*, 3> List3{};
+    std::array<DigitList*, 5> List2{};
+    std::array<DigitList*, 3> List3{};
     QPushButton* Check1 = nullptr;
     std::array<QPushButton*, 2> Command2{};
     QGroupBox* grpQ_Tape = nullptr;

@@ -95,10 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
             "count without records", countOnly(4), 1,
             QStringLiteral(
                 "指定した系統のデータが途中で終わっています...\r\n  ファイルが壊れている可能性があります.")},
-        RefusedFile{
-            "empty file", QByteArray(), 1,
-            QStringLiteral(
-                "指定した系統のデータが途中で終わっています...\r\n  ファイルが壊れている可能性があります.")},
+        // The empty placeholder of an unregistered route holds no count at all.
+        RefusedFile{"empty file", QByteArray(), 1, kZero},
+        RefusedFile{"one byte", QByteArray("\x05", 1), 1, kZero},
         RefusedFile{
             "name length past the end", countOnly(2) + QByteArray("\xFF\xFF", 2) + kTwoStops.mid(4), 1,
             QStringLiteral(

@@ -1,9 +1,11 @@
 #include "Platform.h"
 #include "FakePlatform.h"
+#include "RealPlatform.h"
 #include "SystemServices.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cerrno>
 #include <gtest/gtest.h>
 
@@ -64,3 +66,16 @@ TEST(PosixFiles, ReadAPrefixAndDescribeFailuresInJapanese) {
     EXPECT_FALSE(folder.ok);
     EXPECT_TRUE(folder.error.contains(QStringLiteral("フォルダー"))) << folder.error.toStdString();
 }
+
+namespace {
+
+// The real pause holds the user's input back but keeps the event loop answering everything else.
+TEST(RealPause, LetsQueuedWorkRunWhileItWaits) {
+    QtEventLoop loop;
+    bool ran = false;
+    QTimer::singleShot(0, [&ran] { ran = true; });
+    loop.pause(1);
+    EXPECT_TRUE(ran);
+}
+
+} // namespace

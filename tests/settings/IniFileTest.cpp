@@ -299,20 +299,55 @@ TEST(IniFileFormat, AHandBuiltImageWithEveryFieldDifferentIsWhatIsWrittenAndRead
     EXPECT_TRUE(got.DegitSettings == r.DegitSettings);
 }
 
-TEST(IniFileFormat, EveryShortFileFailsAsInputPastTheEnd) {
-    const QByteArray whole = written(everythingSet());
-    for (qsizetype size = 0; size < whole.size(); ++size) {
-        const auto parsed = IniFile::parse(QByteArrayView(whole).first(size));
-        ASSERT_FALSE(parsed.ok) << size;
-        EXPECT_EQ(parsed.failure.code, IniFile::kInputPastEnd);
+// Whatever fits is read; from the first field that does not, the start values stand.
+TEST(IniFileFormat, AShortFileKeepsTheStartValuesFromWhereItEnds) {
+    const IniRecords stored = everythingSet();
+    const QByteArray whole = written(stored);
+    IniRecords start;
+    start.Folder.BroadcastFolder = QStringLiteral("start");
+    start.DegitSettings[70] = {7, 7, 7};
+    struct Cut {
+        qsizetype size;
+        std::function<void(IniRecords&)> expect; // what the parse gives, from the stored records
+    };
+    const std::vector<Cut> cuts{
+        {0, [&](IniRecords& r) { r = start; }},
+        {1, [&](IniRecords& r) { r = start; }},
+        {4, [&](IniRecords& r) { r = start; }}, // inside the first string
+        {whole.size() - 1,
+         [&](IniRecords& r) {
+             r = stored;
+             r.DegitSettings[70].FillZero = 7;
+         }},
+        {whole.size() - 6,
+         [&](IniRecords& r) {
+             r = stored;
+             r.DegitSettings[70] = {7, 7, 7};
+         }},
+    };
+    for (const Cut& cut : cuts) {
+        const auto parsed = IniFile::parse(QByteArrayView(whole).first(cut.size), start);
+        ASSERT_TRUE(parsed.ok) << cut.size;
+        EXPECT_FALSE(parsed.complete) << cut.size;
+        IniRecords expected;
+        cut.expect(expected);
+        EXPECT_EQ(parsed.records, expected) << cut.size;
     }
+    for (qsizetype size = 0; size < whole.size(); ++size)
+        ASSERT_TRUE(IniFile::parse(QByteArrayView(whole).first(size), start).ok) << size;
+    EXPECT_TRUE(IniFile::parse(whole, start).complete);
 }
 
-TEST(IniFileFormat, AStringLongerThanTheRestOfTheFileFails) {
-    QByteArray bytes = written(IniRecords{});
+TEST(IniFileFormat, AStringLongerThanTheRestOfTheFileKeepsItsStartValueAndAllAfterIt) {
+    QByteArray bytes = written(everythingSet());
     bytes[0] = '\xff';
     bytes[1] = '\xff';
-    EXPECT_FALSE(IniFile::parse(bytes).ok);
+    IniRecords start;
+    start.Folder.FareFolder = QStringLiteral("start");
+    const auto parsed = IniFile::parse(bytes, start);
+    ASSERT_TRUE(parsed.ok);
+    EXPECT_FALSE(parsed.complete);
+    EXPECT_EQ(parsed.records, start);
 }
 
 TEST(IniFileFormat, TheDigitCountIsIgnoredAndTrailingBytesToo) {
@@ -365,11 +400,9 @@ protected:
     FakeCompanion companion;
     NullSoundOutput sound;
     FakeSpeechEngine speech;
-    int quits = 0;
 
     std::unique_ptr<Application> startApp() {
         auto app = std::make_unique<Application>(fake.platform, companion, sound, speech);
-        app->setQuit([this] { ++quits; });
         app->start();
         return app;
     }
@@ -395,7 +428,6 @@ TEST_F(SettingsFileTest, WithoutAFileTheDefaultsStandAndTheFirstEndWritesThem) {
     EXPECT_EQ(app->options().Text2Box[0]->text(), QString());
 
     closeWith(*app, MessageAnswer::Yes);
-    EXPECT_EQ(quits, 1);
     ASSERT_EQ(fake.messages.shown.size(), 1u); // only the question
     const QByteArray bytes = fileBytes();
     EXPECT_EQ(bytes.size(), IniFile::kEmptySize + 10); // today's fixed date "2009/12/19"
@@ -405,8 +437,8 @@ TEST_F(SettingsFileTest, WithoutAFileTheDefaultsStandAndTheFirstEndWritesThem) {
     // The start-up values are the defaults the layout lists.
     IniRecords defaults;
     defaults.Seiriken.FixedDate = QStringLiteral("2009/12/19");
-    defaults.CtrlData.CtrlLeft = app->controlPanel().x() * 15;
-    defaults.CtrlData.CtrlTop = app->controlPanel().y() * 15;
+    defaults.CtrlData.CtrlLeft = app->controlPanel().geometry().x() * 15;
+    defaults.CtrlData.CtrlTop = app->controlPanel().geometry().y() * 15;
     EXPECT_NE(defaults.CtrlData.CtrlLeft, 0);
     EXPECT_EQ(parsed.records, defaults);
 }
@@ -414,7 +446,6 @@ TEST_F(SettingsFileTest, WithoutAFileTheDefaultsStandAndTheFirstEndWritesThem) {
 TEST_F(SettingsFileTest, NoAtTheCloseQuestionWritesNothing) {
     auto app = startApp();
     closeWith(*app, MessageAnswer::No);
-    EXPECT_EQ(quits, 0);
     EXPECT_FALSE(QFile::exists(path()));
 }
 
@@ -494,26 +525,71 @@ TEST_F(SettingsFileTest, SavingAndLoadingRestoresTheWindows) {
     EXPECT_FALSE(panel.lblSeiriNum[1]->isVisibleTo(&second->panel()));
 }
 
-TEST_F(SettingsFileTest, AGroupWithoutAFlagSetKeepsItsSelection) {
+TEST_F(SettingsFileTest, AFlagOf0ClearsOnlyItsButtonAndTwoSetFlagsLeaveTheLaterSelected) {
     IniRecords records = cleanStart();
     records.Panel.PanelAuto = 0;
     records.Panel.PanelIndividual = 0;
     records.Sound.StepSoundSync = -1;
     records.Sound.StepSoundAsync = -1; // both set: the later one wins
+    records.Seiriken.DateAtPrint = 0;
     writeFile(path(), written(records));
     auto app = startApp();
     EXPECT_TRUE(fake.messages.shown.empty());
-    EXPECT_TRUE(app->options().Option3[0]->isChecked());
+    EXPECT_FALSE(app->options().Option3[0]->isChecked());
+    EXPECT_FALSE(app->options().Option3[1]->isChecked());
+    EXPECT_FALSE(app->options().Option6Button[0]->isChecked());
     EXPECT_TRUE(app->options().Option6Button[1]->isChecked());
+    EXPECT_FALSE(app->options().Option4Button[0]->isChecked());
+    // The group takes a selection again from the user.
+    app->options().Option3[1]->click();
+    EXPECT_TRUE(app->options().Option3[1]->isChecked());
+    app->options().Option3[0]->click();
+    EXPECT_FALSE(app->options().Option3[1]->isChecked());
 }
 
-TEST_F(SettingsFileTest, AnEntryPanelOtherThan0Or1LeavesTheFramesAlone) {
+TEST_F(SettingsFileTest, AnEntryPanelOtherThan0Or1LeavesTheFramesAloneAndIsKept) {
     IniRecords records = cleanStart();
     records.CtrlData.EntryPanel = 5;
     writeFile(path(), written(records));
     auto app = startApp();
     EXPECT_TRUE(fake.messages.shown.empty());
-    EXPECT_EQ(app->controlPanel().HiddenEntryFrame(), 0);
+    EXPECT_EQ(app->controlPanel().HiddenEntryFrame(), 5);
+    EXPECT_EQ(GetCtrlDataInfo(app->controlPanel()).EntryPanel, 5);
+    app->controlPanel().Frame1_DblClick(1);
+    EXPECT_EQ(GetCtrlDataInfo(app->controlPanel()).EntryPanel, 1);
+}
+
+TEST_F(SettingsFileTest, AGreyedCheckIsKeptUntilTheUserChangesTheBox) {
+    IniRecords records = cleanStart();
+    records.Degit.ShowStopOrder = 2;
+    records.CtrlData.PreviewOpen = 2;
+    writeFile(path(), written(records));
+    auto app = startApp();
+    EXPECT_TRUE(fake.messages.shown.empty());
+    EXPECT_TRUE(app->options().Combo4List[0]->isEnabled()); // greyed counts as ticked
+    EXPECT_EQ(app->controlPanel().Check4->text(), QStringLiteral("<<"));
+    IniRecords read;
+    GetOptionInfo(app->options(), read);
+    EXPECT_EQ(read.Degit.ShowStopOrder, 2);
+    EXPECT_EQ(GetCtrlDataInfo(app->controlPanel()).PreviewOpen, 2);
+
+    app->options().Check3Box[0]->click();
+    app->controlPanel().Check4->click();
+    GetOptionInfo(app->options(), read);
+    EXPECT_EQ(read.Degit.ShowStopOrder, 1);
+    EXPECT_EQ(GetCtrlDataInfo(app->controlPanel()).PreviewOpen, 0);
+    app->options().Check3Box[0]->click();
+    GetOptionInfo(app->options(), read);
+    EXPECT_EQ(read.Degit.ShowStopOrder, 0);
+}
+
+TEST_F(SettingsFileTest, AColourWithAHighByteIsKeptAsRead) {
+    IniRecords records = cleanStart();
+    records.Degit.DegitBackColor = 0x7F203040;
+    writeFile(path(), written(records));
+    auto app = startApp();
+    EXPECT_EQ(app->options().Command8[0]->backColour(), 0x7F203040u);
+    EXPECT_EQ(app->panel().Degit[1]->grab().toImage().pixelColor(0, 0), QColor(0x40, 0x30, 0x20));
 }
 
 TEST_F(SettingsFileTest, ASettingsFileOfAnotherModelIsNotRead) {
@@ -578,12 +654,6 @@ int offsetOf(const std::function<qint16&(IniRecords&)>& field) {
 INSTANTIATE_TEST_SUITE_P(
     BadFiles, SettingsFileRefused,
     ::testing::Values(
-        BadFileCase{"Truncated", [](QByteArray& b) { b.chop(1); }, 62,
-                    "ファイルの終わりを超えて入力しようとしました。"},
-        BadFileCase{"CutInAString", [](QByteArray& b) { b.truncate(5); }, 62,
-                    "ファイルの終わりを超えて入力しようとしました。"},
-        BadFileCase{"Empty", [](QByteArray& b) { b.clear(); }, 62,
-                    "ファイルの終わりを超えて入力しようとしました。"},
         BadFileCase{"NumberStyleBeyondTheList",
                     [](QByteArray& b) {
                         putI16(b, offsetOf([](IniRecords& r) -> qint16& { return r.Panel.NumberStyle; }), 12);
@@ -640,7 +710,6 @@ TEST_F(SettingsFileTest, ASaveThatCannotWriteShowsItsMessageAndTheProgramStillEn
     EXPECT_EQ(shown.title, QStringLiteral("ミモザ盤Ver4"));
     EXPECT_EQ(shown.icon, MessageIcon::None);
     EXPECT_EQ(shown.buttons, MessageButtons::Ok);
-    EXPECT_EQ(quits, 1);
 }
 
 TEST_F(SettingsFileTest, AFolderThatMayNotBeWrittenRefusesTheSave) {

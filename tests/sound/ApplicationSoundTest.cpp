@@ -41,14 +41,12 @@ TEST_F(ApplicationSoundTest, AKeypadKeyPlaysTheKeySoundOnTheFirstChannel) {
 }
 
 TEST_F(ApplicationSoundTest, TheEndOfTheProgramClosesTheFourChannels) {
-    app.setQuit([] {});
     fake.messages.answers = {MessageAnswer::Yes};
     ASSERT_TRUE(app.confirmQuit());
     EXPECT_EQ(output.log, (QStringList{"unload 0", "unload 1", "unload 2", "unload 3"}));
 }
 
 TEST_F(ApplicationSoundTest, TheEndReleasesTheSpeechAndStillWritesTheSettingsFile) {
-    app.setQuit([] {});
     fake.messages.answers = {MessageAnswer::Yes};
     speech.onSpeak = nullptr;
     speech.log.clear();

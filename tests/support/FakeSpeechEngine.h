@@ -13,12 +13,17 @@ public:
     bool canCreate;
     QStringList log;
     std::function<void(const QString&)> onSpeak; // sees the moment of each speak
+    std::function<void()> onRelease;             // sees the moment of the release
 
     bool create() override {
         log << QStringLiteral("create");
         return canCreate;
     }
-    void release() override { log << QStringLiteral("release"); }
+    void release() override {
+        log << QStringLiteral("release");
+        if (onRelease)
+            onRelease();
+    }
     bool speak(const QString& text) override {
         log << QStringLiteral("speak(%1)").arg(text);
         if (onSpeak)

@@ -90,6 +90,7 @@ TEST_F(TicketPreviewTest, SetPlginDescribesThePluginAndSizesThePreview) {
     EXPECT_EQ(picture.image().size(), QSize(100, 40));
     ASSERT_EQ(ctl.Combo1->count(), 2);
     EXPECT_EQ(ctl.Combo1->itemText(0), QStringLiteral("甲バス"));
+    EXPECT_EQ(ctl.Combo1->currentIndex(), -1); // no company until the user picks one
 }
 
 TEST_F(TicketPreviewTest, SetPlginChangesNothingForAnEmptyPathOrAFileThatIsNotAPlugin) {

@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "DigitList.h"
 #include "FakeApplication.h"
 #include "FakeCompanion.h"
 #include "FakePlatform.h"
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,10 +34,7 @@ protected:
         for (int key : keys)
             QTest::mouseClick(ctl.CommandButton1[static_cast<std::size_t>(key)], Qt::LeftButton);
     }
-    void pick(QListWidget* list, int digit) {
-        list->setCurrentRow(digit);
-        emit list->itemClicked(list->item(digit));
-    }
+    void pick(QListWidget* list, int digit) { list->setCurrentRow(digit); }
     QString readout(int i) const { return ctl.Label2[static_cast<std::size_t>(i)]->text(); }
 };
 
@@ -110,31 +109,6 @@ TEST_F(ControlPanelTest, ListsWithoutASelectionContributeNothing) {
 
 namespace {
 
-TEST(ShutDown, NoKeepsEverythingRunningAndYesEndsTheProgram) {
-    FakePlatform fake;
-    FakeCompanion companion;
-    NullSoundOutput sound;
-    FakeSpeechEngine speech;
-    Application app{fake.platform, companion, sound, speech};
-    int quits = 0;
-    app.setQuit([&quits] { ++quits; });
-    app.controlPanel().show();
-
-    fake.messages.answers = {MessageAnswer::No};
-    EXPECT_FALSE(app.controlPanel().close());
-    ASSERT_EQ(fake.messages.shown.size(), 1u);
-    EXPECT_EQ(fake.messages.shown[0].text, QStringLiteral("ミモザ盤を終了しますか？"));
-    EXPECT_EQ(fake.messages.shown[0].title, QStringLiteral("ミモザ盤の終了確認"));
-    EXPECT_EQ(fake.messages.shown[0].icon, MessageIcon::Question);
-    EXPECT_EQ(fake.messages.shown[0].buttons, MessageButtons::YesNo);
-    EXPECT_EQ(quits, 0);
-    EXPECT_TRUE(app.controlPanel().isVisible());
-
-    fake.messages.answers = {MessageAnswer::Yes};
-    EXPECT_TRUE(app.controlPanel().close());
-    EXPECT_EQ(quits, 1);
-}
-
 TEST(StartUp, ThePanelTitleNamesTheModel) {
     FakePlatform fake;
     fake.executable.base = QStringLiteral("ABC123");
@@ -143,6 +117,55 @@ TEST(StartUp, ThePanelTitleNamesTheModel) {
     FakeSpeechEngine speech;
     Application app{fake.platform, companion, sound, speech};
     EXPECT_EQ(app.panel().windowTitle(), QStringLiteral("ミモザ盤 - 型番:ABC123"));
+}
+
+} // namespace
+
+namespace {
+
+// A digit list reports each change of its selection once, however it was made, and a click that
+// leaves the selection as it was.
+TEST(DigitListTest, EveryWayOfChoosingReportsOnce) {
+    DigitList list;
+    list.resize(31, 21);
+    list.show();
+    int chosen = 0;
+    QObject::connect(&list, &DigitList::chosen, &list, [&chosen] { ++chosen; });
+    const auto clickRow = [&list] {
+        QTest::mouseClick(
+            list.viewport(), Qt::LeftButton, {},
+            list.visualItemRect(list.currentItem() ? list.currentItem() : list.item(0)).center());
+    };
+
+    clickRow(); // the first click selects the row in view
+    EXPECT_EQ(chosen, 1);
+    EXPECT_EQ(list.currentRow(), 0);
+    clickRow(); // the same row again
+    EXPECT_EQ(chosen, 2);
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(chosen, 3);
+    EXPECT_EQ(list.currentRow(), 1);
+    QWheelEvent down(QPointF(5, 5), list.mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120), Qt::NoButton, {},
+                     Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(list.viewport(), &down);
+    EXPECT_EQ(chosen, 4);
+    EXPECT_EQ(list.currentRow(), 2);
+    EXPECT_EQ(list.selectedItems().value(0), list.item(2)); // what shows is what リセット reads
+    list.setCurrentRow(9);
+    QWheelEvent further(QPointF(5, 5), list.mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120), Qt::NoButton, {},
+                        Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(list.viewport(), &further);
+    EXPECT_EQ(chosen, 5); // the last digit stays; only the programmatic change reported
+}
+
+TEST(KeypadLayout, TheSeparatorSitsWhereTheRouteAndSectionReadoutsMeet) {
+    FakePlatform fake;
+    FakeCompanion companion;
+    NullSoundOutput sound;
+    FakeSpeechEngine speech;
+    Application app{fake.platform, companion, sound, speech};
+    EXPECT_EQ(app.controlPanel().Label2[1]->geometry(), QRect(75, 12, 10, 10));
+    EXPECT_EQ(app.controlPanel().Label2[1]->text(), QStringLiteral("-"));
 }
 
 } // namespace

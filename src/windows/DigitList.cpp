@@ -1,0 +1,43 @@
+#include "DigitList.h"
+
+#include <QWheelEvent>
+#include <algorithm>
+
+DigitList::DigitList(QWidget* parent) : QListWidget(parent) {
+    for (int d = 0; d <= 9; ++d)
+        addItem(QString::number(d));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QListWidget::currentRowChanged, this, &DigitList::onCurrentRowChanged);
+    connect(this, &QListWidget::itemClicked, this, &DigitList::onItemClicked);
+}
+
+void DigitList::mousePressEvent(QMouseEvent* event) {
+    pressing_ = true;
+    changedByPress_ = false;
+    QListWidget::mousePressEvent(event);
+    pressing_ = false;
+}
+
+// A notch of the wheel chooses the next or the previous digit, so what shows is what is read.
+void DigitList::wheelEvent(QWheelEvent* event) {
+    const int notch = event->angleDelta().y();
+    if (notch == 0) {
+        event->ignore();
+        return;
+    }
+    const int row = std::clamp(currentRow() + (notch < 0 ? 1 : -1), 0, count() - 1);
+    setCurrentRow(row);
+    event->accept();
+}
+
+void DigitList::onCurrentRowChanged() {
+    if (pressing_)
+        changedByPress_ = true; // the click that follows has sounded already
+    emit chosen();
+}
+
+void DigitList::onItemClicked() {
+    if (!changedByPress_)
+        emit chosen();
+    changedByPress_ = false;
+}
