@@ -1,0 +1,71 @@
+#include "AutoRun.h"
+
+#include <cmath>
+
+void AutoRun::start() {
+    if (running_)
+        return;
+    running_ = true;
+    if (runningChanged_)
+        runningChanged_(true);
+    schedule();
+}
+
+void AutoRun::stop() {
+    timer_.stop();
+    paused_ = false;
+    if (!running_)
+        return;
+    running_ = false;
+    if (runningChanged_)
+        runningChanged_(false);
+}
+
+void AutoRun::setHeld(bool held) {
+    if (!running_ || held == paused_)
+        return;
+    paused_ = held;
+    if (held)
+        timer_.stop();
+    else
+        schedule();
+}
+
+void AutoRun::steppedByHand() {
+    if (running_ && !paused_)
+        schedule();
+}
+
+int AutoRun::waitBeforeNextStopMs() const {
+    const int row = panel_.shownRow();
+    if (stopTimes_ && row >= 1 && static_cast<std::size_t>(row) < stopTimes_->size()) {
+        const auto& t = *stopTimes_;
+        const double seconds = t[static_cast<std::size_t>(row)] - t[static_cast<std::size_t>(row - 1)];
+        return static_cast<int>(std::lround(seconds * 1000 / timeScale_));
+    }
+    return intervalMs_;
+}
+
+void AutoRun::schedule() {
+    if (panel_.canStep() && atLastStop()) {
+        stop();
+        return;
+    }
+    timer_.start(waitBeforeNextStopMs(), [this] { tick(); });
+}
+
+void AutoRun::tick() {
+    if (!running_ || paused_)
+        return;
+    if (!panel_.canStep()) {
+        // Nothing can be pressed now (no route yet): look again after the next wait.
+        schedule();
+        return;
+    }
+    if (panel_.tapeHasNext())
+        panel_.pressTapeNext();
+    else
+        panel_.pressDataNext();
+    if (running_ && !paused_)
+        schedule();
+}

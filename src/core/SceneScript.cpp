@@ -1,0 +1,164 @@
+#include "SceneScript.h"
+
+#include <QRegularExpression>
+#include <cmath>
+#include <optional>
+
+namespace Scene {
+
+namespace {
+
+struct Refusal {
+    QString reason;
+};
+using Parsed = std::variant<Command, Refusal>;
+
+bool allDigits(const QString& text, int longest) {
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    return !text.isEmpty() && text.size() <= longest && digits.match(text).hasMatch();
+}
+
+std::optional<bool> onOff(const QString& word) {
+    if (word == QLatin1String("on"))
+        return true;
+    if (word == QLatin1String("off"))
+        return false;
+    return std::nullopt;
+}
+
+// A refusal when the command does not have exactly this many words after its name.
+std::optional<Refusal> wrongArity(const QStringList& words, qsizetype count, const QString& usage) {
+    if (words.size() - 1 == count)
+        return std::nullopt;
+    return Refusal{QStringLiteral("expected \"%1\"").arg(usage)};
+}
+
+Parsed parseRoute(const QStringList& w) {
+    if (auto refusal = wrongArity(w, 2, QStringLiteral("route ROUTE SECTION")))
+        return *refusal;
+    if (!allDigits(w[1], 5))
+        return Refusal{QStringLiteral("route \"%1\" is not 1 to 5 digits").arg(w[1])};
+    if (!allDigits(w[2], 3))
+        return Refusal{QStringLiteral("section \"%1\" is not 1 to 3 digits").arg(w[2])};
+    return Command{SetRoute{w[1], w[2]}};
+}
+
+Parsed parseWait(const QStringList& w) {
+    if (auto refusal = wrongArity(w, 1, QStringLiteral("wait SECONDS")))
+        return *refusal;
+    static const QRegularExpression number(QStringLiteral("^[0-9]+(\\.[0-9]+)?$"));
+    bool ok = number.match(w[1]).hasMatch();
+    const double seconds = ok ? w[1].toDouble(&ok) : 0;
+    if (!ok || !std::isfinite(seconds) || seconds > kLongestWaitSeconds)
+        return Refusal{QStringLiteral("wait \"%1\" is not a number of seconds from 0 to %2")
+                           .arg(w[1])
+                           .arg(kLongestWaitSeconds)};
+    return Command{Wait{static_cast<int>(std::lround(seconds * 1000))}};
+}
+
+Parsed parseTape(const QStringList& w) {
+    if (auto refusal = wrongArity(w, 1, QStringLiteral("tape next|back|stop")))
+        return *refusal;
+    if (w[1] == QLatin1String("next"))
+        return Command{TapeCommand{Tape::Next}};
+    if (w[1] == QLatin1String("back"))
+        return Command{TapeCommand{Tape::Back}};
+    if (w[1] == QLatin1String("stop"))
+        return Command{TapeCommand{Tape::Stop}};
+    return Refusal{QStringLiteral("expected \"tape next|back|stop\"")};
+}
+
+Parsed parseToggle(const QStringList& w, Toggle what) {
+    const QString usage = w[0] + QStringLiteral(" on|off");
+    if (auto refusal = wrongArity(w, 1, usage))
+        return *refusal;
+    const std::optional<bool> on = onOff(w[1]);
+    if (!on)
+        return Refusal{QStringLiteral("expected \"%1\"").arg(usage)};
+    return Command{ToggleCommand{what, *on}};
+}
+
+Parsed parseBacklight(const QStringList& w) {
+    if (auto refusal = wrongArity(w, 1, QStringLiteral("backlight off|on1|on2")))
+        return *refusal;
+    if (w[1] == QLatin1String("off"))
+        return Command{BacklightCommand{Backlight::Off}};
+    if (w[1] == QLatin1String("on1"))
+        return Command{BacklightCommand{Backlight::On1}};
+    if (w[1] == QLatin1String("on2"))
+        return Command{BacklightCommand{Backlight::On2}};
+    return Refusal{QStringLiteral("expected \"backlight off|on1|on2\"")};
+}
+
+Parsed parseZoom(const QStringList& w) {
+    if (auto refusal = wrongArity(w, 1, QStringLiteral("zoom N")))
+        return *refusal;
+    bool ok = allDigits(w[1], 1);
+    const int factor = ok ? w[1].toInt() : 0;
+    if (factor < 1 || factor > kLargestZoom)
+        return Refusal{
+            QStringLiteral("zoom \"%1\" is not a whole number from 1 to %2").arg(w[1]).arg(kLargestZoom)};
+    return Command{Zoom{factor}};
+}
+
+Parsed parseWords(const QStringList& w) {
+    const QString& verb = w[0];
+    if (verb == QLatin1String("route"))
+        return parseRoute(w);
+    if (verb == QLatin1String("wait"))
+        return parseWait(w);
+    if (verb == QLatin1String("next") || verb == QLatin1String("back")) {
+        if (auto refusal = wrongArity(w, 0, verb))
+            return *refusal;
+        return Command{StepCommand{verb == QLatin1String("next") ? Step::Next : Step::Back}};
+    }
+    if (verb == QLatin1String("tape"))
+        return parseTape(w);
+    if (verb == QLatin1String("night"))
+        return parseToggle(w, Toggle::Night);
+    if (verb == QLatin1String("clear"))
+        return parseToggle(w, Toggle::Clear);
+    if (verb == QLatin1String("fullscreen"))
+        return parseToggle(w, Toggle::Fullscreen);
+    if (verb == QLatin1String("auto"))
+        return parseToggle(w, Toggle::Auto);
+    if (verb == QLatin1String("backlight"))
+        return parseBacklight(w);
+    if (verb == QLatin1String("zoom"))
+        return parseZoom(w);
+    if (verb == QLatin1String("quit")) {
+        if (auto refusal = wrongArity(w, 0, verb))
+            return *refusal;
+        return Command{Quit{}};
+    }
+    return Refusal{QStringLiteral("unknown command \"%1\"").arg(verb)};
+}
+
+} // namespace
+
+ReadResult read(const QString& text) {
+    ReadResult result;
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QString line = lines[i];
+        if (const qsizetype hash = line.indexOf(QLatin1Char('#')); hash >= 0)
+            line.truncate(hash);
+        const QStringList words = line.split(blanks, Qt::SkipEmptyParts);
+        if (words.isEmpty())
+            continue;
+        const int number = static_cast<int>(i) + 1;
+        const Parsed parsed = parseWords(words);
+        if (const auto* refusal = std::get_if<Refusal>(&parsed)) {
+            result.lines.clear();
+            result.errorLine = number;
+            result.error = refusal->reason;
+            return result;
+        }
+        result.lines.push_back({number, std::get<Command>(parsed)});
+    }
+    result.ok = true;
+    return result;
+}
+
+} // namespace Scene

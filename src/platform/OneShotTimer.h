@@ -1,0 +1,13 @@
+#pragma once
+
+#include <functional>
+
+// One pending call on the event loop after a delay; starting it again replaces the pending call.
+// The real one is a QTimer; tests advance a virtual clock instead of waiting.
+class OneShotTimer {
+public:
+    virtual ~OneShotTimer() = default;
+    virtual void start(int milliseconds, std::function<void()> timeout) = 0;
+    virtual void stop() = 0;
+    virtual bool isActive() const = 0;
+};

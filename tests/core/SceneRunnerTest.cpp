@@ -1,0 +1,65 @@
+#include "SceneRunner.h"
+#include "FakeOneShotTimer.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+class RecordingScenePanel final : public ScenePanel {
+public:
+    QStringList log;
+    const FakeOneShotTimer* clock = nullptr;
+
+    void setRoute(const QString& route, const QString& section) override {
+        note(QStringLiteral("route %1 %2").arg(route, section));
+    }
+    void step(Scene::Step s) override { note(s == Scene::Step::Next ? "next" : "back"); }
+    void tape(Scene::Tape t) override { note(QStringLiteral("tape %1").arg(static_cast<int>(t))); }
+    void toggle(Scene::Toggle what, bool on) override {
+        note(QStringLiteral("toggle %1 %2").arg(static_cast<int>(what)).arg(on));
+    }
+    void backlight(Scene::Backlight b) override {
+        note(QStringLiteral("backlight %1").arg(static_cast<int>(b)));
+    }
+    void zoom(int factor) override { note(QStringLiteral("zoom %1").arg(factor)); }
+    void quit() override { note("quit"); }
+
+private:
+    void note(const QString& what) { log << QStringLiteral("%1 %2").arg(clock->nowMs).arg(what); }
+};
+
+class SceneRunnerTest : public ::testing::Test {
+protected:
+    RecordingScenePanel panel;
+    FakeOneShotTimer timer;
+    SceneRunner runner{panel, timer};
+
+    void SetUp() override { panel.clock = &timer; }
+    void play(const char* scene) {
+        const Scene::ReadResult read = Scene::read(QString::fromUtf8(scene));
+        ASSERT_TRUE(read.ok) << read.error.toStdString();
+        runner.play(read.lines);
+    }
+};
+
+TEST_F(SceneRunnerTest, CommandsRunInOrderAndWaitsSpaceThem) {
+    play("route 1 2\nwait 1.5\nnext\nnight on\nwait 2\nbacklight on1\nzoom 2\ntape stop\n");
+    EXPECT_TRUE(panel.log.isEmpty()); // starts from the event loop
+    timer.advance(10000);
+    EXPECT_EQ(panel.log, (QStringList{"0 route 1 2", "1500 next", "1500 toggle 0 1", "3500 backlight 1",
+                                      "3500 zoom 2", "3500 tape 2"}));
+    EXPECT_FALSE(runner.playing());
+}
+
+TEST_F(SceneRunnerTest, QuitEndsTheSceneThere) {
+    std::vector<int> started;
+    runner.setLineHandler([&](int line) { started.push_back(line); });
+    play("next\nquit\nnext\n");
+    timer.advance(1000);
+    EXPECT_EQ(panel.log, (QStringList{"0 next", "0 quit"}));
+    EXPECT_EQ(started, (std::vector<int>{1, 2}));
+    EXPECT_FALSE(timer.isActive());
+}
+
+} // namespace
