@@ -51,7 +51,7 @@ protected:
     frmOption& options = app.options();
     std::mt19937 random{seedOfTheRun()};
 
-    // What the fare digits must hold: nothing expected where an information cell wrote.
+    // What the fare digits must hold; nothing is known of a digit before the first route.
     std::array<std::optional<QVariant>, kFareDigits + 1> expected{};
     bool routeSet = false;
     QSet<QString> unnamed; // controls pressed that have no accessible name
@@ -157,18 +157,29 @@ protected:
     }
 
     // The model of DispData: the row's fares from the section on, doubled at late night, then the
-    // information cells, whose values are not modelled here.
+    // information cells in their order, each over what was there.
     void painted() {
         const int row = app.route().CurrentStop + 1;
+        const FareRow& stop = app.dataIo().fareTable().row(row);
         const bool lateNight = ctl.Check2->isChecked();
         for (int i = std::max(app.route().SectionNo, 1); i <= kFareDigits; ++i) {
-            const qint16 fare = app.dataIo().fareTable().fare(row, i);
+            const qint16 fare = stop.Fare[static_cast<std::size_t>(i - 1)];
             expected[static_cast<std::size_t>(i)] =
                 QVariant(lateNight && fare != -1 ? 2 * static_cast<qint32>(fare) : static_cast<qint32>(fare));
         }
-        for (std::size_t k = 0; k < 4; ++k)
-            if (options.Check3Box[k]->isChecked())
-                expected.at(static_cast<std::size_t>(options.Combo4List[k]->currentIndex() + 1)).reset();
+        const auto on = [this](std::size_t k) { return options.Check3Box[k]->isChecked(); };
+        const auto index = [this](std::size_t k) { return options.Combo4List[k]->currentIndex(); };
+        const auto cell = [&](std::size_t k) -> std::optional<QVariant>& {
+            return expected.at(static_cast<std::size_t>(index(k) + 1));
+        };
+        if (on(0))
+            cell(0) = QVariant(on(4) ? row - 1 : row);
+        if (on(1))
+            cell(1) = QVariant(static_cast<qint32>(stop.TicketNo));
+        if (on(2))
+            cell(2) = QVariant(app.route().RouteNo);
+        if (on(3))
+            cell(3) = QVariant(static_cast<qint32>(stop.Fare.at(static_cast<std::size_t>(index(4)))));
     }
 
     // What an action did, told from what the program shows outside: a route set (its lamp test
