@@ -1,8 +1,12 @@
-#include "EspeakSpeechEngine.h"
+#include "CachedSpeechEngine.h"
+#include "EspeakSynthesiser.h"
 #include "ModalDialogs.h"
-#include "NullSoundOutput.h"
+#include "OpenJTalkSynthesiser.h"
+#include "SdlSoundOutput.h"
+#include "ThreadPoolSynthesisRunner.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -12,27 +16,98 @@ public:
     int exec(QDialog&) override { return 0; }
 };
 
-// The longest announcement of the sample routes, and a short one; the synthesis holds the
-// user-interface thread.
-const QString kLongKana =
-    QStringLiteral("このバスは、ちきゅうみさきだんちゆきです。次は、ひがしまちちゅうおうです。");
-const QString kShortKana = QStringLiteral("つぎは、えきまえです。");
+// The longest announcement of the sample routes, and a short one.
+const QString kLong = QStringLiteral("このバスは、地球岬団地ゆきです。次は、東町中央です。");
+const QString kShort = QStringLiteral("次は、駅前です。");
+const std::atomic<bool> kGoOn{false};
 
-void BM_Synthesise(benchmark::State& state, const QString& text) {
-    NullSoundOutput output;
-    NoDialogs dialogs;
-    EspeakSpeechEngine engine{output, dialogs};
-    if (!engine.create()) {
-        state.SkipWithError("no Japanese voice");
+EspeakSynthesiser& espeak() {
+    static EspeakSynthesiser synthesiser; // espeak-ng: one per process
+    return synthesiser;
+}
+
+OpenJTalkSynthesiser openJTalk() {
+    OpenJTalkFiles files = OpenJTalkFiles::find({});
+    files.voice = QStringLiteral(HTS_VOICE_FILE);
+    return OpenJTalkSynthesiser(files);
+}
+
+void synthesise(benchmark::State& state, SpeechSynthesiser& synthesiser, const QString& text) {
+    QString missing;
+    if (!synthesiser.create(missing)) {
+        state.SkipWithError(missing.toStdString().c_str());
         return;
     }
-    std::size_t samples = 0;
+    SpeechPcm pcm;
     for (auto _ : state)
-        samples = engine.synthesise(text).size();
-    state.counters["speech_s"] = static_cast<double>(samples) / engine.sampleRate();
+        pcm = synthesiser.synthesise(text, {}, kGoOn);
+    state.counters["speech_s"] = pcm.rate > 0 ? double(pcm.samples.size()) / pcm.rate : 0.0;
 }
-BENCHMARK_CAPTURE(BM_Synthesise, Long, kLongKana)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Synthesise, Short, kShortKana)->Unit(benchmark::kMillisecond);
+
+void BM_Espeak(benchmark::State& state, const QString& text) {
+    synthesise(state, espeak(), text);
+}
+void BM_OpenJTalk(benchmark::State& state, const QString& text) {
+    OpenJTalkSynthesiser synthesiser = openJTalk();
+    synthesise(state, synthesiser, text);
+}
+BENCHMARK_CAPTURE(BM_Espeak, Short, kShort)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Espeak, Long, kLong)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenJTalk, Short, kShort)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenJTalk, Long, kLong)->Unit(benchmark::kMillisecond);
+
+// 送り with the announcement prepared in advance: from the speak request until the samples are
+// playing on SDL's mixer (its dummy driver here). The device adds its buffer on top (1024 frames,
+// about 23 ms at 44.1 kHz).
+void BM_PressToPlayWarm(benchmark::State& state) {
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    SdlSoundOutput output(QStringLiteral("speech_bench"));
+    NoDialogs dialogs;
+    OpenJTalkSynthesiser synthesiser = openJTalk();
+    EspeakSynthesiser& fallback = espeak();
+    CachedSpeechEngine engine(output, dialogs, std::make_unique<ThreadPoolSynthesisRunner>(), synthesiser,
+                              &fallback);
+    if (!engine.create() || !output.open()) {
+        state.SkipWithError("no speech");
+        return;
+    }
+    state.SetLabel(engine.description().toStdString());
+    engine.prepare({kLong});
+    while (!engine.isCached(kLong) && engine.runningJobs() > 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    for (auto _ : state) {
+        engine.stop();
+        engine.speak(kLong);
+        benchmark::DoNotOptimize(output.isPlaying(kSpeechChannel));
+    }
+    engine.stop();
+}
+BENCHMARK(BM_PressToPlayWarm)->Unit(benchmark::kMillisecond);
+
+// 送り when nothing was prepared: until the synthesis on the worker ends and the samples play.
+void BM_PressToPlayCold(benchmark::State& state) {
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    SdlSoundOutput output(QStringLiteral("speech_bench"));
+    NoDialogs dialogs;
+    OpenJTalkSynthesiser synthesiser = openJTalk();
+    CachedSpeechEngine engine(output, dialogs, std::make_unique<ThreadPoolSynthesisRunner>(), synthesiser,
+                              &espeak());
+    if (!engine.create() || !output.open()) {
+        state.SkipWithError("no speech");
+        return;
+    }
+    state.SetLabel(engine.description().toStdString());
+    int round = 0;
+    for (auto _ : state) {
+        const QString text = kShort + QString::number(++round); // never cached
+        engine.stop();
+        engine.speak(text);
+        while (!output.isPlaying(kSpeechChannel) && engine.runningJobs() > 0)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    engine.stop();
+}
+BENCHMARK(BM_PressToPlayCold)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

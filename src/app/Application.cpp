@@ -10,8 +10,10 @@
 #include "Form1.h"
 #include "GlyphFaces.h"
 #include "IniIo.h"
+#include "KeyboardShortcuts.h"
 #include "Platform.h"
 #include "QDegit.h"
+#include "ScreenFit.h"
 #include "SeirikenPicture.h"
 #include "TapePanel.h"
 #include "WindowPlace.h"
@@ -23,8 +25,11 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QSettings>
 
 namespace {
 
@@ -89,6 +94,7 @@ public:
 
     void setTapeFrameEnabled(bool enabled) override { app_.frmCtl_->grpQ_Tape->setEnabled(enabled); }
     void setTapeFrameCaption(const QString& caption) override { app_.frmCtl_->grpQ_Tape->setTitle(caption); }
+    void setTapeFrameToolTip(const QString& text) override { app_.frmCtl_->grpQ_Tape->setToolTip(text); }
     void enableTapeButtons() override {
         frmCtl& ctl = *app_.frmCtl_;
         for (QPushButton* button : {ctl.cmdTapeNext, ctl.cmdTapeBack, ctl.cmdTapeStop, ctl.cmdTapeSet})
@@ -120,15 +126,27 @@ Application::Application(Platform& platform, Companion& companion, SoundOutput& 
     backlight_ = std::make_unique<Backlight>(*frmOption_, *form1_, platform_.messages);
     iniIo_ = std::make_unique<IniIo>(platform_, *frmOption_, *form1_, *frmCtl_, *backlight_);
     frmOption_->setOkHandler([this] { SetProp(*frmOption_, *form1_, *frmCtl_, *backlight_); });
+    // Any change of state selects the backlight, not only a click (the accessibility action too).
     for (std::size_t i = 0; i < frmCtl_->Option4.size(); ++i)
-        QObject::connect(frmCtl_->Option4[i], &QPushButton::clicked, frmCtl_.get(),
-                         [this, i] { backlight_->Option4_Click(static_cast<int>(i)); });
+        QObject::connect(frmCtl_->Option4[i], &QPushButton::toggled, frmCtl_.get(), [this, i](bool on) {
+            if (on)
+                backlight_->Option4_Click(static_cast<int>(i));
+        });
     QObject::connect(frmCtl_.get(), &frmCtl::scrollSettingsChanged, form1_->ChimeiCtl,
                      [this](qint16 speed, qint32 startWait) {
                          form1_->ChimeiCtl->setSpeed(speed);
                          form1_->ChimeiCtl->setScrollStartWait(startWait);
                      });
     loadControlPanel();
+    // The control panel, widened by its preview half, stays on the screen.
+    QObject::connect(frmCtl_->Check4, &QPushButton::toggled, frmCtl_.get(),
+                     [this] { keepOnScreen(*frmCtl_); });
+    keys_ = std::make_unique<KeyboardShortcuts>(
+        *form1_, *frmCtl_,
+        KeyboardShortcuts::PanelActions{[this] { toggleFullScreen(); }, [this] { return leaveFullScreen(); },
+                                        [this] { setPanelZoom(form1_->zoom() + 1); },
+                                        [this] { setPanelZoom(form1_->zoom() - 1); },
+                                        [this] { setPanelZoom(1); }});
 }
 
 Application::~Application() = default;
@@ -157,7 +175,7 @@ QString Application::versionText() const {
     const QString crlf = QStringLiteral("\r\n");
     return QStringLiteral("型番：") + platform_.executable.baseName() + crlf +
            QStringLiteral("バージョン：") + QStringLiteral(SIMULATOR_VERSION) + crlf + crlf +
-           QStringLiteral("配布：MZ70 運賃表示器シミュレーター") + crlf +
+           QStringLiteral("配布：MZ70 運賃表示器シミュレーター（MIT ライセンス）") + crlf +
            QStringLiteral("開発：MZ70 開発チーム %1").arg(platform_.clock.now().date().year()) + crlf;
 }
 
@@ -198,11 +216,66 @@ void Application::start() {
         frmCtl_->Check4_Click();
         if (windowPlace(*frmCtl_) == defaultPlace)
             placeControlPanelAtCorner();
+        keepOnScreen(*frmCtl_);
     });
     form1_->ShapeWindow();
     iniIo_->LoadIni();
+    applyStartSize();
     form1_->update();
     form1_->show();
+    if (startOptions_.fullScreen)
+        toggleFullScreen();
+}
+
+namespace {
+const QString kZoomKey = QStringLiteral("panel/zoom");
+}
+
+// The zoom asked for on the command line, else the one last used; both windows then kept on the
+// screen's available area.
+void Application::applyStartSize() {
+    const int remembered = preferences_ ? preferences_->value(kZoomKey, 1).toInt() : 1;
+    form1_->setZoom(startOptions_.zoom.value_or(remembered));
+    keepOnScreen(*form1_);
+    keepOnScreen(*frmCtl_);
+}
+
+void Application::setPanelZoom(int zoom) {
+    if (form1_->isFullScreenMode())
+        return; // full screen fits itself
+    form1_->setZoom(zoom);
+    keepOnScreen(*form1_);
+    if (preferences_)
+        preferences_->setValue(kZoomKey, form1_->zoom());
+}
+
+void Application::keepOnScreen(QWidget& window) {
+    if (window.isFullScreen())
+        return;
+    const QRect frame = window.frameGeometry();
+    const QPoint kept = keptWithin(frame, platform_.screen.availableGeometry(frame));
+    if (kept != frame.topLeft())
+        placeWindow(window, windowPlace(window) + (kept - frame.topLeft()));
+}
+
+// Full screen on the screen named at start, else on the panel's own.
+void Application::toggleFullScreen() {
+    if (form1_->isFullScreenMode()) {
+        form1_->setFullScreen(false);
+        return;
+    }
+    QScreen* screen = nullptr;
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (startOptions_.screen && *startOptions_.screen < screens.size())
+        screen = screens.at(*startOptions_.screen);
+    form1_->setFullScreen(true, screen);
+}
+
+bool Application::leaveFullScreen() {
+    if (!form1_->isFullScreenMode())
+        return false;
+    form1_->setFullScreen(false);
+    return true;
 }
 
 // The control panel's outer rectangle, frame included, ends at the bottom-right corner of the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommandLine.h"
 #include "DataIo.h"
 #include "MixerSoundPlayer.h"
 #include "Ports.h"
@@ -11,10 +12,13 @@
 
 #include <memory>
 
+class QSettings;
+class QWidget;
 class Backlight;
 class Companion;
 class Form1;
 class IniIo;
+class KeyboardShortcuts;
 class SoundOutput;
 class SpeechEngine;
 class frmCtl;
@@ -38,6 +42,14 @@ public:
     // The text of the version box (Command8).
     QString versionText() const;
 
+    // How the panel window starts (zoom, full screen), set before start().
+    void setStartOptions(const StartOptions& options) { startOptions_ = options; }
+    // The user's own preferences (the zoom), beside the settings file; none in most tests.
+    void setPreferences(QSettings* preferences) { preferences_ = preferences; }
+    // The panel window's zoom, kept in the preferences.
+    void setPanelZoom(int zoom);
+    void toggleFullScreen();
+
     Form1& panel() { return *form1_; }
     frmCtl& controlPanel() { return *frmCtl_; }
     frmOption& options() { return *frmOption_; }
@@ -55,6 +67,9 @@ private:
     void showOptions();
     void applyStartupDefaults();
     void placeControlPanelAtCorner();
+    void applyStartSize();
+    void keepOnScreen(QWidget& window);
+    bool leaveFullScreen();
 
     Platform& platform_;
     Companion& companion_;
@@ -72,4 +87,7 @@ private:
     std::unique_ptr<frmCtl> frmCtl_;
     std::unique_ptr<Backlight> backlight_;
     std::unique_ptr<IniIo> iniIo_;
+    StartOptions startOptions_;
+    QSettings* preferences_ = nullptr;
+    std::unique_ptr<KeyboardShortcuts> keys_; // last: its shortcuts go before the windows
 };

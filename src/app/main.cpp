@@ -1,17 +1,39 @@
 #include "Application.h"
+#include "CachedSpeechEngine.h"
+#include "CommandLine.h"
 #include "DialogCompanion.h"
-#include "EspeakSpeechEngine.h"
+#include "EspeakSynthesiser.h"
+#include "OpenJTalkSynthesiser.h"
 #include "RealPlatform.h"
 #include "SdlSoundOutput.h"
+#include "ThreadPoolSynthesisRunner.h"
 #include "TicketCompanion.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QSettings>
 #include <QTranslator>
+#include <cstdio>
 
 int main(int argc, char** argv) {
     QApplication qtApp(argc, argv);
+    QApplication::setApplicationVersion(QStringLiteral(SIMULATOR_VERSION));
+    // The user's configuration folder is named after the project, one folder per model inside.
+    QApplication::setOrganizationName(QStringLiteral("mz70"));
+    CommandLine commandLine;
+    if (!commandLine.parse(QApplication::arguments())) {
+        std::fprintf(stderr, "%s\n", qPrintable(commandLine.errorText()));
+        return 2;
+    }
+    if (commandLine.helpAsked() || commandLine.versionAsked()) {
+        const QString text = commandLine.helpAsked()
+                                 ? commandLine.helpText()
+                                 : QApplication::applicationName() + QLatin1Char(' ') +
+                                       QApplication::applicationVersion() + QLatin1Char('\n');
+        std::fputs(qPrintable(text), stdout);
+        return 0;
+    }
     // The program speaks Japanese: Qt's own buttons (はい, いいえ, キャンセル) too.
     QTranslator qtTexts;
     if (qtTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
@@ -21,8 +43,15 @@ int main(int argc, char** argv) {
     DialogCompanion dialogs;
     TicketCompanion companion(dialogs);
     SdlSoundOutput sound(platform.platform().executable.baseName());
-    EspeakSpeechEngine speech(sound, platform.platform().dialogs);
+    // Open JTalk where its voice is found, else espeak-ng.
+    OpenJTalkSynthesiser openJTalk(OpenJTalkFiles::find(QCoreApplication::applicationDirPath()));
+    EspeakSynthesiser espeak;
+    CachedSpeechEngine speech(sound, platform.platform().dialogs,
+                              std::make_unique<ThreadPoolSynthesisRunner>(), openJTalk, &espeak);
     Application app(platform.platform(), companion, sound, speech);
+    QSettings preferences;
+    app.setPreferences(&preferences);
+    app.setStartOptions(commandLine.options());
     app.start();
     return QApplication::exec();
 }

@@ -84,6 +84,20 @@ QRect PrimaryScreen::geometry() const {
     return screen ? screen->geometry() : QRect();
 }
 
+QRect PrimaryScreen::availableGeometry(const QRect& window) const {
+    const QScreen* best = QGuiApplication::primaryScreen();
+    qint64 most = 0;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect common = screen->geometry() & window;
+        const qint64 area = qint64(common.width()) * common.height();
+        if (area > most) {
+            most = area;
+            best = screen;
+        }
+    }
+    return best ? best->availableGeometry() : QRect();
+}
+
 int QtModalDialogs::exec(QDialog& dialog) {
     return dialog.exec();
 }

@@ -17,6 +17,7 @@ public:
 class PrimaryScreen final : public Screen {
 public:
     QRect geometry() const override;
+    QRect availableGeometry(const QRect& window) const override;
 };
 
 class QtModalDialogs final : public ModalDialogs {

@@ -1,8 +1,11 @@
 #include "SystemServices.h"
 
+#include "SettingsLocation.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -19,6 +22,11 @@ QString ProcessExecutableInfo::baseName() const {
 
 QString ProcessExecutableInfo::folder() const {
     return QCoreApplication::applicationDirPath();
+}
+
+QString ProcessExecutableInfo::settingsFolder() const {
+    return SettingsLocation::folderFor(folder(),
+                                       QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
 }
 
 // Only what the system says is not there counts as missing; a path it cannot resolve (a link loop,

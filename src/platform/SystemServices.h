@@ -11,6 +11,7 @@ class ProcessExecutableInfo final : public ExecutableInfo {
 public:
     QString baseName() const override;
     QString folder() const override;
+    QString settingsFolder() const override;
 };
 
 class PosixFileSystem final : public FileSystem {

@@ -44,7 +44,7 @@ IniFile::Failure writeFile(const QString& path, const QByteArray& bytes) {
 } // namespace
 
 QString IniIo::fileName() const {
-    return withTrailingSeparator(platform_.executable.folder()) + platform_.executable.baseName() +
+    return withTrailingSeparator(platform_.executable.settingsFolder()) + platform_.executable.baseName() +
            QStringLiteral(".in4");
 }
 

@@ -26,7 +26,7 @@ public:
     // Replaces the file at once or not at all; a failure shows its message.
     void SaveIni();
 
-    // Folder of the executable, its base name, ".in4".
+    // Folder of the executable (the user's configuration folder when installed), its base name, ".in4".
     QString fileName() const;
     const IniRecords& records() const { return records_; }
 

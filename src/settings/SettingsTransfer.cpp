@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <cmath>
+#include <type_traits>
+#include <variant>
 
 namespace {
 
@@ -114,158 +116,212 @@ int twipsToPixels(qint32 twips) {
     return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
 }
 
-void GetOptionInfo(const frmOption& o, IniRecords& r) {
-    r.Folder.FareFolder = o.Text2Box[0]->text();
-    r.Folder.BroadcastFolder = o.Text2Box[1]->text();
+namespace {
 
-    PanelInfo& p = r.Panel;
-    p.AutoTicketNumbers = check(o.Check1);
-    p.LabelColorOff = o.Command5[0]->backColour();
-    p.LabelColorOn1 = o.Command5[1]->backColour();
-    p.LabelColorOn2 = o.Command5[2]->backColour();
-    p.NumberStyle = index(o.Combo2);
-    p.ZeroPadNumbers = check(o.Check2);
-    p.PanelAuto = flag(o.Option3[0]);
-    p.PanelIndividual = flag(o.Option3[1]);
-    p.OffPanelBuiltIn = flag(o.Option3[7]);
-    p.OffPanelUser = flag(o.Option3[6]);
-    p.On1PanelBuiltIn = flag(o.Option3[3]);
-    p.On1PanelUser = flag(o.Option3[2]);
-    p.On2PanelBuiltIn = flag(o.Option3[4]);
-    p.On2PanelUser = flag(o.Option3[5]);
-    p.OffPanelFile = o.txtSelectPanel[0]->text();
-    p.On1PanelFile = o.txtSelectPanel[1]->text();
-    p.On2PanelFile = o.txtSelectPanel[2]->text();
+// --- The options dialog's rows of the settings file ----------------------------------------------
 
-    DegitInfo& d = r.Degit;
-    d.DegitBackColor = o.Command8[0]->backColour();
-    d.DegitBaseForeColor = o.Command8[1]->backColour();
-    d.DegitForeColor = o.Command8[2]->backColour();
-    d.ShowStopOrder = check(o.Check3Box[0]);
-    d.StopOrderCell = index(o.Combo4List[0]);
-    d.StopOrderFromZero = check(o.Check3Box[4]);
-    d.ShowTicketNumber = check(o.Check3Box[1]);
-    d.TicketNumberCell = index(o.Combo4List[1]);
-    d.ShowRouteNumber = check(o.Check3Box[2]);
-    d.RouteNumberCell = index(o.Combo4List[2]);
-    d.ShowDataColumn = check(o.Check3Box[3]);
-    d.DataColumn = index(o.Combo4List[4]);
-    d.DataColumnCell = index(o.Combo4List[3]);
+// How a field is kept in its control.
+enum class FieldKind { Text, Check, Flag, Index, Colour, Step };
 
-    ChimeiInfo& c = r.Chimei;
-    c.ChimeiBackColor = o.Command9[0]->backColour();
-    c.ChimeiForeColor = o.Command9[1]->backColour();
-    c.ChimeiFontMode = index(o.Combo3);
-    c.ChimeiFontBold = check(o.Check4);
+using TextField = QString& (*)(IniRecords&);
+using NumberField = qint16& (*)(IniRecords&);
+using ColourField = quint32& (*)(IniRecords&);
+using ControlOf = QWidget* (*)(const frmOption&);
+// A step of the load that sets no field: it acts on what the rows before it have set.
+using LoadStep = void (*)(frmOption&, const frmCtl&, Backlight&);
 
-    SoundInfo& s = r.Sound;
-    s.RouteSetSound = o.txtSelectSoundBox[0]->text();
-    s.ResetSound = o.txtSelectSoundBox[1]->text();
-    s.StepSoundAlways = flag(o.Option2Button[0]);
-    s.StepSoundByColumn = flag(o.Option2Button[1]);
-    s.StepSoundSync = flag(o.Option6Button[0]);
-    s.StepSoundAsync = flag(o.Option6Button[1]);
-    s.StepSoundFile = o.txtSelectSoundBox[7]->text();
-    s.StepSoundColumn = index(o.Combo1List);
-    s.StepSound1 = o.txtSelectSoundBox[8]->text();
-    s.StepSound2 = o.txtSelectSoundBox[9]->text();
-    s.StepSound3 = o.txtSelectSoundBox[10]->text();
-    s.PreSoundAlways = flag(o.Option2Button[2]);
-    s.PreSoundByFlag = flag(o.Option2Button[3]);
-    s.PreSoundSync = flag(o.Option7Button[0]);
-    s.PreSoundAsync = flag(o.Option7Button[1]);
-    s.PreSoundFile = o.txtSelectSoundBox[3]->text();
-    s.PreSound1 = o.txtSelectSoundBox[4]->text();
-    s.PreSound2 = o.txtSelectSoundBox[5]->text();
-    s.PreSound3 = o.txtSelectSoundBox[6]->text();
+struct OptionRow {
+    FieldKind kind;
+    std::variant<TextField, NumberField, ColourField, LoadStep> field;
+    ControlOf control = nullptr;
+};
 
-    SeirikenInfo& t = r.Seiriken;
-    t.UseTicketPreview = check(o.chkUseSeiriPrevBox);
-    t.TicketPluginFile = o.txtSeiriPlgDirBox->text();
-    t.DateAtPrint = flag(o.Option4Button[0]);
-    t.DateAtRouteSet = flag(o.Option4Button[1]);
-    t.DateFixed = flag(o.Option4Button[2]);
-    t.FixedDate = o.Label10Label->text();
+template <auto Block, auto Field> auto& fieldOf(IniRecords& r) {
+    return r.*Block.*Field;
 }
 
-void SetOptionInfo(frmOption& o, const IniRecords& r, const frmCtl& controlPanel, Backlight& backlight) {
-    o.Text2Box[0]->setText(r.Folder.FareFolder);
-    o.Text2Box[1]->setText(r.Folder.BroadcastFolder);
+// One row: a record field and the dialog control it comes from and goes back to.
+#define OPTION_ROW(kind, block, field, control)                                                              \
+    OptionRow {                                                                                              \
+        FieldKind::kind,                                                                                     \
+            &fieldOf<&IniRecords::block, &std::remove_reference_t<decltype(IniRecords::block)>::field>,      \
+            [](const frmOption& o) -> QWidget* { return o.control; }                                         \
+    }
 
-    const PanelInfo& p = r.Panel;
-    setCheck(o.Check1, p.AutoTicketNumbers);
-    o.Command5[0]->setBackColour(p.LabelColorOff);
-    o.Command5[1]->setBackColour(p.LabelColorOn1);
-    o.Command5[2]->setBackColour(p.LabelColorOn2);
-    setIndex(o.Combo2, p.NumberStyle);
-    setCheck(o.Check2, p.ZeroPadNumbers);
-    setFlag(o.Option3[0], p.PanelAuto);
-    setFlag(o.Option3[1], p.PanelIndividual);
-    setFlag(o.Option3[7], p.OffPanelBuiltIn);
-    setFlag(o.Option3[6], p.OffPanelUser);
-    setFlag(o.Option3[3], p.On1PanelBuiltIn);
-    setFlag(o.Option3[2], p.On1PanelUser);
-    setFlag(o.Option3[4], p.On2PanelBuiltIn);
-    setFlag(o.Option3[5], p.On2PanelUser);
-    o.txtSelectPanel[0]->setText(p.OffPanelFile);
-    o.txtSelectPanel[1]->setText(p.On1PanelFile);
-    o.txtSelectPanel[2]->setText(p.On2PanelFile);
+void reapplyBacklight(frmOption&, const frmCtl& controlPanel, Backlight& backlight) {
     backlight.Option4_Click(selectedBacklight(controlPanel));
+}
 
-    const DegitInfo& d = r.Degit;
-    o.Command8[0]->setBackColour(d.DegitBackColor);
-    o.Command8[1]->setBackColour(d.DegitBaseForeColor);
-    o.Command8[2]->setBackColour(d.DegitForeColor);
-    setCheck(o.Check3Box[0], d.ShowStopOrder);
-    setIndex(o.Combo4List[0], d.StopOrderCell);
-    setCheck(o.Check3Box[4], d.StopOrderFromZero);
-    setCheck(o.Check3Box[1], d.ShowTicketNumber);
-    setIndex(o.Combo4List[1], d.TicketNumberCell);
-    setCheck(o.Check3Box[2], d.ShowRouteNumber);
-    setIndex(o.Combo4List[2], d.RouteNumberCell);
-    setCheck(o.Check3Box[3], d.ShowDataColumn);
-    setIndex(o.Combo4List[4], d.DataColumn);
-    setIndex(o.Combo4List[3], d.DataColumnCell);
+void showPreviewColours(frmOption& o, const frmCtl&, Backlight&) {
     o.Q_Degit1->setBackColor(o.Command8[0]->backColour());
     o.Q_Degit1->setBaseForeColor(o.Command8[1]->backColour());
     o.Q_Degit1->setDegitForeColor(o.Command8[2]->backColour());
+}
 
-    const ChimeiInfo& c = r.Chimei;
-    o.Command9[0]->setBackColour(c.ChimeiBackColor);
-    o.Command9[1]->setBackColour(c.ChimeiForeColor);
-    setIndex(o.Combo3, c.ChimeiFontMode);
-    setCheck(o.Check4, c.ChimeiFontBold);
-
-    const SoundInfo& s = r.Sound;
-    o.txtSelectSoundBox[0]->setText(s.RouteSetSound);
-    o.txtSelectSoundBox[1]->setText(s.ResetSound);
-    setFlag(o.Option6Button[0], s.StepSoundSync);
-    setFlag(o.Option6Button[1], s.StepSoundAsync);
-    setFlag(o.Option2Button[0], s.StepSoundAlways);
-    setFlag(o.Option2Button[1], s.StepSoundByColumn);
-    o.txtSelectSoundBox[7]->setText(s.StepSoundFile);
-    setIndex(o.Combo1List, s.StepSoundColumn);
-    o.txtSelectSoundBox[8]->setText(s.StepSound1);
-    o.txtSelectSoundBox[9]->setText(s.StepSound2);
-    o.txtSelectSoundBox[10]->setText(s.StepSound3);
-    setFlag(o.Option7Button[0], s.PreSoundSync);
-    setFlag(o.Option7Button[1], s.PreSoundAsync);
-    setFlag(o.Option2Button[2], s.PreSoundAlways);
-    setFlag(o.Option2Button[3], s.PreSoundByFlag);
-    o.txtSelectSoundBox[3]->setText(s.PreSoundFile);
-    o.txtSelectSoundBox[4]->setText(s.PreSound1);
-    o.txtSelectSoundBox[5]->setText(s.PreSound2);
-    o.txtSelectSoundBox[6]->setText(s.PreSound3);
-
-    const SeirikenInfo& t = r.Seiriken;
-    setCheck(o.chkUseSeiriPrevBox, t.UseTicketPreview);
-    o.txtSeiriPlgDirBox->setText(t.TicketPluginFile);
-    setFlag(o.Option4Button[0], t.DateAtPrint);
-    setFlag(o.Option4Button[1], t.DateAtRouteSet);
-    setFlag(o.Option4Button[2], t.DateFixed);
-    o.Label10Label->setText(t.FixedDate);
-    // The plug-in's description on the ticket page; a stored path that fails is passed over.
+// The plug-in's description on the ticket page; a stored path that fails is passed over.
+void describePlugin(frmOption& o, const frmCtl&, Backlight&) {
     o.SetPlgin(o.txtSeiriPlgDirBox->text());
+}
+
+// Every field of records 1-6, in the order the load sets the controls (a control's reaction runs
+// when it is set, so the order is part of the behaviour), with the load's own steps in between.
+const std::array kOptionRows{
+    OPTION_ROW(Text, Folder, FareFolder, Text2Box[0]),
+    OPTION_ROW(Text, Folder, BroadcastFolder, Text2Box[1]),
+    OPTION_ROW(Check, Panel, AutoTicketNumbers, Check1),
+    OPTION_ROW(Colour, Panel, LabelColorOff, Command5[0]),
+    OPTION_ROW(Colour, Panel, LabelColorOn1, Command5[1]),
+    OPTION_ROW(Colour, Panel, LabelColorOn2, Command5[2]),
+    OPTION_ROW(Index, Panel, NumberStyle, Combo2),
+    OPTION_ROW(Check, Panel, ZeroPadNumbers, Check2),
+    OPTION_ROW(Flag, Panel, PanelAuto, Option3[0]),
+    OPTION_ROW(Flag, Panel, PanelIndividual, Option3[1]),
+    OPTION_ROW(Flag, Panel, OffPanelBuiltIn, Option3[7]),
+    OPTION_ROW(Flag, Panel, OffPanelUser, Option3[6]),
+    OPTION_ROW(Flag, Panel, On1PanelBuiltIn, Option3[3]),
+    OPTION_ROW(Flag, Panel, On1PanelUser, Option3[2]),
+    OPTION_ROW(Flag, Panel, On2PanelBuiltIn, Option3[4]),
+    OPTION_ROW(Flag, Panel, On2PanelUser, Option3[5]),
+    OPTION_ROW(Text, Panel, OffPanelFile, txtSelectPanel[0]),
+    OPTION_ROW(Text, Panel, On1PanelFile, txtSelectPanel[1]),
+    OPTION_ROW(Text, Panel, On2PanelFile, txtSelectPanel[2]),
+    OptionRow{FieldKind::Step, &reapplyBacklight},
+    OPTION_ROW(Colour, Degit, DegitBackColor, Command8[0]),
+    OPTION_ROW(Colour, Degit, DegitBaseForeColor, Command8[1]),
+    OPTION_ROW(Colour, Degit, DegitForeColor, Command8[2]),
+    OPTION_ROW(Check, Degit, ShowStopOrder, Check3Box[0]),
+    OPTION_ROW(Index, Degit, StopOrderCell, Combo4List[0]),
+    OPTION_ROW(Check, Degit, StopOrderFromZero, Check3Box[4]),
+    OPTION_ROW(Check, Degit, ShowTicketNumber, Check3Box[1]),
+    OPTION_ROW(Index, Degit, TicketNumberCell, Combo4List[1]),
+    OPTION_ROW(Check, Degit, ShowRouteNumber, Check3Box[2]),
+    OPTION_ROW(Index, Degit, RouteNumberCell, Combo4List[2]),
+    OPTION_ROW(Check, Degit, ShowDataColumn, Check3Box[3]),
+    OPTION_ROW(Index, Degit, DataColumn, Combo4List[4]),
+    OPTION_ROW(Index, Degit, DataColumnCell, Combo4List[3]),
+    OptionRow{FieldKind::Step, &showPreviewColours},
+    OPTION_ROW(Colour, Chimei, ChimeiBackColor, Command9[0]),
+    OPTION_ROW(Colour, Chimei, ChimeiForeColor, Command9[1]),
+    OPTION_ROW(Index, Chimei, ChimeiFontMode, Combo3),
+    OPTION_ROW(Check, Chimei, ChimeiFontBold, Check4),
+    OPTION_ROW(Text, Sound, RouteSetSound, txtSelectSoundBox[0]),
+    OPTION_ROW(Text, Sound, ResetSound, txtSelectSoundBox[1]),
+    OPTION_ROW(Flag, Sound, StepSoundSync, Option6Button[0]),
+    OPTION_ROW(Flag, Sound, StepSoundAsync, Option6Button[1]),
+    OPTION_ROW(Flag, Sound, StepSoundAlways, Option2Button[0]),
+    OPTION_ROW(Flag, Sound, StepSoundByColumn, Option2Button[1]),
+    OPTION_ROW(Text, Sound, StepSoundFile, txtSelectSoundBox[7]),
+    OPTION_ROW(Index, Sound, StepSoundColumn, Combo1List),
+    OPTION_ROW(Text, Sound, StepSound1, txtSelectSoundBox[8]),
+    OPTION_ROW(Text, Sound, StepSound2, txtSelectSoundBox[9]),
+    OPTION_ROW(Text, Sound, StepSound3, txtSelectSoundBox[10]),
+    OPTION_ROW(Flag, Sound, PreSoundSync, Option7Button[0]),
+    OPTION_ROW(Flag, Sound, PreSoundAsync, Option7Button[1]),
+    OPTION_ROW(Flag, Sound, PreSoundAlways, Option2Button[2]),
+    OPTION_ROW(Flag, Sound, PreSoundByFlag, Option2Button[3]),
+    OPTION_ROW(Text, Sound, PreSoundFile, txtSelectSoundBox[3]),
+    OPTION_ROW(Text, Sound, PreSound1, txtSelectSoundBox[4]),
+    OPTION_ROW(Text, Sound, PreSound2, txtSelectSoundBox[5]),
+    OPTION_ROW(Text, Sound, PreSound3, txtSelectSoundBox[6]),
+    OPTION_ROW(Check, Seiriken, UseTicketPreview, chkUseSeiriPrevBox),
+    OPTION_ROW(Text, Seiriken, TicketPluginFile, txtSeiriPlgDirBox),
+    OPTION_ROW(Flag, Seiriken, DateAtPrint, Option4Button[0]),
+    OPTION_ROW(Flag, Seiriken, DateAtRouteSet, Option4Button[1]),
+    OPTION_ROW(Flag, Seiriken, DateFixed, Option4Button[2]),
+    OPTION_ROW(Text, Seiriken, FixedDate, Label10Label),
+    OptionRow{FieldKind::Step, &describePlugin},
+};
+
+#undef OPTION_ROW
+
+QString textOf(const QWidget* control) {
+    if (const auto* box = qobject_cast<const QLineEdit*>(control))
+        return box->text();
+    return qobject_cast<const QLabel*>(control)->text();
+}
+
+void setTextOf(QWidget* control, const QString& text) {
+    if (auto* box = qobject_cast<QLineEdit*>(control))
+        box->setText(text);
+    else
+        qobject_cast<QLabel*>(control)->setText(text);
+}
+
+void gatherRow(const OptionRow& row, const frmOption& o, IniRecords& r) {
+    if (row.kind == FieldKind::Step)
+        return;
+    QWidget* control = row.control(o);
+    auto* button = qobject_cast<QAbstractButton*>(control);
+    switch (row.kind) {
+    case FieldKind::Text:
+        std::get<TextField>(row.field)(r) = textOf(control);
+        break;
+    case FieldKind::Check:
+        std::get<NumberField>(row.field)(r) = check(button);
+        break;
+    case FieldKind::Flag:
+        std::get<NumberField>(row.field)(r) = flag(button);
+        break;
+    case FieldKind::Index:
+        std::get<NumberField>(row.field)(r) = index(qobject_cast<QComboBox*>(control));
+        break;
+    case FieldKind::Colour:
+        std::get<ColourField>(row.field)(r) = static_cast<ColourButton*>(control)->backColour();
+        break;
+    case FieldKind::Step:
+        break;
+    }
+}
+
+void scatterRow(const OptionRow& row, frmOption& o, IniRecords& r, const frmCtl& controlPanel,
+                Backlight& backlight) {
+    if (const auto* step = std::get_if<LoadStep>(&row.field)) {
+        (*step)(o, controlPanel, backlight);
+        return;
+    }
+    QWidget* control = row.control(o);
+    auto* button = qobject_cast<QAbstractButton*>(control);
+    switch (row.kind) {
+    case FieldKind::Text:
+        setTextOf(control, std::get<TextField>(row.field)(r));
+        break;
+    case FieldKind::Check:
+        setCheck(button, std::get<NumberField>(row.field)(r));
+        break;
+    case FieldKind::Flag:
+        setFlag(button, std::get<NumberField>(row.field)(r));
+        break;
+    case FieldKind::Index:
+        setIndex(qobject_cast<QComboBox*>(control), std::get<NumberField>(row.field)(r));
+        break;
+    case FieldKind::Colour:
+        static_cast<ColourButton*>(control)->setBackColour(std::get<ColourField>(row.field)(r));
+        break;
+    case FieldKind::Step:
+        break;
+    }
+}
+
+// Whether the control can take the stored value: a list index it has, a check state it knows.
+bool rowFits(const OptionRow& row, const frmOption& o, IniRecords& r) {
+    if (row.kind == FieldKind::Index)
+        return indexFits(qobject_cast<QComboBox*>(row.control(o)), std::get<NumberField>(row.field)(r));
+    if (row.kind == FieldKind::Check)
+        return checkFits(std::get<NumberField>(row.field)(r));
+    return true;
+}
+
+} // namespace
+
+void GetOptionInfo(const frmOption& o, IniRecords& r) {
+    for (const OptionRow& row : kOptionRows)
+        gatherRow(row, o, r);
+}
+
+void SetOptionInfo(frmOption& o, const IniRecords& r, const frmCtl& controlPanel, Backlight& backlight) {
+    IniRecords values = r; // the rows reach fields through non-const accessors
+    for (const OptionRow& row : kOptionRows)
+        scatterRow(row, o, values, controlPanel, backlight);
 }
 
 CtrlDataInfo GetCtrlDataInfo(const frmCtl& w) {
@@ -294,7 +350,7 @@ void SetCtrlDataInfo(frmCtl& w, const CtrlDataInfo& info) {
 }
 
 FormInfo GetFormInfo(const Form1& panel) {
-    const QPoint place = windowPlace(panel);
+    const QPoint place = panel.windowedPlace();
     return {pixelsToTwips(place.x()), pixelsToTwips(place.y())};
 }
 
@@ -303,28 +359,12 @@ void SetFormInfo(Form1& panel, const FormInfo& info) {
 }
 
 std::optional<IniFile::Failure> checkSettingsFit(const IniRecords& r, const frmOption& o, const frmCtl& w) {
-    const std::array<std::pair<const QComboBox*, qint16>, 8> lists{{
-        {o.Combo2, r.Panel.NumberStyle},
-        {o.Combo4List[0], r.Degit.StopOrderCell},
-        {o.Combo4List[1], r.Degit.TicketNumberCell},
-        {o.Combo4List[2], r.Degit.RouteNumberCell},
-        {o.Combo4List[4], r.Degit.DataColumn},
-        {o.Combo4List[3], r.Degit.DataColumnCell},
-        {o.Combo3, r.Chimei.ChimeiFontMode},
-        {o.Combo1List, r.Sound.StepSoundColumn},
-    }};
-    const std::array<qint16, 11> checks{
-        r.Panel.AutoTicketNumbers, r.Panel.ZeroPadNumbers,   r.Degit.ShowStopOrder,
-        r.Degit.StopOrderFromZero, r.Degit.ShowTicketNumber, r.Degit.ShowRouteNumber,
-        r.Degit.ShowDataColumn,    r.Chimei.ChimeiFontBold,  r.Seiriken.UseTicketPreview,
-        r.CtrlData.LateNightFare,  r.CtrlData.PreviewOpen,
-    };
+    IniRecords values = r;
     bool fits = valueFits(w.HScroll1[0], r.CtrlData.ScrollSpeed) &&
-                valueFits(w.HScroll1[1], r.CtrlData.ScrollStartWait);
-    for (const auto& [list, value] : lists)
-        fits = fits && indexFits(list, value);
-    for (qint16 value : checks)
-        fits = fits && checkFits(value);
+                valueFits(w.HScroll1[1], r.CtrlData.ScrollStartWait) && checkFits(r.CtrlData.LateNightFare) &&
+                checkFits(r.CtrlData.PreviewOpen);
+    for (const OptionRow& row : kOptionRows)
+        fits = fits && rowFits(row, o, values);
     if (fits)
         return std::nullopt;
     return IniFile::Failure{kInvalidPropertyValue, QStringLiteral("プロパティの値が不正です。")};

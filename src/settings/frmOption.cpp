@@ -208,6 +208,7 @@ frmOption::frmOption(const Clock& clock, Companion& companion, QWidget* parent)
     buildSoundPage(Frame1[4]);
     buildTicketPage(Frame1[5]);
     connectReactions();
+    nameControls();
     load(clock);
 }
 
@@ -977,4 +978,71 @@ void frmOption::chooseFixedDate() {
                               .arg(date.year)
                               .arg(date.month, 2, 10, QLatin1Char('0'))
                               .arg(date.day, 2, 10, QLatin1Char('0')));
+}
+
+// Names for assistive technology where a caption is missing ("...", a colour, a list) or shared by
+// controls of several groups.
+void frmOption::nameControls() {
+    const std::array<QString, 2> folders{QStringLiteral("運賃データ(*.hy3)のあるフォルダー"),
+                                         QStringLiteral("放送用データ(*****Tp.csv)のあるフォルダー")};
+    for (std::size_t i = 0; i < folders.size(); ++i) {
+        Text2Box[i]->setAccessibleName(folders[i]);
+        Command3[i]->setAccessibleName(folders[i] + QStringLiteral("を選択"));
+    }
+    const std::array<QString, 3> states{QStringLiteral("OFF"), QStringLiteral("ON1"), QStringLiteral("ON2")};
+    for (std::size_t i = 0; i < states.size(); ++i)
+        Command5[i]->setAccessibleName(QStringLiteral("整理券番号の文字色 ") + states[i]);
+    Combo2->setAccessibleName(QStringLiteral("整理券番号表示設定"));
+    // The built-in and user buttons of each picture frame: OFF, ON1, ON2.
+    constexpr std::array<std::pair<std::size_t, std::size_t>, 3> pictureButtons{{{7, 6}, {3, 2}, {4, 5}}};
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        const QString picture = QStringLiteral("%1の画像").arg(states[i]);
+        Option3[pictureButtons[i].first]->setAccessibleName(picture + QStringLiteral("：内蔵"));
+        Option3[pictureButtons[i].second]->setAccessibleName(picture + QStringLiteral("：ユーザーパネル"));
+        txtSelectPanel[i]->setAccessibleName(picture + QStringLiteral("のファイル"));
+        Command6[i]->setAccessibleName(picture + QStringLiteral("を選択"));
+    }
+    const std::array<QString, 3> digitColours{QStringLiteral("デジタル部品の背景色"),
+                                              QStringLiteral("デジタル部品の未発光時の文字色"),
+                                              QStringLiteral("デジタル部品の発光時の文字色")};
+    for (std::size_t i = 0; i < digitColours.size(); ++i)
+        Command8[i]->setAccessibleName(digitColours[i]);
+    const std::array<QString, 5> infoLists{
+        QStringLiteral("停留所の順番を表示するコマ"), QStringLiteral("整理券番号を表示するコマ"),
+        QStringLiteral("系統番号を表示するコマ"), QStringLiteral("データの値を表示するコマ"),
+        QStringLiteral("表示するデータの列")};
+    for (std::size_t i = 0; i < infoLists.size(); ++i)
+        Combo4List[i]->setAccessibleName(infoLists[i]);
+    Command9[0]->setAccessibleName(QStringLiteral("停名の背景色"));
+    Command9[1]->setAccessibleName(QStringLiteral("停名の文字色"));
+    Combo3->setAccessibleName(QStringLiteral("フォントオプション"));
+
+    const QString step = QStringLiteral("送り・戻し時のサウンド");
+    const QString pre = QStringLiteral("放送前のサウンド");
+    const std::array<QString, 11> sounds{QStringLiteral("系統設定時のサウンド"),
+                                         QStringLiteral("リセット時のサウンド"),
+                                         {},
+                                         pre + QStringLiteral("（常に）"),
+                                         pre + QStringLiteral("「1」の場合"),
+                                         pre + QStringLiteral("「2」の場合"),
+                                         pre + QStringLiteral("「3」の場合"),
+                                         step + QStringLiteral("（常に）"),
+                                         step + QStringLiteral("「1」の場合"),
+                                         step + QStringLiteral("「2」の場合"),
+                                         step + QStringLiteral("「3」の場合")};
+    for (std::size_t i = 0; i < sounds.size(); ++i) {
+        if (sounds[i].isEmpty())
+            continue; // slot 2 is never shown
+        txtSelectSoundBox[i]->setAccessibleName(sounds[i]);
+        cmdSelectSound[i]->setAccessibleName(sounds[i] + QStringLiteral("を選択"));
+    }
+    Option2Button[0]->setAccessibleName(step + QStringLiteral("：常に右記のサウンドを鳴らす"));
+    Option2Button[2]->setAccessibleName(pre + QStringLiteral("：常に右記のサウンドを鳴らす"));
+    Combo1List->setAccessibleName(QStringLiteral("サウンドを決める運賃データの列"));
+
+    txtSeiriPlgDirBox->setAccessibleName(QStringLiteral("整理券プラグイン"));
+    Command1->setAccessibleName(QStringLiteral("整理券プラグインを選択"));
+    Command11->setAccessibleName(QStringLiteral("整理券プラグインを外す"));
+    List1->setAccessibleName(QStringLiteral("上記プラグインのプロパティ"));
+    txtPlginComment->setAccessibleName(QStringLiteral("上記プラグインの特記事項"));
 }

@@ -158,6 +158,7 @@ private:
     void buildPreSoundPage(QGroupBox* page);
     void buildTicketPage(QGroupBox* page);
     void connectReactions();
+    void nameControls();
     void load(const Clock& clock);
 
     void AddComboItem();

@@ -6,8 +6,9 @@
 
 namespace {
 
-QSlider* makeSlider(int minimum, int maximum, int value, QWidget* parent) {
+QSlider* makeSlider(const QString& name, int minimum, int maximum, int value, QWidget* parent) {
     auto* slider = new QSlider(Qt::Horizontal, parent);
+    slider->setAccessibleName(name);
     slider->setRange(minimum, maximum);
     slider->setValue(value);
     slider->setMinimumWidth(200);
@@ -20,12 +21,15 @@ SpeechAdjustDialog::SpeechAdjustDialog(const SpeechSettings& settings, const QSt
     : QDialog(parent) {
     setWindowTitle(title);
     auto* form = new QFormLayout(this);
-    rateSlider = makeSlider(80, 450, settings.rate, this);
-    pitchSlider = makeSlider(0, 100, settings.pitch, this);
-    volumeSlider = makeSlider(0, 200, settings.volume, this);
-    form->addRow(QStringLiteral("速さ"), rateSlider);
-    form->addRow(QStringLiteral("高さ"), pitchSlider);
-    form->addRow(QStringLiteral("音量"), volumeSlider);
+    const QString rate = QStringLiteral("速さ");
+    const QString pitch = QStringLiteral("高さ");
+    const QString volume = QStringLiteral("音量");
+    rateSlider = makeSlider(rate, 80, 450, settings.rate, this);
+    pitchSlider = makeSlider(pitch, 0, 100, settings.pitch, this);
+    volumeSlider = makeSlider(volume, 0, 200, settings.volume, this);
+    form->addRow(rate, rateSlider);
+    form->addRow(pitch, pitchSlider);
+    form->addRow(volume, volumeSlider);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
-// The text-to-speech engine the tape speaks through. The real one is on espeak-ng; tests record.
+// The text-to-speech engine the tape speaks through. The real one synthesises on Open JTalk or
+// espeak-ng; tests record.
 class SpeechEngine {
 public:
     virtual ~SpeechEngine() = default;
@@ -15,8 +17,13 @@ public:
     virtual void release() = 0;
     // Starts speaking the text and returns; false when it cannot be spoken.
     virtual bool speak(const QString& text) = 0;
-    // Cuts off what is being spoken.
+    // Cuts off what is being spoken, or about to be.
     virtual void stop() = 0;
     // The engine's adjustment dialog, modal over the owner.
     virtual void showAdjustDialog(QWidget* owner, const QString& title) = 0;
+
+    // The texts likely spoken next, most likely first: an engine may get them ready in advance.
+    virtual void prepare(const QStringList& texts) { Q_UNUSED(texts); }
+    // Which voice speaks, and why not the preferred one; empty when there is nothing to say.
+    virtual QString description() const { return {}; }
 };

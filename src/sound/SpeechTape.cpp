@@ -27,12 +27,14 @@ bool SpeechTape::onVista() {
 void SpeechTape::InitSpeech() {
     if (!onVista() && engine_.create()) {
         engineCreated_ = true;
+        panel_.setTapeFrameToolTip(engine_.description());
         panel_.setTapeFrameEnabled(true);
         panel_.setTapeFrameCaption(QStringLiteral("音合使用可"));
         SpeechAvailable_ = true;
         return;
     }
     SpeechAvailable_ = false;
+    panel_.setTapeFrameToolTip(engine_.description());
     panel_.setTapeFrameCaption(QStringLiteral("音合使用不可"));
     panel_.setTapeFrameEnabled(false);
 }
@@ -55,6 +57,7 @@ void SpeechTape::LoadTape(const QString& folder, const QString& routeFileNo) {
                                                                          : std::nullopt;
     if (!rows) {
         panel_.setTapeFrameEnabled(false);
+        prepareAhead();
         return;
     }
     rows_ = std::move(*rows);
@@ -63,6 +66,7 @@ void SpeechTape::LoadTape(const QString& folder, const QString& routeFileNo) {
         panel_.enableTapeButtons();
     }
     TapePos_ = 0;
+    prepareAhead();
 }
 
 void SpeechTape::TapeNext() {
@@ -75,6 +79,7 @@ void SpeechTape::TapeNext() {
         options_.Option2(2) ? options_.txtSelectSound(kPreSoundFileBox) : preSoundByFlag(TapePos_);
     playPreSound(file, QStringLiteral("S3"));
     SpeakRow(TapePos_);
+    prepareAhead();
 }
 
 void SpeechTape::TapeBack() {
@@ -85,6 +90,19 @@ void SpeechTape::TapeBack() {
     }
     playPreSound(preSoundByFlag(TapePos_), QStringLiteral("S2"));
     SpeakRow(TapePos_);
+    prepareAhead();
+}
+
+// The row the next 送り speaks, then the one the next 戻し speaks; at the ends they speak nothing.
+void SpeechTape::prepareAhead() {
+    if (!engineCreated_)
+        return;
+    QStringList texts;
+    if (TapePos_ + 1 <= TapeRowCount())
+        texts << Announcement(TapePos_ + 1);
+    if (TapePos_ - 1 >= 1)
+        texts << Announcement(TapePos_ - 1);
+    engine_.prepare(texts);
 }
 
 QString SpeechTape::preSoundByFlag(qint32 row) const {

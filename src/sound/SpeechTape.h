@@ -18,7 +18,8 @@ class TapePanel;
 // stepped with 送り / 戻し, each step playing its pre-announcement sound and speaking its row, and
 // moving the fare display along where the row says so (through the step handler, the Command2
 // click). The application object owns it; the control panel's tape buttons call the *_Click
-// reactions. Every failure is silent.
+// reactions. Every failure is silent. After every load and step the engine is told the texts the
+// next 送り and 戻し would speak, so that it can get them ready.
 class SpeechTape final : public BroadcastLoader {
 public:
     // index 0 = データ戻し, 1 = データ送り
@@ -63,6 +64,7 @@ private:
     const TapeRow* rowAt(qint32 row) const;
     QString preSoundByFlag(qint32 row) const;
     void playPreSound(const QString& file, const QString& alias);
+    void prepareAhead();
 
     Companion& companion_;
     const FileSystem& files_;

@@ -8,6 +8,8 @@ public:
     virtual ~TapePanel() = default;
     virtual void setTapeFrameEnabled(bool enabled) = 0;
     virtual void setTapeFrameCaption(const QString& caption) = 0;
+    // Which voice speaks, or why the preferred one does not.
+    virtual void setTapeFrameToolTip(const QString& text) = 0;
     // cmdTapeNext, cmdTapeBack, cmdTapeStop and cmdTapeSet.
     virtual void enableTapeButtons() = 0;
 };

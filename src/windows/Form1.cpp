@@ -3,17 +3,22 @@
 #include "BuiltInPictures.h"
 #include "ChimeiCtlB.h"
 #include "PanelLayout.h"
+#include "PanelScaler.h"
+#include "PanelSurface.h"
 #include "Platform.h"
 #include "QDegit.h"
 #include "SeirikenCaptions.h"
 #include "WidgetStyle.h"
+#include "WindowPlace.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QScreen>
 #include <QWindow>
+#include <algorithm>
 
 namespace {
 const QString kLabelFace = QStringLiteral("ＭＳ Ｐゴシック");
@@ -25,17 +30,23 @@ Form1::Form1(Platform& platform, Companion& companion, QWidget* parent)
     setFixedSize(PanelLayout::kWidth, PanelLayout::kHeight);
     setWindowIcon(BuiltInPictures::windowIcon());
     setAttribute(Qt::WA_OpaquePaintEvent);
+    surface_ = new PanelSurface(this);
     buildDigits();
     buildLabels();
-    ChimeiCtl = new ChimeiCtl_B(this);
+    ChimeiCtl = new ChimeiCtl_B(surface_);
     ChimeiCtl->setGeometry(PanelLayout::kChimei);
     ChimeiCtl->restoreProperties(
         {{QStringLiteral("ForeColor"), 0x80C0FFu}, {QStringLiteral("Appearance"), 0}});
 }
 
+Form1::~Form1() {
+    scaler_.reset();
+    delete surface_; // parentless while it was scaled
+}
+
 void Form1::buildDigits() {
     for (std::size_t i = 0; i < Degit.size(); ++i) {
-        auto* digit = new Q_Degit(this, &degitCache_);
+        auto* digit = new Q_Degit(surface_, &degitCache_);
         digit->setGeometry(PanelLayout::kDigits[i]);
         digit->setCompanion(&companion_);
         connect(digit, &Q_Degit::DblClick, this, [this, i] { Degit_DblClick(static_cast<int>(i)); });
@@ -43,7 +54,7 @@ void Form1::buildDigits() {
     }
     Degit[0]->hide();
     for (std::size_t i = 0; i < TimeDegit.size(); ++i) {
-        auto* digit = new Q_Degit(this, &degitCache_);
+        auto* digit = new Q_Degit(surface_, &degitCache_);
         digit->setGeometry(PanelLayout::kTimeDigits[i]);
         digit->setKeta(2);
         digit->hide(); // this panel model shows no clock
@@ -90,7 +101,7 @@ void Form1::Timer1_Timer() {
 
 void Form1::buildLabels() {
     for (std::size_t i = 0; i < lblSeiriNum.size(); ++i) {
-        auto* label = new QLabel(this);
+        auto* label = new QLabel(surface_);
         label->setGeometry(PanelLayout::kLabels[i]);
         label->setAlignment(Qt::AlignCenter);
         label->setFont(pointFont(kLabelFace, kLabelPoints, true));
@@ -101,18 +112,114 @@ void Form1::buildLabels() {
     lblSeiriNum[0]->hide();
 }
 
-// A rounded rectangle (0, 0)-(right, bottom) with a 2 x 2 corner ellipse: one pixel is cut at each corner.
+// A rounded rectangle (0, 0)-(right, bottom) with a 2 x 2 corner ellipse: one pixel is cut at each
+// corner, one zoomed pixel when zoomed.
 void Form1::ShapeWindow() {
+    shaped_ = true;
+    if (fullScreen_)
+        return;
+    const int s = zoom_;
     QRegion region(0, 0, width(), height());
     for (const QPoint corner :
-         {QPoint(0, 0), QPoint(width() - 1, 0), QPoint(0, height() - 1), QPoint(width() - 1, height() - 1)})
-        region -= QRegion(corner.x(), corner.y(), 1, 1);
+         {QPoint(0, 0), QPoint(width() - s, 0), QPoint(0, height() - s), QPoint(width() - s, height() - s)})
+        region -= QRegion(corner.x(), corner.y(), s, s);
     setMask(region);
 }
 
 void Form1::setPicture(const QImage& picture) {
-    picture_ = picture;
+    surface_->setPicture(picture);
+}
+
+const QImage& Form1::picture() const {
+    return surface_->picture();
+}
+
+void Form1::setZoom(int zoom) {
+    zoom_ = std::clamp(zoom, 1, kMaxZoom);
+    if (!fullScreen_)
+        showWindowedZoom();
+}
+
+void Form1::showWindowedZoom() {
+    setFixedSize(PanelLayout::kWidth * zoom_, PanelLayout::kHeight * zoom_);
+    showScaled(zoom_, QPoint());
+    if (shaped_)
+        ShapeWindow();
+}
+
+void Form1::setFullScreen(bool on, QScreen* screen) {
+    if (on == fullScreen_)
+        return;
+    fullScreen_ = on;
+    if (on) {
+        normalPos_ = windowPlace(*this);
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        clearMask();
+        if (screen) {
+            if (windowHandle())
+                windowHandle()->setScreen(screen);
+            move(screen->geometry().topLeft());
+        }
+        showFullScreen();
+        fitToFullScreen();
+    } else {
+        showNormal();
+        showWindowedZoom();
+        placeWindow(*this, normalPos_);
+    }
+}
+
+// The largest whole zoom that fits the window, centred.
+void Form1::fitToFullScreen() {
+    const int s = std::max(1, std::min(width() / PanelLayout::kWidth, height() / PanelLayout::kHeight));
+    const QSize shown(PanelLayout::kWidth * s, PanelLayout::kHeight * s);
+    showScaled(s, QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2));
+}
+
+// At 1x the surface is the window's own child and paints itself; otherwise a scaler keeps its image.
+void Form1::showScaled(int scale, QPoint offset) {
+    scale_ = scale;
+    offset_ = offset;
+    const bool scaled = fullScreen_ || scale != 1;
+    if (scaled && !scaler_) {
+        scaler_ = std::make_unique<PanelScaler>(*surface_);
+        connect(scaler_.get(), &PanelScaler::changed, this, [this](const QRect& area) {
+            update(QRect(offset_ + area.topLeft() * scale_, area.size() * scale_));
+        });
+    } else if (!scaled && scaler_) {
+        scaler_.reset();
+        surface_->setParent(this);
+        surface_->move(0, 0);
+        surface_->show();
+    }
     update();
+}
+
+QPoint Form1::windowedPlace() const {
+    return fullScreen_ ? normalPos_ : windowPlace(*this);
+}
+
+QPoint Form1::toPanel(QPoint windowPoint) const {
+    const auto back = [this](int v, int offset) {
+        const int d = v - offset;
+        return d >= 0 ? d / scale_ : -((-d + scale_ - 1) / scale_);
+    };
+    return {back(windowPoint.x(), offset_.x()), back(windowPoint.y(), offset_.y())};
+}
+
+bool Form1::onPicture(QPoint windowPoint) const {
+    if (!scaler_) {
+        const QWidget* hit = childAt(windowPoint);
+        return !hit || hit == surface_;
+    }
+    return !surface_->childAt(toPanel(windowPoint));
+}
+
+void Form1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (fullScreen_)
+        fitToFullScreen();
 }
 
 void Form1::SeirikenNumSet(int style, int zeroPad) {
@@ -135,16 +242,36 @@ void Form1::closeEvent(QCloseEvent* event) {
     event->ignore();
 }
 
-void Form1::paintEvent(QPaintEvent*) {
+// At 1x the surface covers the window; scaled, every dot of its image becomes a square of
+// scale x scale pixels (no smoothing), on black where the panel does not reach.
+void Form1::paintEvent(QPaintEvent* event) {
+    if (!scaler_)
+        return;
     QPainter painter(this);
-    painter.fillRect(rect(), colorFromBgr(0x808080)); // what a smaller picture leaves uncovered
-    painter.drawImage(0, 0, picture_);
+    painter.fillRect(event->rect(), Qt::black);
+    const QImage& image = scaler_->image();
+    painter.drawImage(QRect(offset_, image.size() * scale_), image);
 }
 
 void Form1::mousePressEvent(QMouseEvent* event) {
     // Only the left button on the picture itself drags (not on a digit, label or the stop-name
     // display); the window system then moves the window as if by its caption.
-    if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint()) && windowHandle())
+    if (event->button() == Qt::LeftButton && !fullScreen_ && onPicture(event->position().toPoint()) &&
+        windowHandle())
         windowHandle()->startSystemMove();
     QWidget::mousePressEvent(event);
+}
+
+// Scaled, the digits get no mouse events of their own: a double-click finds its digit at 1x.
+void Form1::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (scaler_ && event->button() == Qt::LeftButton) {
+        const QWidget* hit = surface_->childAt(toPanel(event->position().toPoint()));
+        for (std::size_t i = 1; i < Degit.size(); ++i) {
+            if (hit && hit == Degit[i]) {
+                Degit_DblClick(static_cast<int>(i));
+                return;
+            }
+        }
+    }
+    QWidget::mouseDoubleClickEvent(event);
 }

@@ -6,20 +6,27 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <memory>
 
 class ChimeiCtl_B;
 class Companion;
 class Q_Degit;
 struct Platform;
 class QLabel;
+class QScreen;
+class PanelScaler;
+class PanelSurface;
 
 // The panel window (Form1): the fare display itself, a borderless picture with the fare digits,
 // their ticket-number labels and the stop-name display. The first window of the program; dragged
 // with the left button anywhere on its picture.
+// The panel itself is drawn at 1x on a PanelSurface: as the window's child at zoom 1, and through a
+// PanelScaler, scaled by whole pixels, at a larger zoom or full screen.
 class Form1 final : public QWidget {
     Q_OBJECT
 public:
     Form1(Platform& platform, Companion& companion, QWidget* parent = nullptr);
+    ~Form1() override;
 
     // Every fare digit gets the digit style 1 and goes blank.
     void InitFareDigits();
@@ -35,7 +42,20 @@ public:
 
     // The picture behind the panel, drawn at the top-left corner, unscaled.
     void setPicture(const QImage& picture);
-    const QImage& picture() const { return picture_; }
+    const QImage& picture() const;
+
+    static constexpr int kMaxZoom = 4;
+    // The window's zoom out of full screen, 1..kMaxZoom: the panel that many times as large.
+    void setZoom(int zoom);
+    int zoom() const { return zoom_; }
+    // The panel on the whole of a screen (its own when none is named) at the largest whole zoom
+    // that fits, centred on black.
+    void setFullScreen(bool on, QScreen* screen = nullptr);
+    bool isFullScreenMode() const { return fullScreen_; }
+    // Where the window stands out of full screen (as windowPlace gives it), to be stored.
+    QPoint windowedPlace() const;
+    // A point of the window in the panel's 1x coordinates.
+    QPoint toPanel(QPoint windowPoint) const;
 
     // Writes the captions of lblSeiriNum(1..70) for a numbering style (0..11) and zero pad.
     void SeirikenNumSet(int style, int zeroPad);
@@ -54,15 +74,28 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildDigits();
     void buildLabels();
     void Timer1_Timer();
+    void showScaled(int scale, QPoint offset);
+    void showWindowedZoom();
+    void fitToFullScreen();
+    bool onPicture(QPoint windowPoint) const;
 
     Platform& platform_;
     Companion& companion_;
     QWidget* controlPanel_ = nullptr;
     DegitCache degitCache_; // the unlit figures shared by all digits
-    QImage picture_;
+    PanelSurface* surface_ = nullptr;
+    std::unique_ptr<PanelScaler> scaler_; // while the panel is shown scaled
+    int zoom_ = 1;
+    int scale_ = 1; // as shown: the zoom, or the full-screen fit
+    QPoint offset_; // of the scaled panel in the window
+    bool fullScreen_ = false;
+    bool shaped_ = false;
+    QPoint normalPos_; // before full screen, as windowPlace gives it
 };

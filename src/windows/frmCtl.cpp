@@ -121,6 +121,7 @@ frmCtl::frmCtl(RouteEntry& routeEntry, StopDisplay& stops, QWidget* parent)
     buildScrollFrame();
     buildButtonsAndPreview();
     shapeKeys();
+    nameControls();
 
     // The keypad frame starts in front: the digit-list frame is the one sent to the back.
     Frame1_DblClick(HiddenEntryFrame_);
@@ -342,6 +343,19 @@ void frmCtl::shapeKeys() {
         key->setMask(face);
 }
 
+// Names for the controls whose caption is missing or shared by the two entry frames.
+void frmCtl::nameControls() {
+    for (std::size_t i = 0; i < List2.size(); ++i)
+        List2[i]->setAccessibleName(QStringLiteral("系統 %1桁目").arg(i + 1));
+    for (std::size_t i = 0; i < List3.size(); ++i)
+        List3[i]->setAccessibleName(QStringLiteral("区間 %1桁目").arg(i + 1));
+    Command1[0]->setAccessibleName(QStringLiteral("リセット（リスト）"));
+    Command1[1]->setAccessibleName(QStringLiteral("リセット（キー）"));
+    HScroll1[0]->setAccessibleName(Label3[0]->text());
+    HScroll1[1]->setAccessibleName(Label3[1]->text());
+    Combo1->setAccessibleName(QStringLiteral("整理券の会社"));
+}
+
 void frmCtl::onScrollBarChanged(int index) {
     Label1[static_cast<std::size_t>(index)]->setText(
         QString::number(HScroll1[static_cast<std::size_t>(index)]->value()));
@@ -360,6 +374,7 @@ void frmCtl::Frame1_DblClick(int index) {
         return;
     HiddenEntryFrame_ = index;
     Frame1[static_cast<std::size_t>(index)]->lower();
+    emit entryFrameChanged();
 }
 
 RouteEntryText frmCtl::entryText(int index) const {

@@ -93,6 +93,8 @@ public:
 signals:
     // HScroll1 change: both values are sent whichever bar moved.
     void scrollSettingsChanged(qint16 speed, qint32 startWait);
+    // Frame1_DblClick has sent a frame to the back.
+    void entryFrameChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -106,6 +108,7 @@ private:
     void buildScrollFrame();
     void buildButtonsAndPreview();
     void shapeKeys();
+    void nameControls();
     void onScrollBarChanged(int index);
     void onKeypadKey(int index);
     void onReset(int index);

@@ -592,6 +592,43 @@ TEST_F(SettingsFileTest, AColourWithAHighByteIsKeptAsRead) {
     EXPECT_EQ(app->panel().Degit[1]->grab().toImage().pixelColor(0, 0), QColor(0x40, 0x30, 0x20));
 }
 
+// Every field of the options dialog's records at a value other than its start-up value.
+IniRecords everyOptionChanged(const IniRecords& start) {
+    IniRecords r = start;
+    r.Folder = {QStringLiteral("運賃"), QStringLiteral("放送")};
+    PanelInfo& p = r.Panel;
+    p = {0, 0x010101, 0x020202, 0x030303, 4, 1, 0, -1, 0, -1, 0, -1, 0, -1, "off.bmp", "on1.bmp", "on2.bmp"};
+    r.Degit = {0x040404, 0x050505, 0x060606, 1, 6, 1, 1, 7, 1, 8, 1, 9, 10};
+    r.Chimei = {0x070707, 0x080808, 2, 1};
+    SoundInfo& s = r.Sound;
+    s = {"route.wav", "reset.wav", 0,  -1, -1, 0,         "step.wav", 11,       "one.wav", "two.wav",
+         "three.wav", 0,           -1, 0,  -1, "pre.wav", "p1.wav",   "p2.wav", "p3.wav"};
+    r.Seiriken = {1, QStringLiteral("ticket.4SP"), 0, 0, -1, QStringLiteral("2001/02/03")};
+    return r;
+}
+
+// Guards the table that ties each field to its control: a field left out of it is neither set nor
+// gathered, and comes back at its start-up value.
+TEST_F(SettingsFileTest, EveryOptionFieldGoesToItsControlAndComesBackFromIt) {
+    const IniRecords start = cleanStart();
+    const IniRecords changed = everyOptionChanged(start);
+    ASSERT_NE(changed.Panel, start.Panel);
+    writeFile(path(), written(changed));
+
+    auto app = startApp();
+    EXPECT_TRUE(fake.messages.shown.empty());
+    IniRecords back = start;
+    GetOptionInfo(app->options(), back);
+    EXPECT_EQ(back.Folder, changed.Folder);
+    EXPECT_EQ(back.Panel, changed.Panel);
+    EXPECT_EQ(back.Degit, changed.Degit);
+    EXPECT_EQ(back.Chimei, changed.Chimei);
+    EXPECT_EQ(back.Sound, changed.Sound);
+    EXPECT_EQ(back.Seiriken, changed.Seiriken);
+    closeWith(*app, MessageAnswer::Yes);
+    EXPECT_EQ(fileBytes().toHex(), written(changed).toHex());
+}
+
 TEST_F(SettingsFileTest, ASettingsFileOfAnotherModelIsNotRead) {
     IniRecords records = cleanStart();
     records.Folder.FareFolder = QStringLiteral("other");

@@ -1,8 +1,10 @@
 #include "Application.h"
+#include "CachedSpeechEngine.h"
 #include "FakeCompanion.h"
 #include "FakePlatform.h"
 #include "FakeSoundOutput.h"
 #include "FakeSpeechEngine.h"
+#include "FakeSynthesis.h"
 #include "frmCtl.h"
 #include "frmOption.h"
 
@@ -88,6 +90,112 @@ TEST(ApplicationSpeechTest, WithoutSpeechTheTapeFrameSaysSoAndStaysDisabled) {
     EXPECT_FALSE(app.tape().SpeechAvailable());
     EXPECT_FALSE(app.controlPanel().grpQ_Tape->isEnabled());
     EXPECT_EQ(app.controlPanel().grpQ_Tape->title(), QStringLiteral("音合使用不可"));
+}
+
+// The tape's buttons on the real engine, whose synthesis the test finishes by hand: what reaches the
+// speech channel, by sample count (the fake synthesiser gives one sample per character).
+class ApplicationTapeSpeechTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    FakePlatform fake;
+    FakeCompanion companion;
+    FakeSoundOutput output{fake.events.elapsedMs};
+    FakeSynthesiser synthesiser;
+    std::unique_ptr<ManualSynthesisRunner> ownRunner = std::make_unique<ManualSynthesisRunner>();
+    ManualSynthesisRunner* runner = ownRunner.get();
+    CachedSpeechEngine speech{output, fake.dialogs, std::move(ownRunner), synthesiser};
+    Application app{fake.platform, companion, output, speech};
+
+    void SetUp() override {
+        QFile f(dir.filePath(QStringLiteral("5tp.csv")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("a,0,0\r\nbb,0,0\r\nccc,0,0\r\n");
+        f.close();
+        app.tape().LoadTape(dir.path() + QDir::separator(), QStringLiteral("5"));
+        ASSERT_TRUE(app.controlPanel().cmdTapeNext->isEnabled());
+        output.log.clear();
+    }
+    void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    QStringList played() const {
+        QStringList out;
+        for (const QString& line : output.log)
+            if (line.startsWith(QStringLiteral("loadPcm 4 ")))
+                out << line.section(' ', 2, 2).section('x', 0, 0);
+        return out;
+    }
+};
+
+TEST_F(ApplicationTapeSpeechTest, ThePreparedAnnouncementIsSpokenOnThePress) {
+    EXPECT_EQ(runner->jobs.size(), 1u); // the first row, during the load
+    runner->finishAll();
+    click(app.controlPanel().cmdTapeNext);
+    EXPECT_EQ(played(), QStringList{"1"});
+    EXPECT_EQ(output.log.back(), QStringLiteral("play 4"));
+}
+
+TEST_F(ApplicationTapeSpeechTest, TwoQuickPressesSpeakTheSecondTextOnly) {
+    click(app.controlPanel().cmdTapeNext);
+    click(app.controlPanel().cmdTapeNext);
+    runner->finishAll();
+    EXPECT_EQ(played(), QStringList{"2"});
+    EXPECT_EQ(app.tape().TapePos(), 2);
+}
+
+TEST_F(ApplicationTapeSpeechTest, StopDuringSynthesisSpeaksNothing) {
+    click(app.controlPanel().cmdTapeNext);
+    click(app.controlPanel().cmdTapeStop);
+    runner->finishAll();
+    EXPECT_TRUE(played().isEmpty());
+}
+
+TEST_F(ApplicationTapeSpeechTest, AFailingSynthesisLeavesTheTapeWorking) {
+    synthesiser.failing = {QStringLiteral("a")};
+    click(app.controlPanel().cmdTapeNext);
+    runner->finishAll();
+    EXPECT_TRUE(played().isEmpty());
+    click(app.controlPanel().cmdTapeNext);
+    runner->finishAll();
+    EXPECT_EQ(played(), QStringList{"2"});
+    EXPECT_TRUE(app.controlPanel().grpQ_Tape->isEnabled());
+    EXPECT_EQ(app.controlPanel().grpQ_Tape->toolTip(), QStringLiteral("音声: fake"));
+}
+
+// Sample route 1 as a user drives it: 系統 1, リセット; the first announcement is synthesised during
+// the lamp test, so 送り speaks it at once, and the next one is prepared meanwhile.
+TEST(ApplicationTapeRouteTest, AfterResetTheFirstAnnouncementIsReadyForTheFirstPress) {
+    FakePlatform fake;
+    FakeCompanion companion;
+    FakeSoundOutput output{fake.events.elapsedMs};
+    FakeSynthesiser synthesiser;
+    auto ownRunner = std::make_unique<ManualSynthesisRunner>();
+    ManualSynthesisRunner* runner = ownRunner.get();
+    CachedSpeechEngine speech{output, fake.dialogs, std::move(ownRunner), synthesiser};
+    Application app{fake.platform, companion, output, speech};
+    app.start();
+    frmCtl& ctl = app.controlPanel();
+    app.options().Text2Box[0]->setText(QStringLiteral(SAMPLES_DIR));
+    app.options().Text2Box[1]->setText(QStringLiteral(SAMPLES_DIR));
+    ctl.CommandButton1[10]->click(); // 系統
+    ctl.CommandButton1[1]->click();
+    ctl.Command1[1]->click(); // リセット
+    ASSERT_TRUE(ctl.cmdTapeNext->isEnabled());
+    const QString first = app.tape().Announcement(1);
+    ASSERT_FALSE(first.isEmpty());
+    ASSERT_EQ(runner->jobs.size(), 1u);
+    runner->finishAll();
+
+    output.log.clear();
+    ctl.cmdTapeNext->click();
+    ASSERT_EQ(output.log.filter(QStringLiteral("loadPcm 4 ")).size(), 1);
+    EXPECT_EQ(output.log.filter(QStringLiteral("loadPcm 4 ")).front(),
+              QStringLiteral("loadPcm 4 %1x1 at 1000").arg(first.size()));
+    runner->finishAll();
+    EXPECT_EQ(synthesiser.synthesised.back(), app.tape().Announcement(2) + QStringLiteral("@175"));
+
+    // The end releases the engine: nothing more is spoken.
+    fake.messages.answers = {MessageAnswer::Yes};
+    ASSERT_TRUE(app.confirmQuit());
+    EXPECT_FALSE(speech.speak(first));
 }
 
 } // namespace

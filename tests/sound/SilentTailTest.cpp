@@ -32,6 +32,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SilentTailChannels, NoChannelsMeansNothing) {
     EXPECT_EQ(audibleLength(std::vector<std::int16_t>{900}, 0, 16), 0u);
+    EXPECT_EQ(silentLead(std::vector<std::int16_t>{900}, 0, 16), 0u);
 }
+
+class SilentLead : public ::testing::TestWithParam<TailCase> {};
+
+TEST_P(SilentLead, EndsBeforeTheFirstAudibleFrame) {
+    const TailCase& c = GetParam();
+    EXPECT_EQ(silentLead(c.samples, c.channels, 16), c.length) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SilentLead,
+    ::testing::Values(TailCase{"empty", {}, 1, 0}, TailCase{"all silent", {0, 3, -16, 16}, 2, 4},
+                      TailCase{"no lead", {900, 0, 0}, 1, 0},
+                      TailCase{"quiet lead", {5, -16, 16, 17, 0}, 1, 3},
+                      TailCase{"one loud side starts the frame", {0, 0, 0, -17, 0, 0}, 2, 2},
+                      TailCase{"silence after the start stays", {0, 900, 0, 0}, 1, 1}));
 
 } // namespace

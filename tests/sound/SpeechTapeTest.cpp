@@ -18,9 +18,11 @@ class FakeTapePanel final : public TapePanel {
 public:
     bool frameEnabled = false;
     QString caption = QStringLiteral("音合使用不可");
+    QString toolTip;
     bool buttonsEnabled = false;
     void setTapeFrameEnabled(bool enabled) override { frameEnabled = enabled; }
     void setTapeFrameCaption(const QString& c) override { caption = c; }
+    void setTapeFrameToolTip(const QString& text) override { toolTip = text; }
     void enableTapeButtons() override { buttonsEnabled = true; }
 };
 
@@ -241,6 +243,39 @@ TEST_F(SpeechTapeTest, AnEngineEnablesTheFrameWithItsCaption) {
     EXPECT_TRUE(panel.frameEnabled);
     EXPECT_EQ(panel.caption, QStringLiteral("音合使用可"));
     EXPECT_FALSE(panel.buttonsEnabled); // until a load succeeds
+}
+
+// After a load and after every step the engine hears what the next 送り, then the next 戻し, would
+// speak: nothing past either end.
+TEST_F(SpeechTapeTest, TheNextAnnouncementsArePreparedAfterEveryLoadAndStep) {
+    loadThree();
+    ASSERT_FALSE(engine.prepared.empty());
+    EXPECT_EQ(engine.prepared.back(), QStringList{"a"});
+    struct Press {
+        void (SpeechTape::*click)();
+        std::vector<QStringList> prepared; // none where the tape stays at an end
+    };
+    using T = SpeechTape;
+    const Press presses[] = {
+        {&T::cmdTapeNext_Click, {{"b"}}},      {&T::cmdTapeNext_Click, {{"c", "a"}}},
+        {&T::cmdTapeNext_Click, {{"b"}}},      {&T::cmdTapeNext_Click, {}},
+        {&T::cmdTapeBack_Click, {{"c", "a"}}}, {&T::cmdTapeBack_Click, {{"b"}}},
+        {&T::cmdTapeBack_Click, {}},
+    };
+    for (std::size_t i = 0; i < std::size(presses); ++i) {
+        engine.prepared.clear();
+        (tape.*presses[i].click)();
+        EXPECT_EQ(engine.prepared, presses[i].prepared) << "press " << i;
+    }
+    // A failed load leaves nothing to prepare.
+    tape.LoadTape(folder(), QStringLiteral("none"));
+    EXPECT_EQ(engine.prepared.back(), QStringList{});
+}
+
+TEST_F(SpeechTapeTest, TheFramesToolTipNamesTheVoice) {
+    engine.description_ = QStringLiteral("音声: espeak-ng（Open JTalk: voice.htsvoice がありません）");
+    tape.InitSpeech();
+    EXPECT_EQ(panel.toolTip, engine.description_);
 }
 
 TEST_F(SpeechTapeTest, OnVistaNoEngineIsMadeAndNoFileRead) {

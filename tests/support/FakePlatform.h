@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // Records message boxes and answers with scripted buttons (Ok when none is scripted).
@@ -72,7 +73,9 @@ public:
 class FakeScreen final : public Screen {
 public:
     QRect rect{0, 0, 1920, 1080};
+    std::optional<QRect> available; // the whole screen unless set
     QRect geometry() const override { return rect; }
+    QRect availableGeometry(const QRect&) const override { return available.value_or(rect); }
 };
 
 // Answers modal dialogs without showing them; a handler may act as the user would meanwhile.

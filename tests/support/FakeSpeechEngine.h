@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 // Records what the tape asks of the engine; create() answers as scripted.
 class FakeSpeechEngine final : public SpeechEngine {
@@ -14,6 +15,8 @@ public:
     QStringList log;
     std::function<void(const QString&)> onSpeak; // sees the moment of each speak
     std::function<void()> onRelease;             // sees the moment of the release
+    std::vector<QStringList> prepared;           // each prepare(), apart from the log
+    QString description_ = QStringLiteral("fake voice");
 
     bool create() override {
         log << QStringLiteral("create");
@@ -34,4 +37,6 @@ public:
     void showAdjustDialog(QWidget*, const QString& title) override {
         log << QStringLiteral("adjust(%1)").arg(title);
     }
+    void prepare(const QStringList& texts) override { prepared.push_back(texts); }
+    QString description() const override { return description_; }
 };

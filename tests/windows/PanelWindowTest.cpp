@@ -151,6 +151,7 @@ TEST_F(PanelWindowTest, TheVersionBoxNamesModelVersionAndYear) {
         << text.toStdString();
     EXPECT_TRUE(text.endsWith(QStringLiteral("2009\r\n")));
     EXPECT_EQ(text.count(QStringLiteral("\r\n")), 5);
+    EXPECT_TRUE(text.contains(QStringLiteral("MIT ライセンス"))) << text.toStdString();
     EXPECT_TRUE(panelDisabled);
     EXPECT_TRUE(panel.isEnabled());
 }

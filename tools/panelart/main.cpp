@@ -25,6 +25,14 @@ int main(int argc, char** argv) {
         {QStringLiteral("panel.png"), PanelArt::panel()},
         {QStringLiteral("icon.png"), PanelArt::icon(64)},
         {QStringLiteral("icon-32.png"), PanelArt::icon(32)},
+        // The sizes the desktop's icon theme asks for besides.
+        {QStringLiteral("icon-16.png"), PanelArt::icon(16)},
+        {QStringLiteral("icon-48.png"), PanelArt::icon(48)},
+        // Larger ones are the 64-pixel icon with square dots, as the panel itself is zoomed.
+        {QStringLiteral("icon-128.png"),
+         PanelArt::icon(64).scaled(128, 128, Qt::IgnoreAspectRatio, Qt::FastTransformation)},
+        {QStringLiteral("icon-256.png"),
+         PanelArt::icon(64).scaled(256, 256, Qt::IgnoreAspectRatio, Qt::FastTransformation)},
     };
     for (const auto& [name, image] : pictures) {
         const QString path = out.filePath(name);

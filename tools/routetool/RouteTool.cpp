@@ -1,4 +1,5 @@
 #include "RouteTool.h"
+#include "TapeCommands.h"
 
 #include "FareFile.h"
 #include "GtfsFeed.h"
@@ -236,7 +237,7 @@ Exit runGtfs(QStringList arguments, QTextStream& out, QTextStream& err) {
 } // namespace
 
 QString usage() {
-    return QStringLiteral(
+    const QString fareAndGtfs = QStringLiteral(
         "usage:\n"
         "  routetool csv2hy3 IN.csv OUT.hy3     fare table CSV (name, ticket number, fares 1..n) to a fare "
         "file\n"
@@ -248,6 +249,7 @@ QString usage() {
         "                                       feed stop it unless --keep-going (a missing fare is then 0)\n"
         "exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has faults (listed),\n"
         "            5 an output cannot be written\n");
+    return fareAndGtfs + TapeCommands::usage();
 }
 
 Exit run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
@@ -262,6 +264,8 @@ Exit run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     }
     if (command == QLatin1String("gtfs"))
         return runGtfs(arguments.mid(1), out, err);
+    if (command == QLatin1String("tape"))
+        return TapeCommands::run(arguments.mid(1), out, err);
     if (command == QLatin1String("-h") || command == QLatin1String("--help")) {
         out << usage();
         return Exit::Ok;

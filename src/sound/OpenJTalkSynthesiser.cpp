@@ -1,0 +1,214 @@
+#include "OpenJTalkSynthesiser.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+#include <sndfile.h>
+
+namespace {
+
+const QString kVoiceFile = QStringLiteral("nitech_jp_atr503_m001.htsvoice");
+// From the Debian packages open-jtalk-mecab-naist-jdic and hts-voice-nitech-jp-atr503-m001.
+const QString kDebianDictionary = QStringLiteral("/var/lib/mecab/dic/open-jtalk/naist-jdic");
+const QString kDebianVoice = QStringLiteral("/usr/share/hts-voice/nitech-jp-atr503-m001/") + kVoiceFile;
+
+bool readable(const QString& path) {
+    const QFileInfo info(path);
+    return info.isFile() && info.isReadable();
+}
+
+SpeechPcm readWave(const QString& path) {
+    SpeechPcm pcm;
+    SF_INFO info{};
+    const QByteArray name = QFile::encodeName(path);
+    SNDFILE* file = sf_open(name.constData(), SFM_READ, &info);
+    if (!file)
+        return pcm;
+    if (info.channels > 0 && info.frames > 0 && info.frames < sf_count_t(1) << 28) {
+        pcm.samples.resize(static_cast<std::size_t>(info.frames * info.channels));
+        const sf_count_t got = sf_readf_short(file, pcm.samples.data(), info.frames);
+        pcm.samples.resize(static_cast<std::size_t>(std::max<sf_count_t>(got, 0) * info.channels));
+        pcm.channels = info.channels;
+        pcm.rate = info.samplerate;
+    }
+    sf_close(file);
+    return pcm;
+}
+
+} // namespace
+
+QStringList OpenJTalkFiles::voiceCandidates(const QString& executableFolder) {
+    const QDir dir(executableFolder);
+    return {dir.filePath(QStringLiteral("voice/") + kVoiceFile),
+            dir.filePath(QStringLiteral(VOICE_INSTALL_RELATIVE "/") + kVoiceFile), kDebianVoice};
+}
+
+OpenJTalkFiles OpenJTalkFiles::find(const QString& executableFolder) {
+    OpenJTalkFiles files;
+    files.program = QStandardPaths::findExecutable(QStringLiteral("open_jtalk"));
+    files.dictionary = kDebianDictionary;
+    const QStringList voices = voiceCandidates(executableFolder);
+    files.voice = voices.front();
+    for (const QString& voice : voices)
+        if (readable(voice)) {
+            files.voice = QFileInfo(voice).canonicalFilePath();
+            break;
+        }
+    return files;
+}
+
+bool OpenJTalkSynthesiser::create(QString& missing) {
+    if (files_.program.isEmpty() || !QFileInfo(files_.program).isExecutable()) {
+        missing = (files_.program.isEmpty() ? QStringLiteral("open_jtalk") : files_.program) +
+                  QStringLiteral(" がありません");
+        return false;
+    }
+    const QString dictionary = QDir(files_.dictionary).filePath(QStringLiteral("sys.dic"));
+    if (!readable(dictionary)) {
+        missing = dictionary + QStringLiteral(" がありません");
+        return false;
+    }
+    if (!readable(files_.voice)) {
+        missing = files_.voice + QStringLiteral(" がありません");
+        return false;
+    }
+    return true;
+}
+
+// The dialog keeps espeak-ng's scales: rate in words per minute (175 normal), pitch 0 .. 100 (50
+// normal) and volume in percent. espeak-ng's Japanese voice measures 8 half-tones lower at pitch 0
+// and 9.5 higher at 100, close to linear in half-tones on each side.
+QStringList OpenJTalkSynthesiser::options(const SpeechSettings& settings) {
+    const double speed = std::clamp(settings.rate / 175.0, 0.25, 4.0);
+    const int fromNormal = settings.pitch - 50;
+    const double halfTones = fromNormal * (fromNormal < 0 ? 8.0 : 9.5) / 50.0;
+    const double gain = settings.volume > 0 ? 20.0 * std::log10(settings.volume / 100.0) : -96.0;
+    return {QStringLiteral("-r"),  QString::number(speed, 'f', 3),
+            QStringLiteral("-fm"), QString::number(halfTones, 'f', 2),
+            QStringLiteral("-g"),  QString::number(gain, 'f', 2)};
+}
+
+bool OpenJTalkSynthesiser::run(const QString& text, const QStringList& extra,
+                               const std::atomic<bool>& cancelled, const QString& folder) const {
+    const QString input = QDir(folder).filePath(QStringLiteral("text.txt"));
+    {
+        QFile file(input);
+        const QByteArray utf8 = text.toUtf8();
+        if (!file.open(QIODevice::WriteOnly) || file.write(utf8) != utf8.size())
+            return false;
+    }
+    QProcess process;
+    process.setProgram(files_.program);
+    process.setArguments(
+        QStringList{QStringLiteral("-x"), files_.dictionary, QStringLiteral("-m"), files_.voice} + extra +
+        QStringList{input});
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start();
+    if (!process.waitForStarted())
+        return false;
+    // Poll so that a cancel ends the process soon.
+    const QDeadlineTimer deadline(kTimeoutMs);
+    while (!process.waitForFinished(20)) {
+        if (cancelled.load() || deadline.hasExpired() || process.state() == QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished();
+            return false;
+        }
+    }
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 && !cancelled.load();
+}
+
+QStringList OpenJTalkSynthesiser::pieces(const QString& text) {
+    QStringList result;
+    const QString whole = text.trimmed();
+    qsizetype begin = 0;
+    while (begin < whole.size()) {
+        // The longest run from begin that fits, then the last good place to cut within it.
+        qsizetype end = begin;
+        qsizetype bytes = 0;
+        while (end < whole.size()) {
+            const char16_t c = whole[end].unicode();
+            const bool pair = QChar::isHighSurrogate(c) && end + 1 < whole.size();
+            const qsizetype more = pair ? 4 : c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+            if (bytes + more > kPieceBytes)
+                break;
+            bytes += more;
+            end += pair ? 2 : 1;
+        }
+        qsizetype cut = end;
+        if (end < whole.size()) {
+            for (const QChar mark : {QChar(u'。'), QChar(u'、')}) {
+                const qsizetype at = whole.lastIndexOf(mark, end - 1);
+                if (at >= begin) {
+                    cut = at + 1;
+                    break;
+                }
+            }
+        }
+        const QString piece = whole.mid(begin, cut - begin).trimmed();
+        if (!piece.isEmpty())
+            result << piece;
+        begin = cut;
+    }
+    return result;
+}
+
+SpeechPcm OpenJTalkSynthesiser::synthesise(const QString& text, const SpeechSettings& settings,
+                                           const std::atomic<bool>& cancelled) {
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return {};
+    const QString wave = folder.filePath(QStringLiteral("speech.wav"));
+    SpeechPcm all;
+    for (const QString& piece : pieces(text)) {
+        if (!run(piece, QStringList{QStringLiteral("-ow"), wave} + options(settings), cancelled,
+                 folder.path()))
+            return {};
+        SpeechPcm pcm = readWave(wave);
+        if (pcm.empty() || (!all.empty() && (pcm.rate != all.rate || pcm.channels != all.channels)))
+            return {};
+        if (all.empty())
+            all = std::move(pcm);
+        else
+            all.samples.insert(all.samples.end(), pcm.samples.begin(), pcm.samples.end());
+    }
+    return all;
+}
+
+QStringList OpenJTalkSynthesiser::phonemes(const QString& text) const {
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return {};
+    const QString trace = folder.filePath(QStringLiteral("trace.txt"));
+    const std::atomic<bool> never{false};
+    if (!run(text, {QStringLiteral("-ot"), trace}, never, folder.path()))
+        return {};
+    QFile file(trace);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    // "[Output label]" lines: start end p1^p2-p3+p4=p5/A:..., p3 being the phoneme itself.
+    QStringList result;
+    bool inLabels = false;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            inLabels = line == QLatin1String("[Output label]");
+            continue;
+        }
+        if (!inLabels || line.isEmpty())
+            continue;
+        const QString label = line.section(QLatin1Char(' '), 2, 2);
+        const qsizetype minus = label.indexOf(QLatin1Char('-'));
+        const qsizetype plus = label.indexOf(QLatin1Char('+'), minus + 1);
+        if (minus >= 0 && plus > minus)
+            result << label.mid(minus + 1, plus - minus - 1);
+    }
+    return result;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QGraphicsScene>
+#include <QImage>
+#include <QObject>
+#include <QRect>
+
+class QGraphicsProxyWidget;
+class QWidget;
+
+// Keeps a 1x image of a widget that is drawn nowhere else, so that its window can show it scaled
+// by whole pixels. The widget lives meanwhile in a graphics scene of its own, off screen, which
+// reports every repaint the widget asks for; each reported area is drawn again into the image.
+class PanelScaler final : public QObject {
+    Q_OBJECT
+public:
+    // Takes the widget out of its parent; the destructor hands it back to the caller, parentless.
+    explicit PanelScaler(QWidget& surface);
+    ~PanelScaler() override;
+
+    const QImage& image() const { return image_; }
+    QWidget& surface() const { return surface_; }
+
+signals:
+    // The area of the image (1x coordinates) that has been drawn again.
+    void changed(const QRect& area);
+
+private:
+    void redraw(const QRect& area);
+
+    QWidget& surface_;
+    QGraphicsScene scene_;
+    QGraphicsProxyWidget* proxy_ = nullptr; // owned by the scene
+    QImage image_;
+};

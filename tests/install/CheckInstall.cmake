@@ -1,0 +1,61 @@
+# Installs the build into a fresh prefix and checks what the install lays out; the desktop entry
+# and the AppStream metadata are validated by their tools where those are installed.
+# cmake -DBUILD_DIR=... -DPREFIX=... -DMODEL=... -DAPP_ID=... -DDATA_NAME=... -P CheckInstall.cmake
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
+                RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "cmake --install failed: ${result}")
+endif()
+
+set(share "${PREFIX}/share")
+set(expected
+    "bin/${MODEL}" "bin/routetool"
+    "share/${DATA_NAME}/samples/1.hy3" "share/${DATA_NAME}/samples/1tp.csv"
+    "share/${DATA_NAME}/samples/sounds/key.wav" "share/${DATA_NAME}/samples/plugins/standard.4SP"
+    "share/applications/${APP_ID}.desktop" "share/metainfo/${APP_ID}.metainfo.xml")
+foreach(size 16 32 48 64 128 256)
+    list(APPEND expected "share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png")
+endforeach()
+foreach(path IN LISTS expected)
+    if(NOT EXISTS "${PREFIX}/${path}")
+        message(FATAL_ERROR "not installed: ${path}")
+    endif()
+endforeach()
+
+# The menu entry starts the installed program in the installed samples.
+file(READ "${share}/applications/${APP_ID}.desktop" entry)
+foreach(line "Exec=${PREFIX}/bin/${MODEL}" "Path=${share}/${DATA_NAME}/samples")
+    string(FIND "${entry}" "${line}\n" at)
+    if(at LESS 0)
+        message(FATAL_ERROR "the desktop entry lacks ${line}")
+    endif()
+endforeach()
+
+find_program(desktop_validate desktop-file-validate)
+if(desktop_validate)
+    execute_process(COMMAND "${desktop_validate}" "${share}/applications/${APP_ID}.desktop"
+                    RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    if(NOT result EQUAL 0 OR out MATCHES "error:|warning:")
+        message(FATAL_ERROR "desktop-file-validate: ${out}")
+    endif()
+else()
+    message(STATUS "desktop-file-validate not installed: entry not validated")
+endif()
+find_program(appstream appstreamcli)
+if(appstream)
+    execute_process(COMMAND "${appstream}" validate --no-net "${share}/metainfo/${APP_ID}.metainfo.xml"
+                    RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "appstreamcli validate: ${out}")
+    endif()
+else()
+    message(STATUS "appstreamcli not installed: metadata not validated")
+endif()
+
+# The installed program runs.
+execute_process(COMMAND "${PREFIX}/bin/${MODEL}" --version RESULT_VARIABLE result OUTPUT_VARIABLE out
+                ERROR_VARIABLE err)
+if(NOT result EQUAL 0 OR NOT out MATCHES "^${MODEL} [0-9]+\\.[0-9]+\\.[0-9]+")
+    message(FATAL_ERROR "${MODEL} --version: ${result} ${out} ${err}")
+endif()

@@ -1,0 +1,80 @@
+#include "SettingsLocation.h"
+#include "FakeApplication.h"
+#include "frmCtl.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A prefix as the install lays it out: bin/ beside share/mz70/samples.
+class SettingsLocationTest : public ::testing::Test {
+protected:
+    QTemporaryDir root;
+    QString bin = root.filePath(QStringLiteral("prefix/bin"));
+    QString config = root.filePath(QStringLiteral("home/.config/mz70/MZ70"));
+
+    void layOutInstall() {
+        ASSERT_TRUE(QDir().mkpath(bin));
+        ASSERT_TRUE(QDir().mkpath(root.filePath(QStringLiteral("prefix/share/mz70/samples"))));
+    }
+};
+
+TEST_F(SettingsLocationTest, ABuildTreeKeepsTheFileBesideTheExecutable) {
+    const QString buildFolder = root.filePath(QStringLiteral("build/src/app"));
+    ASSERT_TRUE(QDir().mkpath(buildFolder));
+    EXPECT_FALSE(SettingsLocation::isInstalledLayout(buildFolder));
+    EXPECT_EQ(SettingsLocation::folderFor(buildFolder, config), buildFolder);
+    EXPECT_FALSE(QDir(config).exists());
+    // A bin/ folder without the installed data beside it is a build tree too.
+    ASSERT_TRUE(QDir().mkpath(bin));
+    EXPECT_EQ(SettingsLocation::folderFor(bin, config), bin);
+}
+
+TEST_F(SettingsLocationTest, AnInstalledProgramUsesTheUsersConfigurationFolder) {
+    layOutInstall();
+    EXPECT_TRUE(SettingsLocation::isInstalledLayout(bin));
+    EXPECT_EQ(SettingsLocation::folderFor(bin, config), config);
+    EXPECT_TRUE(QDir(config).exists()); // ready for the first save
+}
+
+// The executable of an installed program, its settings where the rule puts them.
+class InstalledExecutable final : public ExecutableInfo {
+public:
+    QString bin, config;
+    QString baseName() const override { return QStringLiteral("MZ70"); }
+    QString folder() const override { return bin; }
+    QString settingsFolder() const override { return SettingsLocation::folderFor(bin, config); }
+};
+
+TEST_F(SettingsLocationTest, AnInstalledProgramEndsWithItsFileInTheConfigurationFolderOnly) {
+    layOutInstall();
+    FakePlatform fake;
+    InstalledExecutable executable;
+    executable.bin = bin;
+    executable.config = config;
+    Platform platform{fake.messages, fake.events, fake.clock,  executable,
+                      fake.files,    fake.screen, fake.dialogs};
+    FakeCompanion companion;
+    NullSoundOutput sound;
+    FakeSpeechEngine speech;
+    {
+        Application app(platform, companion, sound, speech);
+        app.start();
+        app.controlPanel().Check2->setChecked(true);
+        fake.messages.answers.push_back(MessageAnswer::Yes);
+        ASSERT_TRUE(app.confirmQuit());
+    }
+    const QString file = QDir(config).filePath(QStringLiteral("MZ70.in4"));
+    ASSERT_TRUE(QFile::exists(file));
+    EXPECT_TRUE(QDir(bin).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    // The next start reads it back from there.
+    Application again(platform, companion, sound, speech);
+    again.start();
+    EXPECT_TRUE(again.controlPanel().Check2->isChecked());
+}
+
+} // namespace

@@ -1,0 +1,123 @@
+#include "BroadcastFile.h"
+#include "Cp932.h"
+#include "Fixtures.h"
+#include "RouteTool.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using RouteTool::Exit;
+
+namespace {
+
+QByteArray readBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// routetool tape csv2tp / tp2csv on real files.
+class TapeCommandsTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString out;
+    QString err;
+
+    Exit run(const QStringList& arguments) {
+        out.clear();
+        err.clear();
+        QTextStream o(&out);
+        QTextStream e(&err);
+        const Exit code = RouteTool::run(arguments, o, e);
+        o.flush();
+        e.flush();
+        return code;
+    }
+    QString path(const QString& name) const { return dir.filePath(name); }
+};
+
+TEST_F(TapeCommandsTest, ConvertsAUtf8CsvToTheBroadcastFileTheSimulatorReadsAndBack) {
+    const QByteArray csv = "\xEF\xBB\xBF"
+                           "このバスは、地球岬団地ゆきです。,0,1\r\n"
+                           "\"次は、市役所前, 東口です。\",1,2\n"
+                           "次は、終点～です。, 1 ,\r\n";
+    writeFile(path("in.csv"), csv);
+    ASSERT_EQ(run({"tape", "csv2tp", path("in.csv"), path("7tp.csv")}), Exit::Ok) << err.toStdString();
+    const QByteArray tp = readBytes(path("7tp.csv"));
+    const auto rows = BroadcastFile::parse(tp);
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 3u);
+    EXPECT_EQ((*rows)[0].Announcement, QStringLiteral("このバスは、地球岬団地ゆきです。"));
+    EXPECT_EQ((*rows)[1].Announcement, QStringLiteral("次は、市役所前, 東口です。"));
+    EXPECT_EQ((*rows)[1].StepFlag, 1);
+    EXPECT_EQ((*rows)[1].SoundFlag, 2);
+    EXPECT_EQ((*rows)[2].SoundFlag, 0);
+    EXPECT_TRUE(tp.startsWith(*Cp932::encode(u"このバスは")));
+    EXPECT_EQ(tp.count("\r\n"), 3);
+
+    ASSERT_EQ(run({"tape", "tp2csv", path("7tp.csv"), path("back.csv")}), Exit::Ok) << err.toStdString();
+    EXPECT_EQ(readBytes(path("back.csv")), QByteArray("\xEF\xBB\xBF"
+                                                      "このバスは、地球岬団地ゆきです。,0,1\r\n"
+                                                      "\"次は、市役所前, 東口です。\",1,2\r\n"
+                                                      "次は、終点～です。,1,0\r\n"));
+}
+
+TEST_F(TapeCommandsTest, TheSampleRoutesConvertBackToTheSameBytes) {
+    for (const char* route : {"1", "2", "3"}) {
+        const QString sample = QStringLiteral(SAMPLES_DIR "/%1tp.csv").arg(route);
+        ASSERT_EQ(run({"tape", "tp2csv", sample, path("s.csv")}), Exit::Ok) << err.toStdString();
+        ASSERT_EQ(run({"tape", "csv2tp", path("s.csv"), path("stp.csv")}), Exit::Ok) << err.toStdString();
+        EXPECT_EQ(readBytes(path("stp.csv")), readBytes(sample)) << route;
+    }
+}
+
+TEST_F(TapeCommandsTest, BadLinesAreListedByNumberAndNothingIsWritten) {
+    writeFile(path("in.csv"), "よい,1,1\r\n"
+                              "次は、駅前, 東口です。,1,1\r\n"
+                              "みじかい,1\r\n"
+                              "はた,x,1\r\n"
+                              "おと,1,99999\r\n"
+                              "韓국,0,0\r\n"
+                              "\xff\xfe,0,0\r\n");
+    writeFile(path("out.csv"), "old");
+    EXPECT_EQ(run({"tape", "csv2tp", path("in.csv"), path("out.csv")}), Exit::Data);
+    const QString in = path("in.csv");
+    for (const char* expected :
+         {":2: 4 fields", ":3: 2 fields", ":4: step flag \"x\"", ":5: sound flag \"99999\"",
+          ":6: \"국\" has no code page 932 form", ":7: the text is not in the file's encoding"})
+        EXPECT_TRUE(err.contains(in + QString::fromUtf8(expected))) << expected << "\n" << err.toStdString();
+    EXPECT_FALSE(err.contains(in + ":1:"));
+    EXPECT_EQ(readBytes(path("out.csv")), "old");
+}
+
+TEST_F(TapeCommandsTest, ReportsMissingEmptyAndBrokenInputs) {
+    struct Case {
+        const char* command;
+        const char* bytes; // null: no file
+        Exit exit;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"csv2tp", nullptr, Exit::Input, "in.csv: "},
+        {"tp2csv", nullptr, Exit::Input, "in.csv: "},
+        {"csv2tp", "", Exit::Data, "no announcement lines"},
+        {"tp2csv", "", Exit::Input, "holds no announcements"},
+        {"csv2tp", "\"open,1,1\r\n", Exit::Data, "in.csv: "},
+        {"tp2csv", "a,1\r\n", Exit::Input, "in.csv:1: 2 fields"},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(path("in.csv"));
+        if (c.bytes)
+            writeFile(path("in.csv"), c.bytes);
+        EXPECT_EQ(run({"tape", c.command, path("in.csv"), path("out.csv")}), c.exit) << c.command;
+        EXPECT_TRUE(err.contains(QString::fromUtf8(c.message))) << c.command << ": " << err.toStdString();
+        EXPECT_FALSE(QFile::exists(path("out.csv")));
+    }
+    EXPECT_EQ(run({"tape", "csv2tp", path("in.csv")}), Exit::Usage);
+    EXPECT_EQ(run({"tape"}), Exit::Usage);
+    EXPECT_EQ(run({"tape", "mp3", "a", "b"}), Exit::Usage);
+    ASSERT_EQ(run({"--help"}), Exit::Ok);
+    EXPECT_TRUE(out.contains("tape csv2tp"));
+}
+
+} // namespace

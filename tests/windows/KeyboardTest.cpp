@@ -1,0 +1,195 @@
+#include "DigitList.h"
+#include "FakeApplication.h"
+#include "Form1.h"
+#include "KeyboardShortcuts.h"
+#include "frmCtl.h"
+#include "frmOption.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+enum class Target { Panel, ControlPanel };
+
+// The sample routes, set through the keys as a user would: R 1 S 1 Enter.
+class KeyboardTest : public FakeApplicationTest {
+protected:
+    frmCtl& ctl = app.controlPanel();
+    std::vector<QAbstractButton*> pressed;
+
+    void SetUp() override {
+        app.options().Text2Box[0]->setText(QStringLiteral(SAMPLES_DIR));
+        app.options().Text2Box[1]->setText(QStringLiteral(SAMPLES_DIR));
+        app.start();
+        for (QAbstractButton* button : ctl.findChildren<QAbstractButton*>())
+            QObject::connect(button, &QAbstractButton::clicked, button,
+                             [this, button] { pressed.push_back(button); });
+    }
+
+    QWidget& window(Target target) {
+        return target == Target::Panel ? static_cast<QWidget&>(app.panel()) : static_cast<QWidget&>(ctl);
+    }
+    void type(Target target, std::initializer_list<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys) {
+        QWidget& w = window(target);
+        QApplication::setActiveWindow(&w);
+        for (const auto& [key, modifiers] : keys)
+            QTest::keyClick(&w, key, modifiers);
+    }
+    void setRouteOne(Target target) {
+        type(target,
+             {{Qt::Key_R, {}}, {Qt::Key_1, {}}, {Qt::Key_S, {}}, {Qt::Key_1, {}}, {Qt::Key_Return, {}}});
+    }
+};
+
+TEST_F(KeyboardTest, RouteSetAndStepsFromEitherWindow) {
+    setRouteOne(Target::ControlPanel);
+    EXPECT_EQ(ctl.Label2[0]->text(), QStringLiteral("1"));
+    ASSERT_EQ(app.route().CurrentStop, 0);
+    type(Target::ControlPanel, {{Qt::Key_Right, {}}, {Qt::Key_Right, {}}});
+    EXPECT_EQ(app.route().CurrentStop, 2); // stop 3
+    type(Target::Panel, {{Qt::Key_Space, {}}, {Qt::Key_PageUp, {}}, {Qt::Key_PageUp, {}}});
+    EXPECT_EQ(app.route().CurrentStop, 1);
+    type(Target::Panel, {{Qt::Key_PageDown, {}}, {Qt::Key_Left, {}}});
+    EXPECT_EQ(app.route().CurrentStop, 1);
+}
+
+struct KeyCase {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    std::function<QAbstractButton*(frmCtl&)> control;
+};
+
+class KeyTableTest : public KeyboardTest,
+                     public ::testing::WithParamInterface<std::tuple<KeyCase, Target>> {};
+
+TEST_P(KeyTableTest, EachKeyPressesItsControlOnce) {
+    const auto& [c, target] = GetParam();
+    setRouteOne(Target::ControlPanel);
+    pressed.clear();
+    type(target, {{c.key, c.modifiers}});
+    ASSERT_EQ(pressed.size(), 1u) << c.name;
+    EXPECT_EQ(pressed.front(), c.control(ctl)) << c.name;
+}
+
+const KeyCase kKeys[] = {
+    {"0", Qt::Key_0, {}, [](frmCtl& c) { return c.CommandButton1[0]; }},
+    {"7", Qt::Key_7, {}, [](frmCtl& c) { return c.CommandButton1[7]; }},
+    {"keypad 9", Qt::Key_9, Qt::KeypadModifier, [](frmCtl& c) { return c.CommandButton1[9]; }},
+    {"R", Qt::Key_R, {}, [](frmCtl& c) { return c.CommandButton1[10]; }},
+    {"S", Qt::Key_S, {}, [](frmCtl& c) { return c.CommandButton1[11]; }},
+    {"Return", Qt::Key_Return, {}, [](frmCtl& c) { return c.Command1[1]; }},
+    {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, [](frmCtl& c) { return c.Command1[1]; }},
+    {"Right", Qt::Key_Right, {}, [](frmCtl& c) { return c.Command2[1]; }},
+    {"Space", Qt::Key_Space, {}, [](frmCtl& c) { return c.Command2[1]; }},
+    {"PageDown", Qt::Key_PageDown, {}, [](frmCtl& c) { return c.Command2[1]; }},
+    {"Left", Qt::Key_Left, {}, [](frmCtl& c) { return c.Command2[0]; }},
+    {"PageUp", Qt::Key_PageUp, {}, [](frmCtl& c) { return c.Command2[0]; }},
+    {"N", Qt::Key_N, {}, [](frmCtl& c) { return c.Check2; }},
+    {"D", Qt::Key_D, {}, [](frmCtl& c) { return c.Check1; }},
+    {"T", Qt::Key_T, {}, [](frmCtl& c) { return c.cmdTapeNext; }},
+    {"Shift+T", Qt::Key_T, Qt::ShiftModifier, [](frmCtl& c) { return c.cmdTapeBack; }},
+    {"Esc", Qt::Key_Escape, {}, [](frmCtl& c) { return c.cmdTapeStop; }},
+    {"B", Qt::Key_B, {}, [](frmCtl& c) { return c.Option4[1]; }},
+};
+
+INSTANTIATE_TEST_SUITE_P(BothWindows, KeyTableTest,
+                         ::testing::Combine(::testing::ValuesIn(kKeys),
+                                            ::testing::Values(Target::Panel, Target::ControlPanel)),
+                         [](const auto& info) {
+                             std::string name = std::get<0>(info.param).name;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
+                                     ch = '_';
+                             return name + (std::get<1>(info.param) == Target::Panel ? "_Panel" : "_Ctl");
+                         });
+
+// A list, bar or drop-down list with the focus does not keep the keys for itself.
+TEST_F(KeyboardTest, KeysReachTheirControlsWhateverHasTheFocus) {
+    setRouteOne(Target::ControlPanel);
+    const std::array<QWidget*, 4> focusable{ctl.List2[0], ctl.HScroll1[0], ctl.Combo1, ctl.Command4};
+    for (QWidget* focus : focusable) {
+        const int before = app.route().CurrentStop;
+        QApplication::setActiveWindow(&ctl);
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_Right);
+        EXPECT_EQ(app.route().CurrentStop, before + 1) << focus->metaObject()->className();
+    }
+    EXPECT_EQ(ctl.HScroll1[0]->value(), 1);
+}
+
+TEST_F(KeyboardTest, DisabledControlsAreNotPressed) {
+    // Before any route the step keys do nothing; with 表示消去 on, entry and steps are locked.
+    type(Target::Panel, {{Qt::Key_Right, {}}, {Qt::Key_Left, {}}, {Qt::Key_D, {}}});
+    EXPECT_TRUE(pressed.empty());
+    setRouteOne(Target::Panel);
+    type(Target::Panel, {{Qt::Key_D, {}}});
+    ASSERT_TRUE(ctl.Check1->isChecked());
+    pressed.clear();
+    type(Target::ControlPanel, {{Qt::Key_Right, {}},
+                                {Qt::Key_R, {}},
+                                {Qt::Key_5, {}},
+                                {Qt::Key_Return, {}},
+                                {Qt::Key_N, {}},
+                                {Qt::Key_T, {}}});
+    EXPECT_TRUE(pressed.empty());
+    EXPECT_EQ(app.route().CurrentStop, 0);
+    type(Target::ControlPanel, {{Qt::Key_D, {}}});
+    EXPECT_FALSE(ctl.Check1->isChecked());
+}
+
+TEST_F(KeyboardTest, TheEntryKeysFollowTheFrameInFront) {
+    ctl.Frame1_DblClick(1); // the digit lists in front
+    pressed.clear();
+    type(Target::ControlPanel, {{Qt::Key_R, {}}, {Qt::Key_3, {}}, {Qt::Key_Return, {}}});
+    ASSERT_EQ(pressed.size(), 1u);
+    EXPECT_EQ(pressed.front(), ctl.Command1[0]);
+    EXPECT_TRUE(ctl.Label2[0]->text().isEmpty());
+    // The digits are left to the list that has the focus.
+    ctl.List2[4]->setFocus();
+    QTest::keyClick(ctl.List2[4], Qt::Key_7);
+    EXPECT_EQ(ctl.List2[4]->currentRow(), 7);
+    ctl.Frame1_DblClick(0); // the keypad in front again
+    type(Target::ControlPanel, {{Qt::Key_R, {}}, {Qt::Key_4, {}}});
+    EXPECT_EQ(ctl.Label2[0]->text(), QStringLiteral("4"));
+}
+
+TEST_F(KeyboardTest, BacklightKeyCyclesAndToolTipsNameTheKeys) {
+    type(Target::Panel, {{Qt::Key_B, {}}, {Qt::Key_B, {}}});
+    EXPECT_TRUE(ctl.Option4[2]->isChecked());
+    type(Target::Panel, {{Qt::Key_B, {}}});
+    EXPECT_TRUE(ctl.Option4[0]->isChecked());
+    EXPECT_TRUE(ctl.Command2[1]->toolTip().contains(QStringLiteral("PgDown")) ||
+                ctl.Command2[1]->toolTip().contains(QStringLiteral("Page Down")))
+        << ctl.Command2[1]->toolTip().toStdString();
+    EXPECT_TRUE(ctl.Check4->toolTip().startsWith(QStringLiteral("整理券プレビューを開きます")));
+}
+
+TEST_F(KeyboardTest, NoKeyReachesTheWindowsWhileADialogIsOpen) {
+    bool dialogSawKeys = false;
+    fake.dialogs.answer = [&](QDialog& dialog) {
+        QApplication::setActiveWindow(&dialog);
+        pressed.clear();
+        QTest::keyClick(&dialog, Qt::Key_B);
+        QTest::keyClick(&dialog, Qt::Key_R);
+        dialogSawKeys = true;
+        return 0;
+    };
+    QTest::mouseClick(ctl.Command4, Qt::LeftButton);
+    ASSERT_TRUE(dialogSawKeys);
+    EXPECT_TRUE(ctl.Option4[0]->isChecked());
+    EXPECT_TRUE(ctl.Label2[0]->text().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,241 @@
+#include "CommandLine.h"
+#include "FakeApplication.h"
+#include "Form1.h"
+#include "PanelLayout.h"
+#include "QDegit.h"
+#include "ScreenFit.h"
+#include "frmCtl.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QGraphicsProxyWidget>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class PanelZoomTest : public FakeApplicationTest {
+protected:
+    Form1& panel = app.panel();
+
+    void SetUp() override {
+        app.start();
+        // Something lit on the panel, so that the comparison sees digits and labels.
+        for (int i = 1; i <= 70; ++i)
+            panel.Degit[static_cast<std::size_t>(i)]->setValue(i * 37);
+        QApplication::processEvents();
+    }
+    QImage shown() {
+        // A label repaints a turn of the loop after the panel moves into the scaler.
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        return panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+};
+
+// Each pixel of the zoomed window is the 1x pixel it covers: dots stay square, nothing is smoothed.
+void expectScaledCopy(const QImage& zoomed, const QImage& one, int zoom, QPoint offset = {}) {
+    ASSERT_GE(zoomed.width(), offset.x() + one.width() * zoom);
+    ASSERT_GE(zoomed.height(), offset.y() + one.height() * zoom);
+    int wrong = 0;
+    for (int y = 0; y < one.height() * zoom; ++y)
+        for (int x = 0; x < one.width() * zoom; ++x)
+            if (zoomed.pixel(offset.x() + x, offset.y() + y) != one.pixel(x / zoom, y / zoom)) {
+                if (wrong == 0)
+                    ADD_FAILURE() << "at " << x << "," << y << " " << std::hex
+                                  << zoomed.pixel(offset.x() + x, offset.y() + y) << " vs "
+                                  << one.pixel(x / zoom, y / zoom);
+                ++wrong;
+            }
+    EXPECT_EQ(wrong, 0) << "zoom " << zoom;
+}
+
+TEST_F(PanelZoomTest, AZoomedPanelIsTheOneTimesPictureScaledPixelForPixel) {
+    const QImage one = shown();
+    ASSERT_EQ(one.size(), QSize(755, 307));
+    for (int zoom : {2, 4, 3}) {
+        app.setPanelZoom(zoom);
+        EXPECT_EQ(panel.size(), QSize(755 * zoom, 307 * zoom));
+        expectScaledCopy(shown(), one, zoom);
+    }
+    // A change at 1x shows scaled at once.
+    app.setPanelZoom(2);
+    panel.Degit[1]->setValue(8888);
+    panel.lblSeiriNum[5]->setText(QStringLiteral("99"));
+    const QImage zoomed = shown();
+    app.setPanelZoom(1);
+    const QImage changed = shown();
+    EXPECT_NE(changed, one);
+    expectScaledCopy(zoomed, changed, 2);
+    EXPECT_EQ(panel.size(), QSize(755, 307));
+}
+
+TEST_F(PanelZoomTest, ZoomStaysWithinOneToFour) {
+    app.setPanelZoom(9);
+    EXPECT_EQ(panel.zoom(), 4);
+    app.setPanelZoom(0);
+    EXPECT_EQ(panel.zoom(), 1);
+}
+
+TEST_F(PanelZoomTest, TheWindowShapeScalesWithTheZoom) {
+    app.setPanelZoom(3);
+    const QRegion mask = panel.mask();
+    for (QPoint cut : {QPoint(0, 0), QPoint(2, 2), QPoint(3 * 755 - 1, 0), QPoint(0, 3 * 307 - 1),
+                       QPoint(3 * 755 - 3, 3 * 307 - 3)})
+        EXPECT_FALSE(mask.contains(cut)) << cut.x() << "," << cut.y();
+    for (QPoint kept : {QPoint(3, 0), QPoint(0, 3), QPoint(3 * 755 - 4, 3 * 307 - 1), QPoint(1000, 500)})
+        EXPECT_TRUE(mask.contains(kept)) << kept.x() << "," << kept.y();
+}
+
+TEST_F(PanelZoomTest, ADoubleClickOnAZoomedCellOpensThatDigitsSettings) {
+    app.setPanelZoom(2);
+    companion.dlg100Result = 1;
+    companion.dlg100Values = std::array<qint16, 3>{0, 0, 1};
+    const QRect cell = PanelLayout::kDigits[23]; // row 3, column 3
+    QTest::mouseDClick(&panel, Qt::LeftButton, {}, (cell.topLeft() + QPoint(3, 3)) * 2);
+    ASSERT_EQ(companion.dlg100Calls.size(), 1u);
+    EXPECT_EQ(companion.dlg100Calls.front().owner, panel.Degit[23]);
+    EXPECT_EQ(panel.Degit[70]->FillZero(), 1); // copied to all
+    // Beside the cells nothing opens.
+    QTest::mouseDClick(&panel, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseDClick(&panel, Qt::LeftButton, {}, (cell.topLeft() - QPoint(1, 1)) * 2);
+    EXPECT_EQ(companion.dlg100Calls.size(), 1u);
+    EXPECT_EQ(panel.toPanel(QPoint(301, 99)), QPoint(150, 49));
+}
+
+TEST_F(PanelZoomTest, ADigitsDialogIsAWindowOnTheScreenWhileZoomed) {
+    app.setPanelZoom(2);
+    QDialog dialog(panel.Degit[23]);
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.graphicsProxyWidget(), nullptr);
+    EXPECT_TRUE(dialog.isWindow());
+    EXPECT_FALSE(dialog.testAttribute(Qt::WA_DontShowOnScreen));
+}
+
+TEST_F(PanelZoomTest, ZoomKeysChangeTheZoomAndTheLastOneIsRemembered) {
+    QTemporaryDir dir;
+    QSettings preferences(dir.filePath(QStringLiteral("prefs.conf")), QSettings::IniFormat);
+    app.setPreferences(&preferences);
+    QApplication::setActiveWindow(&panel);
+    QTest::keyClick(&panel, Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(&panel, Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_EQ(panel.zoom(), 3);
+    QTest::keyClick(&app.controlPanel(), Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(panel.zoom(), 2);
+    EXPECT_EQ(preferences.value(QStringLiteral("panel/zoom")).toInt(), 2);
+
+    FakePlatform fake2;
+    Application again{fake2.platform, companion, sound, speech};
+    again.setPreferences(&preferences);
+    again.start();
+    EXPECT_EQ(again.panel().size(), QSize(1510, 614));
+    QApplication::setActiveWindow(&again.panel());
+    QTest::keyClick(&again.panel(), Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(again.panel().zoom(), 1);
+    EXPECT_EQ(preferences.value(QStringLiteral("panel/zoom")).toInt(), 1);
+}
+
+TEST_F(PanelZoomTest, TheCommandLineZoomWinsOverTheRememberedOne) {
+    QTemporaryDir dir;
+    QSettings preferences(dir.filePath(QStringLiteral("prefs.conf")), QSettings::IniFormat);
+    preferences.setValue(QStringLiteral("panel/zoom"), 3);
+    FakePlatform fake2;
+    Application again{fake2.platform, companion, sound, speech};
+    again.setPreferences(&preferences);
+    again.setStartOptions({2, false, std::nullopt});
+    again.start();
+    EXPECT_EQ(again.panel().size(), QSize(1510, 614));
+}
+
+TEST_F(PanelZoomTest, FullScreenFitsTheLargestWholeZoomCentredOnBlack) {
+    const QImage one = shown();
+    app.setPanelZoom(2);
+    const QPoint before = panel.pos();
+    QApplication::setActiveWindow(&panel);
+    QTest::keyClick(&panel, Qt::Key_F11);
+    ASSERT_TRUE(panel.isFullScreenMode());
+    EXPECT_EQ(panel.windowedPlace(), before); // what the settings file keeps
+    QApplication::processEvents();
+    const QSize screen = panel.size();
+    const int fit = std::max(1, std::min(screen.width() / 755, screen.height() / 307));
+    const QPoint offset((screen.width() - 755 * fit) / 2, (screen.height() - 307 * fit) / 2);
+    const QImage full = shown();
+    expectScaledCopy(full, one, fit, offset);
+    if (offset.x() > 0) {
+        EXPECT_EQ(QColor(full.pixel(offset.x() - 1, offset.y())), QColor(Qt::black));
+    }
+    // Esc leaves full screen (and stops no tape); the zoom and place come back.
+    QTest::keyClick(&app.controlPanel(), Qt::Key_Escape);
+    EXPECT_FALSE(panel.isFullScreenMode());
+    EXPECT_EQ(panel.size(), QSize(1510, 614));
+    EXPECT_EQ(panel.pos(), before);
+}
+
+TEST_F(PanelZoomTest, WindowsAreKeptOnTheAvailableArea) {
+    frmCtl& ctl = app.controlPanel();
+    fake.screen.available = QRect(0, 0, 1920, 1040); // a task bar below
+    ctl.move(1700, 1000);
+    ctl.Check4->click(); // the preview half opens
+    const QRect frame = ctl.frameGeometry();
+    EXPECT_LE(frame.right(), 1919);
+    EXPECT_LE(frame.bottom(), 1039);
+
+    FakePlatform fake2;
+    fake2.screen.available = QRect(0, 0, 1920, 1040);
+    Application again{fake2.platform, companion, sound, speech};
+    again.start();
+    EXPECT_EQ(again.controlPanel().frameGeometry().bottom(), 1039);
+    EXPECT_EQ(again.controlPanel().frameGeometry().right(), 1919);
+}
+
+TEST(ScreenFit, AWindowIsMovedBackByWhatRunsPastTheArea) {
+    const QRect area(0, 0, 1000, 800);
+    EXPECT_EQ(keptWithin(QRect(100, 100, 300, 200), area), QPoint(100, 100));
+    EXPECT_EQ(keptWithin(QRect(900, 700, 300, 200), area), QPoint(700, 600));
+    EXPECT_EQ(keptWithin(QRect(-50, -10, 300, 200), area), QPoint(0, 0));
+    EXPECT_EQ(keptWithin(QRect(500, 0, 1200, 200), area), QPoint(0, 0)); // too wide: left edge shows
+    EXPECT_EQ(keptWithin(QRect(1100, 900, 300, 200), QRect(1000, 0, 800, 600)), QPoint(1100, 400));
+}
+
+struct ArgsCase {
+    QStringList args;
+    bool ok;
+    std::optional<int> zoom;
+    bool fullScreen;
+    std::optional<int> screen;
+};
+
+TEST(CommandLineTest, OptionsAndTheirErrors) {
+    const ArgsCase cases[] = {
+        {{}, true, std::nullopt, false, std::nullopt},
+        {{"--zoom", "2"}, true, 2, false, std::nullopt},
+        {{"--zoom=4", "--fullscreen", "--screen", "2"}, true, 4, true, 1},
+        {{"--fullscreen"}, true, std::nullopt, true, std::nullopt},
+        {{"--zoom", "5"}, false, std::nullopt, false, std::nullopt},
+        {{"--zoom", "0"}, false, std::nullopt, false, std::nullopt},
+        {{"--zoom", "x"}, false, std::nullopt, false, std::nullopt},
+        {{"--zoom"}, false, std::nullopt, false, std::nullopt},
+        {{"--screen", "0"}, false, std::nullopt, false, std::nullopt},
+        {{"--bogus"}, false, std::nullopt, false, std::nullopt},
+        {{"stray"}, false, std::nullopt, false, std::nullopt},
+    };
+    for (const ArgsCase& c : cases) {
+        CommandLine line;
+        const QString joined = c.args.join(' ');
+        ASSERT_EQ(line.parse(QStringList{QStringLiteral("MZ70")} + c.args), c.ok) << joined.toStdString();
+        if (!c.ok) {
+            EXPECT_FALSE(line.errorText().isEmpty()) << joined.toStdString();
+            continue;
+        }
+        EXPECT_EQ(line.options().zoom, c.zoom) << joined.toStdString();
+        EXPECT_EQ(line.options().fullScreen, c.fullScreen) << joined.toStdString();
+        EXPECT_EQ(line.options().screen, c.screen) << joined.toStdString();
+    }
+}
+
+} // namespace
