@@ -80,15 +80,13 @@ protected:
     // A click as the mouse gives it, or the control's own accessible action as assistive tools
     // give it.
     void press(QAbstractButton* button) {
-        if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(button);
-            !a || a->text(QAccessible::Name).isEmpty())
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+        if (!accessible || accessible->text(QAccessible::Name).isEmpty())
             unnamed.insert(button->objectName().isEmpty() ? button->text() : button->objectName());
-        if (button->isCheckable() && chance(30)) {
-            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
-            if (accessible && accessible->actionInterface() && button->isEnabled()) {
-                accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-                return;
-            }
+        if (button->isCheckable() && button->isEnabled() && accessible && accessible->actionInterface() &&
+            chance(30)) {
+            accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+            return;
         }
         QTest::mouseClick(button, Qt::LeftButton);
     }
