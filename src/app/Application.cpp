@@ -9,6 +9,8 @@
 #include "DegitFaces.h"
 #include "Form1.h"
 #include "GlyphFaces.h"
+#include "GtfsImportDialog.h"
+#include "HandsFree.h"
 #include "IniIo.h"
 #include "KeyboardShortcuts.h"
 #include "Platform.h"
@@ -126,6 +128,16 @@ Application::Application(Platform& platform, Companion& companion, SoundOutput& 
     backlight_ = std::make_unique<Backlight>(*frmOption_, *form1_, platform_.messages);
     iniIo_ = std::make_unique<IniIo>(platform_, *frmOption_, *form1_, *frmCtl_, *backlight_);
     frmOption_->setOkHandler([this] { SetProp(*frmOption_, *form1_, *frmCtl_, *backlight_); });
+    // An imported route is set as 系統 N 区間 1 リセット sets it.
+    frmOption_->setGtfsImportHandler([this] {
+        GtfsImportDialog dialog(
+            platform_.messages, companion_, frmOption_->Text2(0), frmOption_->Text2(1),
+            [this](int n) {
+                routeEntry_->onReset({QString::number(n), QStringLiteral("1")});
+            },
+            frmOption_.get());
+        platform_.dialogs.exec(dialog);
+    });
     // Any change of state selects the backlight, not only a click (the accessibility action too).
     for (std::size_t i = 0; i < frmCtl_->Option4.size(); ++i)
         QObject::connect(frmCtl_->Option4[i], &QPushButton::toggled, frmCtl_.get(), [this, i](bool on) {
@@ -146,7 +158,11 @@ Application::Application(Platform& platform, Companion& companion, SoundOutput& 
         KeyboardShortcuts::PanelActions{[this] { toggleFullScreen(); }, [this] { return leaveFullScreen(); },
                                         [this] { setPanelZoom(form1_->zoom() + 1); },
                                         [this] { setPanelZoom(form1_->zoom() - 1); },
-                                        [this] { setPanelZoom(1); }});
+                                        [this] { setPanelZoom(1); },
+                                        [this] {
+                                            if (handsFree_)
+                                                handsFree_->autoRun().toggle();
+                                        }});
 }
 
 Application::~Application() = default;
@@ -225,6 +241,8 @@ void Application::start() {
     form1_->show();
     if (startOptions_.fullScreen)
         toggleFullScreen();
+    handsFree_ = std::make_unique<HandsFree>(*this, *timers_);
+    handsFree_->begin(startOptions_, std::move(scene_));
 }
 
 namespace {
@@ -240,12 +258,12 @@ void Application::applyStartSize() {
     keepOnScreen(*frmCtl_);
 }
 
-void Application::setPanelZoom(int zoom) {
+void Application::setPanelZoom(int zoom, ZoomKept kept) {
     if (form1_->isFullScreenMode())
         return; // full screen fits itself
     form1_->setZoom(zoom);
     keepOnScreen(*form1_);
-    if (preferences_)
+    if (preferences_ && kept == ZoomKept::Remembered)
         preferences_->setValue(kZoomKey, form1_->zoom());
 }
 
@@ -307,6 +325,11 @@ bool Application::confirmQuit() {
                                                          MessageIcon::Question, MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes)
         return false;
+    endProgram();
+    return true;
+}
+
+void Application::endProgram() {
     bridge_->SetChimei(QString());
     form1_->DeleteRgn();
     sound_.CloseAllSnd();
@@ -314,5 +337,4 @@ bool Application::confirmQuit() {
     iniIo_->SaveIni();
     // exit(), not quit(): quit() first asks every window to close, and the panel window refuses.
     QCoreApplication::exit(0);
-    return true;
 }

@@ -4,19 +4,23 @@
 #include "DataIo.h"
 #include "MixerSoundPlayer.h"
 #include "Ports.h"
+#include "QtOneShotTimer.h"
 #include "RouteEntry.h"
 #include "RouteReset.h"
 #include "RouteState.h"
+#include "SceneScript.h"
 #include "SpeechTape.h"
 #include "StopDisplay.h"
 
 #include <memory>
+#include <vector>
 
 class QSettings;
 class QWidget;
 class Backlight;
 class Companion;
 class Form1;
+class HandsFree;
 class IniIo;
 class KeyboardShortcuts;
 class SoundOutput;
@@ -38,16 +42,23 @@ public:
     // The close reaction of the control panel: asks, and on Yes shuts down in order and ends the
     // event loop.
     bool confirmQuit();
+    // The end of the program as はい gives it, without the question.
+    void endProgram();
 
     // The text of the version box (Command8).
     QString versionText() const;
 
     // How the panel window starts (zoom, full screen), set before start().
     void setStartOptions(const StartOptions& options) { startOptions_ = options; }
+    // The timers of the hands-free runs (real ones unless a test sets its own), set before start().
+    void setTimers(Timers& timers) { timers_ = &timers; }
+    // A scene to play once started.
+    void setScene(std::vector<Scene::Line> lines) { scene_ = std::move(lines); }
     // The user's own preferences (the zoom), beside the settings file; none in most tests.
     void setPreferences(QSettings* preferences) { preferences_ = preferences; }
-    // The panel window's zoom, kept in the preferences.
-    void setPanelZoom(int zoom);
+    // The panel window's zoom, kept in the preferences unless a scene sets it for itself.
+    enum class ZoomKept { Remembered, ForThisRun };
+    void setPanelZoom(int zoom, ZoomKept kept = ZoomKept::Remembered);
     void toggleFullScreen();
 
     Form1& panel() { return *form1_; }
@@ -57,6 +68,9 @@ public:
     RouteState& route() { return route_; }
     StopDisplay& stops() { return *stops_; }
     SpeechTape& tape() { return *tape_; }
+    Platform& platform() { return platform_; }
+    // The hands-free runs; there from start() on.
+    HandsFree& handsFree() { return *handsFree_; }
 
 private:
     class PanelBridge;
@@ -89,5 +103,9 @@ private:
     std::unique_ptr<IniIo> iniIo_;
     StartOptions startOptions_;
     QSettings* preferences_ = nullptr;
+    QtTimers realTimers_;
+    Timers* timers_ = &realTimers_;
+    std::vector<Scene::Line> scene_;
+    std::unique_ptr<HandsFree> handsFree_;
     std::unique_ptr<KeyboardShortcuts> keys_; // last: its shortcuts go before the windows
 };

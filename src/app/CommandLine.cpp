@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include <algorithm>
+
 namespace {
 
 // A whole number within [low, high], else nothing.
@@ -11,6 +13,21 @@ std::optional<int> numberIn(const QString& text, int low, int high) {
     return value;
 }
 
+// A number above 0 and at most high, decimals allowed, else nothing.
+std::optional<double> positiveUpTo(const QString& text, double high) {
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok || !(value > 0) || value > high)
+        return std::nullopt;
+    return value;
+}
+
+bool digitsUpTo(const QString& text, int longest) {
+    if (text.isEmpty() || text.size() > longest)
+        return false;
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
 } // namespace
 
 CommandLine::CommandLine()
@@ -20,11 +37,26 @@ CommandLine::CommandLine()
       fullScreen_(QStringLiteral("fullscreen"), QStringLiteral("Shows the panel on the whole screen.")),
       screen_(QStringLiteral("screen"),
               QStringLiteral("The screen for the full-screen panel: 1 is the first screen."),
-              QStringLiteral("N")) {
+              QStringLiteral("N")),
+      route_(QStringLiteral("route"),
+             QStringLiteral("Sets route N at start, as 系統 N 区間 M リセット would."), QStringLiteral("N")),
+      section_(QStringLiteral("section"), QStringLiteral("The section of --route (1 when not given)."),
+               QStringLiteral("M")),
+      auto_(QStringLiteral("auto"), QStringLiteral("Starts the auto run (自動運行): every stop in turn.")),
+      interval_(QStringLiteral("interval"),
+                QStringLiteral("Seconds between the stops of the auto run (8 when not given)."),
+                QStringLiteral("SECONDS")),
+      timeScale_(QStringLiteral("time-scale"),
+                 QStringLiteral("Runs an imported route's own stop times K times faster."),
+                 QStringLiteral("K")),
+      script_(QStringLiteral("script"), QStringLiteral("Plays the scene file FILE (see docs/scenes.md)."),
+              QStringLiteral("FILE")) {
     parser_.setApplicationDescription(QStringLiteral("Fare display simulator of a route bus."));
     parser_.addOption(zoom_);
     parser_.addOption(fullScreen_);
     parser_.addOption(screen_);
+    for (const QCommandLineOption* option : {&route_, &section_, &auto_, &interval_, &timeScale_, &script_})
+        parser_.addOption(*option);
 }
 
 bool CommandLine::parse(const QStringList& arguments) {
@@ -56,6 +88,43 @@ bool CommandLine::parse(const QStringList& arguments) {
         }
         options_.screen = *screen - 1;
     }
+    return parseHandsFree();
+}
+
+bool CommandLine::parseHandsFree() {
+    if (parser_.isSet(route_)) {
+        options_.route = parser_.value(route_);
+        options_.section = parser_.isSet(section_) ? parser_.value(section_) : QStringLiteral("1");
+        if (!digitsUpTo(options_.route, 5)) {
+            error_ = QStringLiteral("--route takes 1 to 5 digits, not \"%1\".").arg(options_.route);
+            return false;
+        }
+        if (!digitsUpTo(options_.section, 3)) {
+            error_ = QStringLiteral("--section takes 1 to 3 digits, not \"%1\".").arg(options_.section);
+            return false;
+        }
+    } else if (parser_.isSet(section_)) {
+        error_ = QStringLiteral("--section needs --route.");
+        return false;
+    }
+    options_.autoRun = parser_.isSet(auto_);
+    if (parser_.isSet(interval_)) {
+        options_.intervalSeconds = positiveUpTo(parser_.value(interval_), 24 * 60 * 60);
+        if (!options_.intervalSeconds) {
+            error_ = QStringLiteral("--interval takes a number of seconds above 0, not \"%1\".")
+                         .arg(parser_.value(interval_));
+            return false;
+        }
+    }
+    if (parser_.isSet(timeScale_)) {
+        options_.timeScale = positiveUpTo(parser_.value(timeScale_), 1000);
+        if (!options_.timeScale) {
+            error_ = QStringLiteral("--time-scale takes a number above 0 up to 1000, not \"%1\".")
+                         .arg(parser_.value(timeScale_));
+            return false;
+        }
+    }
+    options_.script = parser_.value(script_);
     return true;
 }
 

@@ -11,6 +11,14 @@ struct StartOptions {
     std::optional<int> zoom; // 1..4
     bool fullScreen = false;
     std::optional<int> screen; // index into the screens, 0 = the first
+    // Hands-free runs: a route set at start as 系統 N 区間 M リセット would, the auto run and its
+    // timing, and a scene file to play.
+    QString route;   // digits as keyed; empty: none
+    QString section; // digits as keyed
+    bool autoRun = false;
+    std::optional<double> intervalSeconds;
+    std::optional<double> timeScale;
+    QString script;
 };
 
 // The command line: the options the program knows, parsed into StartOptions. New options join the
@@ -28,12 +36,20 @@ public:
     QString helpText() const { return parser_.helpText(); }
 
 private:
+    bool parseHandsFree();
+
     QCommandLineParser parser_;
     QCommandLineOption help_;
     QCommandLineOption version_;
     QCommandLineOption zoom_;
     QCommandLineOption fullScreen_;
     QCommandLineOption screen_;
+    QCommandLineOption route_;
+    QCommandLineOption section_;
+    QCommandLineOption auto_;
+    QCommandLineOption interval_;
+    QCommandLineOption timeScale_;
+    QCommandLineOption script_;
     StartOptions options_;
     QString error_;
 };

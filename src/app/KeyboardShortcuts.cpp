@@ -106,6 +106,7 @@ void KeyboardShortcuts::bindPanel() {
         call(actions_.zoomIn));
     add({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, call(actions_.zoomOut));
     add({QKeySequence(Qt::CTRL | Qt::Key_0)}, call(actions_.zoomReset));
+    add({QKeySequence(Qt::Key_P)}, call(actions_.toggleAutoRun));
 }
 
 void KeyboardShortcuts::add(QList<QKeySequence> keys, std::function<void()> press, Group group) {

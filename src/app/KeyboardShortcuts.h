@@ -26,6 +26,7 @@ public:
         std::function<void()> zoomIn;
         std::function<void()> zoomOut;
         std::function<void()> zoomReset;
+        std::function<void()> toggleAutoRun;
     };
 
     KeyboardShortcuts(Form1& panel, frmCtl& controlPanel, PanelActions actions);

@@ -10,11 +10,17 @@
 #include "TicketCompanion.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
 #include <QTranslator>
 #include <cstdio>
+#include <vector>
+
+namespace {
+constexpr qint64 kLargestScene = 1024 * 1024;
+}
 
 int main(int argc, char** argv) {
     QApplication qtApp(argc, argv);
@@ -34,6 +40,22 @@ int main(int argc, char** argv) {
         std::fputs(qPrintable(text), stdout);
         return 0;
     }
+    // A scene is read whole before anything starts: a bad line refuses it.
+    std::vector<Scene::Line> scene;
+    if (const QString script = commandLine.options().script; !script.isEmpty()) {
+        QFile file(script);
+        if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestScene) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(script),
+                         file.isOpen() ? "too large for a scene" : qPrintable(file.errorString()));
+            return 2;
+        }
+        const Scene::ReadResult read = Scene::read(QString::fromUtf8(file.readAll()));
+        if (!read.ok) {
+            std::fprintf(stderr, "%s:%d: %s\n", qPrintable(script), read.errorLine, qPrintable(read.error));
+            return 2;
+        }
+        scene = read.lines;
+    }
     // The program speaks Japanese: Qt's own buttons (はい, いいえ, キャンセル) too.
     QTranslator qtTexts;
     if (qtTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
@@ -52,6 +74,7 @@ int main(int argc, char** argv) {
     QSettings preferences;
     app.setPreferences(&preferences);
     app.setStartOptions(commandLine.options());
+    app.setScene(std::move(scene));
     app.start();
     return QApplication::exec();
 }

@@ -15,6 +15,7 @@ struct ParseState {
     bool fieldTooLong = false;
     int tooLongLine = 0;
     qsizetype maxFieldBytes = 0;
+    qsizetype fedEnd = 0; // end of the piece being fed
 };
 
 void onField(void* data, size_t length, void* userData) {
@@ -38,6 +39,7 @@ void onRecordEnd(int, void* userData) {
     if (s.stopped)
         return;
     s.record.line = s.recordLine == 0 ? s.line : s.recordLine;
+    s.record.offset = s.fedEnd;
     if (!(*s.handler)(s.record))
         s.stopped = true;
     s.record.fields.clear();
@@ -88,6 +90,7 @@ bool CsvReader::read(QByteArrayView data, const RecordHandler& handler, QString*
         if (parser.pstate == 0) // between records: a record begun in this piece starts on this line
             openRecordLine = state.line;
         const size_t length = static_cast<size_t>(end - pos);
+        state.fedEnd = end;
         if (csv_parse(&parser, data.data() + pos, length, onField, onRecordEnd, &state) != length) {
             if (error)
                 *error = QStringLiteral("line %1: %2")

@@ -6,7 +6,8 @@
 #include <vector>
 
 struct CsvRecord {
-    int line = 0; // 1-based line where the record starts
+    int line = 0;         // 1-based line where the record starts
+    qsizetype offset = 0; // bytes of the data read when the record ended (for progress)
     std::vector<QByteArray> fields;
 };
 

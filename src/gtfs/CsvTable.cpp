@@ -14,14 +14,25 @@ QString CsvTable::field(const CsvRecord& record, int column) {
 }
 
 bool CsvTable::read(QByteArrayView data, const QStringList& requiredColumns, const RowHandler& handler,
-                    QString* error) {
+                    QString* error, const Progress& progress) {
+    // Often enough for a smooth bar, rarely enough to cost nothing.
+    constexpr qsizetype kProgressStep = qsizetype(1) << 18;
     CsvTable table;
     bool haveHeader = false;
+    bool stopped = false;
+    qsizetype reported = 0;
     QString headerError;
     QString csvError;
     const bool ok = CsvReader::read(
         data,
         [&](const CsvRecord& record) {
+            if (progress && record.offset - reported >= kProgressStep) {
+                reported = record.offset;
+                if (!progress(reported)) {
+                    stopped = true;
+                    return false;
+                }
+            }
             if (!haveHeader) {
                 haveHeader = true;
                 for (const QByteArray& name : record.fields)
@@ -44,6 +55,11 @@ bool CsvTable::read(QByteArrayView data, const QStringList& requiredColumns, con
     if (!ok) {
         if (error)
             *error = csvError;
+        return false;
+    }
+    if (stopped) {
+        if (error)
+            *error = QStringLiteral("stopped");
         return false;
     }
     if (!headerError.isEmpty()) {

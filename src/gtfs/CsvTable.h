@@ -12,11 +12,14 @@ class CsvTable {
 public:
     // Called for every record after the header; return false to stop.
     using RowHandler = std::function<bool(const CsvTable& table, const CsvRecord& record)>;
+    // Told now and then how many bytes have been read; return false to stop (read then fails with
+    // "stopped").
+    using Progress = std::function<bool(qsizetype bytesRead)>;
 
     // Reads the header, checks that every required column is there, then streams the rows.
     // False with an error ("line N: ...", or the missing columns) when the data cannot be read.
     static bool read(QByteArrayView data, const QStringList& requiredColumns, const RowHandler& handler,
-                     QString* error);
+                     QString* error, const Progress& progress = {});
 
     // Index of the named column, -1 when the header has none.
     int column(QStringView name) const;

@@ -2,76 +2,168 @@
 
 #include "GtfsFiles.h"
 
-#include <QDir>
-#include <QFile>
-#include <QLocale>
 #include <functional>
+#include <memory>
 
 namespace {
 
 enum class Need { Required, Optional };
 
-// Runs the reader over the mapped bytes of the file. An optional file that is absent reads as
-// nothing. Every error is prefixed with the file's name.
-bool readFile(const QString& folder, const QString& name, Need need,
-              const std::function<bool(QByteArrayView, QString*)>& reader, QString* error) {
-    auto fail = [&](const QString& message) {
-        if (error)
-            *error = name + QStringLiteral(": ") + message;
-        return false;
-    };
-    QFile file(QDir(folder).filePath(name));
-    if (!file.exists())
-        return need == Need::Optional ? true : fail(QStringLiteral("not found in the feed folder"));
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(file.errorString());
-    const qint64 size = file.size();
-    if (size > GtfsFeed::kMaxFileBytes)
-        return fail(QStringLiteral("%1 bytes: a feed file may have at most %2 bytes")
-                        .arg(QLocale::c().toString(size), QLocale::c().toString(GtfsFeed::kMaxFileBytes)));
-    QByteArray copy;
-    QByteArrayView bytes;
-    if (size > 0) {
-        if (uchar* mapped = file.map(0, size)) {
-            bytes = QByteArrayView(reinterpret_cast<const char*>(mapped), size);
-        } else { // not mappable (a pipe, a special file system): read it
-            copy = file.read(GtfsFeed::kMaxFileBytes + 1);
-            if (copy.size() > GtfsFeed::kMaxFileBytes)
-                return fail(QStringLiteral("a feed file may have at most %1 bytes")
-                                .arg(QLocale::c().toString(GtfsFeed::kMaxFileBytes)));
-            bytes = copy;
-        }
+using Reader = std::function<bool(QByteArrayView, QString*, const GtfsFiles::Progress&)>;
+
+struct Step {
+    QString name;
+    Need need;
+    Reader reader;
+};
+
+// Reads the files of one load from the source, in order, and counts the bytes unpacked and parsed
+// for the progress. Every error is prefixed with the file's name.
+class FeedLoader {
+public:
+    FeedLoader(FeedSource& source, const GtfsFeed::Progress& progress)
+        : source_(source), progress_(progress) {}
+
+    // Adds the files' bytes to the total, so that the bar knows the whole load before it starts.
+    void plan(const std::vector<Step>& steps) {
+        for (const Step& step : steps)
+            total_ += std::max<qint64>(0, source_.size(step.name)) * (source_.unpacks() ? 2 : 1);
     }
-    QString message;
-    if (!reader(bytes, &message))
-        return fail(message);
-    return true;
-}
+
+    bool run(const std::vector<Step>& steps, QString* error) {
+        for (const Step& step : steps)
+            if (!read(step, error))
+                return false;
+        return true;
+    }
+    bool stopped() const { return stopped_; }
+
+private:
+    bool report(qint64 done) {
+        if (progress_ && !progress_(done, total_))
+            stopped_ = true;
+        return !stopped_;
+    }
+
+    bool read(const Step& step, QString* error) {
+        auto fail = [&](const QString& message) {
+            if (error)
+                *error = step.name + QStringLiteral(": ") + message;
+            return false;
+        };
+        const qint64 start = done_;
+        FeedBytes bytes;
+        QString message;
+        const FeedSource::Status status =
+            source_.read(step.name, bytes, &message, [&](qint64 read) { return report(start + read); });
+        switch (status) {
+        case FeedSource::Status::Ok:
+            break;
+        case FeedSource::Status::Absent:
+            return step.need == Need::Optional ? true
+                                               : fail(QStringLiteral("not found in ") + source_.place());
+        case FeedSource::Status::Failed:
+            return fail(message);
+        case FeedSource::Status::Stopped:
+            return fail(QStringLiteral("stopped"));
+        }
+        const qint64 size = bytes.view().size();
+        const qint64 parsedFrom = start + (source_.unpacks() ? size : 0);
+        if (!step.reader(bytes.view(), &message,
+                         [&](qsizetype parsed) { return report(parsedFrom + parsed); }))
+            return fail(message);
+        done_ = parsedFrom + size;
+        return report(done_);
+    }
+
+    FeedSource& source_;
+    const GtfsFeed::Progress& progress_;
+    qint64 total_ = 0;
+    qint64 done_ = 0;
+    bool stopped_ = false;
+};
 
 } // namespace
 
-bool GtfsFeed::loadForListing(const QString& folder, QString* error) {
-    return readFile(
-               folder, QStringLiteral("stops.txt"), Need::Required,
-               [this](QByteArrayView b, QString* e) { return GtfsFiles::readStops(b, stops, e); }, error) &&
-           readFile(
-               folder, QStringLiteral("routes.txt"), Need::Required,
-               [this](QByteArrayView b, QString* e) { return GtfsFiles::readRoutes(b, routes, e); }, error) &&
-           readFile(
-               folder, QStringLiteral("trips.txt"), Need::Required,
-               [this](QByteArrayView b, QString* e) { return GtfsFiles::readTrips(b, trips, e); }, error) &&
-           readFile(
-               folder, QStringLiteral("stop_times.txt"), Need::Required,
-               [this](QByteArrayView b, QString* e) { return GtfsFiles::readStopTimes(b, stopTimes, e); },
-               error);
+bool GtfsFeed::loadForListing(const QString& feedPath, QString* error, const Progress& progress) {
+    stopped_ = false;
+    const std::unique_ptr<FeedSource> source = FeedSource::open(feedPath, error);
+    if (!source)
+        return false;
+    const std::vector<Step> steps{
+        {QStringLiteral("stops.txt"), Need::Required,
+         [this](QByteArrayView b, QString* e, const auto& p) {
+             return GtfsFiles::readStops(b, stops, e, p);
+         }},
+        {QStringLiteral("routes.txt"), Need::Required,
+         [this](QByteArrayView b, QString* e, const auto& p) {
+             return GtfsFiles::readRoutes(b, routes, e, p);
+         }},
+        {QStringLiteral("trips.txt"), Need::Required,
+         [this](QByteArrayView b, QString* e, const auto& p) {
+             return GtfsFiles::readTrips(b, trips, e, p);
+         }},
+        {QStringLiteral("stop_times.txt"), Need::Required,
+         [this](QByteArrayView b, QString* e, const auto& p) {
+             return GtfsFiles::readStopTimes(b, stopTimes, e, {}, p, GtfsFiles::Times::Skip);
+         }},
+    };
+    FeedLoader loader(*source, progress);
+    loader.plan(steps);
+    const bool ok = loader.run(steps, error);
+    stopped_ = loader.stopped();
+    return ok;
 }
 
-bool GtfsFeed::loadForTrip(const QString& folder, const QString& tripId, QString* error) {
-    if (!readFile(
-            folder, QStringLiteral("trips.txt"), Need::Required,
-            [this](QByteArrayView b, QString* e) { return GtfsFiles::readTrips(b, trips, e); }, error))
+bool GtfsFeed::loadForTrip(const QString& feedPath, const QString& tripId, QString* error,
+                           const Progress& progress) {
+    stopped_ = false;
+    const std::unique_ptr<FeedSource> source = FeedSource::open(feedPath, error);
+    if (!source)
         return false;
     QString routeId;
+    auto sameTrip = [&tripId](const QString& id) { return id == tripId; };
+    // Rules of other routes can never apply; a rule without a route applies to every route.
+    auto routeRules = [&routeId](const QString& id) { return id.isEmpty() || id == routeId; };
+    const std::vector<Step> first{
+        {QStringLiteral("trips.txt"), Need::Required,
+         [this](QByteArrayView b, QString* e, const auto& p) {
+             return GtfsFiles::readTrips(b, trips, e, p);
+         }},
+    };
+    const std::vector<Step> rest{
+        {QStringLiteral("stops.txt"), Need::Required,
+         [this](QByteArrayView b, QString* e, const auto& p) {
+             return GtfsFiles::readStops(b, stops, e, p);
+         }},
+        {QStringLiteral("routes.txt"), Need::Optional,
+         [this](QByteArrayView b, QString* e, const auto& p) {
+             return GtfsFiles::readRoutes(b, routes, e, p);
+         }},
+        {QStringLiteral("stop_times.txt"), Need::Required,
+         [&](QByteArrayView b, QString* e, const auto& p) {
+             return GtfsFiles::readStopTimes(b, stopTimes, e, sameTrip, p);
+         }},
+        {QStringLiteral("fare_attributes.txt"), Need::Required,
+         [this](QByteArrayView b, QString* e, const auto& p) {
+             return GtfsFiles::readFareAttributes(b, fareAttributes, e, p);
+         }},
+        {QStringLiteral("fare_rules.txt"), Need::Required,
+         [&](QByteArrayView b, QString* e, const auto& p) {
+             return GtfsFiles::readFareRules(b, fareRules, e, routeRules, p);
+         }},
+        {QStringLiteral("translations.txt"), Need::Optional,
+         [this](QByteArrayView b, QString* e, const auto& p) {
+             return GtfsFiles::readTranslations(b, translations, e, p);
+         }},
+    };
+    FeedLoader loader(*source, progress);
+    loader.plan(first);
+    loader.plan(rest);
+    if (!loader.run(first, error)) {
+        stopped_ = loader.stopped();
+        return false;
+    }
     bool found = false;
     for (const GtfsTrip& trip : trips) {
         if (trip.tripId == tripId) {
@@ -85,37 +177,7 @@ bool GtfsFeed::loadForTrip(const QString& folder, const QString& tripId, QString
             *error = QStringLiteral("trips.txt: there is no trip \"%1\"").arg(tripId);
         return false;
     }
-    auto sameTrip = [&tripId](const QString& id) { return id == tripId; };
-    // Rules of other routes can never apply; a rule without a route applies to every route.
-    auto routeRules = [&routeId](const QString& id) { return id.isEmpty() || id == routeId; };
-    return readFile(
-               folder, QStringLiteral("stops.txt"), Need::Required,
-               [this](QByteArrayView b, QString* e) { return GtfsFiles::readStops(b, stops, e); }, error) &&
-           readFile(
-               folder, QStringLiteral("routes.txt"), Need::Optional,
-               [this](QByteArrayView b, QString* e) { return GtfsFiles::readRoutes(b, routes, e); }, error) &&
-           readFile(
-               folder, QStringLiteral("stop_times.txt"), Need::Required,
-               [&](QByteArrayView b, QString* e) {
-                   return GtfsFiles::readStopTimes(b, stopTimes, e, sameTrip);
-               },
-               error) &&
-           readFile(
-               folder, QStringLiteral("fare_attributes.txt"), Need::Required,
-               [this](QByteArrayView b, QString* e) {
-                   return GtfsFiles::readFareAttributes(b, fareAttributes, e);
-               },
-               error) &&
-           readFile(
-               folder, QStringLiteral("fare_rules.txt"), Need::Required,
-               [&](QByteArrayView b, QString* e) {
-                   return GtfsFiles::readFareRules(b, fareRules, e, routeRules);
-               },
-               error) &&
-           readFile(
-               folder, QStringLiteral("translations.txt"), Need::Optional,
-               [this](QByteArrayView b, QString* e) {
-                   return GtfsFiles::readTranslations(b, translations, e);
-               },
-               error);
+    const bool ok = loader.run(rest, error);
+    stopped_ = loader.stopped();
+    return ok;
 }

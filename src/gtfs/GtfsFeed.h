@@ -1,22 +1,30 @@
 #pragma once
 
+#include "FeedSource.h"
 #include "GtfsRecords.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
-// A GTFS / GTFS-JP feed folder, read in the parts one command needs. Files are mapped, not copied,
-// and streamed row by row; rows that the command cannot use are not kept.
+// A GTFS / GTFS-JP feed, from a folder or a zip, read in the parts one command needs. Files are
+// mapped or unpacked once and streamed row by row; rows that the command cannot use are not kept.
 class GtfsFeed {
 public:
     // A larger feed file is refused: its rows would not fit the memory of a desktop.
-    static constexpr qint64 kMaxFileBytes = qint64(1) << 30;
+    static constexpr qint64 kMaxFileBytes = FeedSource::kMaxFileBytes;
+
+    // Told the bytes done of the bytes to do; false stops the load, which then fails with stopped().
+    using Progress = std::function<bool(qint64 done, qint64 total)>;
 
     // stops, routes, trips and every stop time: enough to list the routes and their stop patterns.
-    bool loadForListing(const QString& folder, QString* error);
+    bool loadForListing(const QString& feedPath, QString* error, const Progress& progress = {});
     // stops, trips, the stop times of the trip, the fares of its route, and translations and routes
     // where the feed has them.
-    bool loadForTrip(const QString& folder, const QString& tripId, QString* error);
+    bool loadForTrip(const QString& feedPath, const QString& tripId, QString* error,
+                     const Progress& progress = {});
+    // Whether the last load ended because its progress said stop.
+    bool stopped() const { return stopped_; }
 
     std::vector<GtfsStop> stops;
     std::vector<GtfsRoute> routes;
@@ -25,4 +33,7 @@ public:
     std::vector<GtfsFareAttribute> fareAttributes;
     std::vector<GtfsFareRule> fareRules;
     std::vector<GtfsTranslation> translations;
+
+private:
+    bool stopped_ = false;
 };

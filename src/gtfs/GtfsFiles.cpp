@@ -4,8 +4,8 @@
 
 namespace GtfsFiles {
 
-bool readStops(QByteArrayView data, std::vector<GtfsStop>& out, QString* error) {
-    int id = -1, name = -1, zone = -1, parent = -1;
+bool readStops(QByteArrayView data, std::vector<GtfsStop>& out, QString* error, const Progress& progress) {
+    int id = -1, name = -1, zone = -1, parent = -1, type = -1;
     return CsvTable::read(
         data, {QStringLiteral("stop_id"), QStringLiteral("stop_name")},
         [&](const CsvTable& t, const CsvRecord& r) {
@@ -14,15 +14,16 @@ bool readStops(QByteArrayView data, std::vector<GtfsStop>& out, QString* error) 
                 name = t.column(u"stop_name");
                 zone = t.column(u"zone_id");
                 parent = t.column(u"parent_station");
+                type = t.column(u"location_type");
             }
             out.push_back({CsvTable::field(r, id), CsvTable::field(r, name), CsvTable::field(r, zone),
-                           CsvTable::field(r, parent), r.line});
+                           CsvTable::field(r, parent), CsvTable::field(r, type).trimmed(), r.line});
             return true;
         },
-        error);
+        error, progress);
 }
 
-bool readRoutes(QByteArrayView data, std::vector<GtfsRoute>& out, QString* error) {
+bool readRoutes(QByteArrayView data, std::vector<GtfsRoute>& out, QString* error, const Progress& progress) {
     int id = -1, shortName = -1, longName = -1;
     return CsvTable::read(
         data, {QStringLiteral("route_id")},
@@ -36,10 +37,10 @@ bool readRoutes(QByteArrayView data, std::vector<GtfsRoute>& out, QString* error
                            CsvTable::field(r, longName), r.line});
             return true;
         },
-        error);
+        error, progress);
 }
 
-bool readTrips(QByteArrayView data, std::vector<GtfsTrip>& out, QString* error) {
+bool readTrips(QByteArrayView data, std::vector<GtfsTrip>& out, QString* error, const Progress& progress) {
     int id = -1, route = -1, headsign = -1;
     return CsvTable::read(
         data, {QStringLiteral("route_id"), QStringLiteral("trip_id")},
@@ -53,12 +54,13 @@ bool readTrips(QByteArrayView data, std::vector<GtfsTrip>& out, QString* error) 
                 {CsvTable::field(r, id), CsvTable::field(r, route), CsvTable::field(r, headsign), r.line});
             return true;
         },
-        error);
+        error, progress);
 }
 
 bool readStopTimes(QByteArrayView data, std::vector<GtfsStopTime>& out, QString* error,
-                   const std::function<bool(const QString& tripId)>& keepTrip) {
-    int trip = -1, stop = -1, sequence = -1;
+                   const std::function<bool(const QString& tripId)>& keepTrip, const Progress& progress,
+                   Times times) {
+    int trip = -1, stop = -1, sequence = -1, arrival = -1, departure = -1;
     return CsvTable::read(
         data, {QStringLiteral("trip_id"), QStringLiteral("stop_id"), QStringLiteral("stop_sequence")},
         [&](const CsvTable& t, const CsvRecord& r) {
@@ -66,18 +68,24 @@ bool readStopTimes(QByteArrayView data, std::vector<GtfsStopTime>& out, QString*
                 trip = t.column(u"trip_id");
                 stop = t.column(u"stop_id");
                 sequence = t.column(u"stop_sequence");
+                if (times == Times::Keep) {
+                    arrival = t.column(u"arrival_time");
+                    departure = t.column(u"departure_time");
+                }
             }
             QString tripId = CsvTable::field(r, trip);
             if (keepTrip && !keepTrip(tripId))
                 return true;
-            out.push_back(
-                {std::move(tripId), CsvTable::field(r, stop), CsvTable::field(r, sequence), r.line});
+            out.push_back({std::move(tripId), CsvTable::field(r, stop), CsvTable::field(r, sequence),
+                           CsvTable::field(r, arrival).trimmed(), CsvTable::field(r, departure).trimmed(),
+                           r.line});
             return true;
         },
-        error);
+        error, progress);
 }
 
-bool readFareAttributes(QByteArrayView data, std::vector<GtfsFareAttribute>& out, QString* error) {
+bool readFareAttributes(QByteArrayView data, std::vector<GtfsFareAttribute>& out, QString* error,
+                        const Progress& progress) {
     int id = -1, price = -1;
     return CsvTable::read(
         data, {QStringLiteral("fare_id"), QStringLiteral("price")},
@@ -89,11 +97,11 @@ bool readFareAttributes(QByteArrayView data, std::vector<GtfsFareAttribute>& out
             out.push_back({CsvTable::field(r, id), CsvTable::field(r, price), r.line});
             return true;
         },
-        error);
+        error, progress);
 }
 
 bool readFareRules(QByteArrayView data, std::vector<GtfsFareRule>& out, QString* error,
-                   const std::function<bool(const QString& routeId)>& keepRoute) {
+                   const std::function<bool(const QString& routeId)>& keepRoute, const Progress& progress) {
     int id = -1, route = -1, origin = -1, destination = -1, contains = -1;
     return CsvTable::read(
         data, {QStringLiteral("fare_id")},
@@ -112,10 +120,11 @@ bool readFareRules(QByteArrayView data, std::vector<GtfsFareRule>& out, QString*
                            CsvTable::field(r, destination), CsvTable::field(r, contains), r.line});
             return true;
         },
-        error);
+        error, progress);
 }
 
-bool readTranslations(QByteArrayView data, std::vector<GtfsTranslation>& out, QString* error) {
+bool readTranslations(QByteArrayView data, std::vector<GtfsTranslation>& out, QString* error,
+                      const Progress& progress) {
     // The header tells the form; read it first with no required column.
     bool older = false;
     int table = -1, field = -1, language = -1, translation = -1, record = -1, value = -1;
@@ -158,7 +167,7 @@ bool readTranslations(QByteArrayView data, std::vector<GtfsTranslation>& out, QS
                            CsvTable::field(r, value), r.line});
             return true;
         },
-        error);
+        error, progress);
     if (ok && !formError.isEmpty()) {
         if (error)
             *error = formError;

@@ -10,6 +10,7 @@ struct GtfsStop {
     QString stopName;
     QString zoneId;
     QString parentStation;
+    QString locationType; // empty or "0": a stop or pole; "1": a station
     int line = 0;
 };
 
@@ -31,6 +32,8 @@ struct GtfsStopTime {
     QString tripId;
     QString stopId;
     QString stopSequence;
+    QString arrivalTime; // "H:MM:SS", hours past 24 for a trip that runs past midnight; may be empty
+    QString departureTime;
     int line = 0;
 };
 

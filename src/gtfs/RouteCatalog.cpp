@@ -8,7 +8,7 @@
 
 namespace RouteCatalog {
 
-std::vector<Route> list(const GtfsFeed& feed) {
+std::vector<Route> list(const GtfsFeed& feed, StopNaming naming) {
     const StopDirectory directory(feed.stops, feed.translations);
 
     QHash<QString, std::vector<const GtfsStopTime*>> timesByTrip;
@@ -24,9 +24,9 @@ std::vector<Route> list(const GtfsFeed& feed) {
         routes.push_back({r.routeId, r.shortName, r.longName, {}});
     }
 
-    auto nameOf = [&directory](const GtfsStopTime* time) {
+    auto nameOf = [&directory, naming](const GtfsStopTime* time) {
         const GtfsStop* stop = directory.find(time->stopId);
-        return stop ? directory.namedBy(*stop).stopName : time->stopId;
+        return stop ? directory.namedBy(*stop, naming).stopName : time->stopId;
     };
 
     QHash<QString, QHash<QString, std::size_t>> patternIndex; // route → stop id list → pattern
@@ -50,7 +50,7 @@ std::vector<Route> list(const GtfsFeed& feed) {
             continue;
         }
         patterns.insert(key, route.patterns.size());
-        route.patterns.push_back({nameOf(ordered.stops.front()), nameOf(ordered.stops.back()),
+        route.patterns.push_back({nameOf(ordered.stops.front()), nameOf(ordered.stops.back()), trip.headsign,
                                   static_cast<int>(ordered.stops.size()), trip.tripId, 1});
     }
     return routes;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GtfsFeed.h"
+#include "StopDirectory.h"
 
 #include <QString>
 #include <vector>
@@ -12,6 +13,7 @@ namespace RouteCatalog {
 struct StopPattern {
     QString firstStop; // names as the fare file would show them
     QString lastStop;
+    QString headsign; // of the first trip with this pattern; may be empty
     int stopCount = 0;
     QString tripId; // the first trip in trips.txt with this pattern
     int tripCount = 0;
@@ -25,6 +27,6 @@ struct Route {
 };
 
 // Routes in the order of routes.txt; a route that trips name but routes.txt lacks comes last.
-std::vector<Route> list(const GtfsFeed& feed);
+std::vector<Route> list(const GtfsFeed& feed, StopNaming naming = StopNaming::Station);
 
 } // namespace RouteCatalog

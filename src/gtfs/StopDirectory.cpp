@@ -39,8 +39,9 @@ const GtfsStop* StopDirectory::find(const QString& stopId) const {
     return stops_.value(stopId, nullptr);
 }
 
-const GtfsStop& StopDirectory::namedBy(const GtfsStop& stop) const {
-    if (stop.parentStation.isEmpty())
+const GtfsStop& StopDirectory::namedBy(const GtfsStop& stop, StopNaming naming) const {
+    const bool pole = stop.locationType.isEmpty() || stop.locationType == QLatin1String("0");
+    if (naming == StopNaming::Pole || !pole || stop.parentStation.isEmpty())
         return stop;
     const GtfsStop* parent = find(stop.parentStation);
     return parent && !parent->stopName.isEmpty() ? *parent : stop;

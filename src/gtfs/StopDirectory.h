@@ -6,6 +6,10 @@
 #include <QString>
 #include <vector>
 
+// Which name a pole shows: its station's, as riders know the stop, or its own (with the pole's
+// suffix, "…１番のりば").
+enum class StopNaming { Station, Pole };
+
 // Finds stops by id, the stop that gives a pole its name (its parent station), and readings in kana
 // (ja-Hrkt) from the translations, in either form of translations.txt. Holds pointers into the
 // feed's vectors: the feed must outlive it.
@@ -14,8 +18,9 @@ public:
     StopDirectory(const std::vector<GtfsStop>& stops, const std::vector<GtfsTranslation>& translations);
 
     const GtfsStop* find(const QString& stopId) const;
-    // The parent station where the stop is a pole whose parent is known and named; else the stop.
-    const GtfsStop& namedBy(const GtfsStop& stop) const;
+    // The stop whose name and reading the display takes: with Station naming, the parent where the
+    // stop is a pole (location_type 0 or empty) whose parent is known and named; else the stop.
+    const GtfsStop& namedBy(const GtfsStop& stop, StopNaming naming = StopNaming::Station) const;
     // The ja-Hrkt translation of a field: by its record id (GTFS form), else by the text itself
     // (GTFS form with field_value, or the older form keyed by the text); nullptr when there is none.
     const GtfsTranslation* reading(const QString& table, const QString& field, const QString& recordId,

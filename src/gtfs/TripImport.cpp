@@ -4,6 +4,7 @@
 #include "FareResolver.h"
 #include "StopDirectory.h"
 #include "TripStops.h"
+#include "TripTimes.h"
 
 #include <QSet>
 
@@ -35,8 +36,8 @@ QString firstUnencodable(const QString& text) {
 
 class Importer {
 public:
-    Importer(const GtfsFeed& feed, Result& result)
-        : feed_(feed), result_(result), directory_(feed.stops, feed.translations) {}
+    Importer(const GtfsFeed& feed, const Options& options, Result& result)
+        : feed_(feed), options_(options), result_(result), directory_(feed.stops, feed.translations) {}
 
     void run(const QString& tripId);
 
@@ -61,6 +62,7 @@ private:
     QString destination(const GtfsTrip& trip, const StopText& last);
 
     const GtfsFeed& feed_;
+    const Options& options_;
     Result& result_;
     StopDirectory directory_;
     QSet<QString> reported_;
@@ -77,7 +79,7 @@ StopText Importer::textOf(const GtfsStopTime& time) {
                                    QStringLiteral("stop_times.txt line %1").arg(time.line));
         return {id, id};
     }
-    const GtfsStop& stop = directory_.namedBy(*pole);
+    const GtfsStop& stop = directory_.namedBy(*pole, options_.naming);
     StopText text;
     const QString where = QStringLiteral("stops.txt line %1").arg(stop.line);
     text.name = checked(stop.stopName, QStringLiteral("the name"), where);
@@ -142,6 +144,20 @@ void Importer::run(const QString& tripId) {
         stops.resize(static_cast<std::size_t>(kMaxTripStops));
     }
     const int n = static_cast<int>(stops.size());
+    if (n > kPanelFareCells)
+        result_.warnings.push_back(
+            QStringLiteral("stop_times.txt: trip \"%1\" has %2 stops: the panel has fare cells for tickets 1 "
+                           "to %3, so tickets %4 to %2 have no fare cell on it (the fare file still holds "
+                           "their fares, for the data column)")
+                .arg(tripId)
+                .arg(n)
+                .arg(kPanelFareCells)
+                .arg(kPanelFareCells + 1));
+
+    const TripTimes::Times timetable = TripTimes::fromStopTimes(stops);
+    result_.times = timetable.seconds;
+    if (!timetable.problem.isEmpty())
+        result_.warnings.push_back(timetable.problem + QStringLiteral(": the trip's times are not written"));
 
     std::vector<StopText> texts;
     std::vector<QString> zones;
@@ -193,9 +209,9 @@ void Importer::run(const QString& tripId) {
 
 } // namespace
 
-Result importTrip(const GtfsFeed& feed, const QString& tripId) {
+Result importTrip(const GtfsFeed& feed, const QString& tripId, const Options& options) {
     Result result;
-    Importer(feed, result).run(tripId);
+    Importer(feed, options, result).run(tripId);
     return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include "FareTable.h"
 #include "GtfsFeed.h"
+#include "StopDirectory.h"
 #include "TapeCsv.h"
 
 #include <QString>
@@ -40,12 +41,23 @@ struct Result {
     std::vector<FareRow> rows;
     std::vector<TapeLine> tape;
     std::vector<Fault> faults;
+    // For each row, the seconds from the departure to the arrival at that stop; empty when the
+    // feed's times cannot be used (a warning says why).
+    std::vector<int> times;
+    // What the user should know though the files are sound (a trip longer than the panel).
+    std::vector<QString> warnings;
+};
+
+struct Options {
+    StopNaming naming = StopNaming::Station;
 };
 
 // Stops a fare file holds: 301 rows, and fares for tickets 1..150, so the 151st stop is the last one
 // for which every earlier ticket has a cell.
 inline constexpr int kMaxTripStops = kFareCellCount + 1;
+// Fare cells on the panel: tickets past this have a fare in the file but no cell to show it.
+inline constexpr int kPanelFareCells = 70;
 
-Result importTrip(const GtfsFeed& feed, const QString& tripId);
+Result importTrip(const GtfsFeed& feed, const QString& tripId, const Options& options = {});
 
 } // namespace TripImport

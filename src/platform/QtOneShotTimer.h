@@ -15,3 +15,8 @@ private:
     QTimer timer_;
     std::function<void()> timeout_;
 };
+
+class QtTimers final : public Timers {
+public:
+    std::unique_ptr<OneShotTimer> create() override { return std::make_unique<QtOneShotTimer>(); }
+};

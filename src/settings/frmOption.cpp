@@ -276,7 +276,18 @@ void frmOption::buildFolderPage(QGroupBox* page) {
         Command3[i] = browseButton(page);
         layout->addLayout(pathRow(Text2Box[i], Command3[i]));
         Command10[i] = makeButton(openCaptions[i], page);
-        layout->addWidget(Command10[i], 0, Qt::AlignLeft);
+        if (i > 0) {
+            layout->addWidget(Command10[i], 0, Qt::AlignLeft);
+            continue;
+        }
+        // Real routes from a published feed: at the right end of the open button's row, so that
+        // the page's own controls keep their places.
+        cmdGtfsImport = makeButton(QStringLiteral("GTFS-JP から取り込む…"), page);
+        QHBoxLayout* row = rowLayout();
+        row->addWidget(Command10[i]);
+        row->addStretch(1);
+        row->addWidget(cmdGtfsImport);
+        layout->addLayout(row);
     }
     layout->addStretch(1);
 }
@@ -769,6 +780,10 @@ void frmOption::connectReactions() {
         });
     for (std::size_t i = 0; i < Command10.size(); ++i)
         connect(Command10[i], &QPushButton::clicked, this, [this, i] { openFolder(static_cast<int>(i)); });
+    connect(cmdGtfsImport, &QPushButton::clicked, this, [this] {
+        if (gtfsImportHandler_)
+            gtfsImportHandler_();
+    });
     for (std::size_t i = 0; i < cmdSelectSound.size(); ++i)
         connect(cmdSelectSound[i], &QPushButton::clicked, this,
                 [this, i] { chooseSound(static_cast<int>(i)); });

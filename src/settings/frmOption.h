@@ -50,6 +50,8 @@ public:
 
     // What OK runs before the dialog hides.
     void setOkHandler(std::function<void()> handler) { okHandler_ = std::move(handler); }
+    // What the import button beside the fare folder opens.
+    void setGtfsImportHandler(std::function<void()> handler) { gtfsImportHandler_ = std::move(handler); }
 
     QString Text2(int index) const override;
     QString txtSelectSound(int index) const override;
@@ -77,6 +79,7 @@ public:
     std::array<QLineEdit*, 2> Text2Box{};
     std::array<QPushButton*, 2> Command3{};  // folder chooser
     std::array<QPushButton*, 2> Command10{}; // opens the folder
+    QPushButton* cmdGtfsImport = nullptr;    // GTFS-JP から取り込む…
 
     // Page 1: panel and ticket-number labels.
     QCheckBox* Check1 = nullptr; // 整理券番号自動表示機能を使用; enables Frame3
@@ -177,6 +180,7 @@ private:
 
     Companion& companion_;
     std::function<void()> okHandler_;
+    std::function<void()> gtfsImportHandler_;
     MessageBox* messages_ = nullptr;
     SeirikenPicture* seirikenPrev_ = nullptr;
     QComboBox* companies_ = nullptr;

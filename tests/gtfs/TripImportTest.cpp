@@ -83,6 +83,75 @@ TEST(TripImport, NamesAPoleByItsParentStationAndReadsItsKana) {
     }
 }
 
+// A pole shows its station's name unless the poles' own names are asked for; the reading follows
+// the name chosen. Only poles (location_type 0 or empty) take their station's name.
+TEST(TripImport, NamesPolesByTheirStationOrByThemselves) {
+    TestFeed feed(linearFeed(4, "fare_id,route_id\nF,R\n"));
+    feed.write(QStringLiteral("stops.txt"), "stop_id,stop_name,location_type,parent_station\n"
+                                            "P,駅前,1,\n"
+                                            "S1,駅前１番のりば,0,P\n"
+                                            "S2,市役所２番のりば,,P\n"
+                                            "S3,本町３番のりば,,NOPE\n"
+                                            "S4,出口,4,P\n");
+    feed.write(QStringLiteral("translations.txt"), "table_name,field_name,language,translation,record_id\n"
+                                                   "stops,stop_name,ja-Hrkt,えきまえ,P\n"
+                                                   "stops,stop_name,ja-Hrkt,えきまえいちばんのりば,S1\n");
+    struct Case {
+        StopNaming naming;
+        std::vector<QString> names;
+        QString firstAnnouncement;
+    };
+    for (const Case& c : {Case{StopNaming::Station,
+                               {QStringLiteral("駅前"), QStringLiteral("駅前"),
+                                QStringLiteral("本町３番のりば"), QStringLiteral("出口")},
+                               QStringLiteral("このバスは、出口ゆきです。次は、えきまえです。")},
+                          Case{StopNaming::Pole,
+                               {QStringLiteral("駅前１番のりば"), QStringLiteral("市役所２番のりば"),
+                                QStringLiteral("本町３番のりば"), QStringLiteral("出口")},
+                               QStringLiteral("このバスは、出口ゆきです。次は、市役所２番のりばです。")}}) {
+        GtfsFeed loaded;
+        QString error;
+        ASSERT_TRUE(loaded.loadForTrip(feed.path(), QStringLiteral("T"), &error)) << error.toStdString();
+        const auto result = TripImport::importTrip(loaded, QStringLiteral("T"), {c.naming});
+        ASSERT_TRUE(result.ok);
+        std::vector<QString> names;
+        for (const FareRow& row : result.rows)
+            names.push_back(row.StopName);
+        EXPECT_EQ(names, c.names);
+        EXPECT_EQ(result.tape.front().announcement, c.firstAnnouncement);
+    }
+    // The sample feed's loop leaves from pole 59 of 川崎駅西口 and ends at its pole 1; without readings
+    // of their own, the poles are read as written.
+    GtfsFeed mlit;
+    QString error;
+    ASSERT_TRUE(mlit.loadForTrip(fixtureFeed(kMlit), kMlitLoop, &error));
+    const auto poles = TripImport::importTrip(mlit, kMlitLoop, {StopNaming::Pole});
+    EXPECT_EQ(poles.rows.front().StopName, QStringLiteral("川崎駅西口59番のりば"));
+    EXPECT_EQ(poles.tape.back().announcement, QStringLiteral("次は、終点、川崎駅西口１番のりばです。"));
+}
+
+// Past the panel's 70 cells the trip imports with a warning; the fares stay in the file.
+TEST(TripImport, WarnsOfTicketsThatHaveNoCellOnThePanel) {
+    for (int stops : {70, 74}) {
+        TestFeed feed(linearFeed(stops, "fare_id,route_id\nF,R\n"));
+        const auto result = importFrom(feed.path(), QStringLiteral("T"));
+        ASSERT_TRUE(result.ok);
+        EXPECT_TRUE(result.faults.empty());
+        ASSERT_EQ(result.rows.size(), static_cast<std::size_t>(stops));
+        EXPECT_EQ(result.rows.back().Fare[static_cast<std::size_t>(stops) - 2], 200);
+        std::vector<QString> expected;
+        if (stops > 70)
+            expected.push_back(QStringLiteral(
+                "stop_times.txt: trip \"T\" has 74 stops: the panel has fare cells for tickets 1 to 70, so "
+                "tickets 71 to 74 have no fare cell on it (the fare file still holds their fares, for the "
+                "data "
+                "column)"));
+        expected.push_back(QStringLiteral(
+            "stop_times.txt line 2: the trip's first stop has no time: the trip's times are not written"));
+        EXPECT_EQ(result.warnings, expected);
+    }
+}
+
 TEST(TripImport, AnnouncesTheDestinationByTheLastStopWithoutAHeadsign) {
     const auto result = importFrom(fixtureFeed(kDonan), QStringLiteral("130700_weekday_1"));
     ASSERT_TRUE(result.ok);

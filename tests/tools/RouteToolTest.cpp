@@ -7,6 +7,7 @@
 #include "FeedFixtures.h"
 #include "Fixtures.h"
 #include "RouteCsv.h"
+#include "ZipFixtures.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -179,6 +180,31 @@ TEST_F(RouteToolTest, ImportsATripAsAFareFileAndItsBroadcastData) {
     EXPECT_TRUE(out.contains(QStringLiteral("20 stops")));
 }
 
+TEST_F(RouteToolTest, NamesStopsByStationOrByPoleAndWritesTheTimes) {
+    for (const bool poles : {false, true}) {
+        QStringList import{QStringLiteral("gtfs"),
+                           QStringLiteral("import"),
+                           fixtureFeed(kMlit),
+                           QStringLiteral("--trip"),
+                           kMlitLoop,
+                           QStringLiteral("--route-no"),
+                           QStringLiteral("9"),
+                           QStringLiteral("--out"),
+                           dir.path()};
+        if (poles)
+            import.push_back(QStringLiteral("--pole-names"));
+        ASSERT_EQ(run(import), Exit::Ok) << err.toStdString();
+        const auto fares = FareFile::parse(readFile(path(QStringLiteral("9.hy3"))), 1);
+        ASSERT_EQ(fares.status, FareFile::ParseStatus::Ok);
+        EXPECT_EQ(fares.rows.front().StopName,
+                  poles ? QStringLiteral("川崎駅西口59番のりば") : QStringLiteral("川崎駅西口"));
+    }
+    // 21 stops from 6:27: the file holds one line per stop.
+    EXPECT_EQ(readFile(path(QStringLiteral("9times.csv"))).count("\r\n"), 21);
+    EXPECT_TRUE(readFile(path(QStringLiteral("9times.csv"))).startsWith("0\r\n"));
+    EXPECT_TRUE(out.contains(QStringLiteral("9times.csv (stop times)"))) << out.toStdString();
+}
+
 TEST_F(RouteToolTest, RefusesAFeedWithFaultsUnlessAskedToGoOn) {
     const QStringList import{QStringLiteral("gtfs"),
                              QStringLiteral("import"),
@@ -209,6 +235,11 @@ TEST_F(RouteToolTest, ListsRoutesAndTheirPatterns) {
     EXPECT_TRUE(
         out.contains(QStringLiteral("川崎駅西口 → 川崎駅西口  21 stops  1 trip  --trip ") + kMlitLoop))
         << out.toStdString();
+    ASSERT_EQ(run({QStringLiteral("gtfs"), QStringLiteral("routes"), QStringLiteral("--pole-names"),
+                   fixtureFeed(kMlit)}),
+              Exit::Ok);
+    EXPECT_TRUE(out.contains(QStringLiteral("川崎駅西口59番のりば → 川崎駅西口１番のりば  21 stops")))
+        << out.toStdString();
 }
 
 TEST_F(RouteToolTest, MakesTheSampleRouteThreeAsShipped) {
@@ -218,9 +249,78 @@ TEST_F(RouteToolTest, MakesTheSampleRouteThreeAsShipped) {
                    QStringLiteral("3"), QStringLiteral("--out"), dir.path()}),
               Exit::Ok)
         << err.toStdString();
-    for (const QString& name : {QStringLiteral("3.hy3"), QStringLiteral("3tp.csv")})
+    for (const QString& name :
+         {QStringLiteral("3.hy3"), QStringLiteral("3tp.csv"), QStringLiteral("3times.csv")})
         EXPECT_EQ(readFile(path(name)), readFile(QStringLiteral(SAMPLES_DIR "/") + name))
             << name.toStdString();
+}
+
+// The same trip from the operator's zip, packed at its top or one folder down, gives the same files.
+struct ZipCase {
+    const char* label;
+    QString feed;
+    QString trip;
+    QString inFolder;
+};
+
+class ZipImport : public RouteToolTest, public ::testing::WithParamInterface<ZipCase> {};
+
+TEST_P(ZipImport, GivesTheFilesOfTheUnpackedFeed) {
+    const ZipCase& c = GetParam();
+    const QString zip = path(QStringLiteral("feed.zip"));
+    writeZip(zip, membersOf(fixtureFeed(c.feed), c.inFolder));
+    auto import = [&](const QString& feed, const QString& outDir) {
+        return run({QStringLiteral("gtfs"), QStringLiteral("import"), feed, QStringLiteral("--trip"), c.trip,
+                    QStringLiteral("--route-no"), QStringLiteral("8"), QStringLiteral("--out"), outDir});
+    };
+    ASSERT_EQ(import(fixtureFeed(c.feed), path(QStringLiteral("folder"))), Exit::Ok) << err.toStdString();
+    ASSERT_EQ(import(zip, path(QStringLiteral("zip"))), Exit::Ok) << err.toStdString();
+    const QStringList written = QDir(path(QStringLiteral("folder"))).entryList(QDir::Files);
+    EXPECT_GE(written.size(), 2);
+    EXPECT_EQ(QDir(path(QStringLiteral("zip"))).entryList(QDir::Files), written);
+    for (const QString& name : written) {
+        const QByteArray bytes = readFile(path(QStringLiteral("folder/")) + name);
+        EXPECT_FALSE(bytes.isEmpty());
+        EXPECT_EQ(readFile(path(QStringLiteral("zip/")) + name), bytes) << name.toStdString();
+    }
+
+    ASSERT_EQ(run({QStringLiteral("gtfs"), QStringLiteral("routes"), fixtureFeed(c.feed)}), Exit::Ok);
+    const QString listing = out;
+    ASSERT_EQ(run({QStringLiteral("gtfs"), QStringLiteral("routes"), zip}), Exit::Ok);
+    EXPECT_EQ(out, listing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Feeds, ZipImport,
+    ::testing::Values(ZipCase{"donanTop", kDonan, QStringLiteral("109000_weekday_1"), {}},
+                      ZipCase{"donanLoopInAFolder", kDonan, QStringLiteral("130700_weekday_1"),
+                              QStringLiteral("DonanbusGTFS")},
+                      ZipCase{"mlitTop", kMlit, kMlitLoop, {}},
+                      ZipCase{"mlitInAFolder", kMlit, kMlitLoop, QStringLiteral("GTFS-JP サンプル")}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(RouteToolTest, NamesTheMemberAZipLacksAndRefusesATruncatedZip) {
+    std::map<QString, QByteArray> members = membersOf(fixtureFeed(kMlit), QStringLiteral("feed"));
+    members.erase(QStringLiteral("feed/fare_rules.txt"));
+    const QString zip = path(QStringLiteral("feed.zip"));
+    writeZip(zip, members);
+    const QStringList import{QStringLiteral("gtfs"),
+                             QStringLiteral("import"),
+                             zip,
+                             QStringLiteral("--trip"),
+                             kMlitLoop,
+                             QStringLiteral("--route-no"),
+                             QStringLiteral("4"),
+                             QStringLiteral("--out"),
+                             dir.path()};
+    EXPECT_EQ(run(import), Exit::Input);
+    EXPECT_EQ(err, zip + QStringLiteral(": fare_rules.txt: not found in the zip\n"));
+
+    writeZip(zip, membersOf(fixtureFeed(kMlit)));
+    writeFile(zip, readFile(zip).first(readFile(zip).size() / 2));
+    EXPECT_EQ(run(import), Exit::Input);
+    EXPECT_TRUE(err.startsWith(zip + QStringLiteral(": not a readable zip file"))) << err.toStdString();
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("4.hy3"))));
 }
 
 TEST(Samples, RouteThreeLoadsForSectionOneWithItsFirstStopAndFares) {

@@ -147,7 +147,9 @@ TEST_F(PanelZoomTest, TheCommandLineZoomWinsOverTheRememberedOne) {
     FakePlatform fake2;
     Application again{fake2.platform, companion, sound, speech};
     again.setPreferences(&preferences);
-    again.setStartOptions({2, false, std::nullopt});
+    StartOptions zoomed;
+    zoomed.zoom = 2;
+    again.setStartOptions(zoomed);
     again.start();
     EXPECT_EQ(again.panel().size(), QSize(1510, 614));
 }

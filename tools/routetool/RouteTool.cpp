@@ -1,18 +1,16 @@
 #include "RouteTool.h"
-#include "TapeCommands.h"
 
 #include "FareFile.h"
-#include "GtfsFeed.h"
-#include "RouteCatalog.h"
+#include "GtfsImport.h"
+#include "InputFile.h"
 #include "RouteCsv.h"
+#include "RouteFiles.h"
+#include "TapeCommands.h"
 #include "TapeCsv.h"
 #include "TripImport.h"
 
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
-#include <memory>
 
 namespace RouteTool {
 
@@ -22,43 +20,15 @@ namespace {
 constexpr qint64 kMaxInputBytes = qint64(64) << 20;
 
 bool readInput(const QString& path, QByteArray& bytes, QTextStream& err) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        err << path << ": " << file.errorString() << Qt::endl;
-        return false;
-    }
-    if (file.size() > kMaxInputBytes) {
-        err << path << ": " << file.size() << " bytes: larger than the " << kMaxInputBytes
-            << " bytes a route file may have" << Qt::endl;
-        return false;
-    }
-    bytes = file.read(kMaxInputBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        err << path << ": " << file.errorString() << Qt::endl;
-        return false;
-    }
-    return true;
+    return RouteTool::readInput(path, kMaxInputBytes, "a route file", bytes, err);
 }
 
-// Each file is written to a temporary file beside it; none replaces its target until all are written,
-// so a failure leaves every target as it was.
 bool writeOutputs(const std::vector<std::pair<QString, QByteArray>>& files, QTextStream& err) {
-    std::vector<std::unique_ptr<QSaveFile>> pending;
-    for (const auto& [path, bytes] : files) {
-        auto file = std::make_unique<QSaveFile>(path);
-        if (!file->open(QIODevice::WriteOnly) || file->write(bytes) != bytes.size()) {
-            err << path << ": " << file->errorString() << Qt::endl;
-            return false; // the unfinished save files are discarded
-        }
-        pending.push_back(std::move(file));
-    }
-    for (auto& file : pending) {
-        if (!file->commit()) {
-            err << file->fileName() << ": " << file->errorString() << Qt::endl;
-            return false;
-        }
-    }
-    return true;
+    QString error;
+    if (RouteFiles::writeAll(files, &error))
+        return true;
+    err << error << Qt::endl;
+    return false;
 }
 
 Exit usageError(QTextStream& err, const QString& message) {
@@ -115,14 +85,13 @@ Exit fareFileToCsv(const QString& in, const QString& out, QTextStream& err) {
     return writeOutputs({{out, RouteCsv::write(parsed.rows)}}, err) ? Exit::Ok : Exit::Output;
 }
 
-Exit listRoutes(const QString& folder, QTextStream& out, QTextStream& err) {
-    GtfsFeed feed;
-    QString error;
-    if (!feed.loadForListing(folder, &error)) {
-        err << folder << ": " << error << Qt::endl;
+Exit listRoutes(const QString& folder, StopNaming naming, QTextStream& out, QTextStream& err) {
+    const GtfsImport::Listing listing = GtfsImport::listRoutes(folder);
+    if (!listing.ok) {
+        err << folder << ": " << listing.error << Qt::endl;
         return Exit::Input;
     }
-    for (const RouteCatalog::Route& route : RouteCatalog::list(feed)) {
+    for (const RouteCatalog::Route& route : listing.named(naming)) {
         QStringList names;
         for (const QString& name : {route.shortName, route.longName})
             if (!name.isEmpty())
@@ -141,43 +110,35 @@ Exit listRoutes(const QString& folder, QTextStream& out, QTextStream& err) {
     return Exit::Ok;
 }
 
-Exit importTrip(const QString& folder, const QString& tripId, const QString& routeNo,
-                const QString& outFolder, bool keepGoing, QTextStream& out, QTextStream& err) {
-    GtfsFeed feed;
+Exit importTrip(const QString& feedPath, const QString& tripId, const QString& routeNo,
+                const QString& outFolder, const TripImport::Options& options, bool keepGoing,
+                QTextStream& out, QTextStream& err) {
+    const GtfsImport::Import import = GtfsImport::importTrip(feedPath, tripId, options);
+    if (!import.ok) {
+        err << feedPath << ": " << import.error << Qt::endl;
+        return import.result.error.isEmpty() ? Exit::Input : Exit::Data;
+    }
+    const TripImport::Result& result = import.result;
     QString error;
-    if (!feed.loadForTrip(folder, tripId, &error)) {
-        err << folder << ": " << error << Qt::endl;
-        return Exit::Input;
-    }
-    const TripImport::Result result = TripImport::importTrip(feed, tripId);
-    if (!result.ok) {
-        err << folder << ": " << result.error << Qt::endl;
-        return Exit::Data;
-    }
     for (const TripImport::Fault& fault : result.faults)
         err << fault.message << Qt::endl;
+    for (const QString& warning : result.warnings)
+        err << "warning: " << warning << Qt::endl;
     if (!result.faults.empty() && !keepGoing) {
         err << "routetool: " << result.faults.size() << (result.faults.size() == 1 ? " fault" : " faults")
             << " in the feed: nothing written (--keep-going writes it anyway, a missing fare as 0)"
             << Qt::endl;
         return Exit::Data;
     }
-    const FareFile::WriteResult fareFile = FareFile::write(result.rows);
-    if (!fareFile.ok) { // names were made code page 932 safe above; kept for any other limit of the format
-        err << "routetool: " << fareFile.error << Qt::endl;
-        return Exit::Data;
-    }
-    if (!QDir().mkpath(outFolder)) {
-        err << outFolder << ": the folder cannot be made" << Qt::endl;
+    const RouteFiles files(routeNo, outFolder, outFolder);
+    if (!files.write(result, &error)) {
+        err << error << Qt::endl;
         return Exit::Output;
     }
-    const QDir dir(outFolder);
-    const QString farePath = dir.filePath(routeNo + QStringLiteral(".hy3"));
-    const QString tapePath = dir.filePath(routeNo + QStringLiteral("tp.csv"));
-    if (!writeOutputs({{farePath, fareFile.bytes}, {tapePath, TapeCsv::write(result.tape)}}, err))
-        return Exit::Output;
-    out << "wrote " << farePath << " (" << result.rows.size() << " stops) and " << tapePath << " ("
-        << result.tape.size() << " announcements)";
+    out << "wrote " << files.farePath() << " (" << result.rows.size() << " stops), " << files.tapePath()
+        << " (" << result.tape.size() << " announcements)";
+    if (!result.times.empty())
+        out << " and " << files.timesPath() << " (stop times)";
     if (!result.faults.empty())
         out << " with " << result.faults.size() << (result.faults.size() == 1 ? " fault" : " faults")
             << " listed";
@@ -190,15 +151,17 @@ Exit runGtfs(QStringList arguments, QTextStream& out, QTextStream& err) {
         return usageError(err, QStringLiteral("gtfs needs a command: routes or import"));
     const QString command = arguments.takeFirst();
     if (command == QLatin1String("routes")) {
-        if (arguments.size() != 1)
-            return usageError(err, QStringLiteral("gtfs routes takes one feed folder"));
-        return listRoutes(arguments.front(), out, err);
+        const bool poleNames = arguments.removeAll(QStringLiteral("--pole-names")) > 0;
+        if (arguments.size() != 1 || arguments.front().startsWith(QLatin1String("--")))
+            return usageError(err, QStringLiteral("gtfs routes takes one feed folder or zip"));
+        return listRoutes(arguments.front(), poleNames ? StopNaming::Pole : StopNaming::Station, out, err);
     }
     if (command != QLatin1String("import"))
         return usageError(err, QStringLiteral("unknown gtfs command \"%1\"").arg(command));
 
     QString folder, tripId, routeNo, outFolder;
     bool keepGoing = false;
+    TripImport::Options options;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
         auto value = [&](QString& target) {
@@ -218,6 +181,8 @@ Exit runGtfs(QStringList arguments, QTextStream& out, QTextStream& err) {
                 return usageError(err, QStringLiteral("--out needs one folder"));
         } else if (a == QLatin1String("--keep-going")) {
             keepGoing = true;
+        } else if (a == QLatin1String("--pole-names")) {
+            options.naming = StopNaming::Pole;
         } else if (a.startsWith(QLatin1String("--")) || !folder.isNull()) {
             return usageError(err, QStringLiteral("unexpected argument \"%1\"").arg(a));
         } else {
@@ -225,13 +190,14 @@ Exit runGtfs(QStringList arguments, QTextStream& out, QTextStream& err) {
         }
     }
     if (folder.isEmpty() || tripId.isEmpty() || routeNo.isNull() || outFolder.isEmpty())
-        return usageError(err, QStringLiteral("gtfs import needs FEED_DIR, --trip, --route-no and --out"));
+        return usageError(err, QStringLiteral("gtfs import needs FEED, --trip, --route-no and --out"));
     // The simulator names a route's files by the value of the route entered: up to five digits.
     static const QRegularExpression digits(QStringLiteral("^[0-9]{1,5}$"));
     if (!digits.match(routeNo).hasMatch())
         return usageError(
             err, QStringLiteral("--route-no \"%1\" is not a route number of 1 to 5 digits").arg(routeNo));
-    return importTrip(folder, tripId, QString::number(routeNo.toInt()), outFolder, keepGoing, out, err);
+    return importTrip(folder, tripId, QString::number(routeNo.toInt()), outFolder, options, keepGoing, out,
+                      err);
 }
 
 } // namespace
@@ -242,11 +208,17 @@ QString usage() {
         "  routetool csv2hy3 IN.csv OUT.hy3     fare table CSV (name, ticket number, fares 1..n) to a fare "
         "file\n"
         "  routetool hy32csv IN.hy3 OUT.csv     fare file to a fare table CSV (UTF-8)\n"
-        "  routetool gtfs routes FEED_DIR       the feed's routes and the stop patterns of their trips\n"
-        "  routetool gtfs import FEED_DIR --trip TRIP_ID --route-no N --out DIR [--keep-going]\n"
-        "                                       writes DIR/N.hy3 and DIR/Ntp.csv for the trip; faults of "
-        "the\n"
-        "                                       feed stop it unless --keep-going (a missing fare is then 0)\n"
+        "  routetool gtfs routes FEED [--pole-names]\n"
+        "                                       the feed's routes and the stop patterns of their trips\n"
+        "  routetool gtfs import FEED --trip TRIP_ID --route-no N --out DIR [--keep-going] [--pole-names]\n"
+        "                                       writes DIR/N.hy3, DIR/Ntp.csv and DIR/Ntimes.csv for the "
+        "trip;\n"
+        "                                       faults of the feed stop it unless --keep-going (a missing "
+        "fare "
+        "is\n"
+        "                                       then 0); --pole-names keeps the poles' own names, not their\n"
+        "                                       stations'\n"
+        "FEED is a feed folder or the operator's .zip (the feed at its top or in one folder)\n"
         "exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has faults (listed),\n"
         "            5 an output cannot be written\n");
     return fareAndGtfs + TapeCommands::usage();

@@ -2,9 +2,9 @@
 
 #include "Cp932.h"
 #include "CsvReader.h"
+#include "InputFile.h"
 #include "TapeCsv.h"
 
-#include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <algorithm>
@@ -31,22 +31,7 @@ struct NumberedLine {
 };
 
 bool readInput(const QString& path, QByteArray& bytes, QTextStream& err) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        err << path << ": " << file.errorString() << Qt::endl;
-        return false;
-    }
-    if (file.size() > kMaxInputBytes) {
-        err << path << ": " << file.size() << " bytes: larger than the " << kMaxInputBytes
-            << " bytes a broadcast file may have" << Qt::endl;
-        return false;
-    }
-    bytes = file.read(kMaxInputBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        err << path << ": " << file.errorString() << Qt::endl;
-        return false;
-    }
-    return true;
+    return RouteTool::readInput(path, kMaxInputBytes, "a broadcast file", bytes, err);
 }
 
 bool writeOutput(const QString& path, const QByteArray& bytes, QTextStream& err) {

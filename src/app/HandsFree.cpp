@@ -1,0 +1,183 @@
+#include "HandsFree.h"
+
+#include "Application.h"
+#include "CommandLine.h"
+#include "Form1.h"
+#include "Platform.h"
+#include "StopTimes.h"
+#include "frmCtl.h"
+#include "frmOption.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+
+namespace {
+
+const QString kControlPanelTitle = QStringLiteral("集中操作盤");
+const QString kRunningMark = QStringLiteral(" - 自動運行");
+constexpr qint64 kLargestTimesFile = 64 * 1024;
+
+} // namespace
+
+HandsFree::HandsFree(Application& app, Timers& timers)
+    : app_(app), startTimer_(timers.create()), autoTimer_(timers.create()), sceneTimer_(timers.create()),
+      autoRun_(*this, *autoTimer_), scene_(*this, *sceneTimer_) {
+    autoRun_.setRunningHandler([this](bool running) { showRunning(running); });
+    watchTheOperator();
+}
+
+HandsFree::~HandsFree() = default;
+
+void HandsFree::begin(const StartOptions& options, std::vector<Scene::Line> scene) {
+    if (options.intervalSeconds)
+        autoRun_.setIntervalMs(static_cast<int>(*options.intervalSeconds * 1000));
+    if (options.timeScale)
+        autoRun_.setTimeScale(*options.timeScale);
+    const QString route = options.route;
+    const QString section = options.section;
+    const bool autoRun = options.autoRun;
+    startTimer_->start(0, [this, route, section, autoRun, scene = std::move(scene)]() mutable {
+        if (!route.isEmpty())
+            setRoute(route, section);
+        if (autoRun)
+            autoRun_.start();
+        if (!scene.empty())
+            scene_.play(std::move(scene));
+    });
+}
+
+template <typename Press> void HandsFree::ownPress(Press press) {
+    const bool outer = ownPress_;
+    ownPress_ = true;
+    press();
+    ownPress_ = outer;
+}
+
+// What the operator does with the controls while a run goes on.
+void HandsFree::watchTheOperator() {
+    frmCtl& ctl = app_.controlPanel();
+    QObject::connect(ctl.Check1, &QPushButton::toggled, &connections_,
+                     [this](bool on) { autoRun_.setHeld(on); });
+    QObject::connect(ctl.cmdTapeStop, &QPushButton::clicked, &connections_, [this] { autoRun_.stop(); });
+    for (QPushButton* step : {ctl.Command2[0], ctl.Command2[1], ctl.cmdTapeNext, ctl.cmdTapeBack})
+        QObject::connect(step, &QPushButton::clicked, &connections_, [this] {
+            if (!ownPress_)
+                autoRun_.steppedByHand();
+        });
+    for (QPushButton* reset : ctl.Command1)
+        QObject::connect(reset, &QPushButton::clicked, &connections_, [this] {
+            if (!ownPress_)
+                autoRun_.stop();
+            loadStopTimes();
+        });
+}
+
+// The imported trip's times beside its fare file, if the route has them.
+void HandsFree::loadStopTimes() {
+    const Platform& platform = app_.platform();
+    const QString path = withTrailingSeparator(app_.options().Text2(0)) + app_.route().RouteFileNo +
+                         QStringLiteral("times.csv");
+    if (!platform.files.exists(path)) {
+        autoRun_.setStopTimes(std::nullopt);
+        return;
+    }
+    const FileReadResult read = platform.files.readPrefix(path, kLargestTimesFile);
+    autoRun_.setStopTimes(read.ok ? StopTimes::parse(read.bytes) : std::nullopt);
+}
+
+void HandsFree::showRunning(bool running) {
+    app_.controlPanel().setWindowTitle(running ? kControlPanelTitle + kRunningMark : kControlPanelTitle);
+}
+
+bool HandsFree::tapeHasNext() const {
+    const frmCtl& ctl = app_.controlPanel();
+    const SpeechTape& tape = app_.tape();
+    return ctl.cmdTapeNext->isEnabled() && ctl.grpQ_Tape->isEnabled() && tape.TapePos() < tape.TapeRowCount();
+}
+
+void HandsFree::pressTapeNext() {
+    ownPress([this] { app_.controlPanel().cmdTapeNext->click(); });
+}
+
+void HandsFree::pressDataNext() {
+    ownPress([this] { app_.controlPanel().Command2[1]->click(); });
+}
+
+bool HandsFree::canStep() const {
+    return app_.controlPanel().Command2[1]->isEnabled() && app_.dataIo().StopCount() > 0;
+}
+
+int HandsFree::shownRow() const {
+    return app_.route().CurrentStop + 1;
+}
+
+int HandsFree::lastRow() const {
+    return app_.dataIo().StopCount();
+}
+
+void HandsFree::setRoute(const QString& route, const QString& section) {
+    frmCtl& ctl = app_.controlPanel();
+    auto key = [&ctl](int index) { ctl.CommandButton1[static_cast<std::size_t>(index)]->click(); };
+    auto digits = [&key](const QString& text) {
+        for (QChar c : text)
+            key(c.digitValue());
+    };
+    ownPress([&] {
+        key(10); // 系統
+        digits(route);
+        key(11); // 区間
+        digits(section);
+        ctl.Command1[1]->click();
+    });
+}
+
+void HandsFree::step(Scene::Step step) {
+    ownPress([this, step] { app_.controlPanel().Command2[step == Scene::Step::Next ? 1 : 0]->click(); });
+}
+
+void HandsFree::tape(Scene::Tape tape) {
+    frmCtl& ctl = app_.controlPanel();
+    QPushButton* button = tape == Scene::Tape::Next   ? ctl.cmdTapeNext
+                          : tape == Scene::Tape::Back ? ctl.cmdTapeBack
+                                                      : ctl.cmdTapeStop;
+    ownPress([button] { button->click(); });
+}
+
+void HandsFree::toggle(Scene::Toggle what, bool on) {
+    frmCtl& ctl = app_.controlPanel();
+    auto pressTo = [this, on](QAbstractButton* box) {
+        if (box->isChecked() != on)
+            ownPress([box] { box->click(); });
+    };
+    switch (what) {
+    case Scene::Toggle::Night:
+        pressTo(ctl.Check2);
+        break;
+    case Scene::Toggle::Clear:
+        pressTo(ctl.Check1);
+        break;
+    case Scene::Toggle::Fullscreen:
+        if (app_.panel().isFullScreenMode() != on)
+            app_.toggleFullScreen();
+        break;
+    case Scene::Toggle::Auto:
+        on ? autoRun_.start() : autoRun_.stop();
+        break;
+    }
+}
+
+void HandsFree::backlight(Scene::Backlight state) {
+    QPushButton* button = app_.controlPanel().Option4[static_cast<std::size_t>(state)];
+    ownPress([button] { button->click(); });
+}
+
+void HandsFree::zoom(int factor) {
+    // A scene's zoom is its own: the next start keeps the user's.
+    app_.setPanelZoom(factor, Application::ZoomKept::ForThisRun);
+}
+
+void HandsFree::quit() {
+    autoRun_.stop();
+    app_.endProgram();
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "AutoRun.h"
+#include "OneShotTimer.h"
+#include "SceneRunner.h"
+
+#include <QObject>
+#include <memory>
+#include <vector>
+
+class Application;
+struct StartOptions;
+
+// Hands-free runs for videos and demonstrations: the route set at start, the auto run (自動運行)
+// and scenes. Everything it does is a press of the controls the keyboard presses, so sounds,
+// announcements, locks and disabled states stay the controls' own. What a person does meanwhile
+// takes over as expected: 表示消去 holds the auto run, a step by hand restarts its wait, ■ and a
+// new リセット end it.
+class HandsFree final : private AutoRunPanel, private ScenePanel {
+public:
+    HandsFree(Application& app, Timers& timers);
+    ~HandsFree() override;
+
+    // Queued on the event loop after start-up: the route, then the auto run, then the scene.
+    void begin(const StartOptions& options, std::vector<Scene::Line> scene);
+
+    AutoRun& autoRun() { return autoRun_; }
+    bool scenePlaying() const { return scene_.playing(); }
+
+private:
+    // AutoRunPanel
+    bool tapeHasNext() const override;
+    void pressTapeNext() override;
+    void pressDataNext() override;
+    bool canStep() const override;
+    int shownRow() const override;
+    int lastRow() const override;
+
+    // ScenePanel
+    void setRoute(const QString& route, const QString& section) override;
+    void step(Scene::Step step) override;
+    void tape(Scene::Tape tape) override;
+    void toggle(Scene::Toggle what, bool on) override;
+    void backlight(Scene::Backlight state) override;
+    void zoom(int factor) override;
+    void quit() override;
+
+    void watchTheOperator();
+    void loadStopTimes();
+    void showRunning(bool running);
+    // Runs a press of our own, told apart from the operator's.
+    template <typename Press> void ownPress(Press press);
+
+    Application& app_;
+    QObject connections_; // what it watches lets go of it when it goes
+    std::unique_ptr<OneShotTimer> startTimer_;
+    std::unique_ptr<OneShotTimer> autoTimer_;
+    std::unique_ptr<OneShotTimer> sceneTimer_;
+    AutoRun autoRun_;
+    SceneRunner scene_;
+    bool ownPress_ = false;
+};

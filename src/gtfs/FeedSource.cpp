@@ -1,0 +1,255 @@
+#include "FeedSource.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QLocale>
+#include <QStringList>
+#include <algorithm>
+#include <zip.h>
+
+FeedBytes::FeedBytes() = default;
+FeedBytes::FeedBytes(FeedBytes&&) noexcept = default;
+FeedBytes& FeedBytes::operator=(FeedBytes&&) noexcept = default;
+FeedBytes::~FeedBytes() = default;
+
+namespace {
+
+QString bytesText(qint64 n) {
+    return QLocale::c().toString(n);
+}
+
+QString tooLarge(qint64 size) {
+    return QStringLiteral("%1 bytes: a feed file may have at most %2 bytes")
+        .arg(bytesText(size), bytesText(FeedSource::kMaxFileBytes));
+}
+
+} // namespace
+
+// Files of a folder, mapped rather than copied.
+class FolderFeedSource final : public FeedSource {
+public:
+    explicit FolderFeedSource(const QString& folder) : folder_(folder) {}
+
+    qint64 size(const QString& name) const override {
+        const QFileInfo info(folder_.filePath(name));
+        return info.isFile() ? info.size() : -1;
+    }
+    bool unpacks() const override { return false; }
+    QString place() const override { return QStringLiteral("the feed folder"); }
+
+    Status read(const QString& name, FeedBytes& out, QString* error, const Progress&) override {
+        auto fail = [error](const QString& message) {
+            if (error)
+                *error = message;
+            return Status::Failed;
+        };
+        auto file = std::make_unique<QFile>(folder_.filePath(name));
+        if (!file->exists())
+            return Status::Absent;
+        if (!file->open(QIODevice::ReadOnly))
+            return fail(file->errorString());
+        const qint64 size = file->size();
+        if (size > kMaxFileBytes)
+            return fail(tooLarge(size));
+        FeedBytes bytes;
+        if (size > 0) {
+            if (uchar* mapped = file->map(0, size)) {
+                bytes.view_ = QByteArrayView(reinterpret_cast<const char*>(mapped), size);
+                bytes.mapped_ = std::move(file);
+            } else { // not mappable (a pipe, a special file system): read it
+                bytes.unpacked_ = file->read(kMaxFileBytes + 1);
+                if (bytes.unpacked_.size() > kMaxFileBytes)
+                    return fail(QStringLiteral("a feed file may have at most %1 bytes")
+                                    .arg(bytesText(kMaxFileBytes)));
+                bytes.view_ = bytes.unpacked_;
+            }
+        }
+        out = std::move(bytes);
+        return Status::Ok;
+    }
+
+private:
+    QDir folder_;
+};
+
+// Members of a zip file, found at its top or, where the top holds no feed, in the one folder that
+// holds stops.txt. Only plain relative names count ("name" or "folder/name").
+class ZipFeedSource final : public FeedSource {
+public:
+    struct Closer {
+        void operator()(zip_t* archive) const { zip_discard(archive); }
+    };
+
+    static std::unique_ptr<FeedSource> open(const QString& path, QString* error) {
+        int code = 0;
+        zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+        if (!archive) {
+            zip_error_t e;
+            zip_error_init_with_code(&e, code);
+            if (error)
+                *error = QStringLiteral("not a readable zip file (%1)")
+                             .arg(QString::fromLocal8Bit(zip_error_strerror(&e)));
+            zip_error_fini(&e);
+            return nullptr;
+        }
+        auto source = std::unique_ptr<ZipFeedSource>(new ZipFeedSource(archive, QFileInfo(path).size()));
+        if (!source->indexMembers(error))
+            return nullptr;
+        return source;
+    }
+
+    qint64 size(const QString& name) const override {
+        zip_stat_t stat;
+        const auto index = members_.constFind(name);
+        if (index == members_.constEnd() || !statOf(index.value(), stat))
+            return -1;
+        return static_cast<qint64>(stat.size);
+    }
+    bool unpacks() const override { return true; }
+    QString place() const override { return QStringLiteral("the zip"); }
+
+    Status read(const QString& name, FeedBytes& out, QString* error, const Progress& progress) override {
+        auto fail = [error](const QString& message) {
+            if (error)
+                *error = message;
+            return Status::Failed;
+        };
+        const auto index = members_.constFind(name);
+        if (index == members_.constEnd())
+            return Status::Absent;
+        zip_stat_t stat;
+        if (!statOf(index.value(), stat))
+            return fail(QString::fromLocal8Bit(zip_strerror(archive_.get())));
+        const qint64 size = static_cast<qint64>(stat.size);
+        const qint64 packed = static_cast<qint64>(stat.comp_size);
+        if (size > kMaxFileBytes)
+            return fail(tooLarge(size));
+        if (size > kBombFloorBytes && size > packed * kMaxPackingRatio)
+            return fail(QStringLiteral("%1 bytes packed into %2: more than %3 to 1, refused as a zip bomb")
+                            .arg(bytesText(size), bytesText(packed))
+                            .arg(kMaxPackingRatio));
+        zip_file_t* file = zip_fopen_index(archive_.get(), index.value(), 0);
+        if (!file)
+            return fail(QString::fromLocal8Bit(zip_strerror(archive_.get())));
+        FeedBytes bytes;
+        // One byte of room past the stated size tells a member that unpacks to more than it says.
+        // The room is all there at once when the zip itself is large enough to hold that much, and
+        // otherwise grows with the bytes that come, so that a stated size alone allocates little.
+        const qint64 room = size + 1;
+        constexpr qint64 kChunk = qint64(1) << 20;
+        const qint64 plausible = zipBytes_ * kMaxPackingRatio + kBombFloorBytes;
+        bytes.unpacked_.resize(room <= plausible ? room : std::min(room, kChunk * 16));
+        qint64 done = 0;
+        Status status = Status::Ok;
+        while (true) {
+            if (done == bytes.unpacked_.size())
+                bytes.unpacked_.resize(std::min(room, done * 2));
+            const qint64 want = std::min(kChunk, bytes.unpacked_.size() - done);
+            const zip_int64_t got =
+                zip_fread(file, bytes.unpacked_.data() + done, static_cast<zip_uint64_t>(want));
+            if (got < 0) {
+                status = fail(QString::fromLocal8Bit(zip_file_strerror(file)));
+                break;
+            }
+            done += got;
+            if (done > size) {
+                status = fail(
+                    QStringLiteral("unpacks to more than the %1 bytes the zip states, refused as a zip bomb")
+                        .arg(bytesText(size)));
+                break;
+            }
+            if (got == 0)
+                break;
+            if (progress && !progress(done)) {
+                status = Status::Stopped;
+                break;
+            }
+        }
+        zip_fclose(file);
+        if (status != Status::Ok)
+            return status;
+        if (done < size)
+            return fail(QStringLiteral("ends after %1 of the %2 bytes the zip states")
+                            .arg(bytesText(done), bytesText(size)));
+        bytes.unpacked_.resize(size);
+        bytes.view_ = bytes.unpacked_;
+        out = std::move(bytes);
+        return Status::Ok;
+    }
+
+private:
+    ZipFeedSource(zip_t* archive, qint64 zipBytes) : archive_(archive), zipBytes_(zipBytes) {}
+
+    bool statOf(zip_uint64_t index, zip_stat_t& stat) const {
+        zip_stat_init(&stat);
+        return zip_stat_index(archive_.get(), index, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) &&
+               (stat.valid & ZIP_STAT_COMP_SIZE);
+    }
+
+    // A name split into its folder (empty at the top) and file; false for any other form.
+    static bool plainName(const QString& name, QString& folder, QString& file) {
+        if (name.isEmpty() || name.contains(QLatin1Char('\\')) || name.endsWith(QLatin1Char('/')))
+            return false;
+        const QStringList parts = name.split(QLatin1Char('/'));
+        if (parts.size() > 2)
+            return false;
+        for (const QString& part : parts)
+            if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
+                return false;
+        folder = parts.size() == 2 ? parts.front() : QString();
+        file = parts.back();
+        return true;
+    }
+
+    bool indexMembers(QString* error) {
+        QHash<QString, QHash<QString, zip_uint64_t>> byFolder;
+        const zip_int64_t count = zip_get_num_entries(archive_.get(), 0);
+        for (zip_int64_t i = 0; i < count; ++i) {
+            const char* raw = zip_get_name(archive_.get(), static_cast<zip_uint64_t>(i), 0);
+            if (!raw)
+                continue;
+            QString folder, file;
+            if (!plainName(QString::fromUtf8(raw), folder, file))
+                continue;
+            auto& files = byFolder[folder];
+            if (!files.contains(file)) // a repeated name: the first one counts
+                files.insert(file, static_cast<zip_uint64_t>(i));
+        }
+        const QString marker = QStringLiteral("stops.txt");
+        if (byFolder.value(QString()).contains(marker)) {
+            members_ = byFolder.value(QString());
+            return true;
+        }
+        QStringList feeds;
+        for (auto it = byFolder.cbegin(); it != byFolder.cend(); ++it)
+            if (!it.key().isEmpty() && it.value().contains(marker))
+                feeds.push_back(it.key());
+        if (feeds.size() > 1) {
+            feeds.sort();
+            if (error)
+                *error = QStringLiteral("the zip holds more than one feed (in %1/): unpack the one to import")
+                             .arg(feeds.join(QStringLiteral("/, ")));
+            return false;
+        }
+        members_ = byFolder.value(feeds.isEmpty() ? QString() : feeds.front());
+        return true;
+    }
+
+    std::unique_ptr<zip_t, Closer> archive_;
+    qint64 zipBytes_ = 0;
+    QHash<QString, zip_uint64_t> members_; // file name → index, in the folder that holds the feed
+};
+
+std::unique_ptr<FeedSource> FeedSource::open(const QString& path, QString* error) {
+    const QFileInfo info(path);
+    if (info.isDir())
+        return std::make_unique<FolderFeedSource>(path);
+    if (!info.exists()) {
+        if (error)
+            *error = QStringLiteral("there is no such folder or zip file");
+        return nullptr;
+    }
+    return ZipFeedSource::open(path, error);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QFile;
+
+// The bytes of one feed file: mapped from a folder, or unpacked from a zip. Moves, never copies.
+class FeedBytes {
+public:
+    FeedBytes();
+    FeedBytes(FeedBytes&&) noexcept;
+    FeedBytes& operator=(FeedBytes&&) noexcept;
+    ~FeedBytes();
+
+    QByteArrayView view() const { return view_; }
+
+private:
+    friend class FolderFeedSource;
+    friend class ZipFeedSource;
+    std::unique_ptr<QFile> mapped_;
+    QByteArray unpacked_;
+    QByteArrayView view_;
+};
+
+// Where the files of a feed come from: a folder, or a zip file that holds them at its top or in one
+// folder (as many operators pack them). Member names that are absolute or climb out ("../") never
+// name a feed file; nothing is ever unpacked to disk.
+class FeedSource {
+public:
+    // Members larger than this are refused: their rows would not fit the memory of a desktop.
+    static constexpr qint64 kMaxFileBytes = qint64(1) << 30;
+    // A member that unpacks to more than this many times its packed size, past kBombFloorBytes, is
+    // refused as a zip bomb: text feeds pack about ten to one.
+    static constexpr qint64 kMaxPackingRatio = 100;
+    static constexpr qint64 kBombFloorBytes = qint64(1) << 20;
+
+    enum class Status { Ok, Absent, Failed, Stopped };
+    // Told how many bytes of the file have been read so far; false stops the read.
+    using Progress = std::function<bool(qint64 bytesRead)>;
+
+    virtual ~FeedSource() = default;
+
+    // A folder, or any other file as a zip. Null with an error when it cannot be opened.
+    static std::unique_ptr<FeedSource> open(const QString& path, QString* error);
+
+    // The file's size as it will be read, -1 when the feed has none.
+    virtual qint64 size(const QString& name) const = 0;
+    // Absent when the feed has no such file; Failed with an error that does not name the file.
+    virtual Status read(const QString& name, FeedBytes& out, QString* error,
+                        const Progress& progress = {}) = 0;
+    // Whether reading costs work of its own (unpacking), counted in the progress.
+    virtual bool unpacks() const = 0;
+    // "the feed folder" or "the zip", for "not found in ..." messages.
+    virtual QString place() const = 0;
+};

@@ -1,0 +1,420 @@
+#include "GtfsImportDialog.h"
+
+#include "Companion.h"
+#include "MessageBox.h"
+#include "RouteFiles.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPromise>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+
+const QString kTitle = QStringLiteral("GTFS-JP から取り込む");
+const QString kCrLf = QStringLiteral("\r\n");
+constexpr int kProgressSteps = 1000;
+
+// The companion's filter: description NUL pattern NUL, closed by one more NUL.
+QString zipFilter() {
+    return QStringLiteral("GTFS-JP の zip ファイル(*.zip)") + QChar(u'\0') + QStringLiteral("*.zip") +
+           QChar(u'\0') + QChar(u'\0');
+}
+
+// Reports a load's bytes as steps of the bar, and hands on a cancel.
+template <typename T> GtfsFeed::Progress promiseProgress(QPromise<T>& promise) {
+    return [&promise](qint64 done, qint64 total) {
+        if (promise.isCanceled())
+            return false;
+        promise.setProgressValue(total > 0 ? static_cast<int>(done * kProgressSteps / total) : 0);
+        return true;
+    };
+}
+
+QString routeCaption(const RouteCatalog::Route& route) {
+    QStringList names;
+    for (const QString& name : {route.shortName, route.longName})
+        if (!name.isEmpty())
+            names.push_back(name);
+    return names.isEmpty()
+               ? route.routeId
+               : names.join(QLatin1Char(' ')) + QStringLiteral("（") + route.routeId + QStringLiteral("）");
+}
+
+QPushButton* makeButton(const QString& text, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setAutoDefault(false);
+    button->setAccessibleName(text);
+    return button;
+}
+
+QLabel* makeLabel(const QString& text, QWidget* buddy, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    buddy->setAccessibleName(text.chopped(1)); // without the colon
+    return label;
+}
+
+} // namespace
+
+GtfsImportDialog::GtfsImportDialog(MessageBox& messages, Companion& companion, const QString& fareFolder,
+                                   const QString& tapeFolder, SetRoute setRoute, QWidget* parent)
+    : QDialog(parent), messages_(messages), companion_(companion), fareFolder_(fareFolder),
+      tapeFolder_(tapeFolder), setRoute_(std::move(setRoute)) {
+    // Looks like the options dialog it is opened from.
+    setAttribute(Qt::WA_WindowPropagation);
+    setWindowTitle(kTitle);
+    buildControls();
+    connectReactions();
+    routeNo->setValue(firstFreeRouteNo());
+    setBusy(Work::None, QStringLiteral("GTFS-JP の zip ファイルかフォルダーを選んでください。"));
+}
+
+void GtfsImportDialog::reject() {
+    listingWatcher_.cancel();
+    importWatcher_.cancel();
+    QDialog::reject();
+}
+
+GtfsImportDialog::~GtfsImportDialog() {
+    // The worker may still hold the feed's files: stop it and let it end before the watchers go.
+    // (A finished future whose result was taken is no longer valid to wait on.)
+    for (QFutureWatcherBase* watcher : {static_cast<QFutureWatcherBase*>(&listingWatcher_),
+                                        static_cast<QFutureWatcherBase*>(&importWatcher_)}) {
+        if (watcher->isRunning()) {
+            watcher->cancel();
+            watcher->waitForFinished();
+        }
+    }
+}
+
+void GtfsImportDialog::buildControls() {
+    auto* layout = new QVBoxLayout(this);
+
+    feedPath = new QLineEdit(this);
+    chooseZip = makeButton(QStringLiteral("zip ファイル..."), this);
+    chooseFolder = makeButton(QStringLiteral("フォルダー..."), this);
+    loadFeed = makeButton(QStringLiteral("読み込む"), this);
+    layout->addWidget(
+        makeLabel(QStringLiteral("GTFS-JP のデータ（zip ファイルまたはフォルダー）："), feedPath, this));
+    auto* feedRow = new QHBoxLayout;
+    feedRow->addWidget(feedPath, 1);
+    feedRow->addWidget(chooseZip);
+    feedRow->addWidget(chooseFolder);
+    feedRow->addWidget(loadFeed);
+    layout->addLayout(feedRow);
+
+    progress = new QProgressBar(this);
+    progress->setRange(0, kProgressSteps);
+    progress->setAccessibleName(QStringLiteral("進み具合"));
+    cancelWork = makeButton(QStringLiteral("中止"), this);
+    auto* progressRow = new QHBoxLayout;
+    progressRow->addWidget(progress, 1);
+    progressRow->addWidget(cancelWork);
+    layout->addLayout(progressRow);
+    status = new QLabel(this);
+    status->setWordWrap(true);
+    status->setAccessibleName(QStringLiteral("状態"));
+    layout->addWidget(status);
+
+    routeList = new QComboBox(this);
+    layout->addWidget(makeLabel(QStringLiteral("路線："), routeList, this));
+    layout->addWidget(routeList);
+
+    patternList = new QTreeWidget(this);
+    patternList->setHeaderLabels({QStringLiteral("行先"), QStringLiteral("停留所数"), QStringLiteral("始発"),
+                                  QStringLiteral("終着"), QStringLiteral("便数")});
+    patternList->setRootIsDecorated(false);
+    patternList->setMinimumHeight(140);
+    patternList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    layout->addWidget(makeLabel(QStringLiteral("運行パターン："), patternList, this));
+    layout->addWidget(patternList, 1);
+    poleNames = new QCheckBox(QStringLiteral("のりばの名前をそのまま使う（親停留所の名前にしない）"), this);
+    poleNames->setAccessibleName(poleNames->text());
+    layout->addWidget(poleNames);
+
+    routeNo = new QSpinBox(this);
+    routeNo->setRange(1, kMaxRouteNo);
+    auto* numberRow = new QHBoxLayout;
+    numberRow->addWidget(makeLabel(QStringLiteral("系統番号："), routeNo, this));
+    numberRow->addWidget(routeNo);
+    numberRow->addStretch(1);
+    layout->addLayout(numberRow);
+
+    faultList = new QListWidget(this);
+    faultList->setMinimumHeight(90);
+    layout->addWidget(makeLabel(QStringLiteral("取り込みの問題："), faultList, this));
+    layout->addWidget(faultList);
+
+    importButton = makeButton(QStringLiteral("取り込む"), this);
+    writeAnyway = makeButton(QStringLiteral("それでも書き出す"), this);
+    closeButton = makeButton(QStringLiteral("閉じる"), this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(importButton);
+    buttons->addWidget(writeAnyway);
+    buttons->addWidget(closeButton);
+    layout->addLayout(buttons);
+    resize(720, 620);
+}
+
+void GtfsImportDialog::connectReactions() {
+    connect(chooseZip, &QPushButton::clicked, this, &GtfsImportDialog::chooseZipFile);
+    connect(chooseFolder, &QPushButton::clicked, this, &GtfsImportDialog::chooseFeedFolder);
+    connect(loadFeed, &QPushButton::clicked, this, &GtfsImportDialog::startListing);
+    connect(feedPath, &QLineEdit::returnPressed, this, &GtfsImportDialog::startListing);
+    connect(feedPath, &QLineEdit::textChanged, this, &GtfsImportDialog::updateButtons);
+    connect(cancelWork, &QPushButton::clicked, this, [this] {
+        listingWatcher_.cancel();
+        importWatcher_.cancel();
+    });
+    for (auto* watcher : {static_cast<QFutureWatcherBase*>(&listingWatcher_),
+                          static_cast<QFutureWatcherBase*>(&importWatcher_)})
+        connect(watcher, &QFutureWatcherBase::progressValueChanged, progress, &QProgressBar::setValue);
+    connect(&listingWatcher_, &QFutureWatcherBase::finished, this, &GtfsImportDialog::listingDone);
+    connect(&importWatcher_, &QFutureWatcherBase::finished, this, &GtfsImportDialog::importDone);
+    connect(routeList, &QComboBox::currentIndexChanged, this, &GtfsImportDialog::showPatterns);
+    connect(poleNames, &QCheckBox::toggled, this, &GtfsImportDialog::showRoutes);
+    connect(patternList, &QTreeWidget::currentItemChanged, this, &GtfsImportDialog::updateButtons);
+    connect(routeNo, &QSpinBox::valueChanged, this, &GtfsImportDialog::updateButtons);
+    connect(importButton, &QPushButton::clicked, this, &GtfsImportDialog::startImport);
+    connect(writeAnyway, &QPushButton::clicked, this, [this] {
+        if (withFaults_)
+            write(*withFaults_);
+    });
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool GtfsImportDialog::busy() const {
+    return work_ != Work::None;
+}
+
+void GtfsImportDialog::chooseZipFile() {
+    const QString path = companion_.ZlqFileDlg(this, 0, zipFilter(), QString(),
+                                               QStringLiteral("GTFS-JP の zip ファイルの選択"));
+    if (path.isEmpty())
+        return;
+    feedPath->setText(path);
+    startListing();
+}
+
+void GtfsImportDialog::chooseFeedFolder() {
+    const QString path =
+        companion_.ZlqFolderDlg(this, QStringLiteral("GTFS-JP のフォルダーを選択してください"));
+    if (path.isEmpty())
+        return;
+    feedPath->setText(path);
+    startListing();
+}
+
+void GtfsImportDialog::startListing() {
+    const QString path = feedPath->text().trimmed();
+    if (path.isEmpty() || busy())
+        return;
+    loadedFeed_ = path;
+    listing_ = {};
+    withFaults_.reset();
+    routeList->clear();
+    faultList->clear();
+    setBusy(Work::Listing, QStringLiteral("路線と運行パターンを読み込んでいます..."));
+    listingWatcher_.setFuture(QtConcurrent::run([path](QPromise<GtfsImport::Listing>& promise) {
+        promise.addResult(GtfsImport::listRoutes(path, promiseProgress(promise)));
+    }));
+}
+
+void GtfsImportDialog::listingDone() {
+    if (work_ != Work::Listing)
+        return;
+    QFuture<GtfsImport::Listing> future = listingWatcher_.future();
+    const bool cancelled = future.isCanceled() || future.resultCount() == 0;
+    GtfsImport::Listing listing = cancelled ? GtfsImport::Listing{} : future.takeResult();
+    if (cancelled || listing.stopped) {
+        setBusy(Work::None, QStringLiteral("読み込みを中止しました。"));
+    } else if (!listing.ok) {
+        setBusy(Work::None, QStringLiteral("読み込めませんでした：") + listing.error);
+        messages_.show(QStringLiteral("GTFS-JP のデータを読み込めませんでした。") + kCrLf + loadedFeed_ +
+                           kCrLf + listing.error,
+                       kTitle, MessageIcon::Critical);
+    } else {
+        listing_ = std::move(listing);
+        showRoutes();
+        setBusy(Work::None, QStringLiteral("%1 路線を読み込みました。路線と運行パターンを選んでください。")
+                                .arg(listing_.named(StopNaming::Station).size()));
+    }
+    emit workFinished();
+}
+
+void GtfsImportDialog::showRoutes() {
+    const QString current = routeList->currentData().toString();
+    const QSignalBlocker block(routeList);
+    routeList->clear();
+    for (const RouteCatalog::Route& route : listing_.named(StopNaming::Station))
+        routeList->addItem(routeCaption(route), route.routeId);
+    routeList->setCurrentIndex(std::max(0, routeList->findData(current)));
+    showPatterns();
+}
+
+void GtfsImportDialog::showPatterns() {
+    const QString trip = selectedTrip();
+    patternList->clear();
+    const auto& routes = listing_.named(poleNames->isChecked() ? StopNaming::Pole : StopNaming::Station);
+    const int index = routeList->currentIndex();
+    if (index >= 0 && static_cast<std::size_t>(index) < routes.size()) {
+        for (const RouteCatalog::StopPattern& p : routes[static_cast<std::size_t>(index)].patterns) {
+            auto* item =
+                new QTreeWidgetItem(patternList, {p.headsign, QString::number(p.stopCount), p.firstStop,
+                                                  p.lastStop, QString::number(p.tripCount)});
+            item->setData(0, Qt::UserRole, p.tripId);
+            item->setToolTip(0, p.tripId);
+            if (p.tripId == trip || patternList->topLevelItemCount() == 1)
+                patternList->setCurrentItem(item);
+        }
+    }
+    updateButtons();
+}
+
+QString GtfsImportDialog::selectedTrip() const {
+    const QTreeWidgetItem* item = patternList->currentItem();
+    return item ? item->data(0, Qt::UserRole).toString() : QString();
+}
+
+void GtfsImportDialog::startImport() {
+    const QString trip = selectedTrip();
+    if (trip.isEmpty() || busy())
+        return;
+    const StopNaming naming = poleNames->isChecked() ? StopNaming::Pole : StopNaming::Station;
+    pending_ = Pending{trip, naming, routeNo->value()};
+    withFaults_.reset();
+    faultList->clear();
+    setBusy(Work::Import, QStringLiteral("取り込んでいます..."));
+    const QString path = loadedFeed_;
+    importWatcher_.setFuture(QtConcurrent::run([path, trip, naming](QPromise<GtfsImport::Import>& promise) {
+        promise.addResult(GtfsImport::importTrip(path, trip, {naming}, promiseProgress(promise)));
+    }));
+}
+
+void GtfsImportDialog::importDone() {
+    if (work_ != Work::Import)
+        return;
+    QFuture<GtfsImport::Import> future = importWatcher_.future();
+    const bool cancelled = future.isCanceled() || future.resultCount() == 0;
+    GtfsImport::Import import = cancelled ? GtfsImport::Import{} : future.takeResult();
+    if (cancelled || import.stopped) {
+        setBusy(Work::None, QStringLiteral("取り込みを中止しました。"));
+    } else if (!import.ok) {
+        setBusy(Work::None, QStringLiteral("取り込めませんでした：") + import.error);
+        messages_.show(QStringLiteral("この運行パターンは取り込めませんでした。") + kCrLf + import.error,
+                       kTitle, MessageIcon::Critical);
+    } else {
+        const TripImport::Result& result = import.result;
+        for (const TripImport::Fault& fault : result.faults)
+            faultList->addItem(fault.message);
+        for (const QString& warning : result.warnings)
+            faultList->addItem(QStringLiteral("注意: ") + warning);
+        if (result.faults.empty()) {
+            setBusy(Work::None, QString());
+            write(result);
+        } else {
+            setBusy(
+                Work::None,
+                QStringLiteral("問題が %1 件あるため、書き出していません。「それでも書き出す」で書き出せます"
+                               "（見つからない運賃は 0、使えない文字は「?」になります）。")
+                    .arg(result.faults.size()));
+            withFaults_ = std::move(import.result);
+            updateButtons();
+        }
+    }
+    emit workFinished();
+}
+
+QString GtfsImportDialog::folderOrWorking(const QString& folder) const {
+    return folder.trimmed().isEmpty() ? QDir::currentPath() : folder;
+}
+
+// The first route number whose fare file is not there yet, so that nothing is replaced by default.
+int GtfsImportDialog::firstFreeRouteNo() const {
+    const QDir fares(folderOrWorking(fareFolder_));
+    for (int n = 1; n < kMaxRouteNo; ++n)
+        if (!fares.exists(QString::number(n) + QStringLiteral(".hy3")))
+            return n;
+    return 1;
+}
+
+void GtfsImportDialog::write(const TripImport::Result& result) {
+    if (!pending_)
+        return;
+    const int number = pending_->routeNo;
+    const RouteFiles files(QString::number(number), folderOrWorking(fareFolder_),
+                           folderOrWorking(tapeFolder_));
+    if (QFileInfo::exists(files.farePath()) &&
+        messages_.show(QStringLiteral("系統 %1 の運賃データ（%2）はすでにあります。置き換えますか？")
+                           .arg(number)
+                           .arg(QDir::toNativeSeparators(files.farePath())),
+                       kTitle, MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes) {
+        status->setText(QStringLiteral("書き出していません。"));
+        return;
+    }
+    QString error;
+    if (!files.write(result, &error)) {
+        status->setText(QStringLiteral("書き出せませんでした：") + error);
+        messages_.show(QStringLiteral("書き出せませんでした。") + kCrLf + error, kTitle,
+                       MessageIcon::Critical);
+        return;
+    }
+    withFaults_.reset();
+    updateButtons();
+    status->setText(
+        QStringLiteral("系統 %1 を書き出しました（%2 停留所）。").arg(number).arg(result.rows.size()));
+    offerToSetRoute(number);
+}
+
+void GtfsImportDialog::offerToSetRoute(int number) {
+    const QString text =
+        QStringLiteral("系統 %1 を取り込みました。今すぐこの系統を設定しますか？").arg(number) + kCrLf +
+        QStringLiteral("（系統 %1 区間 1 でリセットします）").arg(number);
+    if (messages_.show(text, kTitle, MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes)
+        return;
+    accept();
+    if (setRoute_)
+        setRoute_(number);
+}
+
+void GtfsImportDialog::setBusy(Work work, const QString& what) {
+    work_ = work;
+    const bool isBusy = work != Work::None;
+    if (isBusy)
+        progress->setValue(0);
+    progress->setVisible(isBusy);
+    cancelWork->setVisible(isBusy);
+    cancelWork->setEnabled(isBusy);
+    if (!what.isNull())
+        status->setText(what);
+    for (QWidget* w : std::initializer_list<QWidget*>{feedPath, chooseZip, chooseFolder, loadFeed, routeList,
+                                                      patternList, poleNames, routeNo})
+        w->setEnabled(!isBusy);
+    updateButtons();
+}
+
+void GtfsImportDialog::updateButtons() {
+    const bool idle = !busy();
+    loadFeed->setEnabled(idle && !feedPath->text().trimmed().isEmpty());
+    importButton->setEnabled(idle && !selectedTrip().isEmpty());
+    // Writing anyway applies to the import just made: another choice needs its own import.
+    const bool sameChoice =
+        pending_ && pending_->tripId == selectedTrip() && pending_->routeNo == routeNo->value() &&
+        pending_->naming == (poleNames->isChecked() ? StopNaming::Pole : StopNaming::Station);
+    writeAnyway->setEnabled(idle && withFaults_.has_value() && sameChoice);
+}

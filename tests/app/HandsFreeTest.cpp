@@ -1,0 +1,160 @@
+#include "HandsFree.h"
+#include "Application.h"
+#include "CommandLine.h"
+#include "FakeCompanion.h"
+#include "FakePlatform.h"
+#include "FakeSpeechEngine.h"
+#include "FakeTimers.h"
+#include "Fixtures.h"
+#include "Form1.h"
+#include "NullSoundOutput.h"
+#include "ProgramRun.h"
+#include "SceneScript.h"
+#include "frmCtl.h"
+#include "frmOption.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// The whole program on fakes, its timers on a virtual clock.
+class HandsFreeTest : public ::testing::Test {
+protected:
+    FakePlatform fake;
+    FakeCompanion companion;
+    NullSoundOutput sound;
+    FakeSpeechEngine speech;
+    FakeTimers timers;
+    std::unique_ptr<Application> app;
+
+    void start(const QStringList& arguments, const QString& fareFolder = QStringLiteral(SAMPLES_DIR),
+               std::vector<Scene::Line> scene = {}) {
+        CommandLine line;
+        ASSERT_TRUE(line.parse(QStringList{QStringLiteral("MZ70")} + arguments))
+            << line.errorText().toStdString();
+        app = std::make_unique<Application>(fake.platform, companion, sound, speech);
+        app->options().Text2Box[0]->setText(fareFolder);
+        app->options().Text2Box[1]->setText(fareFolder);
+        app->setTimers(timers);
+        app->setStartOptions(line.options());
+        app->setScene(std::move(scene));
+        app->start();
+    }
+    int shownRow() const { return app->route().CurrentStop + 1; }
+    // The row shown at each of the given seconds from start.
+    std::vector<int> rowsAt(std::initializer_list<double> seconds) {
+        std::vector<int> rows;
+        for (double s : seconds) {
+            timers.advance(static_cast<qint64>(s * 1000) - timers.nowMs);
+            rows.push_back(shownRow());
+        }
+        return rows;
+    }
+};
+
+TEST_F(HandsFreeTest, AnAutoRunSpeaksEachAnnouncementOfSampleRoute1ToItsLastStop) {
+    start({"--route", "1", "--section", "1", "--auto", "--interval", "3"});
+    EXPECT_EQ(rowsAt({0, 2.9, 3, 6, 26.9, 27, 60}), (std::vector<int>{1, 1, 2, 3, 9, 10, 10}));
+    EXPECT_EQ(speech.log.filter(QStringLiteral("speak(")).size(), 9);
+    EXPECT_FALSE(app->handsFree().autoRun().running());
+    EXPECT_EQ(app->controlPanel().windowTitle(), QStringLiteral("集中操作盤"));
+}
+
+TEST_F(HandsFreeTest, AnImportedRouteRunsOnItsOwnTimesScaled) {
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("7.hy3")), fareFileBytes(makeRoute(4)));
+    writeFile(dir.filePath(QStringLiteral("7times.csv")), QByteArray("0\r\n60\r\n90\r\n200\r\n"));
+    start({"--route", "7", "--auto", "--time-scale", "10"}, dir.path());
+    EXPECT_EQ(rowsAt({0, 5.9, 6, 8.9, 9, 19.9, 20}), (std::vector<int>{1, 1, 2, 2, 3, 3, 4}));
+    EXPECT_TRUE(speech.log.filter(QStringLiteral("speak(")).isEmpty()); // no broadcast data: データ送り
+}
+
+TEST_F(HandsFreeTest, TheOperatorHoldsRestartsAndEndsTheRun) {
+    start({"--route", "1", "--auto", "--interval", "2"});
+    frmCtl& ctl = app->controlPanel();
+    EXPECT_EQ(rowsAt({0, 2}), (std::vector<int>{1, 2}));
+    EXPECT_EQ(ctl.windowTitle(), QStringLiteral("集中操作盤 - 自動運行"));
+    ctl.Check1->click(); // 表示消去 holds the run
+    EXPECT_EQ(rowsAt({10}), (std::vector<int>{2}));
+    ctl.Check1->click();
+    EXPECT_EQ(rowsAt({11.9, 12}), (std::vector<int>{2, 3}));
+    timers.advance(1000);
+    ctl.Command2[1]->click(); // a step by hand: the next comes a whole interval later
+    EXPECT_EQ(rowsAt({14.9, 15}), (std::vector<int>{4, 5}));
+    ctl.cmdTapeStop->click(); // ■ ends it
+    EXPECT_EQ(rowsAt({30}), (std::vector<int>{5}));
+    EXPECT_FALSE(app->handsFree().autoRun().running());
+}
+
+TEST_F(HandsFreeTest, ARouteThatCannotBeSetShowsItsMessageAndTheProgramStaysUp) {
+    start({"--route", "99", "--auto"});
+    timers.advance(0);
+    ASSERT_EQ(fake.messages.shown.size(), 1u);
+    EXPECT_EQ(fake.messages.shown[0].text, QStringLiteral("指定した系統のデータがありません..."));
+    EXPECT_FALSE(app->controlPanel().Command2[1]->isEnabled());
+    timers.advance(60000);
+    EXPECT_TRUE(app->handsFree().autoRun().running()); // waiting for a route
+    EXPECT_TRUE(app->controlPanel().isVisible());
+    fake.messages.answers = {MessageAnswer::Yes};
+    EXPECT_EQ(runEventLoop([this] { app->controlPanel().close(); }), 0);
+}
+
+TEST_F(HandsFreeTest, ASceneDrivesTheControlsAndItsQuitEndsTheProgramSaving) {
+    const Scene::ReadResult scene =
+        Scene::read(QStringLiteral("route 1 2\nwait 1\nnext\nnight on\nbacklight on1\nclear on\nnext\n"
+                                   "clear off\nwait 0.5\nback\nquit\n"));
+    ASSERT_TRUE(scene.ok);
+    start({}, QStringLiteral(SAMPLES_DIR), scene.lines);
+    frmCtl& ctl = app->controlPanel();
+    const int result = runEventLoop([this] { timers.advance(5000); });
+    EXPECT_EQ(result, 0); // quit ended the event loop without the question
+    EXPECT_FALSE(app->handsFree().scenePlaying());
+    EXPECT_TRUE(fake.messages.shown.empty());
+    EXPECT_EQ(shownRow(), 2); // from 2: next, next (refused while cleared), back
+    EXPECT_TRUE(ctl.Check2->isChecked());
+    EXPECT_TRUE(ctl.Option4[1]->isChecked());
+    EXPECT_FALSE(ctl.Check1->isChecked());
+    EXPECT_TRUE(QFile::exists(QDir(fake.executable.dir).filePath(QStringLiteral("MZ70.in4"))));
+}
+
+struct ArgumentsCase {
+    const char* name;
+    QStringList arguments;
+    const char* error; // empty: accepted
+};
+
+class HandsFreeArguments : public ::testing::TestWithParam<ArgumentsCase> {};
+
+TEST_P(HandsFreeArguments, AreTakenOrRefusedWithTheirReason) {
+    CommandLine line;
+    const bool ok = line.parse(QStringList{QStringLiteral("MZ70")} + GetParam().arguments);
+    EXPECT_EQ(ok, *GetParam().error == '\0') << line.errorText().toStdString();
+    EXPECT_EQ(line.errorText().toStdString(), GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, HandsFreeArguments,
+    ::testing::Values(
+        ArgumentsCase{"RouteAndSection", {"--route", "00012", "--section", "3"}, ""},
+        ArgumentsCase{"AutoWithTimes", {"--auto", "--interval", "2.5", "--time-scale", "60"}, ""},
+        ArgumentsCase{"Script", {"--script", "demo.scene"}, ""},
+        ArgumentsCase{"RouteTooLong", {"--route", "123456"}, "--route takes 1 to 5 digits, not \"123456\"."},
+        ArgumentsCase{"SectionNotDigits",
+                      {"--route", "1", "--section", "x"},
+                      "--section takes 1 to 3 digits, not \"x\"."},
+        ArgumentsCase{"SectionAlone", {"--section", "2"}, "--section needs --route."},
+        ArgumentsCase{
+            "ZeroInterval", {"--interval", "0"}, "--interval takes a number of seconds above 0, not \"0\"."},
+        ArgumentsCase{"NegativeScale",
+                      {"--time-scale", "-2"},
+                      "--time-scale takes a number above 0 up to 1000, not \"-2\"."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

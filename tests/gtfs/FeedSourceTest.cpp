@@ -1,0 +1,167 @@
+#include "FeedSource.h"
+#include "FeedFixtures.h"
+#include "GtfsFeed.h"
+#include "QtPrinters.h"
+#include "RouteCatalog.h"
+#include "ZipFixtures.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class ZipFeed : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString zipPath = dir.filePath(QStringLiteral("feed.zip"));
+
+    QString loadError(const std::map<QString, QByteArray>& members) {
+        writeZip(zipPath, members);
+        return loadErrorOfZip();
+    }
+    QString loadErrorOfZip() {
+        GtfsFeed feed;
+        QString error;
+        EXPECT_FALSE(feed.loadForListing(zipPath, &error));
+        return error;
+    }
+    void writeBytes(const QByteArray& bytes) {
+        QFile f(zipPath);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+};
+
+// Whether the feed sits at the top of the zip or one folder down, each file reads as in the folder.
+TEST_F(ZipFeed, ReadsEveryFileAsTheFolderHoldsIt) {
+    for (const QString& inFolder : {QString(), QStringLiteral("DonanbusGTFS-master")}) {
+        writeZip(zipPath, membersOf(fixtureFeed(kDonan), inFolder));
+        QString error;
+        const auto source = FeedSource::open(zipPath, &error);
+        ASSERT_TRUE(source) << error.toStdString();
+        EXPECT_TRUE(source->unpacks());
+        for (const QString& name : QDir(fixtureFeed(kDonan)).entryList(QDir::Files)) {
+            const QByteArray expected = fileBytes(QDir(fixtureFeed(kDonan)).filePath(name));
+            FeedBytes bytes;
+            ASSERT_EQ(source->read(name, bytes, &error), FeedSource::Status::Ok) << error.toStdString();
+            EXPECT_EQ(bytes.view(), expected) << name.toStdString();
+            EXPECT_EQ(source->size(name), expected.size());
+        }
+        FeedBytes none;
+        EXPECT_EQ(source->read(QStringLiteral("shapes.txt"), none, &error), FeedSource::Status::Absent);
+        EXPECT_EQ(source->size(QStringLiteral("shapes.txt")), -1);
+    }
+}
+
+TEST_F(ZipFeed, ListsTheSameRoutesAsTheFolder) {
+    writeZip(zipPath, membersOf(fixtureFeed(kMlit), QStringLiteral("feed")));
+    GtfsFeed fromZip, fromFolder;
+    QString error;
+    ASSERT_TRUE(fromZip.loadForListing(zipPath, &error)) << error.toStdString();
+    ASSERT_TRUE(fromFolder.loadForListing(fixtureFeed(kMlit), &error));
+    const auto a = RouteCatalog::list(fromZip);
+    const auto b = RouteCatalog::list(fromFolder);
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].routeId, b[i].routeId);
+        ASSERT_EQ(a[i].patterns.size(), b[i].patterns.size());
+        for (std::size_t p = 0; p < a[i].patterns.size(); ++p)
+            EXPECT_EQ(a[i].patterns[p].tripId, b[i].patterns[p].tripId);
+    }
+}
+
+// Names that are absolute, climb out or sit deeper than one folder never stand for a feed file.
+TEST_F(ZipFeed, TakesOnlyPlainMemberNames) {
+    std::map<QString, QByteArray> members = membersOf(fixtureFeed(kMlit));
+    const QByteArray stops = members.at(QStringLiteral("stops.txt"));
+    members.erase(QStringLiteral("stops.txt"));
+    for (const char* name : {"../stops.txt", "/stops.txt", "a/b/stops.txt", "./stops.txt", "a\\stops.txt"})
+        members[QString::fromLatin1(name)] = stops;
+    EXPECT_EQ(loadError(members), QStringLiteral("stops.txt: not found in the zip"));
+}
+
+TEST_F(ZipFeed, RefusesTwoFeedsInOneZip) {
+    std::map<QString, QByteArray> members = membersOf(fixtureFeed(kMlit), QStringLiteral("b"));
+    members.merge(membersOf(fixtureFeed(kMlit), QStringLiteral("a")));
+    EXPECT_EQ(loadError(members),
+              QStringLiteral("the zip holds more than one feed (in a/, b/): unpack the one "
+                             "to import"));
+}
+
+// Members that would unpack to far more than they should are refused with their name, unread.
+TEST_F(ZipFeed, RefusesBombsAndOversizedMembersByName) {
+    std::map<QString, QByteArray> members = membersOf(fixtureFeed(kMlit));
+    members[QStringLiteral("stop_times.txt")] = QByteArray(8 << 20, '0');
+    EXPECT_TRUE(loadError(members).startsWith(QStringLiteral("stop_times.txt: 8388608 bytes packed into ")))
+        << loadErrorOfZip().toStdString();
+    EXPECT_TRUE(loadErrorOfZip().endsWith(QStringLiteral("more than 100 to 1, refused as a zip bomb")));
+
+    writeZip(zipPath, membersOf(fixtureFeed(kMlit)));
+    QByteArray zip = fileBytes(zipPath);
+    patchStatedSize(zip, "trips.txt", 0x50000000);
+    writeBytes(zip);
+    EXPECT_EQ(loadErrorOfZip(),
+              QStringLiteral("trips.txt: 1342177280 bytes: a feed file may have at most 1073741824 bytes"));
+
+    zip = fileBytes(zipPath);
+    patchStatedSize(zip, "trips.txt", 100);
+    writeBytes(zip);
+    EXPECT_EQ(loadErrorOfZip(),
+              QStringLiteral(
+                  "trips.txt: unpacks to more than the 100 bytes the zip states, refused as a zip bomb"));
+}
+
+TEST_F(ZipFeed, NamesTheMissingMemberAndRefusesABrokenZip) {
+    std::map<QString, QByteArray> members = membersOf(fixtureFeed(kMlit));
+    members.erase(QStringLiteral("trips.txt"));
+    EXPECT_EQ(loadError(members), QStringLiteral("trips.txt: not found in the zip"));
+
+    writeZip(zipPath, membersOf(fixtureFeed(kMlit)));
+    writeBytes(fileBytes(zipPath).chopped(200));
+    EXPECT_TRUE(loadErrorOfZip().startsWith(QStringLiteral("not a readable zip file")))
+        << loadErrorOfZip().toStdString();
+    writeBytes("stop_id,stop_name\n");
+    EXPECT_TRUE(loadErrorOfZip().startsWith(QStringLiteral("not a readable zip file")));
+    GtfsFeed feed;
+    QString error;
+    EXPECT_FALSE(feed.loadForListing(dir.filePath(QStringLiteral("absent")), &error));
+    EXPECT_EQ(error, QStringLiteral("there is no such folder or zip file"));
+}
+
+// Progress climbs to its total, from a zip and from a folder, and a stop ends the load at once.
+TEST_F(ZipFeed, ReportsProgressAndStopsWhenAsked) {
+    writeZip(zipPath, membersOf(fixtureFeed(kDonan)));
+    for (const QString& path : {zipPath, fixtureFeed(kDonan)}) {
+        qint64 last = -1, total = -1;
+        bool rising = true;
+        GtfsFeed feed;
+        QString error;
+        ASSERT_TRUE(feed.loadForListing(path, &error, [&](qint64 done, qint64 all) {
+            rising = rising && done >= last;
+            last = done;
+            total = all;
+            return true;
+        })) << error.toStdString();
+        EXPECT_TRUE(rising);
+        EXPECT_GT(total, 0);
+        EXPECT_EQ(last, total);
+        EXPECT_FALSE(feed.stopped());
+
+        GtfsFeed stopped;
+        int calls = 0;
+        EXPECT_FALSE(
+            stopped.loadForTrip(path, QStringLiteral("109000_weekday_1"), &error, [&](qint64, qint64) {
+                ++calls;
+                return false;
+            }));
+        EXPECT_TRUE(stopped.stopped());
+        EXPECT_EQ(calls, 1);
+    }
+}

@@ -1,0 +1,246 @@
+#include "GtfsImportDialog.h"
+#include "FakeApplication.h"
+#include "FakeCompanion.h"
+#include "FakePlatform.h"
+#include "FeedFixtures.h"
+#include "Fixtures.h"
+#include "Form1.h"
+#include "QtPrinters.h"
+#include "ZipFixtures.h"
+#include "frmOption.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kRoute3Trip = QStringLiteral("109000_weekday_1");
+
+QByteArray bytesOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Waits for the worker to end, as the user waits for the bar.
+void waitForWork(GtfsImportDialog& dialog) {
+    QSignalSpy finished(&dialog, &GtfsImportDialog::workFinished);
+    ASSERT_TRUE(finished.wait(30000));
+    EXPECT_FALSE(dialog.busy());
+    EXPECT_FALSE(dialog.progress->isVisibleTo(&dialog));
+}
+
+// Picks the route and the pattern of the trip, as the user does in the two lists.
+void pick(GtfsImportDialog& dialog, const QString& routeId, const QString& tripId) {
+    const int route = dialog.routeList->findData(routeId);
+    ASSERT_GE(route, 0) << routeId.toStdString();
+    dialog.routeList->setCurrentIndex(route);
+    for (int i = 0; i < dialog.patternList->topLevelItemCount(); ++i)
+        if (dialog.patternList->topLevelItem(i)->data(0, Qt::UserRole).toString() == tripId)
+            dialog.patternList->setCurrentItem(dialog.patternList->topLevelItem(i));
+    ASSERT_NE(dialog.patternList->currentItem(), nullptr);
+}
+
+// The sample route 3 is this trip: the dialog must write its three files again.
+void expectRouteThree(const QString& fares, const QString& tapes, int number) {
+    const QString n = QString::number(number);
+    EXPECT_EQ(bytesOf(QDir(fares).filePath(n + QStringLiteral(".hy3"))),
+              bytesOf(QStringLiteral(SAMPLES_DIR "/3.hy3")));
+    EXPECT_EQ(bytesOf(QDir(tapes).filePath(n + QStringLiteral("tp.csv"))),
+              bytesOf(QStringLiteral(SAMPLES_DIR "/3tp.csv")));
+    EXPECT_EQ(bytesOf(QDir(fares).filePath(n + QStringLiteral("times.csv"))),
+              bytesOf(QStringLiteral(SAMPLES_DIR "/3times.csv")));
+}
+
+class ImportDialogTest : public ::testing::Test {
+protected:
+    QTemporaryDir work;
+    QString fares = work.filePath(QStringLiteral("fares"));
+    QString tapes = work.filePath(QStringLiteral("broadcast"));
+    QString zip = work.filePath(QStringLiteral("donanbus.zip"));
+    FakeMessageBox messages;
+    FakeCompanion companion;
+    std::vector<int> routesSet;
+
+    void SetUp() override {
+        QDir().mkpath(fares);
+        writeZip(zip, membersOf(fixtureFeed(kDonan), QStringLiteral("DonanbusGTFS")));
+    }
+    std::unique_ptr<GtfsImportDialog> makeDialog() {
+        return std::make_unique<GtfsImportDialog>(messages, companion, fares, tapes,
+                                                  [this](int n) { routesSet.push_back(n); });
+    }
+};
+
+} // namespace
+
+TEST_F(ImportDialogTest, ImportsATripOfAZipAndOffersToSetIt) {
+    writeFile(QDir(fares).filePath(QStringLiteral("1.hy3")), "taken");
+    writeFile(QDir(fares).filePath(QStringLiteral("7.hy3")), "old");
+    auto dialog = makeDialog();
+    EXPECT_EQ(dialog->routeNo->value(), 2); // the first number without a fare file
+    companion.fileAnswer = zip;
+    dialog->chooseZip->click();
+    ASSERT_EQ(companion.fileCalls.size(), 1u);
+    EXPECT_TRUE(companion.fileCalls.front().filter.contains(QStringLiteral("*.zip")));
+    EXPECT_TRUE(dialog->busy());
+    EXPECT_FALSE(dialog->importButton->isEnabled());
+    EXPECT_FALSE(dialog->loadFeed->isEnabled());
+    EXPECT_TRUE(dialog->cancelWork->isVisibleTo(dialog.get()));
+    waitForWork(*dialog);
+    EXPECT_EQ(dialog->feedPath->text(), zip);
+    EXPECT_EQ(dialog->routeList->count(), 5);
+
+    pick(*dialog, QStringLiteral("109000"), kRoute3Trip);
+    const QTreeWidgetItem* pattern = dialog->patternList->currentItem();
+    EXPECT_EQ(pattern->text(1), QStringLiteral("24"));
+    EXPECT_EQ(pattern->text(2), QStringLiteral("東室蘭駅東口"));
+    EXPECT_EQ(pattern->text(3), QStringLiteral("地球岬団地"));
+    dialog->routeNo->setValue(7);
+    messages.answers = {MessageAnswer::Yes, MessageAnswer::Yes}; // replace 7.hy3, set the route
+    dialog->importButton->click();
+    waitForWork(*dialog);
+
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("系統 7 の運賃データ")))
+        << messages.shown[0].text.toStdString();
+    EXPECT_TRUE(messages.shown[0].text.endsWith(QStringLiteral("置き換えますか？")));
+    EXPECT_EQ(messages.shown[0].buttons, MessageButtons::YesNo);
+    EXPECT_TRUE(messages.shown[1].text.startsWith(
+        QStringLiteral("系統 7 を取り込みました。今すぐこの系統を設定しますか？")));
+    expectRouteThree(fares, tapes, 7);
+    EXPECT_EQ(dialog->faultList->count(), 0);
+    EXPECT_EQ(routesSet, std::vector<int>{7});
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+}
+
+TEST_F(ImportDialogTest, LeavesAnExistingFareFileWhenTheUserSaysNo) {
+    writeFile(QDir(fares).filePath(QStringLiteral("3.hy3")), "old");
+    auto dialog = makeDialog();
+    companion.folderAnswer = fixtureFeed(kDonan);
+    dialog->chooseFolder->click();
+    waitForWork(*dialog);
+    pick(*dialog, QStringLiteral("109000"), kRoute3Trip);
+    dialog->routeNo->setValue(3);
+    messages.answers = {MessageAnswer::No};
+    dialog->importButton->click();
+    waitForWork(*dialog);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(bytesOf(QDir(fares).filePath(QStringLiteral("3.hy3"))), QByteArray("old"));
+    EXPECT_FALSE(QFile::exists(QDir(tapes).filePath(QStringLiteral("3tp.csv"))));
+    EXPECT_TRUE(routesSet.empty());
+}
+
+// Faults are listed as the route tool lists them; "それでも書き出す" writes the same import.
+TEST_F(ImportDialogTest, ListsTheFaultsAndWritesOnlyWhenAsked) {
+    auto dialog = makeDialog();
+    dialog->feedPath->setText(zip);
+    dialog->loadFeed->click();
+    waitForWork(*dialog);
+    pick(*dialog, QStringLiteral("131700"), QStringLiteral("131700_weekday_1"));
+    dialog->importButton->click();
+    waitForWork(*dialog);
+    EXPECT_EQ(dialog->faultList->count(), 60);
+    EXPECT_TRUE(
+        dialog->faultList->item(0)->text().startsWith(QStringLiteral("fare_rules.txt: no fare for route")));
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(QDir(fares).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(dialog->writeAnyway->isEnabled());
+
+    // Another number is another choice: it needs its own import.
+    dialog->routeNo->setValue(2);
+    EXPECT_FALSE(dialog->writeAnyway->isEnabled());
+    dialog->routeNo->setValue(1);
+    ASSERT_TRUE(dialog->writeAnyway->isEnabled());
+    messages.answers = {MessageAnswer::No}; // not set at once
+    dialog->writeAnyway->click();
+    EXPECT_EQ(QDir(fares).entryList(QDir::Files),
+              (QStringList{QStringLiteral("1.hy3"), QStringLiteral("1times.csv")}));
+    EXPECT_TRUE(QFile::exists(QDir(tapes).filePath(QStringLiteral("1tp.csv"))));
+    EXPECT_FALSE(dialog->writeAnyway->isEnabled());
+    EXPECT_TRUE(routesSet.empty());
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+}
+
+TEST_F(ImportDialogTest, SaysWhyAFeedCannotBeReadAndNamesPolesWhenAsked) {
+    auto dialog = makeDialog();
+    writeFile(zip, bytesOf(zip).first(300));
+    dialog->feedPath->setText(zip);
+    dialog->loadFeed->click();
+    waitForWork(*dialog);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical);
+    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("not a readable zip file")))
+        << messages.shown[0].text.toStdString();
+    EXPECT_EQ(dialog->routeList->count(), 0);
+    EXPECT_FALSE(dialog->importButton->isEnabled());
+
+    dialog->feedPath->setText(fixtureFeed(kMlit));
+    dialog->loadFeed->click();
+    waitForWork(*dialog);
+    pick(*dialog, QStringLiteral("21000-0"), kMlitLoop);
+    EXPECT_EQ(dialog->patternList->currentItem()->text(0), QStringLiteral("末吉橋矢向循環"));
+    EXPECT_EQ(dialog->patternList->currentItem()->text(2), QStringLiteral("川崎駅西口"));
+    dialog->poleNames->setChecked(true);
+    ASSERT_NE(dialog->patternList->currentItem(), nullptr);
+    EXPECT_EQ(dialog->patternList->currentItem()->text(2), QStringLiteral("川崎駅西口59番のりば"));
+}
+
+// Closing while the worker reads stops it; the dialog waits for it to let go of the feed.
+TEST_F(ImportDialogTest, ClosesWhileItLoads) {
+    auto dialog = makeDialog();
+    dialog->feedPath->setText(zip);
+    dialog->loadFeed->click();
+    EXPECT_TRUE(dialog->busy());
+    dialog->closeButton->click();
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    dialog.reset();
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// From the options dialog's button to the route on the panel, through the application's route entry.
+class ImportFromOptions : public FakeApplicationTest {};
+
+TEST_F(ImportFromOptions, SetsTheImportedRouteOnThePanel) {
+    QTemporaryDir work;
+    const QString zip = work.filePath(QStringLiteral("feed.zip"));
+    writeZip(zip, membersOf(fixtureFeed(kDonan)));
+    app.start();
+    app.options().Text2Box[0]->setText(work.filePath(QStringLiteral("fares")));
+    app.options().Text2Box[1]->setText(QString()); // the working folder
+    QTemporaryDir working;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(working.path());
+    companion.fileAnswer = zip;
+    fake.messages.answers = {MessageAnswer::Yes};
+    bool driven = false;
+    fake.dialogs.answer = [&](QDialog& shown) {
+        auto* dialog = qobject_cast<GtfsImportDialog*>(&shown);
+        if (!dialog)
+            return 1;
+        dialog->chooseZip->click();
+        waitForWork(*dialog);
+        pick(*dialog, QStringLiteral("109000"), kRoute3Trip);
+        dialog->routeNo->setValue(12);
+        dialog->importButton->click();
+        waitForWork(*dialog);
+        driven = true;
+        return dialog->result();
+    };
+    app.options().cmdGtfsImport->click();
+    QDir::setCurrent(before);
+    ASSERT_TRUE(driven);
+    expectRouteThree(work.filePath(QStringLiteral("fares")), working.path(), 12);
+    EXPECT_EQ(app.route().RouteFileNo, QStringLiteral("12"));
+    EXPECT_EQ(app.route().SectionNo, 1);
+    EXPECT_EQ(app.dataIo().fareTable().row(1).StopName, QStringLiteral("東室蘭駅東口"));
+    EXPECT_EQ(app.dataIo().fareTable().row(24).StopName, QStringLiteral("地球岬団地"));
+}

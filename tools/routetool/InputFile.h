@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTextStream>
+
+namespace RouteTool {
+
+// Reads a whole input file of at most largest bytes; a failure is reported on err, naming the
+// file, and what the file is (for example "a route file") words the size refusal.
+bool readInput(const QString& path, qint64 largest, const char* what, QByteArray& bytes, QTextStream& err);
+
+} // namespace RouteTool
