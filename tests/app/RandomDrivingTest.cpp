@@ -57,8 +57,7 @@ protected:
     QSet<QString> unnamed; // controls pressed that have no accessible name
     int routesSet = 0;
 
-    // One row per thing the operator can do; a keyboard shortcut is one more row that presses its
-    // key.
+    // One row per thing the operator can do.
     struct Action {
         const char* name;
         int weight; // how often, relative to the others
@@ -120,6 +119,23 @@ protected:
         reset(0);
     }
     void reset(int index) { press(ctl.Command1[static_cast<std::size_t>(index)]); }
+
+    // A key of the keyboard layer, typed into either window.
+    void type() {
+        static const std::array<QKeyCombination, 22> keys{
+            Qt::Key_Right,    Qt::Key_Left,   Qt::Key_Space,
+            Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_N,
+            Qt::Key_D,        Qt::Key_T,      Qt::SHIFT | Qt::Key_T,
+            Qt::Key_B,        Qt::Key_Escape, Qt::Key_R,
+            Qt::Key_S,        Qt::Key_Return, Qt::Key_0,
+            Qt::Key_1,        Qt::Key_2,      Qt::Key_3,
+            Qt::Key_4,        Qt::Key_5,      Qt::Key_9,
+            Qt::Key_Enter};
+        QWidget& window = chance(50) ? static_cast<QWidget&>(app.panel()) : static_cast<QWidget&>(ctl);
+        const QKeyCombination key = keys[static_cast<std::size_t>(pick(0, keys.size() - 1))];
+        QApplication::setActiveWindow(&window);
+        QTest::keyClick(&window, key.key(), key.keyboardModifiers());
+    }
 
     // The options dialog, shown modally from 設定...: a few options changed, then OK.
     int answerDialog(QDialog& dialog) {
@@ -207,6 +223,7 @@ protected:
 
     std::vector<Action> actions() {
         return {
+            {"a key in either window", 10, [this] { type(); }},
             {"keypad key", 6, [this] { press(ctl.CommandButton1[static_cast<std::size_t>(pick(0, 11))]); }},
             {"route entry on the keypad and リセット", 6, [this] { resetByKeypad(); }},
             {"route entry on the lists and リセット", 2, [this] { resetByLists(); }},
