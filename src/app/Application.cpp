@@ -32,6 +32,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
+#include <memory>
 
 namespace {
 
@@ -108,9 +110,9 @@ private:
 };
 
 Application::Application(Platform& platform, Companion& companion, SoundOutput& soundOutput,
-                         SpeechEngine& speech)
+                         SpeechEngine& speech, SpeechStart speechStart)
     : platform_(platform), companion_(companion), dataIo_(platform), sound_(platform, soundOutput),
-      speech_(speech) {
+      speech_(speech), speechStart_(speechStart) {
     installFaceSubstitutions();
     frmOption_ = std::make_unique<frmOption>(platform_.clock, companion_);
     form1_ = std::make_unique<Form1>(platform_, companion_);
@@ -175,7 +177,33 @@ void Application::loadControlPanel() {
     QObject::connect(frmCtl_->Command8, &QPushButton::clicked, frmCtl_.get(), [this] { showVersionBox(); });
     QObject::connect(frmCtl_->Command4, &QPushButton::clicked, frmCtl_.get(), [this] { showOptions(); });
     connectTapeButtons();
+    if (speechStart_ == SpeechStart::AtLoad)
+        startSpeech();
+}
+
+void Application::startSpeech() {
+    if (speechStarted_)
+        return;
+    speechStarted_ = true;
     tape_->InitSpeech();
+}
+
+// The engine is not needed for the first picture: it starts from the event loop once both windows
+// have been drawn. Every control-panel button that could need it (a route set loads the broadcast
+// data, the tape speaks) starts it first when pressed, before its click runs.
+void Application::startSpeechAfterFirstPicture() {
+    for (QAbstractButton* button : frmCtl_->findChildren<QAbstractButton*>())
+        QObject::connect(button, &QAbstractButton::pressed, frmCtl_.get(), [this] { startSpeech(); });
+    auto windowsLeft = std::make_shared<int>(2);
+    for (QWidget* window : {static_cast<QWidget*>(form1_.get()), static_cast<QWidget*>(frmCtl_.get())})
+        new FirstExposure(*window, [this, windowsLeft] {
+            // Exposed now, drawn when this event is done.
+            if (--*windowsLeft == 0)
+                QTimer::singleShot(0, frmCtl_.get(), [this] {
+                    if (frmCtl_->isVisible()) // not once the program has ended
+                        startSpeech();
+                });
+        });
 }
 
 void Application::connectTapeButtons() {
@@ -241,6 +269,8 @@ void Application::start() {
     form1_->show();
     if (startOptions_.fullScreen)
         toggleFullScreen();
+    if (speechStart_ == SpeechStart::AfterFirstPicture)
+        startSpeechAfterFirstPicture();
     handsFree_ = std::make_unique<HandsFree>(*this, *timers_);
     handsFree_->begin(startOptions_, std::move(scene_));
 }

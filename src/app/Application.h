@@ -34,7 +34,12 @@ struct Platform;
 // sound output and a fake speech engine.
 class Application {
 public:
-    Application(Platform& platform, Companion& companion, SoundOutput& soundOutput, SpeechEngine& speech);
+    // When the speech engine starts: as the control panel loads, or once both windows have their
+    // first picture (a press on the control panel before then starts it first).
+    enum class SpeechStart { AtLoad, AfterFirstPicture };
+
+    Application(Platform& platform, Companion& companion, SoundOutput& soundOutput, SpeechEngine& speech,
+                SpeechStart speechStart = SpeechStart::AtLoad);
     ~Application();
 
     // The start-up sequence; the panel window becomes visible last.
@@ -76,6 +81,8 @@ private:
     class PanelBridge;
 
     void loadControlPanel();
+    void startSpeech();
+    void startSpeechAfterFirstPicture();
     void connectTapeButtons();
     void showVersionBox();
     void showOptions();
@@ -91,6 +98,8 @@ private:
     RouteState route_;
     MixerSoundPlayer sound_;
     SpeechEngine& speech_;
+    SpeechStart speechStart_;
+    bool speechStarted_ = false;
     std::unique_ptr<frmOption> frmOption_;
     std::unique_ptr<Form1> form1_;
     std::unique_ptr<PanelBridge> bridge_;

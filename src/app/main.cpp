@@ -70,7 +70,9 @@ int main(int argc, char** argv) {
     EspeakSynthesiser espeak;
     CachedSpeechEngine speech(sound, platform.platform().dialogs,
                               std::make_unique<ThreadPoolSynthesisRunner>(), openJTalk, &espeak);
-    Application app(platform.platform(), companion, sound, speech);
+    // The speech engine starts once the windows are on the screen.
+    Application app(platform.platform(), companion, sound, speech,
+                    Application::SpeechStart::AfterFirstPicture);
     QSettings preferences;
     app.setPreferences(&preferences);
     app.setStartOptions(commandLine.options());

@@ -2,12 +2,12 @@
 
 #include "BgrColor.h"
 
-#include "ByteString.h"
 #include "Cp932.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -40,9 +40,8 @@ ChimeiCtl_B::ChimeiCtl_B(QWidget* parent) : ChimeiCtl_B(ownClock_, parent) {}
 
 ChimeiCtl_B::ChimeiCtl_B(MonotonicClock& clock, QWidget* parent) : QWidget(parent), clock_(clock) {
     resize(kWidth, kHeight);
-    strip_ = QImage(kStripWidth, kHeight, QImage::Format_RGB32);
+    updateOpacity();
     clearStrip();
-    scratch_ = Dot16Glyph::renderScratch({}, GlyphFace::Gothic, false, {});
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &ChimeiCtl_B::advanceScroll);
 }
@@ -61,7 +60,9 @@ void ChimeiCtl_B::setForeColor(quint32 colour) {
 }
 
 void ChimeiCtl_B::setSpeed(qint16 speed) {
+    settleCoast();
     speed_ = speed;
+    replanTick();
     emit PropertyChanged(QStringLiteral("Speed"));
 }
 
@@ -76,9 +77,12 @@ void ChimeiCtl_B::setMode(qint16 mode) {
 }
 
 void ChimeiCtl_B::setAppearance(qint16 appearance) {
+    settleCoast();
     appearance_ = appearance;
     setStripBackground(stripBack_);
     windowRect_.setSize(appearance == 0 ? kFlatWindow : kRaisedWindow);
+    updateOpacity();
+    replanTick();
     setAccessibleName({});
     update();
     emit PropertyChanged(QStringLiteral("Appearance"));
@@ -125,6 +129,8 @@ QVariantMap ChimeiCtl_B::saveProperties() const {
 
 // The event pumps before and after the drawing are left out: every caller returns to the event
 // loop right after this call, and the scroll runs from the timer, so nothing waits for them.
+// The name's cells are drawn as they come into the window (the strip keeps the name and its
+// layout), and its byte count is read only as far as the layout needs.
 void ChimeiCtl_B::SetChimei(const QString& text) {
     clearStrip();
     windowBack_ = stripBack_;
@@ -136,19 +142,16 @@ void ChimeiCtl_B::SetChimei(const QString& text) {
         return;
     }
     setStripHeight(kHeight);
-    const int n = LenB_ASCII(text);
     setStripTop(static_cast<float>(windowHeight())); // just below the window, unseen
-    const ChimeiLayout layout = ChimeiLayout::forName(n, mode_);
-    if (layout.scrolls())
-        setStripHeight(layout.stripHeight);
-    else
+    drawName(StopNameBytes(text));
+    const bool scrolls = strip_.namePacked();
+    if (!scrolls)
         setStripTop(0);
-    drawName(text, layout);
     setAccessibleName(text);
     update();
     scrollStop_ = true;
     stopScroll();
-    if (layout.scrolls()) {
+    if (scrolls) {
         scrollStop_ = false;
         startScroll();
     }
@@ -159,24 +162,41 @@ void ChimeiCtl_B::Refresh() {
 }
 
 void ChimeiCtl_B::DrawDot16(int x, int y, QString& text) {
-    const Dot16Glyph glyph = Dot16Glyph::render(text, fontMode_, fontBold_);
-    scratch_ = glyph.scratch;
-    if (text.isEmpty())
+    if (text.isEmpty()) {
+        lastCell_ = {};
         return;
+    }
+    // A cell that is exactly its code page 932 bytes comes from the cache.
+    const std::optional<QByteArray> code = Cp932::encode(text);
+    const bool cached = code && code->size() <= 2 && Cp932::decode(*code) == text;
+    const Dot16Glyph glyph = cached ? strip_.glyphs().glyph(*code, fontMode_, fontBold_)
+                                    : Dot16Glyph::render(text, fontMode_, fontBold_);
+    lastCell_ = {glyph.form.text, glyph.face, fontBold_, glyph.form.offset};
     if (glyph.form.text != text)
         text = glyph.form.text;
-    const QRgb dot = rgbOf(foreColour_);
-    for (const QPoint& p : glyph.dots(x, y))
-        if (strip_.valid(p))
-            strip_.setPixel(p, dot);
+    strip_.drawCell(x, y, glyph, rgbOf(foreColour_));
 }
 
-void ChimeiCtl_B::drawName(const QString& text, const ChimeiLayout& layout) {
-    // One call per byte: the calls past the last cell draw nothing and leave the scratch clear.
-    for (int i = 1; i <= layout.byteCount; ++i) {
-        QString cell = i <= layout.drawnCells() ? Cp932::decode(MidB_ASCII(text, 2 * i - 1, 2)) : QString();
-        DrawDot16(kCellX, layout.cellY(i), cell);
-    }
+QImage ChimeiCtl_B::scratch() const {
+    return Dot16Glyph::renderScratch(lastCell_.text, lastCell_.face, lastCell_.bold, lastCell_.offset);
+}
+
+// One DrawDot16 per byte, as the strip draws them: the calls past the last cell draw nothing,
+// so the scratch surface is left clear unless the name is a single byte.
+void ChimeiCtl_B::drawName(StopNameBytes name) {
+    if (name.hasAtLeast(2))
+        lastCell_ = {};
+    else
+        lastCell_ = scratchCellOf(Cp932::decode(name.mid(1, 1)));
+    strip_.drawName(std::move(name), mode_, fontMode_, fontBold_, rgbOf(foreColour_));
+    knownHeight_ = 0;
+}
+
+ChimeiCtl_B::ScratchCell ChimeiCtl_B::scratchCellOf(const QString& text) const {
+    if (text.isEmpty())
+        return {};
+    const VerticalForm form = Dot16Glyph::verticalForm(text, fontMode_);
+    return {form.text, Dot16Glyph::faceFor(form.text, fontMode_), fontBold_, form.offset};
 }
 
 void ChimeiCtl_B::setStripBackground(quint32 colour) {
@@ -185,16 +205,13 @@ void ChimeiCtl_B::setStripBackground(quint32 colour) {
 }
 
 void ChimeiCtl_B::clearStrip() {
-    strip_.fill(rgbOf(stripBack_));
+    strip_.clear(rgbOf(stripBack_));
 }
 
+// Only ever after a clear, so nothing drawn is kept or cut.
 void ChimeiCtl_B::setStripHeight(int height) {
-    if (strip_.height() == height)
-        return;
-    QImage resized(kStripWidth, height, QImage::Format_RGB32);
-    resized.fill(rgbOf(stripBack_));
-    QPainter(&resized).drawImage(0, 0, strip_);
-    strip_ = std::move(resized);
+    strip_.setHeight(height);
+    knownHeight_ = 0;
 }
 
 void ChimeiCtl_B::setStripTop(float top) {
@@ -205,7 +222,7 @@ void ChimeiCtl_B::startScroll() {
     Refresh();
     const nanoseconds now = clock_.now();
     // The strip stands below the window during the pause, so the window shows its background.
-    scroll_ = Scroll{Phase::FirstWait, 0.0, now + milliseconds(std::max(scrollStartWait_, 0)), now,
+    scroll_ = Scroll{Phase::FirstWait, 0.0, now + milliseconds(std::max(scrollStartWait_, 0)), now, {},
                      ++scrollSerial_};
     scheduleTick(now);
 }
@@ -241,7 +258,9 @@ void ChimeiCtl_B::advanceScroll() {
             break;
     }
     scheduleTick(now);
-    if (qRound(stripTop_) != shownTop)
+    // A strip wholly outside the window before and after shows nothing new.
+    if (qRound(stripTop_) != shownTop &&
+        (!shownStripArea(shownTop).isEmpty() || !shownStripArea(qRound(stripTop_)).isEmpty()))
         update();
 }
 
@@ -249,13 +268,12 @@ void ChimeiCtl_B::advanceScroll() {
 // pause before the next one begins.
 void ChimeiCtl_B::runPasses(Scroll& scroll, nanoseconds now) {
     const int h = windowHeight();
-    scroll.cursor = std::max(scroll.cursor, now - kMaxCatchUp);
+    scroll.cursor = std::max(scroll.cursor, now - kMaxCatchUp - scroll.coast);
     while (scroll.cursor + kPassTime <= now) {
         scroll.cursor += kPassTime;
         scroll.position -= speed_ / 200.0; // Speed is read anew on every pass
         setStripTop(static_cast<float>(scroll.position));
-        // Single precision, as the strip's position is kept.
-        if (stripTop_ + static_cast<float>(strip_.height()) <= static_cast<float>(-h)) {
+        if (stripPassedWindow()) {
             // The strip's bottom is a window height above the top: enter again from below.
             scroll.position = h;
             setStripTop(static_cast<float>(h));
@@ -272,6 +290,12 @@ void ChimeiCtl_B::scheduleTick(nanoseconds now) {
         return;
     }
     if (scroll_->phase == Phase::Moving) {
+        scroll_->coast = coastTime(now);
+        if (scroll_->coast > milliseconds(kFrameIntervalMs)) {
+            timer_.start(static_cast<int>(std::chrono::ceil<milliseconds>(scroll_->coast).count()));
+            return;
+        }
+        scroll_->coast = {};
         if (!timer_.isActive() || timer_.interval() != kFrameIntervalMs)
             timer_.start(kFrameIntervalMs);
         return;
@@ -282,12 +306,71 @@ void ChimeiCtl_B::scheduleTick(nanoseconds now) {
     timer_.start(static_cast<int>(std::clamp<qint64>(ms, 0, std::numeric_limits<int>::max())));
 }
 
+// Whether the strip's bottom edge is a window height above the window's top, compared in single
+// precision as the strip's position is kept. A scrolling name's height is read only as far as
+// that needs.
+bool ChimeiCtl_B::stripPassedWindow() {
+    const float limit = static_cast<float>(-windowHeight());
+    if (stripTop_ + static_cast<float>(knownHeight_) > limit)
+        return false;
+    // A strip at least this tall has not passed yet; look a good way ahead, so that the next
+    // passes need not ask again.
+    const int enough = static_cast<int>(std::ceil(limit - stripTop_)) + 1;
+    const int wanted = enough + kHeightLookahead;
+    knownHeight_ = strip_.heightUpTo(wanted);
+    return knownHeight_ < wanted && stripTop_ + static_cast<float>(knownHeight_) <= limit;
+}
+
+QRect ChimeiCtl_B::shownStripArea(int top) const {
+    const int below = windowRect_.bottom() + 1 - top; // strip rows above the window's bottom
+    if (below <= 0)
+        return {};
+    const QRect placed(QPoint(0, top), QSize(kStripWidth, strip_.heightUpTo(below)));
+    return placed.intersected(windowRect_).translated(0, -top);
+}
+
+// Where the window covers the whole control, nothing beneath it need be painted first.
+void ChimeiCtl_B::updateOpacity() {
+    setAttribute(Qt::WA_OpaquePaintEvent, windowRect_.contains(rect()));
+}
+
+void ChimeiCtl_B::resizeEvent(QResizeEvent* event) {
+    updateOpacity();
+    QWidget::resizeEvent(event);
+}
+
+// While the strip lies wholly above the window nothing is seen until the cycle ends: the time
+// until the pass that ends it, so that one wait of the timer replaces the frames between.
+nanoseconds ChimeiCtl_B::coastTime(nanoseconds now) const {
+    if (!scroll_ || speed_ <= 0 || stripTop_ >= 0 || !shownStripArea(qRound(stripTop_)).isEmpty())
+        return {};
+    const double pixels = scroll_->position + strip_.height() + windowHeight();
+    const double passes = std::ceil(std::max(pixels, 0.0) / (speed_ / 200.0));
+    const nanoseconds end = scroll_->cursor + kPassTime * static_cast<long>(passes);
+    return std::max<nanoseconds>(end - now, nanoseconds{});
+}
+
+// Runs the passes of a coast so far before a change that would alter them.
+void ChimeiCtl_B::settleCoast() {
+    if (scroll_ && scroll_->coast > nanoseconds{})
+        advanceScroll();
+}
+
+void ChimeiCtl_B::replanTick() {
+    if (scroll_ && scroll_->phase == Phase::Moving)
+        scheduleTick(clock_.now());
+}
+
 void ChimeiCtl_B::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(windowRect_, QColor(rgbOf(windowBack_)));
-    // Only the part of the strip inside the window is seen.
-    const QRect placed(QPoint(0, qRound(stripTop_)), strip_.size());
-    const QRect shown = placed.intersected(windowRect_);
-    if (!shown.isEmpty())
-        painter.drawImage(shown.topLeft(), strip_, shown.translated(-placed.topLeft()));
+    // Only the part of the strip inside the window is seen, and only that part is drawn.
+    const int top = qRound(stripTop_);
+    const QRect shown = shownStripArea(top);
+    if (shown.isEmpty())
+        return;
+    if (frame_.width() < shown.width() || frame_.height() < shown.height())
+        frame_ = QImage(windowRect_.size().expandedTo(shown.size()), QImage::Format_RGB32);
+    strip_.render(frame_, {0, 0}, shown);
+    painter.drawImage(shown.topLeft() + QPoint(0, top), frame_, QRect(QPoint(0, 0), shown.size()));
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "ChimeiLayout.h"
+#include "ChimeiStrip.h"
 #include "Dot16Glyph.h"
+#include "GlyphCache.h"
 #include "MonotonicClock.h"
 
 #include <QImage>
@@ -16,10 +18,12 @@
 // characters, 2 pixels a dot. Up to six cells stand still and centred; a longer name scrolls
 // upwards through the window on a timer of the display's own, with a pause before each pass,
 // until the next non-empty name. The host sets a name with SetChimei and its look through the
-// properties; it never waits for a scroll, and nothing runs while no name scrolls.
+// properties; it never waits for a scroll, and nothing runs while no name scrolls. Each paint
+// draws only the cells inside the window, from the glyph cache, and a strip wholly outside the
+// window is not repainted.
 //
 // Legacy names: Picture2 is the window (windowRect_, windowBack_), Picture1 the strip (strip_,
-// stripBack_, stripTop_), Picture3 the scratch surface (scratch_).
+// stripBack_, stripTop_), Picture3 the scratch surface (lastCell_, drawn when asked for).
 class ChimeiCtl_B : public QWidget {
     Q_OBJECT
     Q_PROPERTY(quint32 BackColor READ BackColor WRITE setBackColor)
@@ -34,9 +38,9 @@ class ChimeiCtl_B : public QWidget {
 public:
     static constexpr int kWidth = 35;
     static constexpr int kHeight = 192;
-    static constexpr int kStripWidth = 37;
+    static constexpr int kStripWidth = ChimeiStrip::kWidth;
     // x of every cell's left dot column
-    static constexpr int kCellX = 2;
+    static constexpr int kCellX = ChimeiStrip::kCellX;
     // One scroll pass is this much virtual time; Speed is in 1/200 pixel per pass.
     static constexpr std::chrono::nanoseconds kPassTime = std::chrono::microseconds(100);
     // About 60 frames a second while the strip moves.
@@ -87,9 +91,15 @@ public:
     int scrollTimerInterval() const { return timer_.interval(); }
     QRect windowRect() const { return windowRect_; }
     quint32 windowBackColor() const { return windowBack_; }
-    const QImage& strip() const { return strip_; }
+    // The whole strip drawn as one image (as tall as the name: for short names).
+    QImage strip() const { return strip_.toImage(); }
+    int stripHeight() const { return strip_.height(); }
     float stripTop() const { return stripTop_; }
-    const QImage& scratch() const { return scratch_; }
+    // The scratch surface as the last cell drawn left it.
+    QImage scratch() const;
+    // The part of the strip the window shows with the strip's top at the given row, in strip
+    // coordinates; empty while the strip lies wholly outside the window.
+    QRect shownStripArea(int top) const;
 
     QSize sizeHint() const override { return {kWidth, kHeight}; }
 
@@ -99,6 +109,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     enum class Phase { FirstWait, Waiting, Moving };
@@ -107,6 +118,7 @@ private:
         double position = 0; // p, the strip's top in pixels
         std::chrono::nanoseconds waitUntil{};
         std::chrono::nanoseconds cursor{}; // virtual time of the last pass
+        std::chrono::nanoseconds coast{};  // a planned wait while nothing is seen
         quint64 serial = 0;
     };
 
@@ -114,11 +126,16 @@ private:
     void clearStrip();
     void setStripHeight(int height);
     void setStripTop(float top);
-    void drawName(const QString& text, const ChimeiLayout& layout);
+    void drawName(StopNameBytes name);
     void startScroll();
     void stopScroll();
     void runPasses(Scroll& scroll, std::chrono::nanoseconds now);
     void scheduleTick(std::chrono::nanoseconds now);
+    bool stripPassedWindow();
+    std::chrono::nanoseconds coastTime(std::chrono::nanoseconds now) const;
+    void settleCoast();
+    void replanTick();
+    void updateOpacity();
     int windowHeight() const { return windowRect_.height(); }
 
     ElapsedTimerClock ownClock_;
@@ -137,9 +154,21 @@ private:
     bool scrollStop_ = false;
 
     QRect windowRect_{0, 0, 36, kHeight};
-    QImage strip_;
+    ChimeiStrip strip_{kHeight};
     float stripTop_ = 0;
-    QImage scratch_;
+    // The strip is at least this tall: a scrolling name's length is read ahead of the passes.
+    int knownHeight_ = 0;
+    static constexpr int kHeightLookahead = 64 * ChimeiLayout::kCellPitch;
+    // What the scratch surface last held: the cell's text as drawn, its face, bold and offset.
+    struct ScratchCell {
+        QString text;
+        GlyphFace face = GlyphFace::Gothic;
+        bool bold = false;
+        QPoint offset;
+    };
+    ScratchCell scratchCellOf(const QString& text) const;
+    ScratchCell lastCell_;
+    QImage frame_; // the window's part of the strip, redrawn at every paint
     std::optional<Scroll> scroll_;
     quint64 scrollSerial_ = 0;
 };

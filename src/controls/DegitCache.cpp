@@ -2,6 +2,7 @@
 
 #include "BgrColor.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <utility>
 
@@ -10,6 +11,8 @@ namespace {
 // Colours are few (three options per digit); a host cycling through a colour chooser only grows
 // the cache by one small image per colour, and it starts afresh past this many.
 constexpr std::size_t kMaxFigures = 64;
+// Lit characters: the figures, space and minus, and what a host puts in a digit's text.
+constexpr std::size_t kMaxLitFigures = 512;
 
 int familyIndex(int degitStyle) {
     return degitStyle == 1 || degitStyle == 2 ? degitStyle : 0;
@@ -52,4 +55,26 @@ QImage DegitCache::unlitFigure(int degitStyle, int degitSize, bool bold, quint32
     }
     figures_.emplace(key, image);
     return image;
+}
+
+const DegitCache::LitFigure& DegitCache::litFigure(int degitStyle, int degitSize, bool bold, quint32 colour,
+                                                   QChar c) {
+    const LitKey key{familyIndex(degitStyle), sizeIndex(degitSize), bold, colour, c.unicode()};
+    if (const auto found = litFigures_.find(key); found != litFigures_.end())
+        return found->second;
+    if (litFigures_.size() >= kMaxLitFigures)
+        litFigures_.clear();
+
+    const DegitFace& f = face(degitStyle, degitSize, bold);
+    // The glyph's box around the pen point, with room for what hinting adds at its edges.
+    const QRect box = QFontMetrics(f.font).boundingRect(c).translated(f.pen).adjusted(-2, -2, 2, 2);
+    QImage image(box.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setFont(f.font);
+        painter.setPen(colorFromBgr(colour));
+        painter.drawText(f.pen - box.topLeft(), QString(c));
+    }
+    return litFigures_.emplace(key, LitFigure{image, box.topLeft()}).first->second;
 }

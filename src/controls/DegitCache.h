@@ -22,11 +22,22 @@ public:
     // One position holding an unlit "8" in the colour (0xBBGGRR) on a transparent ground.
     QImage unlitFigure(int degitStyle, int degitSize, bool bold, quint32 baseForeColor);
 
+    // One lit character in the colour on a transparent ground, as drawing the text at the face's
+    // pen point would light it: the faces are never anti-aliased, so a copy of these pixels is
+    // the text drawn. offset is where the image's top-left goes from the position's top-left.
+    struct LitFigure {
+        QImage image;
+        QPoint offset;
+    };
+    const LitFigure& litFigure(int degitStyle, int degitSize, bool bold, quint32 colour, QChar c);
+
 private:
-    using FaceKey = std::tuple<int, int, bool>;            // family index, size class, bold
-    using FigureKey = std::tuple<int, int, bool, quint32>; // ... and colour
+    using FaceKey = std::tuple<int, int, bool>;                   // family index, size class, bold
+    using FigureKey = std::tuple<int, int, bool, quint32>;        // ... and colour
+    using LitKey = std::tuple<int, int, bool, quint32, char16_t>; // ... and character
 
     std::array<QString, 3> families_;
     std::map<FaceKey, DegitFace> faces_;
     std::map<FigureKey, QImage> figures_;
+    std::map<LitKey, LitFigure> litFigures_;
 };

@@ -227,11 +227,12 @@ void Q_Degit::paintText(const QString& text) {
         if (face.segmented || !litAt(i * step))
             painter.drawImage(i * step, 0, eight);
     }
-    painter.setFont(face.font);
-    painter.setPen(colorFromBgr(DegitForeColor_));
     for (qsizetype i = 0; i < text.size(); ++i)
-        if (text.at(i) != QLatin1Char(' '))
-            painter.drawText(QPoint(left + static_cast<int>(i) * step, 0) + face.pen, QString(text.at(i)));
+        if (text.at(i) != QLatin1Char(' ')) {
+            const DegitCache::LitFigure& lit =
+                shared.litFigure(DegitStyle_, DegitSize_, DegitBold_, DegitForeColor_, text.at(i));
+            painter.drawImage(QPoint(left + static_cast<int>(i) * step, 0) + lit.offset, lit.image);
+        }
 }
 
 void Q_Degit::paintEvent(QPaintEvent*) {

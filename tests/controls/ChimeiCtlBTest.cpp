@@ -394,6 +394,67 @@ TEST_F(ChimeiCtlTest, LongNamesInARowKeepOneScrollAndLeaveNothingBehind) {
     EXPECT_EQ(trajectory(display, clock, 400), trajectory(fresh, freshClock, 400));
 }
 
+// Ticks when the display's own timer would fire: one interval after the tick or change that
+// started it.
+struct TimerDriven {
+    ChimeiCtl_B& d;
+    FakeMonotonicClock& clock;
+    std::chrono::nanoseconds due = clock.t + std::chrono::milliseconds(d.scrollTimerInterval());
+    int ticksAbove = 0; // ticks that found the strip above the window
+
+    void restarted() { due = clock.t + std::chrono::milliseconds(d.scrollTimerInterval()); }
+    void runUntil(std::chrono::nanoseconds until) {
+        while (due <= until) {
+            clock.t = due;
+            ticksAbove += d.stripTop() + static_cast<float>(d.stripHeight()) <= 0;
+            d.advanceScroll();
+            restarted();
+        }
+        clock.t = until;
+    }
+};
+
+// Ticks every frame, and once more at the given virtual time.
+void runFrames(ChimeiCtl_B& d, FakeMonotonicClock& clock, std::chrono::nanoseconds until) {
+    while (clock.t + 16ms < until) {
+        clock.advance(16ms);
+        d.advanceScroll();
+    }
+    clock.t = until;
+    d.advanceScroll();
+}
+
+TEST_F(ChimeiCtlTest, WhileTheStripIsAboveTheWindowOneWaitReplacesTheFrames) {
+    for (const bool speedChange : {false, true}) {
+        SCOPED_TRACE(speedChange ? "with a speed change above the window" : "at one speed");
+        FakeMonotonicClock timerClock, frameClock;
+        ChimeiCtl_B onTimer{timerClock}, onFrames{frameClock};
+        for (ChimeiCtl_B* d : {&onTimer, &onFrames}) {
+            d->setScrollStartWait(200);
+            d->SetChimei(kSeven);
+        }
+        // Cycles of 608 pixels at 0.025 a pass, with their pauses; the speed changes 300 ms after
+        // the strip has left the window the first time, between two ticks of the timer.
+        const auto start = timerClock.t;
+        const std::chrono::nanoseconds change = 200ms + 1664ms + 300ms;
+        TimerDriven timer{onTimer, timerClock};
+        timer.runUntil(start + change);
+        runFrames(onFrames, frameClock, start + change);
+        ASSERT_LT(onFrames.stripTop() + 224, 0.0f);
+        if (speedChange) {
+            onTimer.setSpeed(9);
+            timer.restarted();
+            onFrames.setSpeed(9);
+        }
+        timer.runUntil(start + 6s);
+        onTimer.advanceScroll();
+        runFrames(onFrames, frameClock, start + 6s);
+        // Virtual time decides every pass: both stand at the same place.
+        EXPECT_EQ(onTimer.stripTop(), onFrames.stripTop());
+        EXPECT_LE(timer.ticksAbove, 6); // about 490 frames would have been painted there
+    }
+}
+
 TEST_F(ChimeiCtlTest, ASpeedOfZeroBecomesOneWhenTheScrollStarts) {
     display.setSpeed(0);
     display.SetChimei(kSeven);

@@ -1,0 +1,96 @@
+// The reference the simulator is measured against: a bare one-window Qt Widgets program of the
+// panel's size that paints a picture. With --strip SECONDS it instead moves a 35 x 192 image
+// through a window of that size every 16 ms, as the stop-name display scrolls, and then prints
+// the CPU time it used and the frames it painted.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+
+double cpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+class Picture final : public QWidget {
+public:
+    Picture() {
+        image_ = QImage(755, 307, QImage::Format_RGB32);
+        QPainter p(&image_);
+        p.fillRect(image_.rect(), QColor(0x30, 0x40, 0x30));
+        p.fillRect(image_.rect().adjusted(8, 8, -8, -8), Qt::black);
+        p.setPen(Qt::white);
+        p.drawText(QPoint(20, 24), QStringLiteral("reference"));
+        resize(image_.size());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, image_); }
+
+private:
+    QImage image_;
+};
+
+class MovingStrip final : public QWidget {
+public:
+    MovingStrip() {
+        strip_ = QImage(35, 192, QImage::Format_RGB32);
+        strip_.fill(QColor(0x40, 0x40, 0x40));
+        for (int y = 0; y < 192; y += 4)
+            for (int x = 2; x < 33; x += 2)
+                if ((x * 7 + y * 3) % 5 == 0)
+                    strip_.setPixel(x, y, qRgb(0xFF, 0xC0, 0x80));
+        setFixedSize(35, 192);
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            top_ = top_ <= -192 ? 192 : top_ - 1;
+            update();
+        });
+        timer_.start(16);
+    }
+    int frames = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        ++frames;
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(0x40, 0x40, 0x40));
+        painter.drawImage(0, top_, strip_);
+    }
+
+private:
+    QImage strip_;
+    QTimer timer_;
+    int top_ = 192;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--strip") {
+        const int seconds = QByteArray(argv[2]).toInt();
+        MovingStrip strip;
+        strip.show();
+        QTimer::singleShot(1000, &app, [&] {
+            const double cpu = cpuSeconds();
+            const int frames = strip.frames;
+            QTimer::singleShot(seconds * 1000, &app, [&, cpu, frames] {
+                std::printf("cpu_s %.3f frames %d seconds %d\n", cpuSeconds() - cpu, strip.frames - frames,
+                            seconds);
+                QApplication::quit();
+            });
+        });
+        return QApplication::exec();
+    }
+    Picture picture;
+    picture.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,77 @@
+// The simulator as main() builds it, with a long stop name scrolling on its panel: after a
+// second to settle, prints the CPU time used and the frames the stop-name display painted in
+// the given number of seconds, for comparison with the reference strip.
+//
+// usage: scroll_probe SECONDS [--idle]   (--idle: no name, the program left alone)
+
+#include "Application.h"
+#include "CachedSpeechEngine.h"
+#include "ChimeiCtlB.h"
+#include "DialogCompanion.h"
+#include "EspeakSynthesiser.h"
+#include "Form1.h"
+#include "OpenJTalkSynthesiser.h"
+#include "RealPlatform.h"
+#include "SdlSoundOutput.h"
+#include "ThreadPoolSynthesisRunner.h"
+#include "TicketCompanion.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+
+double cpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+class PaintCounter final : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        paints += e->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication qtApp(argc, argv);
+    const int seconds = argc > 1 ? QByteArray(argv[1]).toInt() : 5;
+    RealPlatform platform;
+    DialogCompanion dialogs;
+    TicketCompanion companion(dialogs);
+    SdlSoundOutput sound(platform.platform().executable.baseName());
+    OpenJTalkSynthesiser openJTalk(OpenJTalkFiles::find(QCoreApplication::applicationDirPath()));
+    EspeakSynthesiser espeak;
+    CachedSpeechEngine speech(sound, platform.platform().dialogs,
+                              std::make_unique<ThreadPoolSynthesisRunner>(), openJTalk, &espeak);
+    Application app(platform.platform(), companion, sound, speech);
+    app.start();
+
+    ChimeiCtl_B& display = *app.panel().ChimeiCtl;
+    PaintCounter counter;
+    display.installEventFilter(&counter);
+    // Always moving, at the speed the panel starts with; a cycle of this name takes about
+    // four seconds, the last fifth of it with the strip above the window.
+    display.setScrollStartWait(0);
+    if (argc < 3 || QByteArray(argv[2]) != "--idle")
+        display.SetChimei(QStringLiteral("市立総合病院前北口停留所東行き乗り場前町"));
+    QTimer::singleShot(1000, &qtApp, [&] {
+        const double cpu = cpuSeconds();
+        const int frames = counter.paints;
+        QTimer::singleShot(seconds * 1000, &qtApp, [&, cpu, frames] {
+            std::printf("cpu_s %.3f frames %d seconds %d\n", cpuSeconds() - cpu, counter.paints - frames,
+                        seconds);
+            QApplication::exit(0);
+        });
+    });
+    return QApplication::exec();
+}

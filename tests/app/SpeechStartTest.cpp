@@ -1,0 +1,67 @@
+#include "Application.h"
+#include "FakeCompanion.h"
+#include "FakePlatform.h"
+#include "FakeSoundOutput.h"
+#include "FakeSpeechEngine.h"
+#include "Fixtures.h"
+#include "SpeechTape.h"
+#include "frmCtl.h"
+#include "frmOption.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The program as main() starts it: the speech engine waits for the first picture.
+class SpeechStartTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    FakePlatform fake;
+    FakeCompanion companion;
+    FakeSoundOutput sound{fake.events.elapsedMs};
+    FakeSpeechEngine speech;
+    Application app{fake.platform, companion, sound, speech, Application::SpeechStart::AfterFirstPicture};
+
+    int creates() const { return static_cast<int>(speech.log.count(QStringLiteral("create"))); }
+};
+
+TEST_F(SpeechStartTest, TheEngineStartsOnceBothWindowsAreDrawn) {
+    EXPECT_EQ(creates(), 0);
+    app.start();
+    EXPECT_EQ(creates(), 0); // nothing of it before the windows are on the screen
+    QElapsedTimer waited;
+    waited.start();
+    while (creates() == 0 && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(creates(), 1);
+    EXPECT_EQ(app.controlPanel().grpQ_Tape->title(), QStringLiteral("音合使用可"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(creates(), 1);
+}
+
+TEST_F(SpeechStartTest, APressBeforeThenStartsItFirstAndTheRouteGetsItsAnnouncements) {
+    writeFile(dir.filePath(QStringLiteral("12.hy3")), fareFileBytes(makeRoute(4)));
+    writeFile(dir.filePath(QStringLiteral("12tp.csv")), "つぎは,0,0\r\n");
+    app.options().Text2Box[0]->setText(dir.path());
+    app.options().Text2Box[1]->setText(dir.path());
+    app.start();
+    ASSERT_EQ(creates(), 0);
+    frmCtl& ctl = app.controlPanel();
+    for (int key : {10, 1, 2})
+        QTest::mouseClick(ctl.CommandButton1[static_cast<std::size_t>(key)], Qt::LeftButton);
+    QTest::mouseClick(ctl.Command1[1], Qt::LeftButton);
+    EXPECT_EQ(creates(), 1);
+    EXPECT_TRUE(app.tape().SpeechAvailable());
+    EXPECT_TRUE(ctl.cmdTapeNext->isEnabled());
+    QCoreApplication::processEvents(); // the windows' first picture starts nothing more
+    EXPECT_EQ(creates(), 1);
+}
+
+} // namespace

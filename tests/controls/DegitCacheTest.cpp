@@ -1,0 +1,55 @@
+#include "DegitCache.h"
+#include "BgrColor.h"
+#include "DegitFaces.h"
+#include "GlyphFaces.h"
+
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace {
+
+class DegitCacheTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        installDegitFaces();
+        installGlyphFaceSubstitutions();
+    }
+};
+
+// A lit character copied from the cache lights exactly the pixels that drawing it as text does,
+// over an unlit "8", in every face, size and weight, for figures and anything else a digit shows.
+TEST_F(DegitCacheTest, ALitFigureIsTheTextDrawn) {
+    DegitCache cache(
+        {QStringLiteral("Q_DegitA"), QStringLiteral("Q_DegitB"), QStringLiteral("ＭＳ ゴシック")});
+    const QString characters = QStringLiteral("0123456789-.:ABEFHLPrnoÅ系") + QChar(0x20AC);
+    for (int style = 0; style < 3; ++style)
+        for (int size = 0; size <= 3; ++size)
+            for (bool bold : {false, true})
+                for (QChar c : characters) {
+                    const DegitFace& face = cache.face(style, size, bold);
+                    // Room all round a position, so that nothing the text lights is cut off.
+                    const QPoint at(face.position.width(), face.position.height());
+                    QImage drawn(face.position * 3, QImage::Format_RGB32);
+                    drawn.fill(Qt::black);
+                    QImage copied = drawn;
+                    const QImage eight = cache.unlitFigure(style, size, bold, 0x404040);
+                    {
+                        QPainter p(&drawn);
+                        p.drawImage(at, eight);
+                        p.setFont(face.font);
+                        p.setPen(colorFromBgr(0x00FFFF));
+                        p.drawText(at + face.pen, QString(c));
+                    }
+                    {
+                        QPainter p(&copied);
+                        p.drawImage(at, eight);
+                        const DegitCache::LitFigure& lit = cache.litFigure(style, size, bold, 0x00FFFF, c);
+                        p.drawImage(at + lit.offset, lit.image);
+                    }
+                    ASSERT_EQ(copied, drawn) << "style " << style << " size " << size << " bold " << bold
+                                             << " character U+" << std::hex << static_cast<int>(c.unicode());
+                }
+}
+
+} // namespace
