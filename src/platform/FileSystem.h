@@ -12,7 +12,8 @@ struct FileReadResult {
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
-    // True when something (a file or a folder) exists at the path. Never creates anything.
+    // True when something (a file or a folder) exists at the path, or the system cannot tell for
+    // another reason than its absence. Never creates anything.
     virtual bool exists(const QString& path) const = 0;
     // Reads at most maxBytes from the start of the file.
     virtual FileReadResult readPrefix(const QString& path, qint64 maxBytes) const = 0;

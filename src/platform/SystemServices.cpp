@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 QDateTime SystemClock::now() const {
@@ -28,8 +29,13 @@ QString ProcessExecutableInfo::settingsFolder() const {
                                        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
 }
 
+// Only what the system says is not there counts as missing; a path it cannot resolve (a link loop,
+// a folder that may not be searched) exists, so that reading it reports the system's reason.
 bool PosixFileSystem::exists(const QString& path) const {
-    return !path.isEmpty() && QFileInfo::exists(path);
+    if (path.isEmpty())
+        return false;
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
 FileReadResult PosixFileSystem::readPrefix(const QString& path, qint64 maxBytes) const {

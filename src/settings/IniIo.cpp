@@ -35,7 +35,8 @@ IniFile::Failure writeFile(const QString& path, const QByteArray& bytes) {
     const QFileInfo folder(QFileInfo(path).absolutePath());
     if (!folder.isDir())
         return {kPathNotFound, QStringLiteral("パスが見つかりません。")};
-    if (!folder.isWritable())
+    const QFileInfo existing(path);
+    if (!folder.isWritable() || (existing.exists() && !existing.isWritable()))
         return {kPermissionDenied, QStringLiteral("書き込みできません。")};
     return {kPathAccessError, QStringLiteral("パス名が無効です。")};
 }

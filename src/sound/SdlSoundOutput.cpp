@@ -26,6 +26,17 @@ constexpr int kSilenceThreshold = 16;
 // The one open output, for SDL's callback that has no context pointer.
 std::atomic<SdlSoundOutput*> activeOutput{nullptr};
 
+// The mixer leaks the stream it opened itself when it does not know the format, so it gets a stream
+// it does not own.
+Mix_Chunk* loadChunk(const QString& path) {
+    SDL_RWops* stream = SDL_RWFromFile(QFile::encodeName(path).constData(), "rb");
+    if (!stream)
+        return nullptr;
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, 0);
+    SDL_RWclose(stream);
+    return chunk;
+}
+
 } // namespace
 
 SdlSoundOutput::SdlSoundOutput(QString appName, QString soundFont)
@@ -113,7 +124,7 @@ SdlSoundOutput::Chunk SdlSoundOutput::decode(const QString& path, SoundKind kind
     if (kind == SoundKind::Midi)
         return decodeMidi(path);
     // The mixer tells WAV from MP3 by their content.
-    Mix_Chunk* chunk = Mix_LoadWAV(QFile::encodeName(path).constData());
+    Mix_Chunk* chunk = loadChunk(path);
     if (chunk)
         return Chunk(chunk, &Mix_FreeChunk);
     return decodeWithSndfile(path);
@@ -177,7 +188,7 @@ SdlSoundOutput::Chunk SdlSoundOutput::decodeMidi(const QString& path) {
     if (cached != midiCache_.end() && cached->second.size == info.size() &&
         cached->second.modified == info.lastModified())
         return cached->second.chunk;
-    Mix_Chunk* raw = Mix_LoadWAV(QFile::encodeName(path).constData());
+    Mix_Chunk* raw = loadChunk(path);
     if (!raw) {
         midiCache_.erase(key);
         return nullptr;

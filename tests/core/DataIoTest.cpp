@@ -4,6 +4,7 @@
 #include "Fixtures.h"
 
 #include <QTemporaryDir>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace {
@@ -128,6 +129,15 @@ TEST_F(DataIoTest, AFolderInTheFilesPlaceShowsTheSystemsDescription) {
     EXPECT_FALSE(io.LoadFareFile(path(), 1));
     EXPECT_TRUE(fake.messages.lastText().contains(QStringLiteral("フォルダー")))
         << fake.messages.lastText().toStdString();
+    EXPECT_EQ(io.StopCount(), 5);
+}
+
+TEST_F(DataIoTest, ALinkLoopShowsTheSystemsDescriptionNotTheMissingFile) {
+    loadBaseline();
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("2.hy3")), path()));
+    ASSERT_TRUE(QFile::link(path(), path(QStringLiteral("2.hy3"))));
+    EXPECT_FALSE(io.LoadFareFile(path(), 1));
+    EXPECT_EQ(fake.messages.lastText(), describeSystemError(ELOOP));
     EXPECT_EQ(io.StopCount(), 5);
 }
 

@@ -46,6 +46,23 @@ TEST_F(StopDisplayTest, PaintsTheFaresOfTheRowFromTheSectionOn) {
     EXPECT_EQ(log.calls.back(), QStringLiteral("SetChimei(停留所8)"));
 }
 
+// Every cell a fare of its own, none of them 0: a cell left unpainted or painted from its neighbour shows.
+TEST_F(StopDisplayTest, EachOfTheSeventyCellsShowsItsOwnFare) {
+    std::vector<FareRow> rows = makeRoute(72);
+    for (int i = 1; i <= 70; ++i)
+        rows[71].Fare[static_cast<std::size_t>(i - 1)] = static_cast<std::int16_t>(1000 + 7 * i);
+    load(rows, 1);
+    for (const bool lateNight : {false, true}) {
+        panel.lateNight = lateNight;
+        panel.digits = {};
+        stops.DispData(72);
+        for (int i = 1; i <= 70; ++i)
+            EXPECT_EQ(panel.digits[static_cast<std::size_t>(i)],
+                      QVariant((1000 + 7 * i) * (lateNight ? 2 : 1)))
+                << "cell " << i << (lateNight ? " late night" : "");
+    }
+}
+
 TEST_F(StopDisplayTest, LateNightDoublesFaresButNotMinusOneNorTheDataCell) {
     panel.lateNight = true;
     options.check3[3] = true; // data column cell

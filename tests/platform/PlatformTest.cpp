@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 TEST(MessageBoxSeam, ABoxWithoutATitleShowsTheApplicationTitle) {
@@ -24,6 +25,26 @@ TEST(Folders, GetASeparatorOnlyWhenTheyNeedOne) {
     EXPECT_EQ(withTrailingSeparator(QStringLiteral("fares")), QStringLiteral("fares") + sep);
     EXPECT_EQ(withTrailingSeparator(QStringLiteral("fares/")), QStringLiteral("fares/"));
     EXPECT_EQ(withTrailingSeparator(QStringLiteral("C:\\fares\\")), QStringLiteral("C:\\fares\\"));
+}
+
+// Missing is what the system calls missing; a path it cannot resolve is there for the reader to report.
+TEST(PosixFiles, OnlyAnAbsentFileIsMissing) {
+    QTemporaryDir dir;
+    PosixFileSystem files;
+    const QString file = dir.filePath(QStringLiteral("file"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("b")), dir.filePath(QStringLiteral("a"))));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("a")), dir.filePath(QStringLiteral("b"))));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("none")), dir.filePath(QStringLiteral("dangling"))));
+    EXPECT_FALSE(files.exists(QString()));
+    EXPECT_FALSE(files.exists(dir.filePath(QStringLiteral("none"))));
+    EXPECT_FALSE(files.exists(dir.filePath(QStringLiteral("dangling"))));
+    EXPECT_FALSE(files.exists(file + QStringLiteral("/below")));
+    EXPECT_TRUE(files.exists(dir.filePath(QStringLiteral("a"))));
+    EXPECT_EQ(files.readPrefix(dir.filePath(QStringLiteral("a")), 4).error, describeSystemError(ELOOP));
 }
 
 TEST(PosixFiles, ReadAPrefixAndDescribeFailuresInJapanese) {

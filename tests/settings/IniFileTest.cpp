@@ -152,6 +152,159 @@ TEST(IniFileFormat, WhatIsWrittenReadsBackTheSame) {
     EXPECT_EQ(parsed.records, records);
 }
 
+// The file laid out by hand, field after field in the order of the layout table, every field a value
+// of its own: two neighbouring fields of one size swapped in both reading and writing show here,
+// where a round trip alone would not.
+class HandBuiltImage {
+public:
+    QByteArray bytes;
+
+    qint16 i16() {
+        const auto v = static_cast<qint16>(++next_);
+        append(v, 2);
+        return v;
+    }
+    qint32 i32() {
+        const qint32 v = 0x01000000 + 0x10101 * ++next_;
+        append(v, 4);
+        return v;
+    }
+    quint32 colour() { return static_cast<quint32>(i32()); }
+    // "運" (89 5E in code page 932) and the field's number.
+    QString text() {
+        const QByteArray number = QByteArray::number(++next_);
+        append(2 + number.size(), 2);
+        bytes += "\x89\x5e" + number;
+        return QStringLiteral("運") + QString::fromLatin1(number);
+    }
+    void constant(qint16 v) { append(v, 2); }
+
+private:
+    void append(qint64 v, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes += static_cast<char>((v >> (8 * i)) & 0xFF);
+    }
+    int next_ = 0;
+};
+
+TEST(IniFileFormat, AHandBuiltImageWithEveryFieldDifferentIsWhatIsWrittenAndRead) {
+    HandBuiltImage f;
+    IniRecords r;
+    // Block 1
+    r.Folder.FareFolder = f.text();
+    r.Folder.BroadcastFolder = f.text();
+    // Block 2
+    r.Panel.AutoTicketNumbers = f.i16();
+    r.Panel.LabelColorOff = f.colour();
+    r.Panel.LabelColorOn1 = f.colour();
+    r.Panel.LabelColorOn2 = f.colour();
+    r.Panel.NumberStyle = f.i16();
+    r.Panel.ZeroPadNumbers = f.i16();
+    r.Panel.PanelAuto = f.i16();
+    r.Panel.PanelIndividual = f.i16();
+    r.Panel.OffPanelBuiltIn = f.i16();
+    r.Panel.OffPanelUser = f.i16();
+    r.Panel.On1PanelBuiltIn = f.i16();
+    r.Panel.On1PanelUser = f.i16();
+    r.Panel.On2PanelBuiltIn = f.i16();
+    r.Panel.On2PanelUser = f.i16();
+    r.Panel.OffPanelFile = f.text();
+    r.Panel.On1PanelFile = f.text();
+    r.Panel.On2PanelFile = f.text();
+    // Block 3
+    r.Degit.DegitBackColor = f.colour();
+    r.Degit.DegitBaseForeColor = f.colour();
+    r.Degit.DegitForeColor = f.colour();
+    r.Degit.ShowStopOrder = f.i16();
+    r.Degit.StopOrderCell = f.i16();
+    r.Degit.StopOrderFromZero = f.i16();
+    r.Degit.ShowTicketNumber = f.i16();
+    r.Degit.TicketNumberCell = f.i16();
+    r.Degit.ShowRouteNumber = f.i16();
+    r.Degit.RouteNumberCell = f.i16();
+    r.Degit.ShowDataColumn = f.i16();
+    r.Degit.DataColumn = f.i16();
+    r.Degit.DataColumnCell = f.i16();
+    // Block 4
+    r.Chimei.ChimeiBackColor = f.colour();
+    r.Chimei.ChimeiForeColor = f.colour();
+    r.Chimei.ChimeiFontMode = f.i16();
+    r.Chimei.ChimeiFontBold = f.i16();
+    // Block 5
+    r.Sound.RouteSetSound = f.text();
+    r.Sound.ResetSound = f.text();
+    r.Sound.StepSoundAlways = f.i16();
+    r.Sound.StepSoundByColumn = f.i16();
+    r.Sound.StepSoundSync = f.i16();
+    r.Sound.StepSoundAsync = f.i16();
+    r.Sound.StepSoundFile = f.text();
+    r.Sound.StepSoundColumn = f.i16();
+    r.Sound.StepSound1 = f.text();
+    r.Sound.StepSound2 = f.text();
+    r.Sound.StepSound3 = f.text();
+    r.Sound.PreSoundAlways = f.i16();
+    r.Sound.PreSoundByFlag = f.i16();
+    r.Sound.PreSoundSync = f.i16();
+    r.Sound.PreSoundAsync = f.i16();
+    r.Sound.PreSoundFile = f.text();
+    r.Sound.PreSound1 = f.text();
+    r.Sound.PreSound2 = f.text();
+    r.Sound.PreSound3 = f.text();
+    // Block 6
+    r.Seiriken.UseTicketPreview = f.i16();
+    r.Seiriken.TicketPluginFile = f.text();
+    r.Seiriken.DateAtPrint = f.i16();
+    r.Seiriken.DateAtRouteSet = f.i16();
+    r.Seiriken.DateFixed = f.i16();
+    r.Seiriken.FixedDate = f.text();
+    // Block 7
+    r.CtrlData.EntryPanel = f.i16();
+    r.CtrlData.ScrollSpeed = f.i32();
+    r.CtrlData.ScrollStartWait = f.i32();
+    r.CtrlData.LateNightFare = f.i16();
+    r.CtrlData.PreviewOpen = f.i16();
+    r.CtrlData.CtrlLeft = f.i32();
+    r.CtrlData.CtrlTop = f.i32();
+    // Block 8
+    r.Form.PanelLeft = f.i32();
+    r.Form.PanelTop = f.i32();
+    // Block 9
+    for (quint32& c : r.CustomColors)
+        c = f.colour();
+    // Block 10
+    f.constant(70);
+    // Block 11
+    for (int i = 1; i <= kDegitCount; ++i) {
+        DegitSetting& d = r.DegitSettings[static_cast<std::size_t>(i)];
+        d.Shift = f.i16();
+        d.ZeroMode = f.i16();
+        d.FillZero = f.i16();
+    }
+
+    const QByteArray out = written(r);
+    ASSERT_EQ(out.size(), f.bytes.size());
+    for (qsizetype at = 0; at < out.size(); ++at)
+        ASSERT_EQ(out[at], f.bytes[at]) << "first difference at byte " << at;
+
+    const auto parsed = IniFile::parse(f.bytes);
+    ASSERT_TRUE(parsed.ok);
+    const IniRecords& got = parsed.records;
+    EXPECT_TRUE(got.Folder == r.Folder);
+    EXPECT_TRUE(got.Panel == r.Panel);
+    EXPECT_EQ(got.Degit.ShowStopOrder, r.Degit.ShowStopOrder);
+    EXPECT_EQ(got.Degit.StopOrderCell, r.Degit.StopOrderCell);
+    EXPECT_EQ(got.Degit.StopOrderFromZero, r.Degit.StopOrderFromZero);
+    EXPECT_TRUE(got.Degit == r.Degit);
+    EXPECT_TRUE(got.Chimei == r.Chimei);
+    EXPECT_TRUE(got.Sound == r.Sound);
+    EXPECT_TRUE(got.Seiriken == r.Seiriken);
+    EXPECT_TRUE(got.CtrlData == r.CtrlData);
+    EXPECT_TRUE(got.Form == r.Form);
+    EXPECT_EQ(got.CustomColors, r.CustomColors);
+    EXPECT_EQ(got.DegitCount, 70);
+    EXPECT_TRUE(got.DegitSettings == r.DegitSettings);
+}
+
 // Whatever fits is read; from the first field that does not, the start values stand.
 TEST(IniFileFormat, AShortFileKeepsTheStartValuesFromWhereItEnds) {
     const IniRecords stored = everythingSet();
@@ -613,6 +766,19 @@ TEST_F(SettingsFileTest, AFolderThatMayNotBeWrittenRefusesTheSave) {
     ASSERT_EQ(fake.messages.shown.size(), 2u);
     EXPECT_EQ(fake.messages.shown[1].text, QStringLiteral("エラー Code:70\r\n内容:書き込みできません。"));
     EXPECT_FALSE(QFile::exists(path()));
+}
+
+TEST_F(SettingsFileTest, AReadOnlyFileInAWritableFolderRefusesTheSaveAsAccessDenied) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser may write anywhere";
+    const QByteArray old = written(IniRecords{});
+    writeFile(path(), old);
+    QFile::setPermissions(path(), QFileDevice::ReadOwner);
+    auto app = startApp();
+    closeWith(*app, MessageAnswer::Yes);
+    ASSERT_EQ(fake.messages.shown.size(), 2u);
+    EXPECT_EQ(fake.messages.shown[1].text, QStringLiteral("エラー Code:70\r\n内容:書き込みできません。"));
+    EXPECT_EQ(fileBytes(), old);
 }
 
 TEST_F(SettingsFileTest, AFailedSaveLeavesTheOldFile) {

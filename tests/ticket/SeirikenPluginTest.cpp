@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <array>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -141,6 +143,86 @@ TEST(SeirikenPluginTest, ARefusalTellsItsLineAndReason) {
     EXPECT_TRUE(valid.plugin);
     EXPECT_TRUE(valid.refusal.reason.isEmpty());
 }
+
+// Every numeric key at both ends of its range and one past each.
+struct KeyRange {
+    const char* key;
+    int low;
+    int high;
+    std::function<QByteArray(int)> plugin; // the small plug-in with the key set to the value
+    std::function<int(const SeirikenPlugin&)> read;
+};
+
+QByteArray number(int value) {
+    return QByteArray::number(value);
+}
+
+KeyRange ticketKey(const char* key, int low, int high, int SeirikenPlugin::*member) {
+    return {key, low, high,
+            [key](int v) {
+                const QByteArray line = QByteArray(key) + '=' + number(v) + '\n';
+                QByteArray bytes = smallPlugin();
+                // Width and Height are in the small plug-in already, and a key may come only once.
+                for (const char* given : {"Width=100\n", "Height=40\n"})
+                    if (QByteArray(given).startsWith(QByteArray(key) + '='))
+                        return bytes.replace(given, line);
+                return smallPlugin(line);
+            },
+            [member](const SeirikenPlugin& p) { return p.*member; }};
+}
+
+KeyRange fieldKey(const char* key, int low, int high, int SeirikenField::*member) {
+    return {key, low, high,
+            [key](int v) { return withField("Kind=Frame\n" + QByteArray(key) + '=' + number(v) + '\n'); },
+            [member](const SeirikenPlugin& p) { return p.fields.back().*member; }};
+}
+
+// One of the four numbers of a field's rectangle, the others a small valid rectangle.
+KeyRange rectPart(const char* name, int part, int low, int high) {
+    return {name, low, high,
+            [part](int v) {
+                QList<QByteArray> numbers{"1", "2", "3", "4"};
+                numbers[part] = number(v);
+                return withField("Kind=Frame\nRect=" + numbers.join(',') + '\n');
+            },
+            [part](const SeirikenPlugin& p) {
+                const QRect r = p.fields.back().rect;
+                return std::array{r.x(), r.y(), r.width(), r.height()}[static_cast<std::size_t>(part)];
+            }};
+}
+
+void PrintTo(const KeyRange& k, std::ostream* os) {
+    *os << k.key;
+}
+
+class PluginKeyRange : public ::testing::TestWithParam<KeyRange> {};
+
+TEST_P(PluginKeyRange, TakesBothEndsAndRefusesOnePast) {
+    const KeyRange& k = GetParam();
+    for (const int v : {k.low, k.high}) {
+        const auto plugin = SeirikenPlugin::parse(k.plugin(v));
+        ASSERT_TRUE(plugin) << k.key << '=' << v;
+        EXPECT_EQ(k.read(*plugin), v) << k.key;
+    }
+    for (const int v : {k.low - 1, k.high + 1})
+        EXPECT_FALSE(SeirikenPlugin::parse(k.plugin(v))) << k.key << '=' << v;
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, PluginKeyRange,
+                         ::testing::Values(ticketKey("Width", 1, 1000, &SeirikenPlugin::width),
+                                           ticketKey("Height", 1, 1000, &SeirikenPlugin::height),
+                                           ticketKey("BarcodeCount", 0, 16, &SeirikenPlugin::barcodeCount),
+                                           ticketKey("RouteMax", 0, 99999, &SeirikenPlugin::routeMax),
+                                           ticketKey("BarcodeScheme", 0, 1, &SeirikenPlugin::barcodeScheme),
+                                           ticketKey("StopFrom", 0, 9999, &SeirikenPlugin::stopFrom),
+                                           ticketKey("StopTo", 0, 9999, &SeirikenPlugin::stopTo),
+                                           fieldKey("Size", 4, 200, &SeirikenField::size),
+                                           fieldKey("Line", 1, 20, &SeirikenField::line),
+                                           rectPart("RectX", 0, -1000, 1000),
+                                           rectPart("RectY", 1, -1000, 1000),
+                                           rectPart("RectWidth", 2, 0, 1000),
+                                           rectPart("RectHeight", 3, 0, 1000)),
+                         [](const auto& info) { return std::string(info.param.key); });
 
 TEST(SeirikenPluginTest, ReadingAMissingFileOrAFolderGivesNothing) {
     QTemporaryDir dir;
