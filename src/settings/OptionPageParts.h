@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PanelFacts.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <array>
@@ -26,7 +28,7 @@ inline constexpr int kRowHeight = 20; // text boxes, lists and "..." buttons
 inline constexpr int kCellListWidth = 52;
 inline constexpr int kColumnListWidth = 58;
 inline constexpr int kSoundLabelWidth = 130;
-inline constexpr int kDataColumnCount = 150;
+inline constexpr int kDataColumnCount = kFareCellCount; // the data columns are the fare cells
 
 // A chooser filter as the companion library takes it: each text ended by NUL, one more NUL last.
 QString companionFilter(std::initializer_list<QString> descriptionsAndPatterns);
