@@ -11,7 +11,14 @@ namespace {
 struct Refusal {
     QString reason;
 };
-using Parsed = std::variant<Command, Refusal>;
+// A command, or why its line was refused.
+struct Parsed {
+    Parsed(Command c) : command(std::move(c)) {}
+    Parsed(Refusal r) : refused(true), reason(std::move(r.reason)) {}
+    Command command;
+    bool refused = false;
+    QString reason;
+};
 
 bool allDigits(const QString& text, int longest) {
     static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
@@ -149,13 +156,13 @@ ReadResult read(const QString& text) {
             continue;
         const int number = static_cast<int>(i) + 1;
         const Parsed parsed = parseWords(words);
-        if (const auto* refusal = std::get_if<Refusal>(&parsed)) {
+        if (parsed.refused) {
             result.lines.clear();
             result.errorLine = number;
-            result.error = refusal->reason;
+            result.error = parsed.reason;
             return result;
         }
-        result.lines.push_back({number, std::get<Command>(parsed)});
+        result.lines.push_back({number, parsed.command});
     }
     result.ok = true;
     return result;
