@@ -1,6 +1,6 @@
-#include "ChimeiCtlB.h"
-#include "GlyphFaces.h"
-#include "MonotonicClock.h"
+#include "controls/ChimeiCtlB.h"
+#include "controls/GlyphFaces.h"
+#include "platform/MonotonicClock.h"
 
 #include <QApplication>
 #include <QImage>

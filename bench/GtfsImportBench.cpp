@@ -1,6 +1,6 @@
-#include "GtfsFeed.h"
-#include "RouteCatalog.h"
-#include "TripImport.h"
+#include "gtfs/GtfsFeed.h"
+#include "gtfs/RouteCatalog.h"
+#include "gtfs/TripImport.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,17 +4,17 @@
 //
 // usage: scroll_probe SECONDS [--idle]   (--idle: no name, the program left alone)
 
-#include "Application.h"
-#include "CachedSpeechEngine.h"
-#include "ChimeiCtlB.h"
-#include "DialogCompanion.h"
-#include "EspeakSynthesiser.h"
-#include "Form1.h"
-#include "OpenJTalkSynthesiser.h"
-#include "RealPlatform.h"
-#include "SdlSoundOutput.h"
-#include "ThreadPoolSynthesisRunner.h"
-#include "TicketCompanion.h"
+#include "app/Application.h"
+#include "companion/DialogCompanion.h"
+#include "controls/ChimeiCtlB.h"
+#include "platform/RealPlatform.h"
+#include "sound/CachedSpeechEngine.h"
+#include "sound/EspeakSynthesiser.h"
+#include "sound/OpenJTalkSynthesiser.h"
+#include "sound/SdlSoundOutput.h"
+#include "sound/ThreadPoolSynthesisRunner.h"
+#include "ticket/TicketCompanion.h"
+#include "windows/Form1.h"
 
 #include <QApplication>
 #include <QEvent>

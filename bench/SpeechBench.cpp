@@ -1,9 +1,9 @@
-#include "CachedSpeechEngine.h"
-#include "EspeakSynthesiser.h"
-#include "ModalDialogs.h"
-#include "OpenJTalkSynthesiser.h"
-#include "SdlSoundOutput.h"
-#include "ThreadPoolSynthesisRunner.h"
+#include "platform/ModalDialogs.h"
+#include "sound/CachedSpeechEngine.h"
+#include "sound/EspeakSynthesiser.h"
+#include "sound/OpenJTalkSynthesiser.h"
+#include "sound/SdlSoundOutput.h"
+#include "sound/ThreadPoolSynthesisRunner.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

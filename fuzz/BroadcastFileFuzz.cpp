@@ -1,5 +1,5 @@
-#include "BroadcastFile.h"
-#include "Cp932.h"
+#include "core/BroadcastFile.h"
+#include "platform/Cp932.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "FareFile.h"
+#include "core/FareFile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "GtfsFiles.h"
+#include "gtfs/GtfsFiles.h"
 
 #include <cstddef>
 #include <cstdint>

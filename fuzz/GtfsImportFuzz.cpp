@@ -1,7 +1,7 @@
-#include "FareFile.h"
-#include "GtfsFiles.h"
-#include "RouteCatalog.h"
-#include "TripImport.h"
+#include "core/FareFile.h"
+#include "gtfs/GtfsFiles.h"
+#include "gtfs/RouteCatalog.h"
+#include "gtfs/TripImport.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "FeedSource.h"
+#include "gtfs/FeedSource.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "RouteCsv.h"
+#include "core/RouteCsv.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
-#include "SeirikenPainter.h"
-#include "SeirikenPlugin.h"
+#include "ticket/SeirikenPainter.h"
+#include "ticket/SeirikenPlugin.h"
 
 #include <QGuiApplication>
 #include <QImage>

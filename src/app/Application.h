@@ -1,16 +1,16 @@
 #pragma once
 
 #include "CommandLine.h"
-#include "DataIo.h"
-#include "MixerSoundPlayer.h"
-#include "Ports.h"
-#include "QtOneShotTimer.h"
-#include "RouteEntry.h"
-#include "RouteReset.h"
-#include "RouteState.h"
-#include "SceneScript.h"
-#include "SpeechTape.h"
-#include "StopDisplay.h"
+#include "core/DataIo.h"
+#include "core/Ports.h"
+#include "core/RouteEntry.h"
+#include "core/RouteReset.h"
+#include "core/RouteState.h"
+#include "core/SceneScript.h"
+#include "core/StopDisplay.h"
+#include "platform/QtOneShotTimer.h"
+#include "sound/MixerSoundPlayer.h"
+#include "sound/SpeechTape.h"
 
 #include <memory>
 #include <vector>

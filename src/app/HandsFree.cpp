@@ -2,11 +2,11 @@
 
 #include "Application.h"
 #include "CommandLine.h"
-#include "Form1.h"
-#include "Platform.h"
-#include "StopTimes.h"
-#include "frmCtl.h"
-#include "frmOption.h"
+#include "core/StopTimes.h"
+#include "platform/Platform.h"
+#include "settings/frmOption.h"
+#include "windows/Form1.h"
+#include "windows/frmCtl.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

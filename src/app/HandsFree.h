@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AutoRun.h"
-#include "OneShotTimer.h"
-#include "SceneRunner.h"
+#include "core/AutoRun.h"
+#include "core/SceneRunner.h"
+#include "platform/OneShotTimer.h"
 
 #include <QObject>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "KeyboardShortcuts.h"
 
-#include "Form1.h"
-#include "frmCtl.h"
+#include "windows/Form1.h"
+#include "windows/frmCtl.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

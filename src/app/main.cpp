@@ -1,13 +1,13 @@
 #include "Application.h"
-#include "CachedSpeechEngine.h"
 #include "CommandLine.h"
-#include "DialogCompanion.h"
-#include "EspeakSynthesiser.h"
-#include "OpenJTalkSynthesiser.h"
-#include "RealPlatform.h"
-#include "SdlSoundOutput.h"
-#include "ThreadPoolSynthesisRunner.h"
-#include "TicketCompanion.h"
+#include "companion/DialogCompanion.h"
+#include "platform/RealPlatform.h"
+#include "sound/CachedSpeechEngine.h"
+#include "sound/EspeakSynthesiser.h"
+#include "sound/OpenJTalkSynthesiser.h"
+#include "sound/SdlSoundOutput.h"
+#include "sound/ThreadPoolSynthesisRunner.h"
+#include "ticket/TicketCompanion.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "ByteString.h"
 
-#include "Cp932.h"
+#include "platform/Cp932.h"
 
 int LenB_ASCII(const QString& text) {
     return Cp932::byteLength(text);

@@ -2,7 +2,7 @@
 
 #include "BgrColor.h"
 
-#include "Cp932.h"
+#include "platform/Cp932.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -4,7 +4,7 @@
 #include "ChimeiStrip.h"
 #include "Dot16Glyph.h"
 #include "GlyphCache.h"
-#include "MonotonicClock.h"
+#include "platform/MonotonicClock.h"
 
 #include <QImage>
 #include <QRect>

@@ -1,6 +1,6 @@
 #include "Dot16Glyph.h"
 
-#include "Cp932.h"
+#include "platform/Cp932.h"
 
 #include <QPainter>
 #include <algorithm>

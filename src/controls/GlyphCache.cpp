@@ -1,6 +1,6 @@
 #include "GlyphCache.h"
 
-#include "Cp932.h"
+#include "platform/Cp932.h"
 
 #include <memory>
 

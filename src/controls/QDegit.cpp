@@ -1,10 +1,10 @@
 #include "QDegit.h"
 
 #include "BgrColor.h"
-#include "Companion.h"
 #include "DegitCache.h"
 #include "DegitFaces.h"
 #include "DegitText.h"
+#include "companion/Companion.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PanelFacts.h"
+#include "core/PanelFacts.h"
 
 #include <QImage>
 #include <QString>

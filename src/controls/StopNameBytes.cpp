@@ -1,6 +1,6 @@
 #include "StopNameBytes.h"
 
-#include "Cp932.h"
+#include "platform/Cp932.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "BroadcastFile.h"
 
-#include "Cp932.h"
 #include "CsvReader.h"
+#include "platform/Cp932.h"
 
 namespace {
 

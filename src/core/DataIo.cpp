@@ -1,7 +1,7 @@
 #include "DataIo.h"
 
 #include "FareFile.h"
-#include "Platform.h"
+#include "platform/Platform.h"
 
 #include <cmath>
 #include <limits>

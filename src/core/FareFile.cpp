@@ -1,6 +1,6 @@
 #include "FareFile.h"
 
-#include "Cp932.h"
+#include "platform/Cp932.h"
 
 #include <QtEndian>
 #include <limits>

@@ -1,7 +1,7 @@
 #include "RouteCsv.h"
 
-#include "Cp932.h"
 #include "CsvReader.h"
+#include "platform/Cp932.h"
 
 #include <QStringDecoder>
 #include <limits>

@@ -3,10 +3,10 @@
 #include "DataIo.h"
 #include "OptionStore.h"
 #include "PanelFacts.h"
-#include "Platform.h"
 #include "Ports.h"
 #include "RouteState.h"
 #include "StopDisplay.h"
+#include "platform/Platform.h"
 
 namespace {
 constexpr int kLampTestMs = 3000;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "OneShotTimer.h"
 #include "SceneScript.h"
+#include "platform/OneShotTimer.h"
 
 #include <functional>
 #include <vector>

@@ -3,10 +3,10 @@
 #include "DataIo.h"
 #include "OptionStore.h"
 #include "PanelFacts.h"
-#include "Platform.h"
 #include "Ports.h"
 #include "RouteReset.h"
 #include "RouteState.h"
+#include "platform/Platform.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "RouteFiles.h"
 
-#include "FareFile.h"
 #include "TapeCsv.h"
 #include "TripTimes.h"
+#include "core/FareFile.h"
 
 #include <QDir>
 #include <QFile>

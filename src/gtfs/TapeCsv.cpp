@@ -1,6 +1,6 @@
 #include "TapeCsv.h"
 
-#include "Cp932.h"
+#include "platform/Cp932.h"
 
 namespace TapeCsv {
 

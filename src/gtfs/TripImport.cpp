@@ -1,10 +1,10 @@
 #include "TripImport.h"
 
-#include "Cp932.h"
 #include "FareResolver.h"
 #include "StopDirectory.h"
 #include "TripStops.h"
 #include "TripTimes.h"
+#include "platform/Cp932.h"
 
 #include <QSet>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "FareTable.h"
 #include "GtfsFeed.h"
 #include "StopDirectory.h"
 #include "TapeCsv.h"
+#include "core/FareTable.h"
 
 #include <QString>
 #include <vector>

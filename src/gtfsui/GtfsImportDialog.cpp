@@ -1,8 +1,8 @@
 #include "GtfsImportDialog.h"
 
-#include "Companion.h"
-#include "MessageBox.h"
-#include "RouteFiles.h"
+#include "companion/Companion.h"
+#include "gtfs/RouteFiles.h"
+#include "platform/MessageBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GtfsImport.h"
+#include "gtfs/GtfsImport.h"
 
 #include <QDialog>
 #include <QFutureWatcher>

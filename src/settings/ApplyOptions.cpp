@@ -1,9 +1,9 @@
 #include "ApplyOptions.h"
 
-#include "Backlight.h"
-#include "Form1.h"
-#include "PanelOptions.h"
-#include "frmCtl.h"
+#include "core/PanelOptions.h"
+#include "windows/Backlight.h"
+#include "windows/Form1.h"
+#include "windows/frmCtl.h"
 
 void SetProp(const PanelOptions& options, Form1& panel, const frmCtl& controlPanel, Backlight& backlight) {
     panel.showTicketNumbers(options.ticketNumbersShown());

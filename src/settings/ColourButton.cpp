@@ -1,6 +1,6 @@
 #include "ColourButton.h"
 
-#include "WidgetStyle.h"
+#include "windows/WidgetStyle.h"
 
 ColourButton::ColourButton(quint32 bgr, QWidget* parent) : QPushButton(parent) {
     setBackColour(bgr);

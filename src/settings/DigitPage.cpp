@@ -3,7 +3,7 @@
 #include "ColourButton.h"
 #include "IniRecords.h"
 #include "OptionPageParts.h"
-#include "QDegit.h"
+#include "controls/QDegit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OptionStore.h"
+#include "core/OptionStore.h"
 
 #include <QGroupBox>
 #include <array>

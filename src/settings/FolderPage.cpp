@@ -1,7 +1,7 @@
 #include "FolderPage.h"
 
 #include "OptionPageParts.h"
-#include "OptionStore.h"
+#include "core/OptionStore.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

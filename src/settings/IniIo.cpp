@@ -1,13 +1,13 @@
 #include "IniIo.h"
 
 #include "ApplyOptions.h"
-#include "ChimeiCtlB.h"
-#include "Form1.h"
-#include "Platform.h"
-#include "QDegit.h"
 #include "SettingsTransfer.h"
-#include "frmCtl.h"
+#include "controls/ChimeiCtlB.h"
+#include "controls/QDegit.h"
 #include "frmOption.h"
+#include "platform/Platform.h"
+#include "windows/Form1.h"
+#include "windows/frmCtl.h"
 
 #include <QFileInfo>
 #include <QSaveFile>

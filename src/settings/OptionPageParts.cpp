@@ -1,7 +1,7 @@
 #include "OptionPageParts.h"
 
 #include "ColourButton.h"
-#include "Companion.h"
+#include "companion/Companion.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "PanelPage.h"
 
-#include "BgrColor.h"
 #include "ColourButton.h"
 #include "IniRecords.h"
 #include "OptionPageParts.h"
+#include "controls/BgrColor.h"
 
 #include <QCheckBox>
 #include <QComboBox>

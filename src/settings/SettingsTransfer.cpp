@@ -1,18 +1,18 @@
 #include "SettingsTransfer.h"
 
-#include "Backlight.h"
 #include "ColourButton.h"
 #include "DigitPage.h"
 #include "FolderPage.h"
-#include "Form1.h"
 #include "PanelPage.h"
-#include "QDegit.h"
 #include "SoundPage.h"
 #include "StopNamePage.h"
 #include "TicketPage.h"
-#include "WindowPlace.h"
-#include "frmCtl.h"
+#include "controls/QDegit.h"
 #include "frmOption.h"
+#include "windows/Backlight.h"
+#include "windows/Form1.h"
+#include "windows/WindowPlace.h"
+#include "windows/frmCtl.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

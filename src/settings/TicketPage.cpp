@@ -1,13 +1,13 @@
 #include "TicketPage.h"
 
-#include "Clock.h"
-#include "Companion.h"
-#include "MessageBox.h"
 #include "OptionPageParts.h"
-#include "PlgInfoLines.h"
-#include "SeirikenPicture.h"
-#include "SeirikenPlugin.h"
 #include "WrappingRadioButton.h"
+#include "companion/Companion.h"
+#include "platform/Clock.h"
+#include "platform/MessageBox.h"
+#include "ticket/PlgInfoLines.h"
+#include "ticket/SeirikenPicture.h"
+#include "ticket/SeirikenPlugin.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,5 @@
 #include "frmOption.h"
 
-#include "BgrColor.h"
 #include "ColourButton.h"
 #include "DigitPage.h"
 #include "FolderPage.h"
@@ -9,8 +8,9 @@
 #include "SoundPage.h"
 #include "StopNamePage.h"
 #include "TicketPage.h"
-#include "WidgetStyle.h"
 #include "WrappingPushButton.h"
+#include "controls/BgrColor.h"
+#include "windows/WidgetStyle.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "OptionStore.h"
-#include "PanelOptions.h"
+#include "core/OptionStore.h"
+#include "core/PanelOptions.h"
 
 #include <QDialog>
 #include <array>

@@ -1,9 +1,9 @@
 #include "CachedSpeechEngine.h"
 
-#include "ModalDialogs.h"
 #include "SilentTail.h"
 #include "SoundOutput.h"
 #include "SynthesisRunner.h"
+#include "platform/ModalDialogs.h"
 
 #include <QDebug>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "MixerSoundPlayer.h"
 
-#include "Platform.h"
+#include "platform/Platform.h"
 
 #include <array>
 

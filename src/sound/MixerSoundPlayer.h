@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Ports.h"
 #include "SoundOutput.h"
+#include "core/Ports.h"
 
 #include <optional>
 

@@ -1,10 +1,10 @@
 #include "SpeechTape.h"
 
-#include "Companion.h"
-#include "FileSystem.h"
-#include "OptionStore.h"
 #include "SpeechEngine.h"
 #include "TapePanel.h"
+#include "companion/Companion.h"
+#include "core/OptionStore.h"
+#include "platform/FileSystem.h"
 
 namespace {
 

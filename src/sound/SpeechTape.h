@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BroadcastFile.h"
-#include "Ports.h"
+#include "core/BroadcastFile.h"
+#include "core/Ports.h"
 
 #include <QString>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Companion.h"
+#include "companion/Companion.h"
 
 #include <QByteArray>
 #include <QColor>

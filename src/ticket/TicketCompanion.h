@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Companion.h"
+#include "companion/Companion.h"
 
 // The companion library with its ticket plug-in host: the plug-in operations read "*.4SP" files
 // and draw their tickets; every other operation goes to the library it wraps (the dialogs).

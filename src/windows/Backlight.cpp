@@ -1,8 +1,8 @@
 #include "Backlight.h"
 
 #include "Form1.h"
-#include "MessageBox.h"
-#include "PanelOptions.h"
+#include "core/PanelOptions.h"
+#include "platform/MessageBox.h"
 
 #include <QFileInfo>
 #include <QImageReader>

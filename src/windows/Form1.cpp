@@ -1,15 +1,15 @@
 #include "Form1.h"
 
 #include "BuiltInPictures.h"
-#include "ChimeiCtlB.h"
 #include "PanelLayout.h"
 #include "PanelScaler.h"
 #include "PanelSurface.h"
-#include "Platform.h"
-#include "QDegit.h"
-#include "SeirikenCaptions.h"
 #include "WidgetStyle.h"
 #include "WindowPlace.h"
+#include "controls/ChimeiCtlB.h"
+#include "controls/QDegit.h"
+#include "core/SeirikenCaptions.h"
+#include "platform/Platform.h"
 
 #include <QCloseEvent>
 #include <QLabel>

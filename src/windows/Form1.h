@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DegitCache.h"
-#include "PanelFacts.h"
+#include "controls/DegitCache.h"
+#include "core/PanelFacts.h"
 
 #include <QImage>
 #include <QTimer>

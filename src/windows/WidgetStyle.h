@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BgrColor.h"
+#include "controls/BgrColor.h"
 
 #include <QFont>
 #include <QString>

@@ -1,10 +1,10 @@
 #include "frmCtl.h"
 
 #include "DigitList.h"
-#include "RouteEntry.h"
-#include "SeirikenPicture.h"
-#include "StopDisplay.h"
 #include "WidgetStyle.h"
+#include "core/RouteEntry.h"
+#include "core/StopDisplay.h"
+#include "ticket/SeirikenPicture.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,13 +1,13 @@
-#include "Application.h"
 #include "FakeCompanion.h"
 #include "FakePlatform.h"
 #include "FakeSoundOutput.h"
 #include "FakeSpeechEngine.h"
 #include "Fixtures.h"
-#include "FolderPage.h"
-#include "SpeechTape.h"
-#include "frmCtl.h"
-#include "frmOption.h"
+#include "app/Application.h"
+#include "settings/FolderPage.h"
+#include "settings/frmOption.h"
+#include "sound/SpeechTape.h"
+#include "windows/frmCtl.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "DialogCompanion.h"
+#include "companion/DialogCompanion.h"
 
 #include <QColorDialog>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "CompanionLibrary.h"
+#include "companion/CompanionLibrary.h"
 
-#include "Cp932.h"
+#include "platform/Cp932.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "DegitSettingsDialog.h"
-#include "DialogCompanion.h"
+#include "companion/DegitSettingsDialog.h"
+#include "companion/DialogCompanion.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "ChimeiCtlB.h"
-#include "Dot16Glyph.h"
+#include "controls/ChimeiCtlB.h"
 #include "FakeMonotonicClock.h"
-#include "GlyphFaces.h"
+#include "controls/Dot16Glyph.h"
+#include "controls/GlyphFaces.h"
 
 #include <QAccessible>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "ChimeiLayout.h"
+#include "controls/ChimeiLayout.h"
 
 #include <gtest/gtest.h>
 #include <vector>

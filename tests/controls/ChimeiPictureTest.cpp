@@ -1,10 +1,10 @@
-#include "ByteString.h"
-#include "ChimeiCtlB.h"
-#include "ChimeiLayout.h"
-#include "Cp932.h"
-#include "Dot16Glyph.h"
 #include "FakeMonotonicClock.h"
-#include "GlyphFaces.h"
+#include "companion/ByteString.h"
+#include "controls/ChimeiCtlB.h"
+#include "controls/ChimeiLayout.h"
+#include "controls/Dot16Glyph.h"
+#include "controls/GlyphFaces.h"
+#include "platform/Cp932.h"
 
 #include <QCoreApplication>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "DegitCache.h"
-#include "BgrColor.h"
-#include "DegitFaces.h"
-#include "GlyphFaces.h"
+#include "controls/DegitCache.h"
+#include "controls/BgrColor.h"
+#include "controls/DegitFaces.h"
+#include "controls/GlyphFaces.h"
 
 #include <QImage>
 #include <QPainter>

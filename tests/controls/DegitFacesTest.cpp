@@ -1,4 +1,4 @@
-#include "DegitFaces.h"
+#include "controls/DegitFaces.h"
 
 #include <QFontInfo>
 #include <QImage>

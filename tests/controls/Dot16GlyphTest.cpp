@@ -1,5 +1,5 @@
-#include "Dot16Glyph.h"
-#include "GlyphFaces.h"
+#include "controls/Dot16Glyph.h"
+#include "controls/GlyphFaces.h"
 
 #include <QFontInfo>
 #include <QPainter>

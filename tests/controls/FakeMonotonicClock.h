@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MonotonicClock.h"
+#include "platform/MonotonicClock.h"
 
 #include <chrono>
 

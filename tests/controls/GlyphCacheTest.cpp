@@ -1,8 +1,8 @@
-#include "GlyphCache.h"
-#include "ByteString.h"
-#include "Cp932.h"
-#include "GlyphFaces.h"
-#include "StopNameBytes.h"
+#include "controls/GlyphCache.h"
+#include "companion/ByteString.h"
+#include "controls/GlyphFaces.h"
+#include "controls/StopNameBytes.h"
+#include "platform/Cp932.h"
 
 #include <gtest/gtest.h>
 

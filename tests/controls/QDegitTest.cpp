@@ -1,9 +1,9 @@
-#include "QDegit.h"
+#include "controls/QDegit.h"
 
-#include "BgrColor.h"
-#include "DegitCache.h"
-#include "DegitFaces.h"
 #include "FakeCompanion.h"
+#include "controls/BgrColor.h"
+#include "controls/DegitCache.h"
+#include "controls/DegitFaces.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "AutoRun.h"
+#include "core/AutoRun.h"
 #include "FakeOneShotTimer.h"
 
 #include <QStringList>

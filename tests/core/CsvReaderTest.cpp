@@ -1,4 +1,4 @@
-#include "CsvReader.h"
+#include "core/CsvReader.h"
 
 #include <gtest/gtest.h>
 

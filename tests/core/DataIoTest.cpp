@@ -1,7 +1,7 @@
-#include "DataIo.h"
-#include "Cp932.h"
+#include "core/DataIo.h"
 #include "FakePlatform.h"
 #include "Fixtures.h"
+#include "platform/Cp932.h"
 
 #include <QTemporaryDir>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "Keypad.h"
+#include "core/Keypad.h"
 
 #include <gtest/gtest.h>
 #include <vector>

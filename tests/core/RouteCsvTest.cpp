@@ -1,6 +1,6 @@
-#include "RouteCsv.h"
-#include "Cp932.h"
+#include "core/RouteCsv.h"
 #include "Fixtures.h"
+#include "platform/Cp932.h"
 
 #include <gtest/gtest.h>
 

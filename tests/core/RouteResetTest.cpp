@@ -1,10 +1,10 @@
-#include "RouteReset.h"
-#include "DataIo.h"
+#include "core/RouteReset.h"
 #include "FakeCore.h"
 #include "Fixtures.h"
-#include "RouteEntry.h"
-#include "RouteState.h"
-#include "StopDisplay.h"
+#include "core/DataIo.h"
+#include "core/RouteEntry.h"
+#include "core/RouteState.h"
+#include "core/StopDisplay.h"
 
 #include <QDir>
 #include <QTemporaryDir>

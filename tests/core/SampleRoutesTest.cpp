@@ -1,7 +1,7 @@
-#include "DataIo.h"
 #include "FakePlatform.h"
-#include "FareFile.h"
-#include "RouteCsv.h"
+#include "core/DataIo.h"
+#include "core/FareFile.h"
+#include "core/RouteCsv.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "SceneRunner.h"
+#include "core/SceneRunner.h"
 #include "FakeOneShotTimer.h"
 
 #include <QStringList>

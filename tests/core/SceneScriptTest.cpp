@@ -1,4 +1,4 @@
-#include "SceneScript.h"
+#include "core/SceneScript.h"
 
 #include <gtest/gtest.h>
 

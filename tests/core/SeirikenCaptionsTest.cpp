@@ -1,4 +1,4 @@
-#include "SeirikenCaptions.h"
+#include "core/SeirikenCaptions.h"
 
 #include <gtest/gtest.h>
 

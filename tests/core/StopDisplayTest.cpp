@@ -1,8 +1,8 @@
-#include "StopDisplay.h"
-#include "DataIo.h"
+#include "core/StopDisplay.h"
 #include "FakeCore.h"
 #include "Fixtures.h"
-#include "RouteState.h"
+#include "core/DataIo.h"
+#include "core/RouteState.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "StopTimes.h"
+#include "core/StopTimes.h"
 
 #include <QByteArray>
 

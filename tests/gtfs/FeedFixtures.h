@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GtfsFeed.h"
-#include "TripImport.h"
+#include "gtfs/GtfsFeed.h"
+#include "gtfs/TripImport.h"
 
 #include <QDir>
 #include <QFile>

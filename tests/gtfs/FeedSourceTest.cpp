@@ -1,9 +1,9 @@
-#include "FeedSource.h"
+#include "gtfs/FeedSource.h"
 #include "FeedFixtures.h"
-#include "GtfsFeed.h"
 #include "QtPrinters.h"
-#include "RouteCatalog.h"
 #include "ZipFixtures.h"
+#include "gtfs/GtfsFeed.h"
+#include "gtfs/RouteCatalog.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

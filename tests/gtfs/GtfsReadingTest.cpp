@@ -1,7 +1,7 @@
-#include "CsvTable.h"
 #include "FeedFixtures.h"
-#include "GtfsFeed.h"
-#include "GtfsFiles.h"
+#include "gtfs/CsvTable.h"
+#include "gtfs/GtfsFeed.h"
+#include "gtfs/GtfsFiles.h"
 
 #include <gtest/gtest.h>
 

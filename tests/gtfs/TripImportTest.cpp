@@ -1,13 +1,13 @@
-#include "TripImport.h"
-#include "Cp932.h"
-#include "CsvReader.h"
-#include "DataIo.h"
+#include "gtfs/TripImport.h"
 #include "FakePlatform.h"
-#include "FareFile.h"
 #include "FeedFixtures.h"
 #include "Fixtures.h"
-#include "RouteCatalog.h"
-#include "TapeCsv.h"
+#include "core/CsvReader.h"
+#include "core/DataIo.h"
+#include "core/FareFile.h"
+#include "gtfs/RouteCatalog.h"
+#include "gtfs/TapeCsv.h"
+#include "platform/Cp932.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "TripTimes.h"
+#include "gtfs/TripTimes.h"
 #include "FeedFixtures.h"
 #include "QtPrinters.h"
-#include "StopTimes.h"
+#include "core/StopTimes.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

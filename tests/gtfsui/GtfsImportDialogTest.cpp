@@ -1,14 +1,14 @@
-#include "GtfsImportDialog.h"
+#include "gtfsui/GtfsImportDialog.h"
 #include "FakeApplication.h"
 #include "FakeCompanion.h"
 #include "FakePlatform.h"
 #include "FeedFixtures.h"
 #include "Fixtures.h"
-#include "FolderPage.h"
-#include "Form1.h"
 #include "QtPrinters.h"
 #include "ZipFixtures.h"
-#include "frmOption.h"
+#include "settings/FolderPage.h"
+#include "settings/frmOption.h"
+#include "windows/Form1.h"
 
 #include <QCheckBox>
 #include <QComboBox>

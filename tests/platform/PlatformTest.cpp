@@ -1,7 +1,7 @@
-#include "Platform.h"
+#include "platform/Platform.h"
 #include "FakePlatform.h"
-#include "RealPlatform.h"
-#include "SystemServices.h"
+#include "platform/RealPlatform.h"
+#include "platform/SystemServices.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "BuiltInPictures.h"
 #include "PanelArt.h"
-#include "PanelLayout.h"
+#include "windows/PanelLayout.h"
 
 #include <QColor>
 #include <gtest/gtest.h>

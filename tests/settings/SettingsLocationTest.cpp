@@ -1,6 +1,6 @@
-#include "SettingsLocation.h"
+#include "platform/SettingsLocation.h"
 #include "FakeApplication.h"
-#include "frmCtl.h"
+#include "windows/frmCtl.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "WrappingPushButton.h"
-#include "WrappingRadioButton.h"
+#include "settings/WrappingPushButton.h"
+#include "settings/WrappingRadioButton.h"
 
 #include <QImage>
 #include <QTest>

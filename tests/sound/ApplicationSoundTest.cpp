@@ -1,14 +1,14 @@
-#include "Application.h"
-#include "CachedSpeechEngine.h"
 #include "FakeCompanion.h"
 #include "FakePlatform.h"
 #include "FakeSoundOutput.h"
 #include "FakeSpeechEngine.h"
 #include "FakeSynthesis.h"
-#include "FolderPage.h"
-#include "SoundPage.h"
-#include "frmCtl.h"
-#include "frmOption.h"
+#include "app/Application.h"
+#include "settings/FolderPage.h"
+#include "settings/SoundPage.h"
+#include "settings/frmOption.h"
+#include "sound/CachedSpeechEngine.h"
+#include "windows/frmCtl.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "CachedSpeechEngine.h"
+#include "sound/CachedSpeechEngine.h"
 #include "FakePlatform.h"
 #include "FakeSoundOutput.h"
 #include "FakeSynthesis.h"
-#include "ThreadPoolSynthesisRunner.h"
+#include "sound/ThreadPoolSynthesisRunner.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

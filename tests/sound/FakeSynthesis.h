@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SpeechSynthesiser.h"
-#include "SynthesisRunner.h"
+#include "sound/SpeechSynthesiser.h"
+#include "sound/SynthesisRunner.h"
 
 #include <QStringList>
 #include <set>

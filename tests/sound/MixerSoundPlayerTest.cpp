@@ -1,4 +1,4 @@
-#include "MixerSoundPlayer.h"
+#include "sound/MixerSoundPlayer.h"
 #include "FakePlatform.h"
 #include "FakeSoundOutput.h"
 

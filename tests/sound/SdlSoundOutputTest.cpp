@@ -1,6 +1,6 @@
-#include "SdlSoundOutput.h"
+#include "sound/SdlSoundOutput.h"
 #include "FakePlatform.h"
-#include "MixerSoundPlayer.h"
+#include "sound/MixerSoundPlayer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

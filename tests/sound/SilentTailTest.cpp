@@ -1,4 +1,4 @@
-#include "SilentTail.h"
+#include "sound/SilentTail.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -1,9 +1,9 @@
-#include "CachedSpeechEngine.h"
-#include "EspeakSynthesiser.h"
 #include "FakePlatform.h"
 #include "FakeSoundOutput.h"
 #include "FakeSynthesis.h"
-#include "OpenJTalkSynthesiser.h"
+#include "sound/CachedSpeechEngine.h"
+#include "sound/EspeakSynthesiser.h"
+#include "sound/OpenJTalkSynthesiser.h"
 
 #include <QDir>
 #include <QFileInfo>

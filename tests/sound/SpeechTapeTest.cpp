@@ -1,11 +1,11 @@
-#include "SpeechTape.h"
+#include "sound/SpeechTape.h"
 #include "FakeCompanion.h"
 #include "FakePlatform.h"
 #include "FakePorts.h"
 #include "FakeSoundOutput.h"
 #include "FakeSpeechEngine.h"
-#include "MixerSoundPlayer.h"
-#include "TapePanel.h"
+#include "sound/MixerSoundPlayer.h"
+#include "sound/TapePanel.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Application.h"
 #include "FakeCompanion.h"
 #include "FakePlatform.h"
 #include "FakeSpeechEngine.h"
-#include "NullSoundOutput.h"
+#include "app/Application.h"
+#include "sound/NullSoundOutput.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CompanionLibrary.h"
+#include "companion/CompanionLibrary.h"
 
 #include <QWidget>
 #include <array>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "DataIo.h"
 #include "FakePlatform.h"
 #include "FakePorts.h"
-#include "RouteReset.h"
-#include "RouteState.h"
-#include "StopDisplay.h"
+#include "core/DataIo.h"
+#include "core/RouteReset.h"
+#include "core/RouteState.h"
+#include "core/StopDisplay.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Platform.h"
 #include "QtPrinters.h"
-#include "SystemServices.h"
+#include "platform/Platform.h"
+#include "platform/SystemServices.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "OptionStore.h"
-#include "Ports.h"
 #include "QtPrinters.h"
+#include "core/OptionStore.h"
+#include "core/Ports.h"
 
 #include <QStringList>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SpeechEngine.h"
+#include "sound/SpeechEngine.h"
 
 #include <QStringList>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OneShotTimer.h"
+#include "platform/OneShotTimer.h"
 
 #include <QtGlobal>
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FareFile.h"
-#include "FareTable.h"
+#include "core/FareFile.h"
+#include "core/FareTable.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
-#include "SeirikenPlugin.h"
-#include "PlgInfoLines.h"
+#include "ticket/SeirikenPlugin.h"
 #include "PluginFixtures.h"
-#include "SeirikenPainter.h"
+#include "ticket/PlgInfoLines.h"
+#include "ticket/SeirikenPainter.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "TicketCompanion.h"
-#include "DialogCompanion.h"
+#include "ticket/TicketCompanion.h"
 #include "FakeCompanion.h"
 #include "PluginFixtures.h"
+#include "companion/DialogCompanion.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>

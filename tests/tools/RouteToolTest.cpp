@@ -1,13 +1,13 @@
 #include "RouteTool.h"
-#include "Cp932.h"
-#include "CsvReader.h"
-#include "DataIo.h"
 #include "FakePlatform.h"
-#include "FareFile.h"
 #include "FeedFixtures.h"
 #include "Fixtures.h"
-#include "RouteCsv.h"
 #include "ZipFixtures.h"
+#include "core/CsvReader.h"
+#include "core/DataIo.h"
+#include "core/FareFile.h"
+#include "core/RouteCsv.h"
+#include "platform/Cp932.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
-#include "BroadcastFile.h"
-#include "Cp932.h"
 #include "Fixtures.h"
 #include "RouteTool.h"
+#include "core/BroadcastFile.h"
+#include "platform/Cp932.h"
 
 #include <QFile>
 #include <QTemporaryDir>

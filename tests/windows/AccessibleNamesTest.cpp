@@ -1,10 +1,10 @@
-#include "ColourButton.h"
 #include "FakeApplication.h"
-#include "Form1.h"
-#include "PanelPage.h"
-#include "WidgetStyle.h"
-#include "frmCtl.h"
-#include "frmOption.h"
+#include "settings/ColourButton.h"
+#include "settings/PanelPage.h"
+#include "settings/frmOption.h"
+#include "windows/Form1.h"
+#include "windows/WidgetStyle.h"
+#include "windows/frmCtl.h"
 
 #include <QLabel>
 

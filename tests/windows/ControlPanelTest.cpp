@@ -1,15 +1,15 @@
-#include "Application.h"
-#include "DigitList.h"
 #include "FakeApplication.h"
 #include "FakeCompanion.h"
 #include "FakePlatform.h"
 #include "FakeSpeechEngine.h"
 #include "Fixtures.h"
-#include "FolderPage.h"
-#include "Form1.h"
-#include "NullSoundOutput.h"
-#include "frmCtl.h"
-#include "frmOption.h"
+#include "app/Application.h"
+#include "settings/FolderPage.h"
+#include "settings/frmOption.h"
+#include "sound/NullSoundOutput.h"
+#include "windows/DigitList.h"
+#include "windows/Form1.h"
+#include "windows/frmCtl.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
-#include "DigitList.h"
 #include "FakeApplication.h"
-#include "FolderPage.h"
-#include "Form1.h"
-#include "KeyboardShortcuts.h"
-#include "frmCtl.h"
-#include "frmOption.h"
+#include "app/KeyboardShortcuts.h"
+#include "settings/FolderPage.h"
+#include "settings/frmOption.h"
+#include "windows/DigitList.h"
+#include "windows/Form1.h"
+#include "windows/frmCtl.h"
 
 #include <QAbstractButton>
 #include <QApplication>

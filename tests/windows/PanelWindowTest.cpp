@@ -1,15 +1,15 @@
-#include "Application.h"
-#include "ChimeiCtlB.h"
 #include "FakeCompanion.h"
 #include "FakePlatform.h"
 #include "FakeSpeechEngine.h"
 #include "Fixtures.h"
-#include "FolderPage.h"
-#include "Form1.h"
-#include "NullSoundOutput.h"
-#include "QDegit.h"
-#include "frmCtl.h"
-#include "frmOption.h"
+#include "app/Application.h"
+#include "controls/ChimeiCtlB.h"
+#include "controls/QDegit.h"
+#include "settings/FolderPage.h"
+#include "settings/frmOption.h"
+#include "sound/NullSoundOutput.h"
+#include "windows/Form1.h"
+#include "windows/frmCtl.h"
 
 #include <QCheckBox>
 #include <QEvent>

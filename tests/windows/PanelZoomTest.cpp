@@ -1,10 +1,10 @@
-#include "CommandLine.h"
 #include "FakeApplication.h"
-#include "Form1.h"
-#include "PanelLayout.h"
-#include "QDegit.h"
-#include "ScreenFit.h"
-#include "frmCtl.h"
+#include "app/CommandLine.h"
+#include "controls/QDegit.h"
+#include "windows/Form1.h"
+#include "windows/PanelLayout.h"
+#include "windows/ScreenFit.h"
+#include "windows/frmCtl.h"
 
 #include <QApplication>
 #include <QDialog>

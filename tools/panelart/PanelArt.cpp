@@ -1,6 +1,6 @@
 #include "PanelArt.h"
 
-#include "PanelLayout.h"
+#include "windows/PanelLayout.h"
 
 #include <QFont>
 #include <QFontDatabase>

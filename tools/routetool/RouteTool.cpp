@@ -1,13 +1,13 @@
 #include "RouteTool.h"
 
-#include "FareFile.h"
-#include "GtfsImport.h"
 #include "InputFile.h"
-#include "RouteCsv.h"
-#include "RouteFiles.h"
 #include "TapeCommands.h"
-#include "TapeCsv.h"
-#include "TripImport.h"
+#include "core/FareFile.h"
+#include "core/RouteCsv.h"
+#include "gtfs/GtfsImport.h"
+#include "gtfs/RouteFiles.h"
+#include "gtfs/TapeCsv.h"
+#include "gtfs/TripImport.h"
 
 #include <QDir>
 #include <QRegularExpression>

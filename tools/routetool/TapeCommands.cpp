@@ -1,9 +1,9 @@
 #include "TapeCommands.h"
 
-#include "Cp932.h"
-#include "CsvReader.h"
 #include "InputFile.h"
-#include "TapeCsv.h"
+#include "core/CsvReader.h"
+#include "gtfs/TapeCsv.h"
+#include "platform/Cp932.h"
 
 #include <QSaveFile>
 #include <QStringDecoder>
