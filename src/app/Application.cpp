@@ -133,7 +133,7 @@ Application::Application(Platform& platform, Companion& companion, SoundOutput& 
                                         [this] { setPanelZoom(1); },
                                         [this] {
                                             if (handsFree_)
-                                                handsFree_->autoRun().toggle();
+                                                handsFree_->toggleAutoRun();
                                         }});
 }
 

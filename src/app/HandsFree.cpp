@@ -41,10 +41,22 @@ void HandsFree::begin(const StartOptions& options, std::vector<Scene::Line> scen
         if (!route.isEmpty())
             setRoute(route, section);
         if (autoRun)
-            autoRun_.start();
+            startAutoRun();
         if (!scene.empty())
             scene_.play(std::move(scene));
     });
+}
+
+// The times of the route set now, however it was set (the import dialog sets one itself).
+void HandsFree::startAutoRun() {
+    if (autoRun_.running())
+        return;
+    loadStopTimes();
+    autoRun_.start();
+}
+
+void HandsFree::toggleAutoRun() {
+    autoRun_.running() ? autoRun_.stop() : startAutoRun();
 }
 
 template <typename Press> void HandsFree::ownPress(Press press) {
@@ -162,7 +174,7 @@ void HandsFree::toggle(Scene::Toggle what, bool on) {
             app_.toggleFullScreen();
         break;
     case Scene::Toggle::Auto:
-        on ? autoRun_.start() : autoRun_.stop();
+        on ? startAutoRun() : autoRun_.stop();
         break;
     }
 }

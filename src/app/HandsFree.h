@@ -25,6 +25,8 @@ public:
     void begin(const StartOptions& options, std::vector<Scene::Line> scene);
 
     AutoRun& autoRun() { return autoRun_; }
+    // P: the auto run on or off.
+    void toggleAutoRun();
     bool scenePlaying() const { return scene_.playing(); }
 
 private:
@@ -45,6 +47,7 @@ private:
     void zoom(int factor) override;
     void quit() override;
 
+    void startAutoRun();
     void watchTheOperator();
     void loadStopTimes();
     void showRunning(bool running);

@@ -14,12 +14,14 @@
 #include "windows/Form1.h"
 #include "windows/frmCtl.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -92,6 +94,21 @@ TEST_F(HandsFreeTest, TheOperatorHoldsRestartsAndEndsTheRun) {
     ctl.cmdTapeStop->click(); // ■ ends it
     EXPECT_EQ(rowsAt({30}), (std::vector<int>{5}));
     EXPECT_FALSE(app->handsFree().autoRun().running());
+}
+
+TEST_F(HandsFreeTest, PTogglesTheAutoRunFromEitherWindow) {
+    start({"--route", "1", "--interval", "2"});
+    timers.advance(0);
+    for (QWidget* window :
+         {static_cast<QWidget*>(&app->controlPanel()), static_cast<QWidget*>(&app->panel())}) {
+        QApplication::setActiveWindow(window);
+        QTest::keyClick(window, Qt::Key_P);
+        EXPECT_TRUE(app->handsFree().autoRun().running());
+        QTest::keyClick(window, Qt::Key_P);
+        EXPECT_FALSE(app->handsFree().autoRun().running());
+    }
+    QTest::keyClick(&app->panel(), Qt::Key_P);
+    EXPECT_EQ(rowsAt({2}), (std::vector<int>{2}));
 }
 
 TEST_F(HandsFreeTest, ARouteThatCannotBeSetShowsItsMessageAndTheProgramStaysUp) {
