@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <cmath>
 #include <optional>
+#include <type_traits>
 
 namespace Scene {
 
@@ -13,7 +14,10 @@ struct Refusal {
 };
 // A command, or why its line was refused.
 struct Parsed {
-    Parsed(Command c) : command(std::move(c)) {}
+    // Built straight from the command's own type: a variant moved from a variant makes GCC's
+    // sanitizer build see uninitialised strings where there are none.
+    template <typename C>
+    requires(!std::is_same_v<C, Refusal>) Parsed(C c) : command(std::in_place_type<C>, std::move(c)) {}
     Parsed(Refusal r) : refused(true), reason(std::move(r.reason)) {}
     Command command;
     bool refused = false;
@@ -47,7 +51,7 @@ Parsed parseRoute(const QStringList& w) {
         return Refusal{QStringLiteral("route \"%1\" is not 1 to 5 digits").arg(w[1])};
     if (!allDigits(w[2], 3))
         return Refusal{QStringLiteral("section \"%1\" is not 1 to 3 digits").arg(w[2])};
-    return Command{SetRoute{w[1], w[2]}};
+    return SetRoute{w[1], w[2]};
 }
 
 Parsed parseWait(const QStringList& w) {
@@ -60,18 +64,18 @@ Parsed parseWait(const QStringList& w) {
         return Refusal{QStringLiteral("wait \"%1\" is not a number of seconds from 0 to %2")
                            .arg(w[1])
                            .arg(kLongestWaitSeconds)};
-    return Command{Wait{static_cast<int>(std::lround(seconds * 1000))}};
+    return Wait{static_cast<int>(std::lround(seconds * 1000))};
 }
 
 Parsed parseTape(const QStringList& w) {
     if (auto refusal = wrongArity(w, 1, QStringLiteral("tape next|back|stop")))
         return *refusal;
     if (w[1] == QLatin1String("next"))
-        return Command{TapeCommand{Tape::Next}};
+        return TapeCommand{Tape::Next};
     if (w[1] == QLatin1String("back"))
-        return Command{TapeCommand{Tape::Back}};
+        return TapeCommand{Tape::Back};
     if (w[1] == QLatin1String("stop"))
-        return Command{TapeCommand{Tape::Stop}};
+        return TapeCommand{Tape::Stop};
     return Refusal{QStringLiteral("expected \"tape next|back|stop\"")};
 }
 
@@ -82,18 +86,18 @@ Parsed parseToggle(const QStringList& w, Toggle what) {
     const std::optional<bool> on = onOff(w[1]);
     if (!on)
         return Refusal{QStringLiteral("expected \"%1\"").arg(usage)};
-    return Command{ToggleCommand{what, *on}};
+    return ToggleCommand{what, *on};
 }
 
 Parsed parseBacklight(const QStringList& w) {
     if (auto refusal = wrongArity(w, 1, QStringLiteral("backlight off|on1|on2")))
         return *refusal;
     if (w[1] == QLatin1String("off"))
-        return Command{BacklightCommand{Backlight::Off}};
+        return BacklightCommand{Backlight::Off};
     if (w[1] == QLatin1String("on1"))
-        return Command{BacklightCommand{Backlight::On1}};
+        return BacklightCommand{Backlight::On1};
     if (w[1] == QLatin1String("on2"))
-        return Command{BacklightCommand{Backlight::On2}};
+        return BacklightCommand{Backlight::On2};
     return Refusal{QStringLiteral("expected \"backlight off|on1|on2\"")};
 }
 
@@ -105,7 +109,7 @@ Parsed parseZoom(const QStringList& w) {
     if (factor < 1 || factor > kLargestZoom)
         return Refusal{
             QStringLiteral("zoom \"%1\" is not a whole number from 1 to %2").arg(w[1]).arg(kLargestZoom)};
-    return Command{Zoom{factor}};
+    return Zoom{factor};
 }
 
 Parsed parseWords(const QStringList& w) {
@@ -117,7 +121,7 @@ Parsed parseWords(const QStringList& w) {
     if (verb == QLatin1String("next") || verb == QLatin1String("back")) {
         if (auto refusal = wrongArity(w, 0, verb))
             return *refusal;
-        return Command{StepCommand{verb == QLatin1String("next") ? Step::Next : Step::Back}};
+        return StepCommand{verb == QLatin1String("next") ? Step::Next : Step::Back};
     }
     if (verb == QLatin1String("tape"))
         return parseTape(w);
@@ -136,7 +140,7 @@ Parsed parseWords(const QStringList& w) {
     if (verb == QLatin1String("quit")) {
         if (auto refusal = wrongArity(w, 0, verb))
             return *refusal;
-        return Command{Quit{}};
+        return Quit{};
     }
     return Refusal{QStringLiteral("unknown command \"%1\"").arg(verb)};
 }

@@ -37,7 +37,7 @@ TEST_F(GlyphCacheTest, GivesTheGlyphOfTheCellsTextInEveryModeAndWeight) {
 
 TEST_F(GlyphCacheTest, BytesThatAreNoCharacterDrawAsTheyDecode) {
     GlyphCache cache;
-    for (const QByteArray cell :
+    for (const QByteArray& cell :
          {QByteArray("\x82"), QByteArray("A\x82"), QByteArray("\xFF\xFF"), QByteArray()}) {
         const Dot16Glyph expected = Dot16Glyph::render(Cp932::decode(cell), 0, false);
         EXPECT_EQ(cache.glyph(cell, 0, false).mask, expected.mask) << cell.toHex().toStdString();
