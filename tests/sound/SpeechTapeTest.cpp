@@ -262,10 +262,11 @@ TEST_F(SpeechTapeTest, TheNextAnnouncementsArePreparedAfterEveryLoadAndStep) {
         {&T::cmdTapeBack_Click, {{"c", "a"}}}, {&T::cmdTapeBack_Click, {{"b"}}},
         {&T::cmdTapeBack_Click, {}},
     };
-    for (std::size_t i = 0; i < std::size(presses); ++i) {
+    int number = 0;
+    for (const Press& press : presses) {
         engine.prepared.clear();
-        (tape.*presses[i].click)();
-        EXPECT_EQ(engine.prepared, presses[i].prepared) << "press " << i;
+        (tape.*press.click)();
+        EXPECT_EQ(engine.prepared, press.prepared) << "press " << number++;
     }
     // A failed load leaves nothing to prepare.
     tape.LoadTape(folder(), QStringLiteral("none"));
