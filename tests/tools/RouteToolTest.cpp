@@ -2,6 +2,7 @@
 #include "FakePlatform.h"
 #include "FeedFixtures.h"
 #include "Fixtures.h"
+#include "RouteToolRun.h"
 #include "ZipFixtures.h"
 #include "core/CsvReader.h"
 #include "core/DataIo.h"
@@ -24,24 +25,7 @@ QByteArray readFile(const QString& path) {
 
 } // namespace
 
-class RouteToolTest : public ::testing::Test {
-protected:
-    QTemporaryDir dir;
-    QString out;
-    QString err;
-
-    Exit run(const QStringList& arguments) {
-        out.clear();
-        err.clear();
-        QTextStream o(&out);
-        QTextStream e(&err);
-        const Exit code = RouteTool::run(arguments, o, e);
-        o.flush();
-        e.flush();
-        return code;
-    }
-    QString path(const QString& name) const { return dir.filePath(name); }
-};
+class RouteToolTest : public RouteToolRun {};
 
 TEST_F(RouteToolTest, ConvertsARouteCsvToAFareFileAndBack) {
     std::vector<FareRow> rows = makeRoute(6);

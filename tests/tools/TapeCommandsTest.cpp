@@ -1,5 +1,6 @@
 #include "Fixtures.h"
 #include "RouteTool.h"
+#include "RouteToolRun.h"
 #include "core/BroadcastFile.h"
 #include "platform/Cp932.h"
 
@@ -17,24 +18,7 @@ QByteArray readBytes(const QString& path) {
 }
 
 // routetool tape csv2tp / tp2csv on real files.
-class TapeCommandsTest : public ::testing::Test {
-protected:
-    QTemporaryDir dir;
-    QString out;
-    QString err;
-
-    Exit run(const QStringList& arguments) {
-        out.clear();
-        err.clear();
-        QTextStream o(&out);
-        QTextStream e(&err);
-        const Exit code = RouteTool::run(arguments, o, e);
-        o.flush();
-        e.flush();
-        return code;
-    }
-    QString path(const QString& name) const { return dir.filePath(name); }
-};
+class TapeCommandsTest : public RouteToolRun {};
 
 TEST_F(TapeCommandsTest, ConvertsAUtf8CsvToTheBroadcastFileTheSimulatorReadsAndBack) {
     const QByteArray csv = "\xEF\xBB\xBF"
