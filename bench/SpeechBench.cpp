@@ -5,7 +5,6 @@
 #include "sound/SdlSoundOutput.h"
 #include "sound/ThreadPoolSynthesisRunner.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
@@ -110,13 +109,3 @@ void BM_PressToPlayCold(benchmark::State& state) {
 BENCHMARK(BM_PressToPlayCold)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
