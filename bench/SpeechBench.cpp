@@ -5,7 +5,9 @@
 #include "sound/SdlSoundOutput.h"
 #include "sound/ThreadPoolSynthesisRunner.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <benchmark/benchmark.h>
 
 namespace {
