@@ -1,5 +1,5 @@
 #include "core/AutoRun.h"
-#include "FakeOneShotTimer.h"
+#include "FakeTimers.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -36,8 +36,9 @@ public:
 class AutoRunTest : public ::testing::Test {
 protected:
     FakeAutoRunPanel panel;
-    FakeOneShotTimer timer;
-    AutoRun run{panel, timer};
+    FakeTimers timers;
+    std::unique_ptr<OneShotTimer> timer = timers.create();
+    AutoRun run{panel, *timer};
     QList<bool> runningLog;
 
     void SetUp() override {
@@ -48,14 +49,14 @@ protected:
 TEST_F(AutoRunTest, StepsAtTheIntervalToTheLastStopAndEnds) {
     run.setIntervalMs(3000);
     run.start();
-    timer.advance(2999);
+    timers.advance(2999);
     EXPECT_EQ(panel.row, 1);
-    timer.advance(1);
+    timers.advance(1);
     EXPECT_EQ(panel.row, 2);
-    timer.advance(3 * 3000);
+    timers.advance(3 * 3000);
     EXPECT_EQ(panel.row, 5);
     EXPECT_FALSE(run.running());
-    EXPECT_FALSE(timer.isActive());
+    EXPECT_FALSE(timer->isActive());
     EXPECT_EQ(panel.presses, QStringList(4, QStringLiteral("data")));
     EXPECT_EQ(runningLog, (QList<bool>{true, false}));
 }
@@ -63,7 +64,7 @@ TEST_F(AutoRunTest, StepsAtTheIntervalToTheLastStopAndEnds) {
 TEST_F(AutoRunTest, TheTapeReachesEachStopWhereTheRouteHasAnnouncementsAndTheDataButtonWhereItRunsOut) {
     panel.announcements = 2;
     run.start();
-    timer.advance(4 * AutoRun::kDefaultIntervalMs);
+    timers.advance(4 * AutoRun::kDefaultIntervalMs);
     EXPECT_EQ(panel.presses, (QStringList{"tape", "tape", "data", "data"}));
     EXPECT_EQ(panel.row, 5);
 }
@@ -73,13 +74,13 @@ TEST_F(AutoRunTest, TheTripsOwnTimesSetTheWaitsScaledByTheTimeScale) {
     run.setTimeScale(10);
     run.start();
     EXPECT_EQ(run.waitBeforeNextStopMs(), 6000);
-    timer.advance(6000);
+    timers.advance(6000);
     EXPECT_EQ(panel.row, 2);
-    timer.advance(3000); // row 3, and row 4 at the same time: at once
+    timers.advance(3000); // row 3, and row 4 at the same time: at once
     EXPECT_EQ(panel.row, 4);
-    timer.advance(10999);
+    timers.advance(10999);
     EXPECT_EQ(panel.row, 4);
-    timer.advance(1);
+    timers.advance(1);
     EXPECT_EQ(panel.row, 5);
 }
 
@@ -93,30 +94,30 @@ TEST_F(AutoRunTest, ARouteLongerThanItsTimesFallsBackToTheInterval) {
 TEST_F(AutoRunTest, DisplayClearHoldsTheRunAndItsReleaseGoesOnWithAFullWait) {
     run.setIntervalMs(1000);
     run.start();
-    timer.advance(600);
+    timers.advance(600);
     run.setHeld(true);
-    timer.advance(5000);
+    timers.advance(5000);
     EXPECT_EQ(panel.row, 1);
     EXPECT_TRUE(run.running());
     run.setHeld(false);
-    timer.advance(999);
+    timers.advance(999);
     EXPECT_EQ(panel.row, 1);
-    timer.advance(1);
+    timers.advance(1);
     EXPECT_EQ(panel.row, 2);
 }
 
 TEST_F(AutoRunTest, AStepByHandRestartsTheWaitAndStopEndsTheRun) {
     run.setIntervalMs(1000);
     run.start();
-    timer.advance(900);
+    timers.advance(900);
     panel.row = 3; // the user pressed データ送り twice
     run.steppedByHand();
-    timer.advance(900);
+    timers.advance(900);
     EXPECT_EQ(panel.row, 3);
-    timer.advance(100);
+    timers.advance(100);
     EXPECT_EQ(panel.row, 4);
     run.stop();
-    timer.advance(5000);
+    timers.advance(5000);
     EXPECT_EQ(panel.row, 4);
     EXPECT_EQ(runningLog, (QList<bool>{true, false}));
 }
@@ -127,13 +128,13 @@ TEST_F(AutoRunTest, WithoutARouteTheRunWaitsForOneAndNeverPresses) {
     panel.row = 0;
     run.setIntervalMs(1000);
     run.toggle();
-    timer.advance(3000);
+    timers.advance(3000);
     EXPECT_TRUE(panel.presses.isEmpty());
     EXPECT_TRUE(run.running());
     panel.stepping = true; // a route was set meanwhile
     panel.stops = 3;
     panel.row = 1;
-    timer.advance(1000);
+    timers.advance(1000);
     EXPECT_EQ(panel.row, 2);
     run.toggle();
     EXPECT_FALSE(run.running());

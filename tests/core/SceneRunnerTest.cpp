@@ -1,5 +1,5 @@
 #include "core/SceneRunner.h"
-#include "FakeOneShotTimer.h"
+#include "FakeTimers.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@ namespace {
 class RecordingScenePanel final : public ScenePanel {
 public:
     QStringList log;
-    const FakeOneShotTimer* clock = nullptr;
+    const FakeTimers* clock = nullptr;
 
     void setRoute(const QString& route, const QString& section) override {
         note(QStringLiteral("route %1 %2").arg(route, section));
@@ -32,10 +32,11 @@ private:
 class SceneRunnerTest : public ::testing::Test {
 protected:
     RecordingScenePanel panel;
-    FakeOneShotTimer timer;
-    SceneRunner runner{panel, timer};
+    FakeTimers timers;
+    std::unique_ptr<OneShotTimer> timer = timers.create();
+    SceneRunner runner{panel, *timer};
 
-    void SetUp() override { panel.clock = &timer; }
+    void SetUp() override { panel.clock = &timers; }
     void play(const char* scene) {
         const Scene::ReadResult read = Scene::read(QString::fromUtf8(scene));
         ASSERT_TRUE(read.ok) << read.error.toStdString();
@@ -46,7 +47,7 @@ protected:
 TEST_F(SceneRunnerTest, CommandsRunInOrderAndWaitsSpaceThem) {
     play("route 1 2\nwait 1.5\nnext\nnight on\nwait 2\nbacklight on1\nzoom 2\ntape stop\n");
     EXPECT_TRUE(panel.log.isEmpty()); // starts from the event loop
-    timer.advance(10000);
+    timers.advance(10000);
     EXPECT_EQ(panel.log, (QStringList{"0 route 1 2", "1500 next", "1500 toggle 0 1", "3500 backlight 1",
                                       "3500 zoom 2", "3500 tape 2"}));
     EXPECT_FALSE(runner.playing());
@@ -56,10 +57,10 @@ TEST_F(SceneRunnerTest, QuitEndsTheSceneThere) {
     std::vector<int> started;
     runner.setLineHandler([&](int line) { started.push_back(line); });
     play("next\nquit\nnext\n");
-    timer.advance(1000);
+    timers.advance(1000);
     EXPECT_EQ(panel.log, (QStringList{"0 next", "0 quit"}));
     EXPECT_EQ(started, (std::vector<int>{1, 2}));
-    EXPECT_FALSE(timer.isActive());
+    EXPECT_FALSE(timer->isActive());
 }
 
 } // namespace
