@@ -80,8 +80,9 @@ void HandsFree::watchTheOperator() {
     for (QPushButton* reset : ctl.Command1)
         QObject::connect(reset, &QPushButton::clicked, &connections_, [this] {
             if (!ownPress_)
-                autoRun_.stop();
-            loadStopTimes();
+                autoRun_.stop(); // the next run reads the new route's times as it starts
+            else if (autoRun_.running())
+                loadStopTimes(); // a scene's route set while its run goes on
         });
 }
 
