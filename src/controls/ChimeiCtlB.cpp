@@ -6,6 +6,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -364,14 +365,28 @@ void ChimeiCtl_B::replanTick() {
 
 void ChimeiCtl_B::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(windowRect_, QColor(rgbOf(windowBack_)));
-    // Only the part of the strip inside the window is seen, and only that part is drawn.
+    // Only the part of the strip inside the window is seen, and only that part is drawn; the
+    // window's background only where the strip leaves it bare.
     const int top = qRound(stripTop_);
     const QRect shown = shownStripArea(top);
+    const QRect onWindow = shown.translated(0, top);
+    for (const QRect& bare : QRegion(windowRect_).subtracted(onWindow))
+        painter.fillRect(bare, QColor(rgbOf(windowBack_)));
     if (shown.isEmpty())
         return;
-    if (frame_.width() < shown.width() || frame_.height() < shown.height())
-        frame_ = QImage(windowRect_.size().expandedTo(shown.size()), QImage::Format_RGB32);
-    strip_.render(frame_, {0, 0}, shown);
-    painter.drawImage(shown.topLeft() + QPoint(0, top), frame_, QRect(QPoint(0, 0), shown.size()));
+    const QImage& band = bandCovering(shown);
+    painter.drawImage(onWindow.topLeft(), band, shown.translated(0, -bandArea_.top()));
+}
+
+// The strip scrolls upwards, so the band starts at the area and reaches below it.
+const QImage& ChimeiCtl_B::bandCovering(const QRect& area) {
+    if (bandRevision_ == strip_.revision() && bandArea_.contains(area))
+        return band_;
+    const int rows = std::max(strip_.heightUpTo(area.top() + kBandRows) - area.top(), area.height());
+    bandArea_ = QRect(0, area.top(), kStripWidth, rows);
+    if (band_.width() != kStripWidth || band_.height() < rows)
+        band_ = QImage(kStripWidth, std::max(rows, kBandRows), QImage::Format_RGB32);
+    strip_.render(band_, {0, 0}, bandArea_);
+    bandRevision_ = strip_.revision();
+    return band_;
 }

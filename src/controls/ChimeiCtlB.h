@@ -181,7 +181,13 @@ private:
     };
     ScratchCell scratchCellOf(const QString& text) const;
     ScratchCell lastCell_;
-    QImage frame_; // the window's part of the strip, redrawn at every paint
+    // A band of the strip a few windows tall around what the window shows, rendered again only
+    // when the scroll leaves it or the strip changes: a frame of the scroll is one copy.
+    static constexpr int kBandRows = 4 * kHeight;
+    const QImage& bandCovering(const QRect& area);
+    QImage band_;
+    QRect bandArea_; // in strip coordinates
+    quint64 bandRevision_ = 0;
     std::optional<Scroll> scroll_;
     quint64 scrollSerial_ = 0;
 };

@@ -15,6 +15,7 @@ int ceilDiv(int a, int b) {
 ChimeiStrip::ChimeiStrip(int height) : fixedHeight_(height) {}
 
 void ChimeiStrip::clear(QRgb background) {
+    ++revision_;
     background_ = background;
     nameDrawn_ = false;
     cells_.clear();
@@ -23,6 +24,7 @@ void ChimeiStrip::clear(QRgb background) {
 }
 
 void ChimeiStrip::setHeight(int height) {
+    ++revision_;
     fixedHeight_ = height;
     heightFromName_ = false;
     if (!nameDrawn_)
@@ -30,6 +32,7 @@ void ChimeiStrip::setHeight(int height) {
 }
 
 void ChimeiStrip::drawName(StopNameBytes name, qint16 mode, qint16 fontMode, bool bold, QRgb colour) {
+    ++revision_;
     name_ = std::move(name);
     // Seven whole cells or more scroll, whatever the length.
     packed_ = name_.hasAtLeast(2 * (ChimeiLayout::kMaxStillCells + 1));
@@ -42,6 +45,7 @@ void ChimeiStrip::drawName(StopNameBytes name, qint16 mode, qint16 fontMode, boo
 }
 
 void ChimeiStrip::drawCell(int x, int y, const Dot16Glyph& glyph, QRgb colour) {
+    ++revision_;
     Dot16Glyph kept = glyph;
     kept.scratch = QImage();
     cells_.push_back({{x, y}, std::move(kept), colour});

@@ -46,6 +46,8 @@ public:
     void render(QImage& target, QPoint at, const QRect& area) const;
     // The whole strip as one image.
     QImage toImage() const;
+    // Changes with every change of the picture: a copy of a part of it is good while this stays.
+    quint64 revision() const { return revision_; }
     // The glyphs the strip draws from, for cells drawn one at a time too.
     GlyphCache& glyphs() const { return glyphs_; }
 
@@ -70,6 +72,7 @@ private:
     void renderName(const Canvas& canvas) const;
     static void plot(const Dot16Glyph& glyph, QPoint topLeft, QRgb colour, const Canvas& canvas);
 
+    quint64 revision_ = 0;
     QRgb background_ = 0;
     int fixedHeight_;
     // A scrolling name gives the height, even after a clear has erased its cells.

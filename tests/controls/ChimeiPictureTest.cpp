@@ -62,7 +62,9 @@ protected:
 
     // Shows the name and compares the painted window with the whole-strip picture at every
     // frame of one scroll cycle (or once, for a still name).
-    void expectSamePicture(const QString& name, const Look& look) {
+    // With a name before it, that one is scrolled and painted first: nothing of its picture may
+    // remain in what the new one shows.
+    void expectSamePicture(const QString& name, const Look& look, const QString& before = {}) {
         SCOPED_TRACE(name.left(16).toStdString() + " mode " + std::to_string(look.mode) + " font " +
                      std::to_string(look.fontMode) + (look.bold ? " bold" : "") + " appearance " +
                      std::to_string(look.appearance));
@@ -77,6 +79,14 @@ protected:
         display.setFontBold(look.bold);
         display.setScrollStartWait(0);
         display.setSpeed(46); // 36.8 pixels a frame: every fraction of a pixel comes round
+        if (!before.isEmpty()) {
+            display.SetChimei(before);
+            for (int frame = 0; frame < 12; ++frame) {
+                clock.advance(16ms);
+                display.advanceScroll();
+                display.grab();
+            }
+        }
         display.SetChimei(name);
         display.setForeColor(0xFF0000); // dots already drawn keep their colour
         const QImage strip =
@@ -120,6 +130,12 @@ TEST_F(ChimeiPictureTest, ScrollingNamesLookAsTheWholeStripDidAtEveryFrame) {
     for (const QString& name : names)
         for (qint16 fontMode = 0; fontMode <= 4; ++fontMode)
             expectSamePicture(name, Look{2, fontMode, fontMode == 3, static_cast<qint16>(fontMode % 2)});
+}
+
+TEST_F(ChimeiPictureTest, ANewNameReplacesTheScrollingOneWholly) {
+    expectSamePicture(QStringLiteral("市立総合病院前北口停留所"), Look{2, 0, false, -1}, longName());
+    expectSamePicture(QStringLiteral("本町"), Look{2, 0, false, -1}, longName());
+    expectSamePicture(longName(), Look{2, 2, true, 1}, QStringLiteral("東京駅八重洲口"));
 }
 
 TEST_F(ChimeiPictureTest, CharactersWithoutACodeAndStraddledPairsDrawAsTheirBytes) {
