@@ -170,8 +170,17 @@ void Application::startSpeechAfterFirstPicture() {
             // Exposed now, drawn when this event is done.
             if (--*windowsLeft == 0)
                 QTimer::singleShot(0, frmCtl_.get(), [this] {
-                    if (frmCtl_->isVisible()) // not once the program has ended
+                    if (!frmCtl_->isVisible()) // not once the program has ended
+                        return;
+                    if (!backgroundStart_) {
                         startSpeech();
+                        return;
+                    }
+                    QObject::connect(&backgroundWatch_, &QFutureWatcherBase::finished, frmCtl_.get(), [this] {
+                        if (frmCtl_->isVisible())
+                            startSpeech();
+                    });
+                    backgroundWatch_.setFuture(backgroundStart_());
                 });
         });
 }

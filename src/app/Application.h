@@ -12,6 +12,9 @@
 #include "sound/MixerSoundPlayer.h"
 #include "sound/SpeechTape.h"
 
+#include <QFuture>
+#include <QFutureWatcher>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -57,6 +60,9 @@ public:
     void setStartOptions(const StartOptions& options) { startOptions_ = options; }
     // The timers of the hands-free runs (real ones unless a test sets its own), set before start().
     void setTimers(Timers& timers) { timers_ = &timers; }
+    // Work that starts off the user-interface thread once both windows are drawn (the loading of
+    // the audio libraries); the speech engine starts when it is done. Set before start().
+    void setBackgroundStart(std::function<QFuture<void>()> start) { backgroundStart_ = std::move(start); }
     // A scene to play once started.
     void setScene(std::vector<Scene::Line> lines) { scene_ = std::move(lines); }
     // The user's own preferences (the zoom), beside the settings file; none in most tests.
@@ -116,5 +122,7 @@ private:
     Timers* timers_ = &realTimers_;
     std::vector<Scene::Line> scene_;
     std::unique_ptr<HandsFree> handsFree_;
+    std::function<QFuture<void>()> backgroundStart_;
+    QFutureWatcher<void> backgroundWatch_;
     std::unique_ptr<KeyboardShortcuts> keys_; // last: its shortcuts go before the windows
 };

@@ -2,10 +2,10 @@
 #include "CommandLine.h"
 #include "companion/DialogCompanion.h"
 #include "platform/RealPlatform.h"
+#include "sound/AudioLibrary.h"
 #include "sound/CachedSpeechEngine.h"
-#include "sound/EspeakSynthesiser.h"
-#include "sound/OpenJTalkSynthesiser.h"
-#include "sound/SdlSoundOutput.h"
+#include "sound/DeferredSoundOutput.h"
+#include "sound/DeferredSynthesiser.h"
 #include "sound/ThreadPoolSynthesisRunner.h"
 #include "ticket/TicketCompanion.h"
 
@@ -64,15 +64,21 @@ int main(int argc, char** argv) {
     RealPlatform platform;
     DialogCompanion dialogs;
     TicketCompanion companion(dialogs);
-    SdlSoundOutput sound(platform.platform().executable.baseName());
-    // Open JTalk where its voice is found, else espeak-ng.
-    OpenJTalkSynthesiser openJTalk(OpenJTalkFiles::find(QCoreApplication::applicationDirPath()));
-    EspeakSynthesiser espeak;
+    // The mixer and the voices come from the audio module, loaded once both windows are drawn;
+    // whatever needs them before waits for them.
+    const QString folder = QCoreApplication::applicationDirPath();
+    AudioLibrary audio(AudioLibrary::findModule(folder), platform.platform().executable.baseName(), folder);
+    DeferredSoundOutput sound([&audio] { return audio.backends().sound.get(); });
+    const auto failure = [&audio] { return audio.failure(); };
+    DeferredSynthesiser openJTalk(
+        QStringLiteral("Open JTalk"), [&audio] { return audio.backends().openJTalk.get(); }, failure);
+    DeferredSynthesiser espeak(
+        QStringLiteral("espeak-ng"), [&audio] { return audio.backends().espeak.get(); }, failure);
     CachedSpeechEngine speech(sound, platform.platform().dialogs,
                               std::make_unique<ThreadPoolSynthesisRunner>(), openJTalk, &espeak);
-    // The speech engine starts once the windows are on the screen.
     Application app(platform.platform(), companion, sound, speech,
                     Application::SpeechStart::AfterFirstPicture);
+    app.setBackgroundStart([&audio] { return audio.loadInBackground(); });
     QSettings preferences;
     app.setPreferences(&preferences);
     app.setStartOptions(commandLine.options());

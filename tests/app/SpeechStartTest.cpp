@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPromise>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,6 +46,29 @@ TEST_F(SpeechStartTest, TheEngineStartsOnceBothWindowsAreDrawn) {
     EXPECT_EQ(app.controlPanel().grpQ_Tape->title(), QStringLiteral("音合使用可"));
     QCoreApplication::processEvents();
     EXPECT_EQ(creates(), 1);
+}
+
+TEST_F(SpeechStartTest, WorkOffTheUserInterfaceThreadStartsOnceBothWindowsAreDrawnAndTheEngineAfterIt) {
+    QPromise<void> libraries;
+    int started = 0;
+    app.setBackgroundStart([&] {
+        ++started;
+        libraries.start();
+        return libraries.future();
+    });
+    app.start();
+    QElapsedTimer waited;
+    waited.start();
+    while (started == 0 && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_EQ(started, 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(creates(), 0); // the libraries are still loading
+    libraries.finish();
+    while (creates() == 0 && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(creates(), 1);
+    EXPECT_EQ(started, 1);
 }
 
 TEST_F(SpeechStartTest, APressBeforeThenStartsItFirstAndTheRouteGetsItsAnnouncements) {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "SoundOutput.h"
+#include "SpeechSynthesiser.h"
+
+#include <QString>
+#include <memory>
+
+// What the audio module makes: the mixer and the two voices. Their libraries (SDL2_mixer and its
+// codecs, libsndfile, espeak-ng, MeCab) come with the module, so that the program loads none of
+// them before its first picture.
+struct AudioBackends {
+    std::unique_ptr<SoundOutput> sound;
+    std::unique_ptr<SpeechSynthesiser> openJTalk;
+    std::unique_ptr<SpeechSynthesiser> espeak;
+};
+
+// The module's one entry point, exported under kMakeAudioBackends: the backends of a program of
+// that name whose executable stands in that folder.
+using MakeAudioBackends = void (*)(AudioBackends& backends, const QString& appName,
+                                   const QString& executableFolder);
+inline constexpr char kMakeAudioBackends[] = "mz70MakeAudioBackends";
