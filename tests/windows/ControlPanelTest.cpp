@@ -1,3 +1,4 @@
+#include "ControlPanelControls.h"
 #include "FakeApplication.h"
 #include "FakeCompanion.h"
 #include "FakePlatform.h"
@@ -33,10 +34,10 @@ protected:
     }
     void press(std::initializer_list<int> keys) {
         for (int key : keys)
-            QTest::mouseClick(ctl.CommandButton1[static_cast<std::size_t>(key)], Qt::LeftButton);
+            QTest::mouseClick(controls(ctl).CommandButton1[static_cast<std::size_t>(key)], Qt::LeftButton);
     }
     void pick(QListWidget* list, int digit) { list->setCurrentRow(digit); }
-    QString readout(int i) const { return ctl.Label2[static_cast<std::size_t>(i)]->text(); }
+    QString readout(int i) const { return controls(ctl).Label2[static_cast<std::size_t>(i)]->text(); }
 };
 
 TEST_F(ControlPanelTest, TheKeypadFrameIsInFrontAndADoubleClickSwapsTheFrames) {
@@ -44,16 +45,16 @@ TEST_F(ControlPanelTest, TheKeypadFrameIsInFrontAndADoubleClickSwapsTheFrames) {
     auto front = [&] { return ctl.childAt(70, 100) ? ctl.childAt(70, 100) : nullptr; };
     auto inFrame = [&](int index) {
         for (QWidget* w = front(); w; w = w->parentWidget())
-            if (w == ctl.Frame1[static_cast<std::size_t>(index)])
+            if (w == controls(ctl).Frame1[static_cast<std::size_t>(index)])
                 return true;
         return false;
     };
     EXPECT_EQ(ctl.HiddenEntryFrame(), 0);
     EXPECT_TRUE(inFrame(1));
-    QTest::mouseDClick(ctl.Frame1[1], Qt::LeftButton, {}, QPoint(5, 10));
+    QTest::mouseDClick(controls(ctl).Frame1[1], Qt::LeftButton, {}, QPoint(5, 10));
     EXPECT_EQ(ctl.HiddenEntryFrame(), 1);
     EXPECT_TRUE(inFrame(0));
-    QTest::mouseDClick(ctl.Frame1[0], Qt::LeftButton, {}, QPoint(5, 10));
+    QTest::mouseDClick(controls(ctl).Frame1[0], Qt::LeftButton, {}, QPoint(5, 10));
     EXPECT_TRUE(inFrame(1));
     ctl.Frame1_DblClick(2); // other indexes do nothing
     EXPECT_EQ(ctl.HiddenEntryFrame(), 0);
@@ -69,23 +70,25 @@ TEST_F(ControlPanelTest, KeysFillTheReadouts) {
 
 TEST_F(ControlPanelTest, StepControlsWaitForTheFirstSuccessfulReset) {
     auto stepControlsEnabled = [&] {
-        return ctl.Command2[0]->isEnabled() && ctl.Command2[1]->isEnabled() && ctl.Check1->isEnabled();
+        return controls(ctl).Command2[0]->isEnabled() && controls(ctl).Command2[1]->isEnabled() &&
+               controls(ctl).Check1->isEnabled();
     };
-    EXPECT_FALSE(ctl.Command2[0]->isEnabled() || ctl.Command2[1]->isEnabled() || ctl.Check1->isEnabled());
+    EXPECT_FALSE(controls(ctl).Command2[0]->isEnabled() || controls(ctl).Command2[1]->isEnabled() ||
+                 controls(ctl).Check1->isEnabled());
     press({10, 7});
-    QTest::mouseClick(ctl.Command1[1], Qt::LeftButton); // no 7.hy3
+    QTest::mouseClick(controls(ctl).Command1[1], Qt::LeftButton); // no 7.hy3
     EXPECT_FALSE(stepControlsEnabled());
     press({10, 1, 2});
-    QTest::mouseClick(ctl.Command1[1], Qt::LeftButton);
+    QTest::mouseClick(controls(ctl).Command1[1], Qt::LeftButton);
     EXPECT_TRUE(stepControlsEnabled());
 }
 
 TEST_F(ControlPanelTest, RouteFromTheListsAndFromTheKeypadReadTheSameFile) {
     const std::array<int, 5> digits{0, 0, 0, 1, 2};
     for (std::size_t i = 0; i < 5; ++i)
-        pick(ctl.List2[i], digits[i]);
-    pick(ctl.List3[2], 2);
-    QTest::mouseClick(ctl.Command1[0], Qt::LeftButton);
+        pick(controls(ctl).List2[i], digits[i]);
+    pick(controls(ctl).List3[2], 2);
+    QTest::mouseClick(controls(ctl).Command1[0], Qt::LeftButton);
     EXPECT_TRUE(fake.messages.shown.empty());
     EXPECT_EQ(app.route().RouteNo, QStringLiteral("00012"));
     EXPECT_EQ(app.route().RouteFileNo, QStringLiteral("12"));
@@ -93,14 +96,14 @@ TEST_F(ControlPanelTest, RouteFromTheListsAndFromTheKeypadReadTheSameFile) {
     EXPECT_EQ(app.dataIo().StopCount(), 6);
 
     press({10, 1, 2});
-    QTest::mouseClick(ctl.Command1[1], Qt::LeftButton);
+    QTest::mouseClick(controls(ctl).Command1[1], Qt::LeftButton);
     EXPECT_TRUE(fake.messages.shown.empty());
     EXPECT_EQ(app.route().RouteNo, QStringLiteral("12"));
     EXPECT_EQ(app.route().SectionNo, 1); // empty section readout
 }
 
 TEST_F(ControlPanelTest, ListsWithoutASelectionContributeNothing) {
-    pick(ctl.List2[4], 5);
+    pick(controls(ctl).List2[4], 5);
     const RouteEntryText entry = ctl.entryText(0);
     EXPECT_EQ(entry.route, QStringLiteral("5"));
     EXPECT_EQ(entry.section, QString());
@@ -165,8 +168,8 @@ TEST(KeypadLayout, TheSeparatorSitsWhereTheRouteAndSectionReadoutsMeet) {
     NullSoundOutput sound;
     FakeSpeechEngine speech;
     Application app{fake.platform, companion, sound, speech};
-    EXPECT_EQ(app.controlPanel().Label2[1]->geometry(), QRect(75, 12, 10, 10));
-    EXPECT_EQ(app.controlPanel().Label2[1]->text(), QStringLiteral("-"));
+    EXPECT_EQ(controls(app.controlPanel()).Label2[1]->geometry(), QRect(75, 12, 10, 10));
+    EXPECT_EQ(controls(app.controlPanel()).Label2[1]->text(), QStringLiteral("-"));
 }
 
 } // namespace
