@@ -69,6 +69,7 @@ public:
     // The controls the program presses itself (keys, hands-free runs): each press is the control's
     // click(), so sounds, locks and a disabled control behave as a click with the mouse.
     enum class Control {
+        // CommandButton1(0..9), in the order of their indexes
         Key0,
         Key1,
         Key2,
@@ -78,7 +79,7 @@ public:
         Key6,
         Key7,
         Key8,
-        Key9,         // CommandButton1(0..9)
+        Key9,
         KeyRoute,     // CommandButton1(10) 系統
         KeySection,   // CommandButton1(11) 区間
         ResetLists,   // Command1(0), the digit-list frame's リセット

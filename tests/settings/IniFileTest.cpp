@@ -637,6 +637,43 @@ TEST_F(SettingsFileTest, EveryOptionFieldGoesToItsControlAndComesBackFromIt) {
     EXPECT_EQ(fileBytes().toHex(), written(changed).toHex());
 }
 
+// Guards the control panel's table the same way: every field of its record at a value other than
+// its start-up value reaches fresh windows and comes back from them.
+TEST_F(SettingsFileTest, EveryControlPanelFieldGoesToItsControlAndComesBackFromIt) {
+    const IniRecords start = cleanStart();
+    IniRecords changed = start;
+    CtrlDataInfo& c = changed.CtrlData;
+    c.EntryPanel = 1;
+    c.ScrollSpeed = 1500;
+    c.ScrollStartWait = 2500;
+    c.LateNightFare = 2; // greyed
+    c.PreviewOpen = 1;
+    c.CtrlLeft = 500 * 15;
+    c.CtrlTop = 600 * 15;
+    const CtrlDataInfo& s = start.CtrlData;
+    ASSERT_NE(c.EntryPanel, s.EntryPanel);
+    ASSERT_NE(c.ScrollSpeed, s.ScrollSpeed);
+    ASSERT_NE(c.ScrollStartWait, s.ScrollStartWait);
+    ASSERT_NE(c.LateNightFare, s.LateNightFare);
+    ASSERT_NE(c.PreviewOpen, s.PreviewOpen);
+    ASSERT_NE(c.CtrlLeft, s.CtrlLeft);
+    ASSERT_NE(c.CtrlTop, s.CtrlTop);
+    writeFile(path(), written(changed));
+
+    auto app = startApp();
+    EXPECT_TRUE(fake.messages.shown.empty());
+    const CtrlDataInfo back = GetCtrlDataInfo(app->controlPanel());
+    EXPECT_EQ(back.EntryPanel, c.EntryPanel);
+    EXPECT_EQ(back.ScrollSpeed, c.ScrollSpeed);
+    EXPECT_EQ(back.ScrollStartWait, c.ScrollStartWait);
+    EXPECT_EQ(back.LateNightFare, c.LateNightFare);
+    EXPECT_EQ(back.PreviewOpen, c.PreviewOpen);
+    EXPECT_EQ(back.CtrlLeft, c.CtrlLeft);
+    EXPECT_EQ(back.CtrlTop, c.CtrlTop);
+    closeWith(*app, MessageAnswer::Yes);
+    EXPECT_EQ(fileBytes().toHex(), written(changed).toHex());
+}
+
 TEST_F(SettingsFileTest, ASettingsFileOfAnotherModelIsNotRead) {
     IniRecords records = cleanStart();
     records.Folder.FareFolder = QStringLiteral("other");
