@@ -80,7 +80,7 @@ public:
     // The stop-name display's colours (0xBBGGRR), font option and bold glyphs.
     void setStopNameStyle(quint32 back, quint32 fore, qint16 fontMode, bool bold);
 
-    // The built-in picture of all three backlight states, held in imgRes(0..2), and shown.
+    // One picture held for all three backlight states in imgRes(0..2), and shown.
     void setBacklightPictures(const QImage& picture);
     // The picture imgRes(state) held for a backlight state (0 = OFF, 1 = ON1, 2 = ON2) shown.
     void showBacklightPicture(int state);

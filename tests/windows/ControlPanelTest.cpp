@@ -12,6 +12,7 @@
 #include "windows/Form1.h"
 #include "windows/frmCtl.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -112,6 +113,60 @@ TEST_F(ControlPanelTest, ListsWithoutASelectionContributeNothing) {
 } // namespace
 
 namespace {
+
+// The program presses and reads the controls by name: each name is the button of the panel it says.
+TEST_F(ControlPanelTest, EveryNamedControlIsItsButton) {
+    using C = frmCtl::Control;
+    const ControlPanelControls c = controls(ctl);
+    std::vector<std::pair<C, QAbstractButton*>> cases;
+    for (int i = 0; i < 12; ++i)
+        cases.emplace_back(frmCtl::keypadKey(i), c.CommandButton1[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 2; ++i) {
+        cases.emplace_back(frmCtl::reset(i), c.Command1[static_cast<std::size_t>(i)]);
+        cases.emplace_back(frmCtl::dataStep(i), c.Command2[static_cast<std::size_t>(i)]);
+    }
+    for (int i = 0; i < 3; ++i)
+        cases.emplace_back(frmCtl::backlight(i), c.Option4[static_cast<std::size_t>(i)]);
+    cases.insert(cases.end(), {{C::DisplayClear, c.Check1},
+                               {C::TapeBack, c.cmdTapeBack},
+                               {C::TapeNext, c.cmdTapeNext},
+                               {C::TapeStop, c.cmdTapeStop},
+                               {C::TapeSet, c.cmdTapeSet},
+                               {C::LateNight, c.Check2},
+                               {C::Options, c.Command4},
+                               {C::Version, c.Command8},
+                               {C::Preview, c.Check4}});
+    ASSERT_EQ(cases.size(), static_cast<std::size_t>(C::Preview) + 1);
+    EXPECT_EQ(cases[10].first, C::KeyRoute);
+    EXPECT_EQ(cases[11].first, C::KeySection);
+    for (const auto& [control, button] : cases) {
+        const QString line = QStringLiteral("probe %1").arg(static_cast<int>(control));
+        ctl.addToolTipLine(control, line);
+        EXPECT_TRUE(button->toolTip().endsWith(line)) << button->text().toStdString();
+        EXPECT_EQ(ctl.isControlEnabled(control), button->isEnabled()) << button->text().toStdString();
+        EXPECT_EQ(ctl.isControlChecked(control), button->isChecked()) << button->text().toStdString();
+    }
+}
+
+// A press is the button's click: nothing while it is disabled; otherwise the click and its toggle
+// are reported once each.
+TEST_F(ControlPanelTest, APressIsAClickAndIsReported) {
+    using C = frmCtl::Control;
+    std::vector<C> clicked;
+    std::vector<std::pair<C, bool>> toggled;
+    QObject::connect(&ctl, &frmCtl::controlClicked, &ctl, [&](C control) { clicked.push_back(control); });
+    QObject::connect(&ctl, &frmCtl::controlToggled, &ctl,
+                     [&](C control, bool on) { toggled.emplace_back(control, on); });
+    ASSERT_FALSE(ctl.isControlEnabled(C::DataNext));
+    ctl.press(C::DataNext);
+    EXPECT_TRUE(clicked.empty());
+
+    ctl.press(C::LateNight);
+    EXPECT_TRUE(ctl.lateNight());
+    EXPECT_TRUE(ctl.isControlChecked(C::LateNight));
+    EXPECT_EQ(clicked, std::vector<C>{C::LateNight});
+    EXPECT_EQ(toggled, (std::vector<std::pair<C, bool>>{{C::LateNight, true}}));
+}
 
 TEST(StartUp, ThePanelTitleNamesTheModel) {
     FakePlatform fake;
