@@ -23,6 +23,8 @@ class PanelSurface;
 // with the left button anywhere on its picture.
 // The panel itself is drawn at 1x on a PanelSurface: as the window's child at zoom 1, and through a
 // PanelScaler, scaled by whole pixels, at a larger zoom or full screen.
+// Its digits, labels and stop-name display are private: the rest of the program sets them through
+// the operations below.
 class Form1 final : public QWidget {
     Q_OBJECT
 public:

@@ -475,10 +475,21 @@ frmCtl::Control frmCtl::backlight(int state) {
 }
 
 QAbstractButton* frmCtl::button(Control control) const {
-    const int n = static_cast<int>(control);
-    if (control <= Control::KeySection)
-        return CommandButton1.at(static_cast<std::size_t>(n));
+    const auto n = static_cast<std::size_t>(control);
     switch (control) {
+    case Control::Key0:
+    case Control::Key1:
+    case Control::Key2:
+    case Control::Key3:
+    case Control::Key4:
+    case Control::Key5:
+    case Control::Key6:
+    case Control::Key7:
+    case Control::Key8:
+    case Control::Key9:
+    case Control::KeyRoute:
+    case Control::KeySection:
+        return CommandButton1.at(n - static_cast<std::size_t>(Control::Key0));
     case Control::ResetLists:
         return Command1[0];
     case Control::ResetKeys:
@@ -500,7 +511,7 @@ QAbstractButton* frmCtl::button(Control control) const {
     case Control::BacklightOff:
     case Control::BacklightOn1:
     case Control::BacklightOn2:
-        return Option4.at(static_cast<std::size_t>(n - static_cast<int>(Control::BacklightOff)));
+        return Option4.at(n - static_cast<std::size_t>(Control::BacklightOff));
     case Control::LateNight:
         return Check2;
     case Control::Options:
@@ -509,9 +520,8 @@ QAbstractButton* frmCtl::button(Control control) const {
         return Command8;
     case Control::Preview:
         return Check4;
-    default:
-        return nullptr;
     }
+    return nullptr;
 }
 
 // Connected last, so that whoever listens hears of a press after the panel's own reaction.

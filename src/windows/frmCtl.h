@@ -34,7 +34,8 @@ protected:
 
 // The control panel 集中操作盤 (frmCtl): the operator's console beside the fare display.
 // Route entry goes to RouteEntry and stepping to StopDisplay; the window keeps only what is its own
-// (HiddenEntryFrame, layout).
+// (HiddenEntryFrame, layout). Its controls are its own too: the rest of the program presses and
+// reads them through the operations below, by the names of Control and ScrollBar.
 class frmCtl final : public QWidget {
     Q_OBJECT
 public:
