@@ -32,8 +32,8 @@ public:
         app.start();
         app.options().folderPage().Text2Box[0]->setText(dir.path());
         for (int key : {10, 1, 2})
-            app.controlPanel().CommandButton1[static_cast<std::size_t>(key)]->click();
-        app.controlPanel().Command1[1]->click();
+            app.controlPanel().press(frmCtl::keypadKey(key));
+        app.controlPanel().press(frmCtl::Control::ResetKeys);
         QCoreApplication::processEvents();
     }
 
@@ -65,7 +65,7 @@ void BM_DispData(benchmark::State& state) {
         if (painted)
             QCoreApplication::processEvents();
     }
-    state.counters["name_cells"] = app.panel().ChimeiCtl->accessibleName().size();
+    state.counters["name_cells"] = app.panel().stopNameDisplay().accessibleName().size();
 }
 BENCHMARK(BM_DispData)->Arg(0)->Arg(1)->ArgNames({"painted"})->Unit(benchmark::kMicrosecond);
 

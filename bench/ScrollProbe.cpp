@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     Application app(platform.platform(), companion, sound, speech);
     app.start();
 
-    ChimeiCtl_B& display = *app.panel().ChimeiCtl;
+    ChimeiCtl_B& display = app.panel().stopNameDisplay();
     PaintCounter counter;
     display.installEventFilter(&counter);
     // Always moving, at the speed the panel starts with; a cycle of this name takes about

@@ -102,7 +102,7 @@ Application::Application(Platform& platform, Companion& companion, SoundOutput& 
     routeEntry_ = std::make_unique<RouteEntry>(*frmOption_, sound_, *reset_);
     frmCtl_ = std::make_unique<frmCtl>(*routeEntry_, *stops_);
     form1_->setControlPanel(frmCtl_.get());
-    frmOption_->setTicketPreview(platform_.messages, *frmCtl_->picSeirikenPrev, *frmCtl_->Combo1);
+    frmOption_->setTicketPreview(platform_.messages, frmCtl_->ticketPreview(), frmCtl_->ticketCompanies());
     backlight_ = std::make_unique<Backlight>(*frmOption_, *form1_, platform_.messages);
     iniIo_ = std::make_unique<IniIo>(platform_, *frmOption_, *form1_, *frmCtl_, *backlight_);
     frmOption_->setOkHandler([this] { SetProp(*frmOption_, *form1_, *frmCtl_, *backlight_); });
@@ -123,8 +123,10 @@ Application::Application(Platform& platform, Companion& companion, SoundOutput& 
                      [this](qint16 speed, qint32 startWait) { form1_->setStopNameScroll(speed, startWait); });
     loadControlPanel();
     // The control panel, widened by its preview half, stays on the screen.
-    QObject::connect(frmCtl_->Check4, &QPushButton::toggled, frmCtl_.get(),
-                     [this] { keepOnScreen(*frmCtl_); });
+    QObject::connect(frmCtl_.get(), &frmCtl::controlToggled, frmCtl_.get(), [this](frmCtl::Control control) {
+        if (control == frmCtl::Control::Preview)
+            keepOnScreen(*frmCtl_);
+    });
     keys_ = std::make_unique<KeyboardShortcuts>(
         *form1_, *frmCtl_,
         KeyboardShortcuts::PanelActions{[this] { toggleFullScreen(); }, [this] { return leaveFullScreen(); },
@@ -186,12 +188,24 @@ void Application::startSpeechAfterFirstPicture() {
 }
 
 void Application::connectTapeButtons() {
-    frmCtl& ctl = *frmCtl_;
-    QObject::connect(ctl.cmdTapeNext, &QPushButton::clicked, &ctl, [this] { tape_->cmdTapeNext_Click(); });
-    QObject::connect(ctl.cmdTapeBack, &QPushButton::clicked, &ctl, [this] { tape_->cmdTapeBack_Click(); });
-    QObject::connect(ctl.cmdTapeStop, &QPushButton::clicked, &ctl, [this] { tape_->cmdTapeStop_Click(); });
-    QObject::connect(ctl.cmdTapeSet, &QPushButton::clicked, &ctl,
-                     [this] { tape_->cmdTapeSet_Click(frmCtl_.get()); });
+    QObject::connect(frmCtl_.get(), &frmCtl::controlClicked, frmCtl_.get(), [this](frmCtl::Control control) {
+        switch (control) {
+        case frmCtl::Control::TapeNext:
+            tape_->cmdTapeNext_Click();
+            break;
+        case frmCtl::Control::TapeBack:
+            tape_->cmdTapeBack_Click();
+            break;
+        case frmCtl::Control::TapeStop:
+            tape_->cmdTapeStop_Click();
+            break;
+        case frmCtl::Control::TapeSet:
+            tape_->cmdTapeSet_Click(frmCtl_.get());
+            break;
+        default:
+            break;
+        }
+    });
 }
 
 QString Application::versionText() const {
@@ -318,10 +332,7 @@ void Application::placeControlPanelAtCorner() {
 // Factory defaults before the settings file is read, then the options applied to the panel.
 void Application::applyStartupDefaults() {
     frmOption_->panelPage().applyStartDefaults();
-    form1_->imgRes[0] = BuiltInPictures::panel();
-    form1_->setPicture(form1_->imgRes[0]);
-    form1_->imgRes[1] = form1_->imgRes[0];
-    form1_->imgRes[2] = form1_->imgRes[0];
+    form1_->setBacklightPictures(BuiltInPictures::panel());
     SetProp(*frmOption_, *form1_, *frmCtl_, *backlight_);
 }
 

@@ -8,10 +8,6 @@
 #include "windows/Form1.h"
 #include "windows/frmCtl.h"
 
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QPushButton>
-
 namespace {
 
 const QString kControlPanelTitle = QStringLiteral("集中操作盤");
@@ -68,22 +64,35 @@ template <typename Press> void HandsFree::ownPress(Press press) {
 
 // What the operator does with the controls while a run goes on.
 void HandsFree::watchTheOperator() {
+    using Control = frmCtl::Control;
     frmCtl& ctl = app_.controlPanel();
-    QObject::connect(ctl.Check1, &QPushButton::toggled, &connections_,
-                     [this](bool on) { autoRun_.setHeld(on); });
-    QObject::connect(ctl.cmdTapeStop, &QPushButton::clicked, &connections_, [this] { autoRun_.stop(); });
-    for (QPushButton* step : {ctl.Command2[0], ctl.Command2[1], ctl.cmdTapeNext, ctl.cmdTapeBack})
-        QObject::connect(step, &QPushButton::clicked, &connections_, [this] {
+    QObject::connect(&ctl, &frmCtl::controlToggled, &connections_, [this](Control control, bool on) {
+        if (control == Control::DisplayClear)
+            autoRun_.setHeld(on);
+    });
+    QObject::connect(&ctl, &frmCtl::controlClicked, &connections_, [this](Control control) {
+        switch (control) {
+        case Control::TapeStop:
+            autoRun_.stop();
+            break;
+        case Control::DataBack:
+        case Control::DataNext:
+        case Control::TapeNext:
+        case Control::TapeBack:
             if (!ownPress_)
                 autoRun_.steppedByHand();
-        });
-    for (QPushButton* reset : ctl.Command1)
-        QObject::connect(reset, &QPushButton::clicked, &connections_, [this] {
+            break;
+        case Control::ResetLists:
+        case Control::ResetKeys:
             if (!ownPress_)
                 autoRun_.stop(); // the next run reads the new route's times as it starts
             else if (autoRun_.running())
                 loadStopTimes(); // a scene's route set while its run goes on
-        });
+            break;
+        default:
+            break;
+        }
+    });
 }
 
 // The imported trip's times beside its fare file, if the route has them.
@@ -106,19 +115,20 @@ void HandsFree::showRunning(bool running) {
 bool HandsFree::tapeHasNext() const {
     const frmCtl& ctl = app_.controlPanel();
     const SpeechTape& tape = app_.tape();
-    return ctl.cmdTapeNext->isEnabled() && ctl.grpQ_Tape->isEnabled() && tape.TapePos() < tape.TapeRowCount();
+    return ctl.isControlEnabled(frmCtl::Control::TapeNext) && ctl.tapeFrameEnabled() &&
+           tape.TapePos() < tape.TapeRowCount();
 }
 
 void HandsFree::pressTapeNext() {
-    ownPress([this] { app_.controlPanel().cmdTapeNext->click(); });
+    ownPress([this] { app_.controlPanel().press(frmCtl::Control::TapeNext); });
 }
 
 void HandsFree::pressDataNext() {
-    ownPress([this] { app_.controlPanel().Command2[1]->click(); });
+    ownPress([this] { app_.controlPanel().press(frmCtl::Control::DataNext); });
 }
 
 bool HandsFree::canStep() const {
-    return app_.controlPanel().Command2[1]->isEnabled() && app_.dataIo().StopCount() > 0;
+    return app_.controlPanel().isControlEnabled(frmCtl::Control::DataNext) && app_.dataIo().StopCount() > 0;
 }
 
 int HandsFree::shownRow() const {
@@ -131,7 +141,7 @@ int HandsFree::lastRow() const {
 
 void HandsFree::setRoute(const QString& route, const QString& section) {
     frmCtl& ctl = app_.controlPanel();
-    auto key = [&ctl](int index) { ctl.CommandButton1[static_cast<std::size_t>(index)]->click(); };
+    auto key = [&ctl](int index) { ctl.press(frmCtl::keypadKey(index)); };
     auto digits = [&key](const QString& text) {
         for (QChar c : text)
             key(c.digitValue());
@@ -141,34 +151,35 @@ void HandsFree::setRoute(const QString& route, const QString& section) {
         digits(route);
         key(11); // 区間
         digits(section);
-        ctl.Command1[1]->click();
+        ctl.press(frmCtl::Control::ResetKeys);
     });
 }
 
 void HandsFree::step(Scene::Step step) {
-    ownPress([this, step] { app_.controlPanel().Command2[step == Scene::Step::Next ? 1 : 0]->click(); });
+    ownPress(
+        [this, step] { app_.controlPanel().press(frmCtl::dataStep(step == Scene::Step::Next ? 1 : 0)); });
 }
 
 void HandsFree::tape(Scene::Tape tape) {
-    frmCtl& ctl = app_.controlPanel();
-    QPushButton* button = tape == Scene::Tape::Next   ? ctl.cmdTapeNext
-                          : tape == Scene::Tape::Back ? ctl.cmdTapeBack
-                                                      : ctl.cmdTapeStop;
-    ownPress([button] { button->click(); });
+    using Control = frmCtl::Control;
+    const Control button = tape == Scene::Tape::Next   ? Control::TapeNext
+                           : tape == Scene::Tape::Back ? Control::TapeBack
+                                                       : Control::TapeStop;
+    ownPress([this, button] { app_.controlPanel().press(button); });
 }
 
 void HandsFree::toggle(Scene::Toggle what, bool on) {
     frmCtl& ctl = app_.controlPanel();
-    auto pressTo = [this, on](QAbstractButton* box) {
-        if (box->isChecked() != on)
-            ownPress([box] { box->click(); });
+    auto pressTo = [this, &ctl, on](frmCtl::Control box) {
+        if (ctl.isControlChecked(box) != on)
+            ownPress([&ctl, box] { ctl.press(box); });
     };
     switch (what) {
     case Scene::Toggle::Night:
-        pressTo(ctl.Check2);
+        pressTo(frmCtl::Control::LateNight);
         break;
     case Scene::Toggle::Clear:
-        pressTo(ctl.Check1);
+        pressTo(frmCtl::Control::DisplayClear);
         break;
     case Scene::Toggle::Fullscreen:
         if (app_.panel().isFullScreenMode() != on)
@@ -181,8 +192,8 @@ void HandsFree::toggle(Scene::Toggle what, bool on) {
 }
 
 void HandsFree::backlight(Scene::Backlight state) {
-    QPushButton* button = app_.controlPanel().Option4[static_cast<std::size_t>(state)];
-    ownPress([button] { button->click(); });
+    const frmCtl::Control button = frmCtl::backlight(static_cast<int>(state));
+    ownPress([this, button] { app_.controlPanel().press(button); });
 }
 
 void HandsFree::zoom(int factor) {

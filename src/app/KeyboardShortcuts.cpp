@@ -3,10 +3,7 @@
 #include "windows/Form1.h"
 #include "windows/frmCtl.h"
 
-#include <QCheckBox>
-#include <QGroupBox>
 #include <QPointer>
-#include <QPushButton>
 #include <QShortcut>
 
 namespace {
@@ -21,12 +18,7 @@ QString keyList(const QList<QKeySequence>& keys) {
     return names.join(QStringLiteral(", "));
 }
 
-// The tool tip names the keys after what the tip already says.
-void appendKeysToToolTip(QAbstractButton* button, const QList<QKeySequence>& keys) {
-    const QString line = QStringLiteral("キー: ") + keyList(keys);
-    const QString tip = button->toolTip();
-    button->setToolTip(tip.isEmpty() ? line : tip + QLatin1Char('\n') + line);
-}
+constexpr int kBacklightStates = 3; // OFF, ON1, ON2
 
 } // namespace
 
@@ -48,49 +40,48 @@ KeyboardShortcuts::~KeyboardShortcuts() {
 }
 
 void KeyboardShortcuts::bindControls() {
+    using Control = frmCtl::Control;
     frmCtl& ctl = controlPanel_;
     // The keypad's digits need no shortcuts of their own: a key without a keypad shortcut matches
     // the main row's one.
-    for (int digit = 0; digit <= 9; ++digit) {
-        const auto index = static_cast<std::size_t>(digit);
-        addFor(ctl.CommandButton1[index],
+    for (int digit = 0; digit <= 9; ++digit)
+        addFor(frmCtl::keypadKey(digit),
                {QKeySequence(QKeyCombination(static_cast<Qt::Key>(Qt::Key_0 + digit)))}, {}, Group::Keypad);
-    }
-    addFor(ctl.CommandButton1[10], {QKeySequence(Qt::Key_R)}, {}, Group::Keypad);
-    addFor(ctl.CommandButton1[11], {QKeySequence(Qt::Key_S)}, {}, Group::Keypad);
+    addFor(Control::KeyRoute, {QKeySequence(Qt::Key_R)}, {}, Group::Keypad);
+    addFor(Control::KeySection, {QKeySequence(Qt::Key_S)}, {}, Group::Keypad);
 
     // リセット of the frame in front.
     const QList<QKeySequence> enter{QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)};
-    add(enter, [&ctl] { ctl.Command1[static_cast<std::size_t>(1 - ctl.HiddenEntryFrame())]->click(); });
-    for (QPushButton* reset : ctl.Command1)
-        appendKeysToToolTip(reset, enter);
+    add(enter, [&ctl] { ctl.press(frmCtl::reset(1 - ctl.HiddenEntryFrame())); });
+    for (int frame = 0; frame < 2; ++frame)
+        appendKeysToToolTip(frmCtl::reset(frame), enter);
 
-    addFor(ctl.Command2[1],
+    addFor(Control::DataNext,
            {QKeySequence(Qt::Key_Right), QKeySequence(Qt::Key_Space), QKeySequence(Qt::Key_PageDown)});
-    addFor(ctl.Command2[0], {QKeySequence(Qt::Key_Left), QKeySequence(Qt::Key_PageUp)});
-    addFor(ctl.Check2, {QKeySequence(Qt::Key_N)});
-    addFor(ctl.Check1, {QKeySequence(Qt::Key_D)});
-    addFor(ctl.cmdTapeNext, {QKeySequence(Qt::Key_T)});
-    addFor(ctl.cmdTapeBack, {QKeySequence(Qt::SHIFT | Qt::Key_T)});
+    addFor(Control::DataBack, {QKeySequence(Qt::Key_Left), QKeySequence(Qt::Key_PageUp)});
+    addFor(Control::LateNight, {QKeySequence(Qt::Key_N)});
+    addFor(Control::DisplayClear, {QKeySequence(Qt::Key_D)});
+    addFor(Control::TapeNext, {QKeySequence(Qt::Key_T)});
+    addFor(Control::TapeBack, {QKeySequence(Qt::SHIFT | Qt::Key_T)});
 
     // Esc first leaves full screen; otherwise it stops the tape.
     add({QKeySequence(Qt::Key_Escape)}, [this, &ctl] {
         if (!(actions_.leaveFullScreen && actions_.leaveFullScreen()))
-            ctl.cmdTapeStop->click();
+            ctl.press(Control::TapeStop);
     });
-    appendKeysToToolTip(ctl.cmdTapeStop, {QKeySequence(Qt::Key_Escape)});
+    appendKeysToToolTip(Control::TapeStop, {QKeySequence(Qt::Key_Escape)});
 
     // Backlight OFF -> ON1 -> ON2 -> OFF.
     const QList<QKeySequence> backlight{QKeySequence(Qt::Key_B)};
     add(backlight, [&ctl] {
-        std::size_t on = 0;
-        for (std::size_t i = 0; i < ctl.Option4.size(); ++i)
-            if (ctl.Option4[i]->isChecked())
-                on = i;
-        ctl.Option4[(on + 1) % ctl.Option4.size()]->click();
+        int on = 0;
+        for (int state = 0; state < kBacklightStates; ++state)
+            if (ctl.isControlChecked(frmCtl::backlight(state)))
+                on = state;
+        ctl.press(frmCtl::backlight((on + 1) % kBacklightStates));
     });
-    for (QPushButton* state : ctl.Option4)
-        appendKeysToToolTip(state, backlight);
+    for (int state = 0; state < kBacklightStates; ++state)
+        appendKeysToToolTip(frmCtl::backlight(state), backlight);
 }
 
 void KeyboardShortcuts::bindPanel() {
@@ -113,12 +104,17 @@ void KeyboardShortcuts::add(QList<QKeySequence> keys, std::function<void()> pres
     bindings_.push_back({std::move(keys), std::move(press), group});
 }
 
-void KeyboardShortcuts::addFor(QAbstractButton* button, QList<QKeySequence> keys, std::function<void()> press,
+void KeyboardShortcuts::addFor(frmCtl::Control control, QList<QKeySequence> keys, std::function<void()> press,
                                Group group) {
-    appendKeysToToolTip(button, keys);
+    appendKeysToToolTip(control, keys);
     if (!press)
-        press = [button] { button->click(); }; // click() does nothing while the button is disabled
+        press = [&panel = controlPanel_, control] { panel.press(control); }; // nothing while disabled
     add(std::move(keys), std::move(press), group);
+}
+
+// The tool tip names the keys after what the tip already says.
+void KeyboardShortcuts::appendKeysToToolTip(frmCtl::Control control, const QList<QKeySequence>& keys) {
+    controlPanel_.addToolTipLine(control, QStringLiteral("キー: ") + keyList(keys));
 }
 
 // The keypad's keys only while the keypad frame is in front; behind the digit lists they leave the

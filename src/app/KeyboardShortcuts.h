@@ -1,5 +1,7 @@
 #pragma once
 
+#include "windows/frmCtl.h"
+
 #include <QKeySequence>
 #include <QList>
 #include <QPointer>
@@ -8,10 +10,8 @@
 #include <functional>
 #include <vector>
 
-class QAbstractButton;
 class QWidget;
 class Form1;
-class frmCtl;
 
 // The keys of both windows. Each key presses the control it names through click(), so a key does
 // exactly what a click does (sounds, locks), and nothing while that control is disabled. Every
@@ -43,8 +43,9 @@ private:
     void bindControls();
     void bindPanel();
     void add(QList<QKeySequence> keys, std::function<void()> press, Group group = Group::Always);
-    void addFor(QAbstractButton* button, QList<QKeySequence> keys, std::function<void()> press = {},
+    void addFor(frmCtl::Control control, QList<QKeySequence> keys, std::function<void()> press = {},
                 Group group = Group::Always);
+    void appendKeysToToolTip(frmCtl::Control control, const QList<QKeySequence>& keys);
     void install(QWidget& window);
     void followEntryFrame();
 

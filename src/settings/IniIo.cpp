@@ -2,8 +2,6 @@
 
 #include "ApplyOptions.h"
 #include "SettingsTransfer.h"
-#include "controls/ChimeiCtlB.h"
-#include "controls/QDegit.h"
 #include "frmOption.h"
 #include "platform/Platform.h"
 #include "windows/Form1.h"
@@ -76,25 +74,15 @@ void IniIo::LoadIni() {
 void IniIo::applyToWindows() {
     options_.CustomColors = records_.CustomColors;
     const DegitInfo& colours = records_.Degit;
+    const Form1::DigitColours digitColours{colours.DegitBackColor, colours.DegitBaseForeColor,
+                                           colours.DegitForeColor};
     for (std::size_t i = 1; i <= kDegitCount; ++i) {
-        Q_Degit& digit = *panel_.Degit[i];
         const DegitSetting& setting = records_.DegitSettings[i];
-        digit.setZeroMode(setting.ZeroMode);
-        digit.setShift(setting.Shift);
-        digit.setFillZero(setting.FillZero);
-        digit.setBackColor(colours.DegitBackColor);
-        digit.setBaseForeColor(colours.DegitBaseForeColor);
-        digit.setDegitForeColor(colours.DegitForeColor);
-        // A space redraws the digit blank in its new colours.
-        digit.setValue(QStringLiteral(" "));
+        panel_.loadDigit(static_cast<int>(i), {setting.Shift, setting.ZeroMode, setting.FillZero},
+                         digitColours);
     }
-    for (Q_Degit* digit : panel_.TimeDegit) {
-        digit->setBackColor(colours.DegitBackColor);
-        digit->setBaseForeColor(colours.DegitBaseForeColor);
-        digit->setDegitForeColor(colours.DegitForeColor);
-    }
-    panel_.ChimeiCtl->setBackColor(records_.Chimei.ChimeiBackColor);
-    panel_.ChimeiCtl->setForeColor(records_.Chimei.ChimeiForeColor);
+    panel_.setClockColours(digitColours);
+    panel_.setStopNameColours(records_.Chimei.ChimeiBackColor, records_.Chimei.ChimeiForeColor);
 
     SetOptionInfo(options_, records_, controlPanel_, backlight_);
     SetCtrlDataInfo(controlPanel_, records_.CtrlData);
@@ -105,8 +93,8 @@ void IniIo::applyToWindows() {
 IniRecords IniIo::gatherFromWindows() const {
     IniRecords records;
     for (std::size_t i = 1; i <= kDegitCount; ++i) {
-        const Q_Degit& digit = *panel_.Degit[i];
-        records.DegitSettings[i] = {digit.Shift(), digit.ZeroMode(), digit.FillZero()};
+        const Form1::DigitFormat format = panel_.digitFormat(static_cast<int>(i));
+        records.DegitSettings[i] = {format.shift, format.zeroMode, format.fillZero};
     }
     GetOptionInfo(options_, records);
     records.CtrlData = GetCtrlDataInfo(controlPanel_);

@@ -11,6 +11,7 @@
 #include "frmOption.h"
 #include "windows/Backlight.h"
 #include "windows/Form1.h"
+#include "windows/StoredCheck.h"
 #include "windows/WindowPlace.h"
 #include "windows/frmCtl.h"
 
@@ -21,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <cmath>
 #include <type_traits>
 #include <variant>
@@ -31,42 +31,12 @@ namespace {
 constexpr int kInvalidPropertyValue = 380;
 constexpr int kTwipsPerPixel = 15;
 
-// A greyed check (2) exists on the dialog's check boxes as their third state; on a push-button
-// style box it is kept beside the button. Both count as ticked for the reactions and are saved
-// back as 2 until the user changes the box.
-constexpr const char* kGreyed = "greyedCheck";
-
-qint16 check(const QAbstractButton* box) {
-    if (const auto* checkBox = qobject_cast<const QCheckBox*>(box);
-        checkBox && checkBox->checkState() == Qt::PartiallyChecked)
-        return 2;
-    if (box->property(kGreyed).toBool())
-        return 2;
-    return box->isChecked() ? 1 : 0;
-}
-
 qint16 flag(const QAbstractButton* button) {
     return button->isChecked() ? kFlagSelected : 0;
 }
 
 qint16 index(const QComboBox* list) {
     return static_cast<qint16>(list->currentIndex());
-}
-
-void setCheck(QAbstractButton* box, qint16 value) {
-    if (auto* checkBox = qobject_cast<QCheckBox*>(box)) {
-        checkBox->setCheckState(value == 2 ? Qt::PartiallyChecked : value ? Qt::Checked : Qt::Unchecked);
-        if (value == 2)
-            QObject::connect(checkBox, &QCheckBox::stateChanged, checkBox, [checkBox](int state) {
-                if (state != Qt::PartiallyChecked)
-                    checkBox->setTristate(false); // the user's clicks tick and clear again
-            });
-        return;
-    }
-    box->setChecked(value != 0);
-    box->setProperty(kGreyed, value == 2);
-    if (value == 2)
-        QObject::connect(box, &QAbstractButton::toggled, box, [box] { box->setProperty(kGreyed, false); });
 }
 
 // Selecting a button clears the others of its group; a flag of 0 clears that button alone, even
@@ -100,10 +70,6 @@ bool checkFits(qint16 value) {
 
 bool indexFits(const QComboBox* list, qint16 value) {
     return value >= -1 && value < list->count();
-}
-
-bool valueFits(const QScrollBar* bar, qint32 value) {
-    return value >= bar->minimum() && value <= bar->maximum();
 }
 
 } // namespace
@@ -255,7 +221,7 @@ void gatherRow(const OptionRow& row, const frmOption& o, IniRecords& r) {
         std::get<TextField>(row.field)(r) = textOf(control);
         break;
     case FieldKind::Check:
-        std::get<NumberField>(row.field)(r) = check(button);
+        std::get<NumberField>(row.field)(r) = storedCheck(*button);
         break;
     case FieldKind::Flag:
         std::get<NumberField>(row.field)(r) = flag(button);
@@ -284,7 +250,7 @@ void scatterRow(const OptionRow& row, frmOption& o, IniRecords& r, const frmCtl&
         setTextOf(control, std::get<TextField>(row.field)(r));
         break;
     case FieldKind::Check:
-        setCheck(button, std::get<NumberField>(row.field)(r));
+        setStoredCheck(*button, std::get<NumberField>(row.field)(r));
         break;
     case FieldKind::Flag:
         setFlag(button, std::get<NumberField>(row.field)(r));
@@ -322,29 +288,111 @@ void SetOptionInfo(frmOption& o, const IniRecords& r, const frmCtl& controlPanel
         scatterRow(row, o, values, controlPanel, backlight);
 }
 
+namespace {
+
+// --- The control panel's record ------------------------------------------------------------------
+
+// How a field of the control panel's record is kept on the panel.
+enum class PanelFieldKind {
+    Place,      // CtrlLeft and CtrlTop: the window's place, in twips
+    Scroll,     // a scroll bar's value
+    Check,      // a check control's tick, 2 for greyed
+    EntryFrame, // the entry frame sent to the back
+};
+
+struct ControlPanelRow {
+    PanelFieldKind kind;
+    std::variant<std::monostate, qint32 CtrlDataInfo::*, qint16 CtrlDataInfo::*> field{};
+    frmCtl::ScrollBar bar{};
+    frmCtl::Control box{};
+};
+
+// Every field of the record, in the order the load sets the panel (a control's reaction runs when
+// it is set: the scroll bars send their values, the preview's box widens the window).
+const std::array kControlPanelRows{
+    ControlPanelRow{PanelFieldKind::Place},
+    ControlPanelRow{PanelFieldKind::Scroll, &CtrlDataInfo::ScrollSpeed, frmCtl::ScrollBar::Speed},
+    ControlPanelRow{PanelFieldKind::Scroll, &CtrlDataInfo::ScrollStartWait, frmCtl::ScrollBar::StartWait},
+    ControlPanelRow{PanelFieldKind::Check, &CtrlDataInfo::PreviewOpen, {}, frmCtl::Control::Preview},
+    ControlPanelRow{PanelFieldKind::Check, &CtrlDataInfo::LateNightFare, {}, frmCtl::Control::LateNight},
+    ControlPanelRow{PanelFieldKind::EntryFrame, &CtrlDataInfo::EntryPanel},
+};
+
+template <typename Info> auto& wideField(const ControlPanelRow& row, Info& info) {
+    return info.*std::get<qint32 CtrlDataInfo::*>(row.field);
+}
+
+template <typename Info> auto& narrowField(const ControlPanelRow& row, Info& info) {
+    return info.*std::get<qint16 CtrlDataInfo::*>(row.field);
+}
+
+void gatherPanelRow(const ControlPanelRow& row, const frmCtl& w, CtrlDataInfo& info) {
+    switch (row.kind) {
+    case PanelFieldKind::Place: {
+        const QPoint place = windowPlace(w);
+        info.CtrlLeft = pixelsToTwips(place.x());
+        info.CtrlTop = pixelsToTwips(place.y());
+        break;
+    }
+    case PanelFieldKind::Scroll:
+        wideField(row, info) = w.scrollValue(row.bar);
+        break;
+    case PanelFieldKind::Check:
+        narrowField(row, info) = w.checkValue(row.box);
+        break;
+    case PanelFieldKind::EntryFrame:
+        narrowField(row, info) = static_cast<qint16>(w.HiddenEntryFrame());
+        break;
+    }
+}
+
+void applyPanelRow(const ControlPanelRow& row, frmCtl& w, const CtrlDataInfo& info) {
+    switch (row.kind) {
+    case PanelFieldKind::Place:
+        placeWindow(w, {twipsToPixels(info.CtrlLeft), twipsToPixels(info.CtrlTop)});
+        break;
+    case PanelFieldKind::Scroll:
+        w.setScrollValue(row.bar, wideField(row, info));
+        break;
+    case PanelFieldKind::Check:
+        w.setCheckValue(row.box, narrowField(row, info));
+        break;
+    case PanelFieldKind::EntryFrame:
+        // Sends the stored frame to the back again, so the other one shows; another index leaves
+        // the frames as they are and is kept as read.
+        w.setHiddenEntryFrame(narrowField(row, info));
+        w.Frame1_DblClick(narrowField(row, info));
+        break;
+    }
+}
+
+// Whether the panel can take the stored value: a scroll bar's range, a check state it knows; any
+// place and any frame index are kept.
+bool panelRowFits(const ControlPanelRow& row, const frmCtl& w, const CtrlDataInfo& info) {
+    switch (row.kind) {
+    case PanelFieldKind::Scroll:
+        return w.scrollValueFits(row.bar, wideField(row, info));
+    case PanelFieldKind::Check:
+        return checkFits(narrowField(row, info));
+    case PanelFieldKind::Place:
+    case PanelFieldKind::EntryFrame:
+        break;
+    }
+    return true;
+}
+
+} // namespace
+
 CtrlDataInfo GetCtrlDataInfo(const frmCtl& w) {
     CtrlDataInfo info;
-    const QPoint place = windowPlace(w);
-    info.CtrlLeft = pixelsToTwips(place.x());
-    info.CtrlTop = pixelsToTwips(place.y());
-    info.ScrollSpeed = w.HScroll1[0]->value();
-    info.ScrollStartWait = w.HScroll1[1]->value();
-    info.EntryPanel = static_cast<qint16>(w.HiddenEntryFrame());
-    info.PreviewOpen = check(w.Check4);
-    info.LateNightFare = check(w.Check2);
+    for (const ControlPanelRow& row : kControlPanelRows)
+        gatherPanelRow(row, w, info);
     return info;
 }
 
 void SetCtrlDataInfo(frmCtl& w, const CtrlDataInfo& info) {
-    placeWindow(w, {twipsToPixels(info.CtrlLeft), twipsToPixels(info.CtrlTop)});
-    w.HScroll1[0]->setValue(info.ScrollSpeed);
-    w.HScroll1[1]->setValue(info.ScrollStartWait);
-    setCheck(w.Check4, info.PreviewOpen);
-    setCheck(w.Check2, info.LateNightFare);
-    // Sends the stored frame to the back again, so the other one shows; another index leaves the
-    // frames as they are and is kept as read.
-    w.setHiddenEntryFrame(info.EntryPanel);
-    w.Frame1_DblClick(info.EntryPanel);
+    for (const ControlPanelRow& row : kControlPanelRows)
+        applyPanelRow(row, w, info);
 }
 
 FormInfo GetFormInfo(const Form1& panel) {
@@ -358,9 +406,9 @@ void SetFormInfo(Form1& panel, const FormInfo& info) {
 
 std::optional<IniFile::Failure> checkSettingsFit(const IniRecords& r, const frmOption& o, const frmCtl& w) {
     IniRecords values = r;
-    bool fits = valueFits(w.HScroll1[0], r.CtrlData.ScrollSpeed) &&
-                valueFits(w.HScroll1[1], r.CtrlData.ScrollStartWait) && checkFits(r.CtrlData.LateNightFare) &&
-                checkFits(r.CtrlData.PreviewOpen);
+    bool fits = true;
+    for (const ControlPanelRow& row : kControlPanelRows)
+        fits = fits && panelRowFits(row, w, r.CtrlData);
     for (const OptionRow& row : kOptionRows)
         fits = fits && rowFits(row, o, values);
     if (fits)

@@ -57,7 +57,7 @@ void Backlight::Option4_Click(int index) {
                                                                             : kNotAPicture);
         }
     } else {
-        panel_.setPicture(panel_.imgRes[static_cast<std::size_t>(index)]);
+        panel_.showBacklightPicture(index);
     }
     panel_.setLabelColour(labelColour);
 }

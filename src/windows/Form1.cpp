@@ -134,6 +134,17 @@ const QImage& Form1::picture() const {
     return surface_->picture();
 }
 
+void Form1::setBacklightPictures(const QImage& picture) {
+    imgRes[0] = picture;
+    setPicture(imgRes[0]);
+    imgRes[1] = imgRes[0];
+    imgRes[2] = imgRes[0];
+}
+
+void Form1::showBacklightPicture(int state) {
+    setPicture(imgRes.at(static_cast<std::size_t>(state)));
+}
+
 void Form1::setZoom(int zoom) {
     zoom_ = std::clamp(zoom, 1, kMaxZoom);
     if (!fullScreen_)
@@ -281,21 +292,50 @@ void Form1::showTicketNumbers(bool shown) {
         lblSeiriNum[i]->setVisible(shown);
 }
 
+namespace {
+
+void paintDigit(Q_Degit& digit, const Form1::DigitColours& colours) {
+    digit.setBackColor(colours.back);
+    digit.setBaseForeColor(colours.baseFore);
+    digit.setDegitForeColor(colours.fore);
+}
+
+} // namespace
+
 void Form1::setDigitColours(quint32 back, quint32 baseFore, quint32 fore) {
-    const auto paint = [&](Q_Degit& digit) {
-        digit.setBackColor(back);
-        digit.setBaseForeColor(baseFore);
-        digit.setDegitForeColor(fore);
-    };
+    const DigitColours colours{back, baseFore, fore};
     for (std::size_t i = 1; i < Degit.size(); ++i)
-        paint(*Degit[i]);
+        paintDigit(*Degit[i], colours);
+    setClockColours(colours);
+}
+
+void Form1::setClockColours(const DigitColours& colours) {
     for (Q_Degit* digit : TimeDegit)
-        paint(*digit);
+        paintDigit(*digit, colours);
+}
+
+Form1::DigitFormat Form1::digitFormat(int index) const {
+    const Q_Degit& digit = *Degit.at(static_cast<std::size_t>(index));
+    return {digit.Shift(), digit.ZeroMode(), digit.FillZero()};
+}
+
+void Form1::loadDigit(int index, const DigitFormat& format, const DigitColours& colours) {
+    Q_Degit& digit = *Degit.at(static_cast<std::size_t>(index));
+    digit.setZeroMode(format.zeroMode);
+    digit.setShift(format.shift);
+    digit.setFillZero(format.fillZero);
+    paintDigit(digit, colours);
+    // A space redraws the digit blank in its new colours.
+    digit.setValue(QStringLiteral(" "));
+}
+
+void Form1::setStopNameColours(quint32 back, quint32 fore) {
+    ChimeiCtl->setBackColor(back);
+    ChimeiCtl->setForeColor(fore);
 }
 
 void Form1::setStopNameStyle(quint32 back, quint32 fore, qint16 fontMode, bool bold) {
-    ChimeiCtl->setBackColor(back);
-    ChimeiCtl->setForeColor(fore);
+    setStopNameColours(back, fore);
     ChimeiCtl->setFontMode(fontMode);
     ChimeiCtl->setFontBold(bold);
 }

@@ -23,6 +23,8 @@ class PanelSurface;
 // with the left button anywhere on its picture.
 // The panel itself is drawn at 1x on a PanelSurface: as the window's child at zoom 1, and through a
 // PanelScaler, scaled by whole pixels, at a larger zoom or full screen.
+// Its digits, labels and stop-name display are private: the rest of the program sets them through
+// the operations below.
 class Form1 final : public QWidget {
     Q_OBJECT
 public:
@@ -80,13 +82,31 @@ public:
     // The stop-name display's colours (0xBBGGRR), font option and bold glyphs.
     void setStopNameStyle(quint32 back, quint32 fore, qint16 fontMode, bool bold);
 
-    // The picture holders of the three backlight states; never shown themselves.
-    std::array<QImage, 3> imgRes;
-    std::array<QLabel*, kFareDigitCount + 1> lblSeiriNum{};
-    ChimeiCtl_B* ChimeiCtl = nullptr;
-    std::array<Q_Degit*, kFareDigitCount + 1> Degit{}; // 0 is hidden and never used by the display
-    std::array<Q_Degit*, 2> TimeDegit{};
-    QTimer Timer1;
+    // One picture held for all three backlight states in imgRes(0..2), and shown.
+    void setBacklightPictures(const QImage& picture);
+    // The picture imgRes(state) held for a backlight state (0 = OFF, 1 = ON1, 2 = ON2) shown.
+    void showBacklightPicture(int state);
+
+    // How Degit(index) shows its value, as the settings file keeps it.
+    struct DigitFormat {
+        qint16 shift = 0;
+        qint16 zeroMode = 0;
+        qint16 fillZero = 0;
+    };
+    struct DigitColours {
+        quint32 back = 0;
+        quint32 baseFore = 0;
+        quint32 fore = 0;
+    };
+    DigitFormat digitFormat(int index) const;
+    // Degit(index) takes the format and the colours and is redrawn blank.
+    void loadDigit(int index, const DigitFormat& format, const DigitColours& colours);
+    // The colours of the clock's digits TimeDegit(0..1).
+    void setClockColours(const DigitColours& colours);
+    // The stop-name display's background and text colours, 0xBBGGRR.
+    void setStopNameColours(quint32 back, quint32 fore);
+    // The stop-name display itself, for what watches or drives its scroll.
+    ChimeiCtl_B& stopNameDisplay() { return *ChimeiCtl; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -96,6 +116,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    friend struct PanelWindowControls; // tests reach the controls by their names
+
     void buildDigits();
     void buildLabels();
     void Timer1_Timer();
@@ -116,4 +138,12 @@ private:
     bool fullScreen_ = false;
     bool shaped_ = false;
     QPoint normalPos_; // before full screen, as windowPlace gives it
+
+    // The picture holders of the three backlight states; never shown themselves.
+    std::array<QImage, 3> imgRes;
+    std::array<QLabel*, kFareDigitCount + 1> lblSeiriNum{};
+    ChimeiCtl_B* ChimeiCtl = nullptr;
+    std::array<Q_Degit*, kFareDigitCount + 1> Degit{}; // 0 is hidden and never used by the display
+    std::array<Q_Degit*, 2> TimeDegit{};
+    QTimer Timer1;
 };

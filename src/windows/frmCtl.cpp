@@ -1,6 +1,7 @@
 #include "frmCtl.h"
 
 #include "DigitList.h"
+#include "StoredCheck.h"
 #include "WidgetStyle.h"
 #include "core/RouteEntry.h"
 #include "core/StopDisplay.h"
@@ -54,6 +55,8 @@ constexpr std::array<Place, 12> kKeyPlaces{{
     {54, 121, 30, 26},
     {86, 121, 30, 26}, // 系統 区間
 }};
+constexpr int kControlCount = static_cast<int>(frmCtl::Control::Preview) + 1;
+
 constexpr std::array<int, 5> kRouteListX{6, 19, 32, 45, 58};
 constexpr std::array<int, 3> kSectionListX{82, 98, 114};
 
@@ -124,6 +127,7 @@ frmCtl::frmCtl(RouteEntry& routeEntry, StopDisplay& stops, QWidget* parent)
     nameControls();
     connect(Command4, &QPushButton::clicked, this, &frmCtl::optionsRequested);
     connect(Command8, &QPushButton::clicked, this, &frmCtl::versionRequested);
+    forwardPresses();
 
     // The keypad frame starts in front: the digit-list frame is the one sent to the back.
     Frame1_DblClick(HiddenEntryFrame_);
@@ -452,4 +456,129 @@ void frmCtl::setTapeFrameToolTip(const QString& text) {
 void frmCtl::enableTapeButtons() {
     for (QPushButton* button : {cmdTapeNext, cmdTapeBack, cmdTapeStop, cmdTapeSet})
         button->setEnabled(true);
+}
+
+frmCtl::Control frmCtl::keypadKey(int index) {
+    return static_cast<Control>(static_cast<int>(Control::Key0) + index);
+}
+
+frmCtl::Control frmCtl::reset(int frame) {
+    return frame == 0 ? Control::ResetLists : Control::ResetKeys;
+}
+
+frmCtl::Control frmCtl::dataStep(int index) {
+    return index == 0 ? Control::DataBack : Control::DataNext;
+}
+
+frmCtl::Control frmCtl::backlight(int state) {
+    return static_cast<Control>(static_cast<int>(Control::BacklightOff) + state);
+}
+
+QAbstractButton* frmCtl::button(Control control) const {
+    const auto n = static_cast<std::size_t>(control);
+    switch (control) {
+    case Control::Key0:
+    case Control::Key1:
+    case Control::Key2:
+    case Control::Key3:
+    case Control::Key4:
+    case Control::Key5:
+    case Control::Key6:
+    case Control::Key7:
+    case Control::Key8:
+    case Control::Key9:
+    case Control::KeyRoute:
+    case Control::KeySection:
+        return CommandButton1.at(n - static_cast<std::size_t>(Control::Key0));
+    case Control::ResetLists:
+        return Command1[0];
+    case Control::ResetKeys:
+        return Command1[1];
+    case Control::DataBack:
+        return Command2[0];
+    case Control::DataNext:
+        return Command2[1];
+    case Control::DisplayClear:
+        return Check1;
+    case Control::TapeBack:
+        return cmdTapeBack;
+    case Control::TapeNext:
+        return cmdTapeNext;
+    case Control::TapeStop:
+        return cmdTapeStop;
+    case Control::TapeSet:
+        return cmdTapeSet;
+    case Control::BacklightOff:
+    case Control::BacklightOn1:
+    case Control::BacklightOn2:
+        return Option4.at(n - static_cast<std::size_t>(Control::BacklightOff));
+    case Control::LateNight:
+        return Check2;
+    case Control::Options:
+        return Command4;
+    case Control::Version:
+        return Command8;
+    case Control::Preview:
+        return Check4;
+    }
+    return nullptr;
+}
+
+// Connected last, so that whoever listens hears of a press after the panel's own reaction.
+void frmCtl::forwardPresses() {
+    for (int n = 0; n < kControlCount; ++n) {
+        const auto control = static_cast<Control>(n);
+        QAbstractButton* b = button(control);
+        connect(b, &QAbstractButton::clicked, this, [this, control] { emit controlClicked(control); });
+        if (b->isCheckable())
+            connect(b, &QAbstractButton::toggled, this,
+                    [this, control](bool on) { emit controlToggled(control, on); });
+    }
+}
+
+void frmCtl::press(Control control) {
+    button(control)->click(); // does nothing while the control is disabled
+}
+
+bool frmCtl::isControlEnabled(Control control) const {
+    return button(control)->isEnabled();
+}
+
+bool frmCtl::isControlChecked(Control control) const {
+    return button(control)->isChecked();
+}
+
+void frmCtl::addToolTipLine(Control control, const QString& line) {
+    QAbstractButton* b = button(control);
+    const QString tip = b->toolTip();
+    b->setToolTip(tip.isEmpty() ? line : tip + QLatin1Char('\n') + line);
+}
+
+QScrollBar* frmCtl::scrollBar(ScrollBar bar) const {
+    return HScroll1[bar == ScrollBar::Speed ? 0 : 1];
+}
+
+int frmCtl::scrollValue(ScrollBar bar) const {
+    return scrollBar(bar)->value();
+}
+
+void frmCtl::setScrollValue(ScrollBar bar, int value) {
+    scrollBar(bar)->setValue(value);
+}
+
+bool frmCtl::scrollValueFits(ScrollBar bar, qint32 value) const {
+    const QScrollBar* b = scrollBar(bar);
+    return value >= b->minimum() && value <= b->maximum();
+}
+
+qint16 frmCtl::checkValue(Control control) const {
+    return storedCheck(*button(control));
+}
+
+void frmCtl::setCheckValue(Control control, qint16 value) {
+    setStoredCheck(*button(control), value);
+}
+
+bool frmCtl::tapeFrameEnabled() const {
+    return grpQ_Tape->isEnabled();
 }

@@ -8,6 +8,7 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QAbstractButton;
 class QAction;
 class QLabel;
 class QMenu;
@@ -33,7 +34,8 @@ protected:
 
 // The control panel 集中操作盤 (frmCtl): the operator's console beside the fare display.
 // Route entry goes to RouteEntry and stepping to StopDisplay; the window keeps only what is its own
-// (HiddenEntryFrame, layout).
+// (HiddenEntryFrame, layout). Its controls are its own too: the rest of the program presses and
+// reads them through the operations below, by the names of Control and ScrollBar.
 class frmCtl final : public QWidget {
     Q_OBJECT
 public:
@@ -65,10 +67,120 @@ public:
     // The entry as リセット reads it: index 1 = keypad readouts, 0 = the digit lists.
     RouteEntryText entryText(int index) const;
 
+    // The controls the program presses itself (keys, hands-free runs): each press is the control's
+    // click(), so sounds, locks and a disabled control behave as a click with the mouse.
+    enum class Control {
+        // CommandButton1(0..9), in the order of their indexes
+        Key0,
+        Key1,
+        Key2,
+        Key3,
+        Key4,
+        Key5,
+        Key6,
+        Key7,
+        Key8,
+        Key9,
+        KeyRoute,     // CommandButton1(10) 系統
+        KeySection,   // CommandButton1(11) 区間
+        ResetLists,   // Command1(0), the digit-list frame's リセット
+        ResetKeys,    // Command1(1), the keypad frame's リセット
+        DataBack,     // Command2(0)
+        DataNext,     // Command2(1)
+        DisplayClear, // Check1 表示消去
+        TapeBack,     // cmdTapeBack
+        TapeNext,     // cmdTapeNext
+        TapeStop,     // cmdTapeStop
+        TapeSet,      // cmdTapeSet
+        BacklightOff, // Option4(0)
+        BacklightOn1, // Option4(1)
+        BacklightOn2, // Option4(2)
+        LateNight,    // Check2 深夜料金
+        Options,      // Command4
+        Version,      // Command8
+        Preview,      // Check4
+    };
+    // CommandButton1(index), Command1(frame), Command2(index), Option4(state).
+    static Control keypadKey(int index);
+    static Control reset(int frame);
+    static Control dataStep(int index);
+    static Control backlight(int state);
+
+    void press(Control control);
+    bool isControlEnabled(Control control) const;
+    bool isControlChecked(Control control) const;
+    // A line added to the control's tool tip, below what it already says.
+    void addToolTipLine(Control control, const QString& line);
+
+    // The scroll bars HScroll1(0) speed and HScroll1(1) start wait.
+    enum class ScrollBar { Speed, StartWait };
+    int scrollValue(ScrollBar bar) const;
+    void setScrollValue(ScrollBar bar, int value);
+    bool scrollValueFits(ScrollBar bar, qint32 value) const;
+    // A check control (深夜料金, the preview's >>) as the settings file keeps it: 0, 1, or 2 for a
+    // greyed tick.
+    qint16 checkValue(Control control) const;
+    void setCheckValue(Control control, qint16 value);
+
+    // The tape frame usable (its buttons may still be disabled).
+    bool tapeFrameEnabled() const;
+    // The ticket company list, filled by the options dialog's ticket page.
+    QComboBox& ticketCompanies() { return *Combo1; }
+
     // Decides whether a close request ends the program (it asks and shuts down); refuses without one.
     void setCloseHandler(std::function<bool()> handler) { closeHandler_ = std::move(handler); }
 
-    // Controls, indexed as on the panel (public for the application object and tests).
+    // Check4: opens (checked) or closes the ticket preview half.
+    void Check4_Click();
+    // MnuHideCopy: the preview's image onto the emptied clipboard.
+    void MnuHideCopy_Click();
+    // Outer widths of the window with the preview half closed and open.
+    static constexpr int kClosedOuterWidth = 359;
+    static constexpr int kOpenOuterWidth = 600;
+
+signals:
+    // Option4: the backlight state 0 = OFF, 1 = ON1, 2 = ON2 is selected.
+    void backlightChosen(int state);
+    // Command4 (the options) and Command8 (the version box) pressed.
+    void optionsRequested();
+    void versionRequested();
+    // HScroll1 change: both values are sent whichever bar moved.
+    void scrollSettingsChanged(qint16 speed, qint32 startWait);
+    // Frame1_DblClick has sent a frame to the back.
+    void entryFrameChanged();
+    // A pressable control clicked, and a checkable one toggled; sent after the panel's own reaction.
+    void controlClicked(frmCtl::Control control);
+    void controlToggled(frmCtl::Control control, bool on);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    friend struct ControlPanelControls; // tests reach the controls by their names
+
+    QAbstractButton* button(Control control) const;
+    QScrollBar* scrollBar(ScrollBar bar) const;
+    void forwardPresses();
+    void buildDigitListFrame();
+    void buildKeypadFrame();
+    void buildStepControls();
+    void buildTapeFrame();
+    void buildBacklightFrame();
+    void buildScrollFrame();
+    void buildButtonsAndPreview();
+    void shapeKeys();
+    void nameControls();
+    void onScrollBarChanged(int index);
+    void onKeypadKey(int index);
+    void onReset(int index);
+    void showReadouts();
+
+    RouteEntry& routeEntry_;
+    StopDisplay& stops_;
+    std::function<bool()> closeHandler_;
+    int HiddenEntryFrame_ = 0;
+
+    // Controls, indexed as on the panel.
     std::array<EntryFrame*, 2> Frame1{};
     std::array<QPushButton*, 12> CommandButton1{};
     std::array<QPushButton*, 2> Command1{};
@@ -98,46 +210,4 @@ public:
     QComboBox* Combo1 = nullptr;
     QMenu* MnuHide = nullptr;
     QAction* MnuHideCopy = nullptr;
-
-    // Check4: opens (checked) or closes the ticket preview half.
-    void Check4_Click();
-    // MnuHideCopy: the preview's image onto the emptied clipboard.
-    void MnuHideCopy_Click();
-    // Outer widths of the window with the preview half closed and open.
-    static constexpr int kClosedOuterWidth = 359;
-    static constexpr int kOpenOuterWidth = 600;
-
-signals:
-    // Option4: the backlight state 0 = OFF, 1 = ON1, 2 = ON2 is selected.
-    void backlightChosen(int state);
-    // Command4 (the options) and Command8 (the version box) pressed.
-    void optionsRequested();
-    void versionRequested();
-    // HScroll1 change: both values are sent whichever bar moved.
-    void scrollSettingsChanged(qint16 speed, qint32 startWait);
-    // Frame1_DblClick has sent a frame to the back.
-    void entryFrameChanged();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    void buildDigitListFrame();
-    void buildKeypadFrame();
-    void buildStepControls();
-    void buildTapeFrame();
-    void buildBacklightFrame();
-    void buildScrollFrame();
-    void buildButtonsAndPreview();
-    void shapeKeys();
-    void nameControls();
-    void onScrollBarChanged(int index);
-    void onKeypadKey(int index);
-    void onReset(int index);
-    void showReadouts();
-
-    RouteEntry& routeEntry_;
-    StopDisplay& stops_;
-    std::function<bool()> closeHandler_;
-    int HiddenEntryFrame_ = 0;
 };

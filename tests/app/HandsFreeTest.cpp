@@ -1,4 +1,5 @@
 #include "app/HandsFree.h"
+#include "ControlPanelControls.h"
 #include "FakeCompanion.h"
 #include "FakePlatform.h"
 #include "FakeSpeechEngine.h"
@@ -84,14 +85,14 @@ TEST_F(HandsFreeTest, TheOperatorHoldsRestartsAndEndsTheRun) {
     frmCtl& ctl = app->controlPanel();
     EXPECT_EQ(rowsAt({0, 2}), (std::vector<int>{1, 2}));
     EXPECT_EQ(ctl.windowTitle(), QStringLiteral("集中操作盤 - 自動運行"));
-    ctl.Check1->click(); // 表示消去 holds the run
+    controls(ctl).Check1->click(); // 表示消去 holds the run
     EXPECT_EQ(rowsAt({10}), (std::vector<int>{2}));
-    ctl.Check1->click();
+    controls(ctl).Check1->click();
     EXPECT_EQ(rowsAt({11.9, 12}), (std::vector<int>{2, 3}));
     timers.advance(1000);
-    ctl.Command2[1]->click(); // a step by hand: the next comes a whole interval later
+    controls(ctl).Command2[1]->click(); // a step by hand: the next comes a whole interval later
     EXPECT_EQ(rowsAt({14.9, 15}), (std::vector<int>{4, 5}));
-    ctl.cmdTapeStop->click(); // ■ ends it
+    controls(ctl).cmdTapeStop->click(); // ■ ends it
     EXPECT_EQ(rowsAt({30}), (std::vector<int>{5}));
     EXPECT_FALSE(app->handsFree().autoRun().running());
 }
@@ -116,7 +117,7 @@ TEST_F(HandsFreeTest, ARouteThatCannotBeSetShowsItsMessageAndTheProgramStaysUp) 
     timers.advance(0);
     ASSERT_EQ(fake.messages.shown.size(), 1u);
     EXPECT_EQ(fake.messages.shown[0].text, QStringLiteral("指定した系統のデータがありません..."));
-    EXPECT_FALSE(app->controlPanel().Command2[1]->isEnabled());
+    EXPECT_FALSE(controls(app->controlPanel()).Command2[1]->isEnabled());
     timers.advance(60000);
     EXPECT_TRUE(app->handsFree().autoRun().running()); // waiting for a route
     EXPECT_TRUE(app->controlPanel().isVisible());
@@ -136,9 +137,9 @@ TEST_F(HandsFreeTest, ASceneDrivesTheControlsAndItsQuitEndsTheProgramSaving) {
     EXPECT_FALSE(app->handsFree().scenePlaying());
     EXPECT_TRUE(fake.messages.shown.empty());
     EXPECT_EQ(shownRow(), 2); // from 2: next, next (refused while cleared), back
-    EXPECT_TRUE(ctl.Check2->isChecked());
-    EXPECT_TRUE(ctl.Option4[1]->isChecked());
-    EXPECT_FALSE(ctl.Check1->isChecked());
+    EXPECT_TRUE(controls(ctl).Check2->isChecked());
+    EXPECT_TRUE(controls(ctl).Option4[1]->isChecked());
+    EXPECT_FALSE(controls(ctl).Check1->isChecked());
     EXPECT_TRUE(QFile::exists(QDir(fake.executable.dir).filePath(QStringLiteral("MZ70.in4"))));
 }
 

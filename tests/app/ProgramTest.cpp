@@ -1,8 +1,10 @@
+#include "ControlPanelControls.h"
 #include "FakeCompanion.h"
 #include "FakePlatform.h"
 #include "FakeSoundOutput.h"
 #include "FakeSpeechEngine.h"
 #include "Fixtures.h"
+#include "PanelWindowControls.h"
 #include "ProgramRun.h"
 #include "app/Application.h"
 #include "controls/ChimeiCtlB.h"
@@ -64,11 +66,11 @@ protected:
 
 TEST_F(ProgramTest, YesEndsTheEventLoopAfterTheShutDownStepsInTheirOrder) {
     auto app = startProgram();
-    app->panel().ChimeiCtl->SetChimei(QStringLiteral("駅前"));
+    controls(app->panel()).ChimeiCtl->SetChimei(QStringLiteral("駅前"));
     bool stepsBeforeRelease = false;
     speech.onRelease = [&] {
         // By the release the name is cleared and the channels are closed; the file comes last.
-        stepsBeforeRelease = app->panel().ChimeiCtl->accessibleName().isEmpty() &&
+        stepsBeforeRelease = controls(app->panel()).ChimeiCtl->accessibleName().isEmpty() &&
                              sound.log.contains(QStringLiteral("unload 3")) && !QFile::exists(settingsPath());
     };
 
@@ -147,9 +149,9 @@ TEST_F(ProgramTest, TheDefaultStartPutsTheControlPanelsOuterRectangleInTheScreen
     frmCtl& ctl = app->controlPanel();
     EXPECT_EQ(ctl.frameGeometry().bottomRight(), QPoint(1279, 1023));
     EXPECT_EQ(ctl.frameGeometry().width(), frmCtl::kClosedOuterWidth);
-    ctl.Check4->click();
+    controls(ctl).Check4->click();
     EXPECT_EQ(ctl.frameGeometry().width(), frmCtl::kOpenOuterWidth);
-    ctl.Check4->click();
+    controls(ctl).Check4->click();
     EXPECT_EQ(ctl.frameGeometry().width(), frmCtl::kClosedOuterWidth);
     EXPECT_EQ(app->panel().geometry().topLeft(), QPoint(0, 0));
 }
@@ -183,11 +185,11 @@ TEST_F(ProgramTest, UnusualStoredValuesAreSavedBackAsTheyWereRead) {
         EXPECT_TRUE(fake.messages.shown.empty());
         EXPECT_EQ(app.controlPanel().HiddenEntryFrame(), 5);
         // The keypad frame stays in front.
-        EXPECT_GT(app.controlPanel().children().indexOf(app.controlPanel().Frame1[1]),
-                  app.controlPanel().children().indexOf(app.controlPanel().Frame1[0]));
+        EXPECT_GT(app.controlPanel().children().indexOf(controls(app.controlPanel()).Frame1[1]),
+                  app.controlPanel().children().indexOf(controls(app.controlPanel()).Frame1[0]));
         EXPECT_FALSE(app.options().panelPage().Option3[0]->isChecked());
         EXPECT_FALSE(app.options().panelPage().Option3[1]->isChecked());
-        EXPECT_TRUE(app.controlPanel().Check2->isChecked()); // greyed counts as ticked
+        EXPECT_TRUE(controls(app.controlPanel()).Check2->isChecked()); // greyed counts as ticked
     });
     const QByteArray saved = settingsBytes();
     ASSERT_EQ(saved.size(), stored.size());
@@ -213,7 +215,7 @@ TEST_F(ProgramTest, AShortFileAppliesWhatItHoldsAndKeepsTheStartValuesForTheRest
         EXPECT_EQ(app.options().folderPage().Text2Box[0]->text(), QStringLiteral("fares"));
         EXPECT_EQ(app.options().panelPage().Combo2->currentIndex(), 3);
         EXPECT_EQ(app.options().soundPage().txtSelectSoundBox[0]->text(), QString());
-        EXPECT_EQ(app.controlPanel().Label1[0]->text(), QStringLiteral("1"));
+        EXPECT_EQ(controls(app.controlPanel()).Label1[0]->text(), QStringLiteral("1"));
     });
     EXPECT_EQ(settingsBytes().size(), IniFile::kEmptySize + 5 + 10); // "fares" and today's date
 }
@@ -224,14 +226,14 @@ TEST_F(ProgramTest, DuringTheLampTestEveryFareDigitIsNamedAfterWhatItShows) {
     auto app = startProgram();
     app->options().folderPage().Text2Box[0]->setText(fares.path());
     QStringList namesInThePause;
-    app->controlPanel().CommandButton1[10]->click(); // 系統 1 リセット
+    controls(app->controlPanel()).CommandButton1[10]->click(); // 系統 1 リセット
 
-    app->controlPanel().CommandButton1[1]->click();
+    controls(app->controlPanel()).CommandButton1[1]->click();
     fake.events.onPump = [&] {
         for (std::size_t i = 1; i <= 70; ++i)
-            namesInThePause << app->panel().Degit[i]->accessibleName();
+            namesInThePause << controls(app->panel()).Degit[i]->accessibleName();
     };
-    app->controlPanel().Command1[1]->click();
+    controls(app->controlPanel()).Command1[1]->click();
     ASSERT_EQ(namesInThePause.size(), 70);
     EXPECT_EQ(namesInThePause.filter(QStringLiteral("8888")).size(), 70);
     ASSERT_EQ(closeAndAnswer(*app, MessageAnswer::Yes), 0);

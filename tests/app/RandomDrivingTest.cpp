@@ -1,4 +1,6 @@
+#include "ControlPanelControls.h"
 #include "FakeApplication.h"
+#include "PanelWindowControls.h"
 #include "app/Application.h"
 #include "controls/QDegit.h"
 #include "settings/DigitPage.h"
@@ -74,7 +76,7 @@ protected:
         options.folderPage().Text2Box[0]->setText(QStringLiteral(SAMPLES_DIR));
         options.folderPage().Text2Box[1]->setText(QStringLiteral(SAMPLES_DIR));
         for (std::size_t i = 1; i <= kFareDigits; ++i)
-            expected[i] = app.panel().Degit[i]->Value();
+            expected[i] = controls(app.panel()).Degit[i]->Value();
     }
 
     int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
@@ -104,12 +106,12 @@ protected:
 
     void keys(const QString& digits) {
         for (const QChar c : digits)
-            press(ctl.CommandButton1[static_cast<std::size_t>(c.digitValue())]);
+            press(controls(ctl).CommandButton1[static_cast<std::size_t>(c.digitValue())]);
     }
     void resetByKeypad() {
-        press(ctl.CommandButton1[10]);
+        press(controls(ctl).CommandButton1[10]);
         keys(QString::number(someRoute()));
-        press(ctl.CommandButton1[11]);
+        press(controls(ctl).CommandButton1[11]);
         keys(QString::number(someSection()).right(3));
         reset(1);
     }
@@ -117,12 +119,12 @@ protected:
         const QString route = QString::number(someRoute()).rightJustified(5, QLatin1Char('0')).right(5);
         const QString section = QString::number(someSection()).rightJustified(3, QLatin1Char('0')).right(3);
         for (int i = 0; i < 5; ++i)
-            ctl.List2[static_cast<std::size_t>(i)]->setCurrentRow(route[i].digitValue());
+            controls(ctl).List2[static_cast<std::size_t>(i)]->setCurrentRow(route[i].digitValue());
         for (int i = 0; i < 3; ++i)
-            ctl.List3[static_cast<std::size_t>(i)]->setCurrentRow(section[i].digitValue());
+            controls(ctl).List3[static_cast<std::size_t>(i)]->setCurrentRow(section[i].digitValue());
         reset(0);
     }
-    void reset(int index) { press(ctl.Command1[static_cast<std::size_t>(index)]); }
+    void reset(int index) { press(controls(ctl).Command1[static_cast<std::size_t>(index)]); }
 
     // A key of the keyboard layer, typed into either window.
     void type() {
@@ -181,7 +183,7 @@ protected:
     void painted() {
         const int row = app.route().CurrentStop + 1;
         const FareRow& stop = app.dataIo().fareTable().row(row);
-        const bool lateNight = ctl.Check2->isChecked();
+        const bool lateNight = controls(ctl).Check2->isChecked();
         for (int i = std::max(app.route().SectionNo, 1); i <= kFareDigits; ++i) {
             const qint16 fare = stop.Fare[static_cast<std::size_t>(i - 1)];
             expected[static_cast<std::size_t>(i)] =
@@ -209,7 +211,7 @@ protected:
     // acts, whichever way it reaches the control.
     void observe(const std::function<void()>& act) {
         const int stop = app.route().CurrentStop;
-        const bool cleared = ctl.Check1->isChecked();
+        const bool cleared = controls(ctl).Check1->isChecked();
         const std::size_t pauses = fake.events.pauses.size();
         act();
         const auto& after = fake.events.pauses;
@@ -219,8 +221,8 @@ protected:
             ++routesSet;
             expected.fill(QVariant(0));
             painted();
-        } else if (ctl.Check1->isChecked() != cleared) {
-            if (ctl.Check1->isChecked())
+        } else if (controls(ctl).Check1->isChecked() != cleared) {
+            if (controls(ctl).Check1->isChecked())
                 expected.fill(QVariant(QString()));
             else
                 painted();
@@ -232,35 +234,37 @@ protected:
     std::vector<Action> actions() {
         return {
             {"a key in either window", 10, [this] { type(); }},
-            {"keypad key", 6, [this] { press(ctl.CommandButton1[static_cast<std::size_t>(pick(0, 11))]); }},
+            {"keypad key", 6,
+             [this] { press(controls(ctl).CommandButton1[static_cast<std::size_t>(pick(0, 11))]); }},
             {"route entry on the keypad and リセット", 6, [this] { resetByKeypad(); }},
             {"route entry on the lists and リセット", 2, [this] { resetByLists(); }},
             {"リセット alone", 1, [this] { reset(pick(0, 1)); }},
-            {"データ送り", 20, [this] { press(ctl.Command2[1]); }},
-            {"データ戻し", 12, [this] { press(ctl.Command2[0]); }},
-            {"表示消去", 4, [this] { press(ctl.Check1); }},
-            {"深夜料金", 4, [this] { press(ctl.Check2); }},
-            {"backlight", 3, [this] { press(ctl.Option4[static_cast<std::size_t>(pick(0, 2))]); }},
-            {"tape 送り", 5, [this] { press(ctl.cmdTapeNext); }},
-            {"tape 戻し", 3, [this] { press(ctl.cmdTapeBack); }},
-            {"tape ■", 1, [this] { press(ctl.cmdTapeStop); }},
-            {"tape 調整", 1, [this] { press(ctl.cmdTapeSet); }},
-            {"設定... with options changed and OK", 2, [this] { press(ctl.Command4); }},
-            {"ticket preview >>", 1, [this] { press(ctl.Check4); }},
+            {"データ送り", 20, [this] { press(controls(ctl).Command2[1]); }},
+            {"データ戻し", 12, [this] { press(controls(ctl).Command2[0]); }},
+            {"表示消去", 4, [this] { press(controls(ctl).Check1); }},
+            {"深夜料金", 4, [this] { press(controls(ctl).Check2); }},
+            {"backlight", 3, [this] { press(controls(ctl).Option4[static_cast<std::size_t>(pick(0, 2))]); }},
+            {"tape 送り", 5, [this] { press(controls(ctl).cmdTapeNext); }},
+            {"tape 戻し", 3, [this] { press(controls(ctl).cmdTapeBack); }},
+            {"tape ■", 1, [this] { press(controls(ctl).cmdTapeStop); }},
+            {"tape 調整", 1, [this] { press(controls(ctl).cmdTapeSet); }},
+            {"設定... with options changed and OK", 2, [this] { press(controls(ctl).Command4); }},
+            {"ticket preview >>", 1, [this] { press(controls(ctl).Check4); }},
             {"swap the entry frames", 1,
              [this] {
                  const auto i = static_cast<std::size_t>(ctl.HiddenEntryFrame() == 0 ? 1 : 0);
-                 QTest::mouseDClick(ctl.Frame1[i], Qt::LeftButton, {}, QPoint(5, 10));
+                 QTest::mouseDClick(controls(ctl).Frame1[i], Qt::LeftButton, {}, QPoint(5, 10));
              }},
             {"scroll bar page", 2,
              [this] {
-                 ctl.HScroll1[static_cast<std::size_t>(pick(0, 1))]->triggerAction(
+                 controls(ctl).HScroll1[static_cast<std::size_t>(pick(0, 1))]->triggerAction(
                      chance(50) ? QAbstractSlider::SliderPageStepAdd : QAbstractSlider::SliderPageStepSub);
              }},
             {"double-click a fare digit", 1,
              [this] {
-                 QTest::mouseDClick(app.panel().Degit[static_cast<std::size_t>(pick(1, kFareDigits))],
-                                    Qt::LeftButton);
+                 QTest::mouseDClick(
+                     controls(app.panel()).Degit[static_cast<std::size_t>(pick(1, kFareDigits))],
+                     Qt::LeftButton);
              }},
         };
     }
@@ -272,19 +276,22 @@ protected:
         const int row = app.route().CurrentStop + 1;
         if (routeSet && (row < 1 || row > stops))
             out << "row " << row << " outside 1.." << stops;
-        const bool cleared = ctl.Check1->isChecked();
+        const bool cleared = controls(ctl).Check1->isChecked();
         const bool stepsEnabled = routeSet && !cleared;
-        if (ctl.Command2[0]->isEnabled() != stepsEnabled || ctl.Command2[1]->isEnabled() != stepsEnabled)
-            out << "step buttons enabled " << ctl.Command2[1]->isEnabled() << ", expected " << stepsEnabled;
-        if (ctl.Check1->isEnabled() != routeSet)
-            out << "表示消去 enabled " << ctl.Check1->isEnabled() << ", expected " << routeSet;
-        if (ctl.Frame1[0]->isEnabled() == cleared || ctl.Frame1[1]->isEnabled() == cleared)
+        if (controls(ctl).Command2[0]->isEnabled() != stepsEnabled ||
+            controls(ctl).Command2[1]->isEnabled() != stepsEnabled)
+            out << "step buttons enabled " << controls(ctl).Command2[1]->isEnabled() << ", expected "
+                << stepsEnabled;
+        if (controls(ctl).Check1->isEnabled() != routeSet)
+            out << "表示消去 enabled " << controls(ctl).Check1->isEnabled() << ", expected " << routeSet;
+        if (controls(ctl).Frame1[0]->isEnabled() == cleared ||
+            controls(ctl).Frame1[1]->isEnabled() == cleared)
             out << "entry frames enabled while 表示消去 is " << cleared;
         if (QApplication::activeModalWidget() || options.isVisible() || !ctl.isEnabled() ||
             !app.panel().isEnabled())
             out << "a modal window is left open";
         for (std::size_t i = 1; i <= kFareDigits; ++i) {
-            const QVariant shown = app.panel().Degit[i]->Value();
+            const QVariant shown = controls(app.panel()).Degit[i]->Value();
             if (expected[i] && shown != *expected[i])
                 out << "cell " << i << " shows " << shown.toString().toStdString() << ", expected "
                     << expected[i]->toString().toStdString() << " (row " << row << ") ";

@@ -1,3 +1,4 @@
+#include "ControlPanelControls.h"
 #include "FakeCompanion.h"
 #include "FakePlatform.h"
 #include "FakeSoundOutput.h"
@@ -43,7 +44,7 @@ TEST_F(SpeechStartTest, TheEngineStartsOnceBothWindowsAreDrawn) {
     while (creates() == 0 && waited.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_EQ(creates(), 1);
-    EXPECT_EQ(app.controlPanel().grpQ_Tape->title(), QStringLiteral("音合使用可"));
+    EXPECT_EQ(controls(app.controlPanel()).grpQ_Tape->title(), QStringLiteral("音合使用可"));
     QCoreApplication::processEvents();
     EXPECT_EQ(creates(), 1);
 }
@@ -80,11 +81,11 @@ TEST_F(SpeechStartTest, APressBeforeThenStartsItFirstAndTheRouteGetsItsAnnouncem
     ASSERT_EQ(creates(), 0);
     frmCtl& ctl = app.controlPanel();
     for (int key : {10, 1, 2})
-        QTest::mouseClick(ctl.CommandButton1[static_cast<std::size_t>(key)], Qt::LeftButton);
-    QTest::mouseClick(ctl.Command1[1], Qt::LeftButton);
+        QTest::mouseClick(controls(ctl).CommandButton1[static_cast<std::size_t>(key)], Qt::LeftButton);
+    QTest::mouseClick(controls(ctl).Command1[1], Qt::LeftButton);
     EXPECT_EQ(creates(), 1);
     EXPECT_TRUE(app.tape().SpeechAvailable());
-    EXPECT_TRUE(ctl.cmdTapeNext->isEnabled());
+    EXPECT_TRUE(controls(ctl).cmdTapeNext->isEnabled());
     QCoreApplication::processEvents(); // the windows' first picture starts nothing more
     EXPECT_EQ(creates(), 1);
 }

@@ -1,8 +1,10 @@
 #include "settings/IniFile.h"
+#include "ControlPanelControls.h"
 #include "FakeCompanion.h"
 #include "FakePlatform.h"
 #include "FakeSpeechEngine.h"
 #include "Fixtures.h"
+#include "PanelWindowControls.h"
 #include "app/Application.h"
 #include "controls/ChimeiCtlB.h"
 #include "controls/QDegit.h"
@@ -394,7 +396,7 @@ IniRecords gather(Application& app) {
     r.Form = GetFormInfo(app.panel());
     r.CustomColors = app.options().CustomColors;
     for (std::size_t i = 1; i <= kDegitCount; ++i) {
-        const Q_Degit& d = *app.panel().Degit[i];
+        const Q_Degit& d = *controls(app.panel()).Degit[i];
         r.DegitSettings[i] = {d.Shift(), d.ZeroMode(), d.FillZero()};
     }
     return r;
@@ -494,16 +496,16 @@ TEST_F(SettingsFileTest, SavingAndLoadingRestoresTheWindows) {
     o.CustomColors[3] = 0x445566;
     frmCtl& ctl = first->controlPanel();
     ctl.move(500, 600);
-    ctl.HScroll1[0]->setValue(120);
-    ctl.HScroll1[1]->setValue(1500);
-    ctl.Check2->setChecked(true);
-    ctl.Check4->setChecked(true);
+    controls(ctl).HScroll1[0]->setValue(120);
+    controls(ctl).HScroll1[1]->setValue(1500);
+    controls(ctl).Check2->setChecked(true);
+    controls(ctl).Check4->setChecked(true);
     ctl.Frame1_DblClick(1);
     first->panel().move(30, 40);
     for (std::size_t i = 1; i <= kDegitCount; ++i) {
-        first->panel().Degit[i]->setZeroMode(static_cast<qint16>(i % 3));
-        first->panel().Degit[i]->setShift(static_cast<qint16>(i % 2));
-        first->panel().Degit[i]->setFillZero(static_cast<qint16>(i % 4));
+        controls(first->panel()).Degit[i]->setZeroMode(static_cast<qint16>(i % 3));
+        controls(first->panel()).Degit[i]->setShift(static_cast<qint16>(i % 2));
+        controls(first->panel()).Degit[i]->setFillZero(static_cast<qint16>(i % 4));
     }
     const IniRecords before = gather(*first);
     closeWith(*first, MessageAnswer::Yes);
@@ -514,21 +516,21 @@ TEST_F(SettingsFileTest, SavingAndLoadingRestoresTheWindows) {
     EXPECT_EQ(gather(*second), before);
     EXPECT_EQ(second->panel().pos(), QPoint(30, 40));
     EXPECT_EQ(second->controlPanel().pos(), QPoint(500, 600));
-    const frmCtl& restored = second->controlPanel();
-    EXPECT_EQ(restored.Label1[0]->text(), QStringLiteral("120"));
-    EXPECT_EQ(restored.Label1[1]->text(), QStringLiteral("1500"));
+    frmCtl& restored = second->controlPanel();
+    EXPECT_EQ(controls(restored).Label1[0]->text(), QStringLiteral("120"));
+    EXPECT_EQ(controls(restored).Label1[1]->text(), QStringLiteral("1500"));
     // The keypad frame went to the back, so the digit lists are in front.
     EXPECT_EQ(restored.HiddenEntryFrame(), 1);
-    EXPECT_GT(restored.children().indexOf(restored.Frame1[0]),
-              restored.children().indexOf(restored.Frame1[1]));
+    EXPECT_GT(restored.children().indexOf(controls(restored).Frame1[0]),
+              restored.children().indexOf(controls(restored).Frame1[1]));
     // The options reached the panel.
-    const Form1& panel = second->panel();
-    EXPECT_EQ(panel.Degit[1]->BackColor(), 0x203040u);
-    EXPECT_EQ(panel.Degit[70]->DegitForeColor(), 0x00FF00u);
-    EXPECT_EQ(panel.TimeDegit[0]->BackColor(), 0x203040u);
+    Form1& panel = second->panel();
+    EXPECT_EQ(controls(panel).Degit[1]->BackColor(), 0x203040u);
+    EXPECT_EQ(controls(panel).Degit[70]->DegitForeColor(), 0x00FF00u);
+    EXPECT_EQ(controls(panel).TimeDegit[0]->BackColor(), 0x203040u);
     EXPECT_EQ(second->options().digitPage().Q_Degit1->BackColor(), 0x203040u);
-    EXPECT_EQ(panel.ChimeiCtl->BackColor(), 0x000040u);
-    EXPECT_FALSE(panel.lblSeiriNum[1]->isVisibleTo(&second->panel()));
+    EXPECT_EQ(controls(panel).ChimeiCtl->BackColor(), 0x000040u);
+    EXPECT_FALSE(controls(panel).lblSeiriNum[1]->isVisibleTo(&second->panel()));
 }
 
 TEST_F(SettingsFileTest, AFlagOf0ClearsOnlyItsButtonAndTwoSetFlagsLeaveTheLaterSelected) {
@@ -573,14 +575,14 @@ TEST_F(SettingsFileTest, AGreyedCheckIsKeptUntilTheUserChangesTheBox) {
     auto app = startApp();
     EXPECT_TRUE(fake.messages.shown.empty());
     EXPECT_TRUE(app->options().digitPage().Combo4List[0]->isEnabled()); // greyed counts as ticked
-    EXPECT_EQ(app->controlPanel().Check4->text(), QStringLiteral("<<"));
+    EXPECT_EQ(controls(app->controlPanel()).Check4->text(), QStringLiteral("<<"));
     IniRecords read;
     GetOptionInfo(app->options(), read);
     EXPECT_EQ(read.Degit.ShowStopOrder, 2);
     EXPECT_EQ(GetCtrlDataInfo(app->controlPanel()).PreviewOpen, 2);
 
     app->options().digitPage().Check3Box[0]->click();
-    app->controlPanel().Check4->click();
+    controls(app->controlPanel()).Check4->click();
     GetOptionInfo(app->options(), read);
     EXPECT_EQ(read.Degit.ShowStopOrder, 1);
     EXPECT_EQ(GetCtrlDataInfo(app->controlPanel()).PreviewOpen, 0);
@@ -595,7 +597,7 @@ TEST_F(SettingsFileTest, AColourWithAHighByteIsKeptAsRead) {
     writeFile(path(), written(records));
     auto app = startApp();
     EXPECT_EQ(app->options().digitPage().Command8[0]->backColour(), 0x7F203040u);
-    EXPECT_EQ(app->panel().Degit[1]->grab().toImage().pixelColor(0, 0), QColor(0x40, 0x30, 0x20));
+    EXPECT_EQ(controls(app->panel()).Degit[1]->grab().toImage().pixelColor(0, 0), QColor(0x40, 0x30, 0x20));
 }
 
 // Every field of the options dialog's records at a value other than its start-up value.
@@ -631,6 +633,43 @@ TEST_F(SettingsFileTest, EveryOptionFieldGoesToItsControlAndComesBackFromIt) {
     EXPECT_EQ(back.Chimei, changed.Chimei);
     EXPECT_EQ(back.Sound, changed.Sound);
     EXPECT_EQ(back.Seiriken, changed.Seiriken);
+    closeWith(*app, MessageAnswer::Yes);
+    EXPECT_EQ(fileBytes().toHex(), written(changed).toHex());
+}
+
+// Guards the control panel's table the same way: every field of its record at a value other than
+// its start-up value reaches fresh windows and comes back from them.
+TEST_F(SettingsFileTest, EveryControlPanelFieldGoesToItsControlAndComesBackFromIt) {
+    const IniRecords start = cleanStart();
+    IniRecords changed = start;
+    CtrlDataInfo& c = changed.CtrlData;
+    c.EntryPanel = 1;
+    c.ScrollSpeed = 1500;
+    c.ScrollStartWait = 2500;
+    c.LateNightFare = 2; // greyed
+    c.PreviewOpen = 1;
+    c.CtrlLeft = 500 * 15;
+    c.CtrlTop = 600 * 15;
+    const CtrlDataInfo& s = start.CtrlData;
+    ASSERT_NE(c.EntryPanel, s.EntryPanel);
+    ASSERT_NE(c.ScrollSpeed, s.ScrollSpeed);
+    ASSERT_NE(c.ScrollStartWait, s.ScrollStartWait);
+    ASSERT_NE(c.LateNightFare, s.LateNightFare);
+    ASSERT_NE(c.PreviewOpen, s.PreviewOpen);
+    ASSERT_NE(c.CtrlLeft, s.CtrlLeft);
+    ASSERT_NE(c.CtrlTop, s.CtrlTop);
+    writeFile(path(), written(changed));
+
+    auto app = startApp();
+    EXPECT_TRUE(fake.messages.shown.empty());
+    const CtrlDataInfo back = GetCtrlDataInfo(app->controlPanel());
+    EXPECT_EQ(back.EntryPanel, c.EntryPanel);
+    EXPECT_EQ(back.ScrollSpeed, c.ScrollSpeed);
+    EXPECT_EQ(back.ScrollStartWait, c.ScrollStartWait);
+    EXPECT_EQ(back.LateNightFare, c.LateNightFare);
+    EXPECT_EQ(back.PreviewOpen, c.PreviewOpen);
+    EXPECT_EQ(back.CtrlLeft, c.CtrlLeft);
+    EXPECT_EQ(back.CtrlTop, c.CtrlTop);
     closeWith(*app, MessageAnswer::Yes);
     EXPECT_EQ(fileBytes().toHex(), written(changed).toHex());
 }
@@ -672,7 +711,7 @@ TEST_P(SettingsFileRefused, TheMessageIsShownAndNothingChanges) {
     EXPECT_EQ(shown.icon, MessageIcon::None);
     EXPECT_EQ(shown.buttons, MessageButtons::Ok);
     EXPECT_EQ(gather(*app), clean);
-    EXPECT_EQ(app->panel().Degit[1]->BackColor(), 0x808080u);
+    EXPECT_EQ(controls(app->panel()).Degit[1]->BackColor(), 0x808080u);
 }
 
 void putI16(QByteArray& bytes, int at, qint16 value) {

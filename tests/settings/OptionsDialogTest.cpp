@@ -2,6 +2,7 @@
 #include "FakeCompanion.h"
 #include "FakePlatform.h"
 #include "FakeSpeechEngine.h"
+#include "PanelWindowControls.h"
 #include "app/Application.h"
 #include "controls/ChimeiCtlB.h"
 #include "controls/QDegit.h"
@@ -480,18 +481,18 @@ TEST_F(OptionsInTheProgramTest, ThePanelChangesOnlyOnOk) {
     options.digitPage().Command8[2]->click();
     companion.colourAnswer = 0x00FF00;
     options.stopNamePage().Command9[1]->click();
-    EXPECT_EQ(panel.Degit[1]->DegitForeColor(), 0x72D2F8u);
-    EXPECT_EQ(panel.Degit[70]->DegitForeColor(), 0x72D2F8u);
-    EXPECT_EQ(panel.ChimeiCtl->ForeColor(), 0x00FFFFu);
+    EXPECT_EQ(controls(panel).Degit[1]->DegitForeColor(), 0x72D2F8u);
+    EXPECT_EQ(controls(panel).Degit[70]->DegitForeColor(), 0x72D2F8u);
+    EXPECT_EQ(controls(panel).ChimeiCtl->ForeColor(), 0x00FFFFu);
     EXPECT_EQ(options.digitPage().Q_Degit1->DegitForeColor(), 0x0000FFu);
 
     options.show();
     options.Command4->click();
     EXPECT_FALSE(options.isVisible());
-    EXPECT_EQ(panel.Degit[1]->DegitForeColor(), 0x0000FFu);
-    EXPECT_EQ(panel.Degit[70]->DegitForeColor(), 0x0000FFu);
-    EXPECT_EQ(panel.TimeDegit[0]->DegitForeColor(), 0x0000FFu);
-    EXPECT_EQ(panel.ChimeiCtl->ForeColor(), 0x00FF00u);
+    EXPECT_EQ(controls(panel).Degit[1]->DegitForeColor(), 0x0000FFu);
+    EXPECT_EQ(controls(panel).Degit[70]->DegitForeColor(), 0x0000FFu);
+    EXPECT_EQ(controls(panel).TimeDegit[0]->DegitForeColor(), 0x0000FFu);
+    EXPECT_EQ(controls(panel).ChimeiCtl->ForeColor(), 0x00FF00u);
 }
 
 TEST_F(OptionsInTheProgramTest, TheStartUpDefaultsEnableTheLabelColours) {

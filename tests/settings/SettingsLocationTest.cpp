@@ -1,4 +1,5 @@
 #include "platform/SettingsLocation.h"
+#include "ControlPanelControls.h"
 #include "FakeApplication.h"
 #include "windows/frmCtl.h"
 
@@ -64,7 +65,7 @@ TEST_F(SettingsLocationTest, AnInstalledProgramEndsWithItsFileInTheConfiguration
     {
         Application app(platform, companion, sound, speech);
         app.start();
-        app.controlPanel().Check2->setChecked(true);
+        controls(app.controlPanel()).Check2->setChecked(true);
         fake.messages.answers.push_back(MessageAnswer::Yes);
         ASSERT_TRUE(app.confirmQuit());
     }
@@ -74,7 +75,7 @@ TEST_F(SettingsLocationTest, AnInstalledProgramEndsWithItsFileInTheConfiguration
     // The next start reads it back from there.
     Application again(platform, companion, sound, speech);
     again.start();
-    EXPECT_TRUE(again.controlPanel().Check2->isChecked());
+    EXPECT_TRUE(controls(again.controlPanel()).Check2->isChecked());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "ControlPanelControls.h"
 #include "FakeCompanion.h"
 #include "FakePlatform.h"
 #include "FakeSoundOutput.h"
@@ -39,7 +40,7 @@ TEST_F(ApplicationSoundTest, AKeypadKeyPlaysTheKeySoundOnTheFirstChannel) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
     app.options().soundPage().txtSelectSoundBox[1]->setText(key);
-    QTest::mouseClick(app.controlPanel().CommandButton1[1], Qt::LeftButton);
+    QTest::mouseClick(controls(app.controlPanel()).CommandButton1[1], Qt::LeftButton);
     EXPECT_TRUE(output.log.contains("load 0 " + key + " wave"));
     EXPECT_TRUE(output.isPlaying(0));
 }
@@ -62,25 +63,26 @@ TEST_F(ApplicationSoundTest, TheEndReleasesTheSpeechAndStillWritesTheSettingsFil
 
 TEST_F(ApplicationSoundTest, WithSpeechTheTapeButtonsWorkAfterALoad) {
     frmCtl& ctl = app.controlPanel();
-    EXPECT_TRUE(ctl.grpQ_Tape->isEnabled());
-    EXPECT_EQ(ctl.grpQ_Tape->title(), QStringLiteral("音合使用可"));
-    EXPECT_FALSE(ctl.cmdTapeNext->isEnabled());
+    EXPECT_TRUE(controls(ctl).grpQ_Tape->isEnabled());
+    EXPECT_EQ(controls(ctl).grpQ_Tape->title(), QStringLiteral("音合使用可"));
+    EXPECT_FALSE(controls(ctl).cmdTapeNext->isEnabled());
     QFile f(dir.filePath(QStringLiteral("5tp.csv")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("a,0,0\r\n");
     f.close();
     app.tape().LoadTape(dir.path() + QDir::separator(), QStringLiteral("5"));
-    for (QPushButton* b : {ctl.cmdTapeNext, ctl.cmdTapeBack, ctl.cmdTapeStop, ctl.cmdTapeSet})
+    for (QPushButton* b : {controls(ctl).cmdTapeNext, controls(ctl).cmdTapeBack, controls(ctl).cmdTapeStop,
+                           controls(ctl).cmdTapeSet})
         EXPECT_TRUE(b->isEnabled());
     speech.log.clear();
-    QTest::mouseClick(ctl.cmdTapeNext, Qt::LeftButton);
-    QTest::mouseClick(ctl.cmdTapeStop, Qt::LeftButton);
-    QTest::mouseClick(ctl.cmdTapeSet, Qt::LeftButton);
+    QTest::mouseClick(controls(ctl).cmdTapeNext, Qt::LeftButton);
+    QTest::mouseClick(controls(ctl).cmdTapeStop, Qt::LeftButton);
+    QTest::mouseClick(controls(ctl).cmdTapeSet, Qt::LeftButton);
     EXPECT_EQ(speech.log, (QStringList{"stop", "speak(a)", "stop", "adjust(音声の調節)"}));
 
     // A failed load disables the frame again.
     app.tape().LoadTape(dir.path() + QDir::separator(), QStringLiteral("6"));
-    EXPECT_FALSE(ctl.grpQ_Tape->isEnabled());
+    EXPECT_FALSE(controls(ctl).grpQ_Tape->isEnabled());
 }
 
 TEST(ApplicationSpeechTest, WithoutSpeechTheTapeFrameSaysSoAndStaysDisabled) {
@@ -90,8 +92,8 @@ TEST(ApplicationSpeechTest, WithoutSpeechTheTapeFrameSaysSoAndStaysDisabled) {
     FakeSpeechEngine speech{false};
     Application app{fake.platform, companion, output, speech};
     EXPECT_FALSE(app.tape().SpeechAvailable());
-    EXPECT_FALSE(app.controlPanel().grpQ_Tape->isEnabled());
-    EXPECT_EQ(app.controlPanel().grpQ_Tape->title(), QStringLiteral("音合使用不可"));
+    EXPECT_FALSE(controls(app.controlPanel()).grpQ_Tape->isEnabled());
+    EXPECT_EQ(controls(app.controlPanel()).grpQ_Tape->title(), QStringLiteral("音合使用不可"));
 }
 
 // The tape's buttons on the real engine, whose synthesis the test finishes by hand: what reaches the
@@ -114,7 +116,7 @@ protected:
         f.write("a,0,0\r\nbb,0,0\r\nccc,0,0\r\n");
         f.close();
         app.tape().LoadTape(dir.path() + QDir::separator(), QStringLiteral("5"));
-        ASSERT_TRUE(app.controlPanel().cmdTapeNext->isEnabled());
+        ASSERT_TRUE(controls(app.controlPanel()).cmdTapeNext->isEnabled());
         output.log.clear();
     }
     void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
@@ -130,36 +132,36 @@ protected:
 TEST_F(ApplicationTapeSpeechTest, ThePreparedAnnouncementIsSpokenOnThePress) {
     EXPECT_EQ(runner->jobs.size(), 1u); // the first row, during the load
     runner->finishAll();
-    click(app.controlPanel().cmdTapeNext);
+    click(controls(app.controlPanel()).cmdTapeNext);
     EXPECT_EQ(played(), QStringList{"1"});
     EXPECT_EQ(output.log.back(), QStringLiteral("play 4"));
 }
 
 TEST_F(ApplicationTapeSpeechTest, TwoQuickPressesSpeakTheSecondTextOnly) {
-    click(app.controlPanel().cmdTapeNext);
-    click(app.controlPanel().cmdTapeNext);
+    click(controls(app.controlPanel()).cmdTapeNext);
+    click(controls(app.controlPanel()).cmdTapeNext);
     runner->finishAll();
     EXPECT_EQ(played(), QStringList{"2"});
     EXPECT_EQ(app.tape().TapePos(), 2);
 }
 
 TEST_F(ApplicationTapeSpeechTest, StopDuringSynthesisSpeaksNothing) {
-    click(app.controlPanel().cmdTapeNext);
-    click(app.controlPanel().cmdTapeStop);
+    click(controls(app.controlPanel()).cmdTapeNext);
+    click(controls(app.controlPanel()).cmdTapeStop);
     runner->finishAll();
     EXPECT_TRUE(played().isEmpty());
 }
 
 TEST_F(ApplicationTapeSpeechTest, AFailingSynthesisLeavesTheTapeWorking) {
     synthesiser.failing = {QStringLiteral("a")};
-    click(app.controlPanel().cmdTapeNext);
+    click(controls(app.controlPanel()).cmdTapeNext);
     runner->finishAll();
     EXPECT_TRUE(played().isEmpty());
-    click(app.controlPanel().cmdTapeNext);
+    click(controls(app.controlPanel()).cmdTapeNext);
     runner->finishAll();
     EXPECT_EQ(played(), QStringList{"2"});
-    EXPECT_TRUE(app.controlPanel().grpQ_Tape->isEnabled());
-    EXPECT_EQ(app.controlPanel().grpQ_Tape->toolTip(), QStringLiteral("音声: fake"));
+    EXPECT_TRUE(controls(app.controlPanel()).grpQ_Tape->isEnabled());
+    EXPECT_EQ(controls(app.controlPanel()).grpQ_Tape->toolTip(), QStringLiteral("音声: fake"));
 }
 
 // Sample route 1 as a user drives it: 系統 1, リセット; the first announcement is synthesised during
@@ -177,17 +179,17 @@ TEST(ApplicationTapeRouteTest, AfterResetTheFirstAnnouncementIsReadyForTheFirstP
     frmCtl& ctl = app.controlPanel();
     app.options().folderPage().Text2Box[0]->setText(QStringLiteral(SAMPLES_DIR));
     app.options().folderPage().Text2Box[1]->setText(QStringLiteral(SAMPLES_DIR));
-    ctl.CommandButton1[10]->click(); // 系統
-    ctl.CommandButton1[1]->click();
-    ctl.Command1[1]->click(); // リセット
-    ASSERT_TRUE(ctl.cmdTapeNext->isEnabled());
+    controls(ctl).CommandButton1[10]->click(); // 系統
+    controls(ctl).CommandButton1[1]->click();
+    controls(ctl).Command1[1]->click(); // リセット
+    ASSERT_TRUE(controls(ctl).cmdTapeNext->isEnabled());
     const QString first = app.tape().Announcement(1);
     ASSERT_FALSE(first.isEmpty());
     ASSERT_EQ(runner->jobs.size(), 1u);
     runner->finishAll();
 
     output.log.clear();
-    ctl.cmdTapeNext->click();
+    controls(ctl).cmdTapeNext->click();
     ASSERT_EQ(output.log.filter(QStringLiteral("loadPcm 4 ")).size(), 1);
     EXPECT_EQ(output.log.filter(QStringLiteral("loadPcm 4 ")).front(),
               QStringLiteral("loadPcm 4 %1x1 at 1000").arg(first.size()));

@@ -1,3 +1,4 @@
+#include "ControlPanelControls.h"
 #include "FakeCompanion.h"
 #include "FakePlatform.h"
 #include "FakeSpeechEngine.h"
@@ -47,7 +48,7 @@ protected:
     Application app{fake.platform, companion, sound, speech};
     frmCtl& ctl = app.controlPanel();
     frmOption& options = app.options();
-    SeirikenPicture& picture = *ctl.picSeirikenPrev;
+    SeirikenPicture& picture = *controls(ctl).picSeirikenPrev;
     QString plugin = writePlugin(dir.filePath(QStringLiteral("small.4SP")), smallPlugin());
     QString notPlugin = writePlugin(dir.filePath(QStringLiteral("text.4SP")), "4SP=1\n[Ticket]\nWidth=0\n");
 
@@ -58,8 +59,8 @@ protected:
     // 系統 12 区間 1 リセット on the keypad.
     void resetRoute() {
         for (int key : {10, 1, 2, 11, 1})
-            QTest::mouseClick(ctl.CommandButton1[static_cast<std::size_t>(key)], Qt::LeftButton);
-        QTest::mouseClick(ctl.Command1[1], Qt::LeftButton);
+            QTest::mouseClick(controls(ctl).CommandButton1[static_cast<std::size_t>(key)], Qt::LeftButton);
+        QTest::mouseClick(controls(ctl).Command1[1], Qt::LeftButton);
     }
     void usePlugin(const QString& path) {
         options.ticketPage().chkUseSeiriPrevBox->setChecked(true);
@@ -90,9 +91,9 @@ TEST_F(TicketPreviewTest, SetPlginDescribesThePluginAndSizesThePreview) {
     EXPECT_EQ(options.ticketPage().txtPlginComment->toPlainText(), QStringLiteral("一行目\n二行目"));
     EXPECT_EQ(picture.size(), QSize(100, 40));
     EXPECT_EQ(picture.image().size(), QSize(100, 40));
-    ASSERT_EQ(ctl.Combo1->count(), 2);
-    EXPECT_EQ(ctl.Combo1->itemText(0), QStringLiteral("甲バス"));
-    EXPECT_EQ(ctl.Combo1->currentIndex(), -1); // no company until the user picks one
+    ASSERT_EQ(controls(ctl).Combo1->count(), 2);
+    EXPECT_EQ(controls(ctl).Combo1->itemText(0), QStringLiteral("甲バス"));
+    EXPECT_EQ(controls(ctl).Combo1->currentIndex(), -1); // no company until the user picks one
 }
 
 TEST_F(TicketPreviewTest, SetPlginChangesNothingForAnEmptyPathOrAFileThatIsNotAPlugin) {
@@ -101,7 +102,7 @@ TEST_F(TicketPreviewTest, SetPlginChangesNothingForAnEmptyPathOrAFileThatIsNotAP
         EXPECT_EQ(options.SetPlgin(path), 0);
         EXPECT_EQ(listLines().size(), 6);
         EXPECT_EQ(picture.size(), QSize(100, 40));
-        EXPECT_EQ(ctl.Combo1->count(), 2);
+        EXPECT_EQ(controls(ctl).Combo1->count(), 2);
         EXPECT_FALSE(options.ticketPage().txtPlginComment->toPlainText().isEmpty());
     }
 }
@@ -109,15 +110,15 @@ TEST_F(TicketPreviewTest, SetPlginChangesNothingForAnEmptyPathOrAFileThatIsNotAP
 TEST_F(TicketPreviewTest, AWithoutCompaniesLeavesTheCompanyListAlone) {
     const QString plain = writePlugin(dir.filePath(QStringLiteral("plain.4SP")),
                                       "4SP=1\n[Ticket]\nWidth=30\nHeight=20\nCanBarcode=1\nBarcodeCount=1\n");
-    ctl.Combo1->addItem(QStringLiteral("前から"));
+    controls(ctl).Combo1->addItem(QStringLiteral("前から"));
     EXPECT_EQ(options.SetPlgin(plain), 2);
-    EXPECT_EQ(ctl.Combo1->count(), 1);
+    EXPECT_EQ(controls(ctl).Combo1->count(), 1);
     EXPECT_EQ(listLines().size(), 10);
 }
 
 TEST_F(TicketPreviewTest, ChoosingAPluginEmptiesTheCompanyListAndTakesThePath) {
     options.ticketPage().chkUseSeiriPrevBox->setChecked(true); // the frames of the page are usable
-    ctl.Combo1->addItem(QStringLiteral("前から"));
+    controls(ctl).Combo1->addItem(QStringLiteral("前から"));
     dialogs.fileAnswer = plugin;
     options.ticketPage().Command1->click();
     ASSERT_EQ(dialogs.fileCalls.size(), 1u);
@@ -126,7 +127,7 @@ TEST_F(TicketPreviewTest, ChoosingAPluginEmptiesTheCompanyListAndTakesThePath) {
                                                QStringLiteral("*.4SP") + QChar(u'\0') + QChar(u'\0'));
     EXPECT_EQ(dialogs.fileCalls[0].title, QStringLiteral("プラグインの選択"));
     EXPECT_EQ(options.ticketPage().txtSeiriPlgDirBox->text(), plugin);
-    EXPECT_EQ(ctl.Combo1->count(), 2);
+    EXPECT_EQ(controls(ctl).Combo1->count(), 2);
     EXPECT_TRUE(fake.messages.shown.empty());
 }
 
@@ -134,12 +135,12 @@ TEST_F(TicketPreviewTest, ABadChoiceOrACancelIsReportedAndKeepsThePath) {
     options.ticketPage().chkUseSeiriPrevBox->setChecked(true); // the frames of the page are usable
     options.ticketPage().txtSeiriPlgDirBox->setText(QStringLiteral("before.4SP"));
     for (const QString& answer : {notPlugin, QString()}) {
-        ctl.Combo1->addItem(QStringLiteral("前から"));
+        controls(ctl).Combo1->addItem(QStringLiteral("前から"));
         fake.messages.shown.clear();
         dialogs.fileAnswer = answer;
         options.ticketPage().Command1->click();
         EXPECT_EQ(options.ticketPage().txtSeiriPlgDirBox->text(), QStringLiteral("before.4SP"));
-        EXPECT_EQ(ctl.Combo1->count(), 0);
+        EXPECT_EQ(controls(ctl).Combo1->count(), 0);
         ASSERT_EQ(fake.messages.shown.size(), 1u);
         EXPECT_EQ(fake.messages.shown[0].text,
                   QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"));
@@ -181,7 +182,7 @@ TEST_F(TicketPreviewTest, ClearingThePluginEmptiesThePageButKeepsThePreviewSize)
     EXPECT_EQ(options.ticketPage().List1->count(), 0);
     EXPECT_TRUE(options.ticketPage().txtPlginComment->toPlainText().isEmpty());
     EXPECT_EQ(picture.size(), QSize(100, 40));
-    EXPECT_EQ(ctl.Combo1->count(), 2);
+    EXPECT_EQ(controls(ctl).Combo1->count(), 2);
 }
 
 TEST_F(TicketPreviewTest, AChosenFixedDateIsShownAsYearMonthDay) {
@@ -220,14 +221,14 @@ TEST_F(TicketPreviewTest, TheUseBoxShowsAndHidesBothFrames) {
 TEST_F(TicketPreviewTest, Check4OpensAndClosesThePreviewHalf) {
     // Offscreen windows have no frame: the client is the outer width less the dialog border.
     EXPECT_EQ(ctl.width(), 353);
-    QTest::mouseClick(ctl.Check4, Qt::LeftButton);
+    QTest::mouseClick(controls(ctl).Check4, Qt::LeftButton);
     EXPECT_EQ(ctl.width(), frmCtl::kOpenOuterWidth - 6);
-    EXPECT_EQ(ctl.Check4->text(), QStringLiteral("<<"));
-    EXPECT_EQ(ctl.Check4->toolTip(), QStringLiteral("整理券プレビューを隠します"));
-    ctl.Check4->setChecked(false); // as the settings load sets it
+    EXPECT_EQ(controls(ctl).Check4->text(), QStringLiteral("<<"));
+    EXPECT_EQ(controls(ctl).Check4->toolTip(), QStringLiteral("整理券プレビューを隠します"));
+    controls(ctl).Check4->setChecked(false); // as the settings load sets it
     EXPECT_EQ(ctl.width(), frmCtl::kClosedOuterWidth - 6);
-    EXPECT_EQ(ctl.Check4->text(), QStringLiteral(">>"));
-    EXPECT_EQ(ctl.Check4->toolTip(), QStringLiteral("整理券プレビューを開きます"));
+    EXPECT_EQ(controls(ctl).Check4->text(), QStringLiteral(">>"));
+    EXPECT_EQ(controls(ctl).Check4->toolTip(), QStringLiteral("整理券プレビューを開きます"));
 }
 
 TEST_F(TicketPreviewTest, ThePreviewIsClearedAtEveryStopEvenWhenOff) {
@@ -236,7 +237,7 @@ TEST_F(TicketPreviewTest, ThePreviewIsClearedAtEveryStopEvenWhenOff) {
     resetRoute();
     EXPECT_TRUE(allWhite());
     picture.image().fill(Qt::black);
-    QTest::mouseClick(ctl.Command2[1], Qt::LeftButton);
+    QTest::mouseClick(controls(ctl).Command2[1], Qt::LeftButton);
     EXPECT_TRUE(allWhite());
 }
 
@@ -261,10 +262,10 @@ TEST_F(TicketPreviewTest, EveryStopShownDrawsItsTicket) {
     };
     EXPECT_FALSE(allWhite());
     EXPECT_EQ(picture.image(), expected(1));
-    QTest::mouseClick(ctl.Command2[1], Qt::LeftButton);
+    QTest::mouseClick(controls(ctl).Command2[1], Qt::LeftButton);
     EXPECT_EQ(picture.image(), expected(2));
     options.ticketPage().chkUseSeiriPrevBox->setChecked(false);
-    QTest::mouseClick(ctl.Command2[0], Qt::LeftButton);
+    QTest::mouseClick(controls(ctl).Command2[0], Qt::LeftButton);
     EXPECT_TRUE(allWhite());
 }
 
@@ -288,8 +289,8 @@ TEST_F(TicketPreviewTest, StartUpDescribesTheStoredPluginAndOpensTheStoredPrevie
         EXPECT_TRUE(platform.messages.shown.empty()) << platform.messages.lastText().toStdString();
         EXPECT_EQ(started.options().ticketPage().txtSeiriPlgDirBox->text(), c.path);
         EXPECT_EQ(started.options().ticketPage().List1->count(), c.lines);
-        EXPECT_EQ(started.controlPanel().picSeirikenPrev->size(), c.size);
-        EXPECT_EQ(started.controlPanel().Check4->text(), QStringLiteral("<<"));
+        EXPECT_EQ(controls(started.controlPanel()).picSeirikenPrev->size(), c.size);
+        EXPECT_EQ(controls(started.controlPanel()).Check4->text(), QStringLiteral("<<"));
         EXPECT_FALSE(started.options().ticketPage().Frame10->isHidden());
     }
 }
@@ -310,7 +311,7 @@ TEST_P(TicketDateTest, TheTicketCarriesTheDateOfItsMode) {
     options.ticketPage().Label10Label->setText(QStringLiteral("2009/03/05"));
     resetRoute();
     fake.clock.fixed = QDateTime(QDate(2009, 12, 20), QTime(8, 0, 0));
-    QTest::mouseClick(ctl.Command2[1], Qt::LeftButton);
+    QTest::mouseClick(controls(ctl).Command2[1], Qt::LeftButton);
 
     const auto parsed = SeirikenPlugin::parse(datePlugin);
     ASSERT_TRUE(parsed);
@@ -327,18 +328,18 @@ INSTANTIATE_TEST_SUITE_P(Modes, TicketDateTest,
                                            DateCase{2, "2009/03/05"}));
 
 TEST_F(TicketPreviewTest, ARightClickOffersTheCopyAndTheCopyPutsThePreviewOnTheClipboard) {
-    EXPECT_EQ(ctl.MnuHideCopy->text(), QStringLiteral("コピー(&C)"));
+    EXPECT_EQ(controls(ctl).MnuHideCopy->text(), QStringLiteral("コピー(&C)"));
     ctl.show();
     QTest::mouseClick(&picture, Qt::LeftButton);
-    EXPECT_FALSE(ctl.MnuHide->isVisible());
+    EXPECT_FALSE(controls(ctl).MnuHide->isVisible());
     QTest::mouseClick(&picture, Qt::RightButton);
-    EXPECT_TRUE(ctl.MnuHide->isVisible());
-    ctl.MnuHide->hide();
+    EXPECT_TRUE(controls(ctl).MnuHide->isVisible());
+    controls(ctl).MnuHide->hide();
 
     usePlugin(plugin);
     resetRoute();
     QGuiApplication::clipboard()->setText(QStringLiteral("前から"));
-    ctl.MnuHideCopy->trigger();
+    controls(ctl).MnuHideCopy->trigger();
     const QImage copied = QGuiApplication::clipboard()->image();
     EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
     EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), picture.image());

@@ -1,4 +1,6 @@
+#include "ControlPanelControls.h"
 #include "FakeApplication.h"
+#include "PanelWindowControls.h"
 #include "settings/ColourButton.h"
 #include "settings/PanelPage.h"
 #include "settings/frmOption.h"
@@ -80,12 +82,13 @@ TEST_F(AccessibleNamesTest, BacklightFollowsTheButtonsAccessibleAction) {
     app.start();
     frmCtl& ctl = app.controlPanel();
     for (std::size_t state : {1u, 2u, 0u}) {
-        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(ctl.Option4[state]);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(controls(ctl).Option4[state]);
         ASSERT_TRUE(a && a->actionInterface());
         a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-        EXPECT_TRUE(ctl.Option4[state]->isChecked());
+        EXPECT_TRUE(controls(ctl).Option4[state]->isChecked());
         const quint32 expected = app.options().panelPage().Command5[state]->backColour();
-        EXPECT_EQ(app.panel().lblSeiriNum[1]->palette().color(QPalette::WindowText), colorFromBgr(expected))
+        EXPECT_EQ(controls(app.panel()).lblSeiriNum[1]->palette().color(QPalette::WindowText),
+                  colorFromBgr(expected))
             << state;
     }
 }

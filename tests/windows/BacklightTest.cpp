@@ -4,6 +4,7 @@
 #include "FakePlatform.h"
 #include "FakeSpeechEngine.h"
 #include "Fixtures.h"
+#include "PanelWindowControls.h"
 #include "app/Application.h"
 #include "controls/BgrColor.h"
 #include "settings/ColourButton.h"
@@ -31,10 +32,12 @@ protected:
 
     void SetUp() override {
         app.start();
-        panel.imgRes[1] = QImage(10, 10, QImage::Format_RGB32);
-        panel.imgRes[1].fill(Qt::red);
+        controls(panel).imgRes[1] = QImage(10, 10, QImage::Format_RGB32);
+        controls(panel).imgRes[1].fill(Qt::red);
     }
-    QColor labelColour() const { return panel.lblSeiriNum[70]->palette().color(QPalette::WindowText); }
+    QColor labelColour() const {
+        return controls(panel).lblSeiriNum[70]->palette().color(QPalette::WindowText);
+    }
     void chooseUserPicture(int state, const QString& file) {
         constexpr std::array<int, 3> userOption{6, 2, 5};
         options.panelPage().Option3[1]->setChecked(true);

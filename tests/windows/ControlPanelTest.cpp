@@ -1,3 +1,4 @@
+#include "ControlPanelControls.h"
 #include "FakeApplication.h"
 #include "FakeCompanion.h"
 #include "FakePlatform.h"
@@ -11,6 +12,7 @@
 #include "windows/Form1.h"
 #include "windows/frmCtl.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -33,10 +35,10 @@ protected:
     }
     void press(std::initializer_list<int> keys) {
         for (int key : keys)
-            QTest::mouseClick(ctl.CommandButton1[static_cast<std::size_t>(key)], Qt::LeftButton);
+            QTest::mouseClick(controls(ctl).CommandButton1[static_cast<std::size_t>(key)], Qt::LeftButton);
     }
     void pick(QListWidget* list, int digit) { list->setCurrentRow(digit); }
-    QString readout(int i) const { return ctl.Label2[static_cast<std::size_t>(i)]->text(); }
+    QString readout(int i) const { return controls(ctl).Label2[static_cast<std::size_t>(i)]->text(); }
 };
 
 TEST_F(ControlPanelTest, TheKeypadFrameIsInFrontAndADoubleClickSwapsTheFrames) {
@@ -44,16 +46,16 @@ TEST_F(ControlPanelTest, TheKeypadFrameIsInFrontAndADoubleClickSwapsTheFrames) {
     auto front = [&] { return ctl.childAt(70, 100) ? ctl.childAt(70, 100) : nullptr; };
     auto inFrame = [&](int index) {
         for (QWidget* w = front(); w; w = w->parentWidget())
-            if (w == ctl.Frame1[static_cast<std::size_t>(index)])
+            if (w == controls(ctl).Frame1[static_cast<std::size_t>(index)])
                 return true;
         return false;
     };
     EXPECT_EQ(ctl.HiddenEntryFrame(), 0);
     EXPECT_TRUE(inFrame(1));
-    QTest::mouseDClick(ctl.Frame1[1], Qt::LeftButton, {}, QPoint(5, 10));
+    QTest::mouseDClick(controls(ctl).Frame1[1], Qt::LeftButton, {}, QPoint(5, 10));
     EXPECT_EQ(ctl.HiddenEntryFrame(), 1);
     EXPECT_TRUE(inFrame(0));
-    QTest::mouseDClick(ctl.Frame1[0], Qt::LeftButton, {}, QPoint(5, 10));
+    QTest::mouseDClick(controls(ctl).Frame1[0], Qt::LeftButton, {}, QPoint(5, 10));
     EXPECT_TRUE(inFrame(1));
     ctl.Frame1_DblClick(2); // other indexes do nothing
     EXPECT_EQ(ctl.HiddenEntryFrame(), 0);
@@ -69,23 +71,25 @@ TEST_F(ControlPanelTest, KeysFillTheReadouts) {
 
 TEST_F(ControlPanelTest, StepControlsWaitForTheFirstSuccessfulReset) {
     auto stepControlsEnabled = [&] {
-        return ctl.Command2[0]->isEnabled() && ctl.Command2[1]->isEnabled() && ctl.Check1->isEnabled();
+        return controls(ctl).Command2[0]->isEnabled() && controls(ctl).Command2[1]->isEnabled() &&
+               controls(ctl).Check1->isEnabled();
     };
-    EXPECT_FALSE(ctl.Command2[0]->isEnabled() || ctl.Command2[1]->isEnabled() || ctl.Check1->isEnabled());
+    EXPECT_FALSE(controls(ctl).Command2[0]->isEnabled() || controls(ctl).Command2[1]->isEnabled() ||
+                 controls(ctl).Check1->isEnabled());
     press({10, 7});
-    QTest::mouseClick(ctl.Command1[1], Qt::LeftButton); // no 7.hy3
+    QTest::mouseClick(controls(ctl).Command1[1], Qt::LeftButton); // no 7.hy3
     EXPECT_FALSE(stepControlsEnabled());
     press({10, 1, 2});
-    QTest::mouseClick(ctl.Command1[1], Qt::LeftButton);
+    QTest::mouseClick(controls(ctl).Command1[1], Qt::LeftButton);
     EXPECT_TRUE(stepControlsEnabled());
 }
 
 TEST_F(ControlPanelTest, RouteFromTheListsAndFromTheKeypadReadTheSameFile) {
     const std::array<int, 5> digits{0, 0, 0, 1, 2};
     for (std::size_t i = 0; i < 5; ++i)
-        pick(ctl.List2[i], digits[i]);
-    pick(ctl.List3[2], 2);
-    QTest::mouseClick(ctl.Command1[0], Qt::LeftButton);
+        pick(controls(ctl).List2[i], digits[i]);
+    pick(controls(ctl).List3[2], 2);
+    QTest::mouseClick(controls(ctl).Command1[0], Qt::LeftButton);
     EXPECT_TRUE(fake.messages.shown.empty());
     EXPECT_EQ(app.route().RouteNo, QStringLiteral("00012"));
     EXPECT_EQ(app.route().RouteFileNo, QStringLiteral("12"));
@@ -93,14 +97,14 @@ TEST_F(ControlPanelTest, RouteFromTheListsAndFromTheKeypadReadTheSameFile) {
     EXPECT_EQ(app.dataIo().StopCount(), 6);
 
     press({10, 1, 2});
-    QTest::mouseClick(ctl.Command1[1], Qt::LeftButton);
+    QTest::mouseClick(controls(ctl).Command1[1], Qt::LeftButton);
     EXPECT_TRUE(fake.messages.shown.empty());
     EXPECT_EQ(app.route().RouteNo, QStringLiteral("12"));
     EXPECT_EQ(app.route().SectionNo, 1); // empty section readout
 }
 
 TEST_F(ControlPanelTest, ListsWithoutASelectionContributeNothing) {
-    pick(ctl.List2[4], 5);
+    pick(controls(ctl).List2[4], 5);
     const RouteEntryText entry = ctl.entryText(0);
     EXPECT_EQ(entry.route, QStringLiteral("5"));
     EXPECT_EQ(entry.section, QString());
@@ -109,6 +113,60 @@ TEST_F(ControlPanelTest, ListsWithoutASelectionContributeNothing) {
 } // namespace
 
 namespace {
+
+// The program presses and reads the controls by name: each name is the button of the panel it says.
+TEST_F(ControlPanelTest, EveryNamedControlIsItsButton) {
+    using C = frmCtl::Control;
+    const ControlPanelControls c = controls(ctl);
+    std::vector<std::pair<C, QAbstractButton*>> cases;
+    for (int i = 0; i < 12; ++i)
+        cases.emplace_back(frmCtl::keypadKey(i), c.CommandButton1[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 2; ++i) {
+        cases.emplace_back(frmCtl::reset(i), c.Command1[static_cast<std::size_t>(i)]);
+        cases.emplace_back(frmCtl::dataStep(i), c.Command2[static_cast<std::size_t>(i)]);
+    }
+    for (int i = 0; i < 3; ++i)
+        cases.emplace_back(frmCtl::backlight(i), c.Option4[static_cast<std::size_t>(i)]);
+    cases.insert(cases.end(), {{C::DisplayClear, c.Check1},
+                               {C::TapeBack, c.cmdTapeBack},
+                               {C::TapeNext, c.cmdTapeNext},
+                               {C::TapeStop, c.cmdTapeStop},
+                               {C::TapeSet, c.cmdTapeSet},
+                               {C::LateNight, c.Check2},
+                               {C::Options, c.Command4},
+                               {C::Version, c.Command8},
+                               {C::Preview, c.Check4}});
+    ASSERT_EQ(cases.size(), static_cast<std::size_t>(C::Preview) + 1);
+    EXPECT_EQ(cases[10].first, C::KeyRoute);
+    EXPECT_EQ(cases[11].first, C::KeySection);
+    for (const auto& [control, button] : cases) {
+        const QString line = QStringLiteral("probe %1").arg(static_cast<int>(control));
+        ctl.addToolTipLine(control, line);
+        EXPECT_TRUE(button->toolTip().endsWith(line)) << button->text().toStdString();
+        EXPECT_EQ(ctl.isControlEnabled(control), button->isEnabled()) << button->text().toStdString();
+        EXPECT_EQ(ctl.isControlChecked(control), button->isChecked()) << button->text().toStdString();
+    }
+}
+
+// A press is the button's click: nothing while it is disabled; otherwise the click and its toggle
+// are reported once each.
+TEST_F(ControlPanelTest, APressIsAClickAndIsReported) {
+    using C = frmCtl::Control;
+    std::vector<C> clicked;
+    std::vector<std::pair<C, bool>> toggled;
+    QObject::connect(&ctl, &frmCtl::controlClicked, &ctl, [&](C control) { clicked.push_back(control); });
+    QObject::connect(&ctl, &frmCtl::controlToggled, &ctl,
+                     [&](C control, bool on) { toggled.emplace_back(control, on); });
+    ASSERT_FALSE(ctl.isControlEnabled(C::DataNext));
+    ctl.press(C::DataNext);
+    EXPECT_TRUE(clicked.empty());
+
+    ctl.press(C::LateNight);
+    EXPECT_TRUE(ctl.lateNight());
+    EXPECT_TRUE(ctl.isControlChecked(C::LateNight));
+    EXPECT_EQ(clicked, std::vector<C>{C::LateNight});
+    EXPECT_EQ(toggled, (std::vector<std::pair<C, bool>>{{C::LateNight, true}}));
+}
 
 TEST(StartUp, ThePanelTitleNamesTheModel) {
     FakePlatform fake;
@@ -165,8 +223,8 @@ TEST(KeypadLayout, TheSeparatorSitsWhereTheRouteAndSectionReadoutsMeet) {
     NullSoundOutput sound;
     FakeSpeechEngine speech;
     Application app{fake.platform, companion, sound, speech};
-    EXPECT_EQ(app.controlPanel().Label2[1]->geometry(), QRect(75, 12, 10, 10));
-    EXPECT_EQ(app.controlPanel().Label2[1]->text(), QStringLiteral("-"));
+    EXPECT_EQ(controls(app.controlPanel()).Label2[1]->geometry(), QRect(75, 12, 10, 10));
+    EXPECT_EQ(controls(app.controlPanel()).Label2[1]->text(), QStringLiteral("-"));
 }
 
 } // namespace

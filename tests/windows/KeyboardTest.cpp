@@ -1,3 +1,4 @@
+#include "ControlPanelControls.h"
 #include "FakeApplication.h"
 #include "app/KeyboardShortcuts.h"
 #include "settings/FolderPage.h"
@@ -55,7 +56,7 @@ protected:
 
 TEST_F(KeyboardTest, RouteSetAndStepsFromEitherWindow) {
     setRouteOne(Target::ControlPanel);
-    EXPECT_EQ(ctl.Label2[0]->text(), QStringLiteral("1"));
+    EXPECT_EQ(controls(ctl).Label2[0]->text(), QStringLiteral("1"));
     ASSERT_EQ(app.route().CurrentStop, 0);
     type(Target::ControlPanel, {{Qt::Key_Right, {}}, {Qt::Key_Right, {}}});
     EXPECT_EQ(app.route().CurrentStop, 2); // stop 3
@@ -85,24 +86,24 @@ TEST_P(KeyTableTest, EachKeyPressesItsControlOnce) {
 }
 
 const KeyCase kKeys[] = {
-    {"0", Qt::Key_0, {}, [](frmCtl& c) { return c.CommandButton1[0]; }},
-    {"7", Qt::Key_7, {}, [](frmCtl& c) { return c.CommandButton1[7]; }},
-    {"keypad 9", Qt::Key_9, Qt::KeypadModifier, [](frmCtl& c) { return c.CommandButton1[9]; }},
-    {"R", Qt::Key_R, {}, [](frmCtl& c) { return c.CommandButton1[10]; }},
-    {"S", Qt::Key_S, {}, [](frmCtl& c) { return c.CommandButton1[11]; }},
-    {"Return", Qt::Key_Return, {}, [](frmCtl& c) { return c.Command1[1]; }},
-    {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, [](frmCtl& c) { return c.Command1[1]; }},
-    {"Right", Qt::Key_Right, {}, [](frmCtl& c) { return c.Command2[1]; }},
-    {"Space", Qt::Key_Space, {}, [](frmCtl& c) { return c.Command2[1]; }},
-    {"PageDown", Qt::Key_PageDown, {}, [](frmCtl& c) { return c.Command2[1]; }},
-    {"Left", Qt::Key_Left, {}, [](frmCtl& c) { return c.Command2[0]; }},
-    {"PageUp", Qt::Key_PageUp, {}, [](frmCtl& c) { return c.Command2[0]; }},
-    {"N", Qt::Key_N, {}, [](frmCtl& c) { return c.Check2; }},
-    {"D", Qt::Key_D, {}, [](frmCtl& c) { return c.Check1; }},
-    {"T", Qt::Key_T, {}, [](frmCtl& c) { return c.cmdTapeNext; }},
-    {"Shift+T", Qt::Key_T, Qt::ShiftModifier, [](frmCtl& c) { return c.cmdTapeBack; }},
-    {"Esc", Qt::Key_Escape, {}, [](frmCtl& c) { return c.cmdTapeStop; }},
-    {"B", Qt::Key_B, {}, [](frmCtl& c) { return c.Option4[1]; }},
+    {"0", Qt::Key_0, {}, [](frmCtl& c) { return controls(c).CommandButton1[0]; }},
+    {"7", Qt::Key_7, {}, [](frmCtl& c) { return controls(c).CommandButton1[7]; }},
+    {"keypad 9", Qt::Key_9, Qt::KeypadModifier, [](frmCtl& c) { return controls(c).CommandButton1[9]; }},
+    {"R", Qt::Key_R, {}, [](frmCtl& c) { return controls(c).CommandButton1[10]; }},
+    {"S", Qt::Key_S, {}, [](frmCtl& c) { return controls(c).CommandButton1[11]; }},
+    {"Return", Qt::Key_Return, {}, [](frmCtl& c) { return controls(c).Command1[1]; }},
+    {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, [](frmCtl& c) { return controls(c).Command1[1]; }},
+    {"Right", Qt::Key_Right, {}, [](frmCtl& c) { return controls(c).Command2[1]; }},
+    {"Space", Qt::Key_Space, {}, [](frmCtl& c) { return controls(c).Command2[1]; }},
+    {"PageDown", Qt::Key_PageDown, {}, [](frmCtl& c) { return controls(c).Command2[1]; }},
+    {"Left", Qt::Key_Left, {}, [](frmCtl& c) { return controls(c).Command2[0]; }},
+    {"PageUp", Qt::Key_PageUp, {}, [](frmCtl& c) { return controls(c).Command2[0]; }},
+    {"N", Qt::Key_N, {}, [](frmCtl& c) { return controls(c).Check2; }},
+    {"D", Qt::Key_D, {}, [](frmCtl& c) { return controls(c).Check1; }},
+    {"T", Qt::Key_T, {}, [](frmCtl& c) { return controls(c).cmdTapeNext; }},
+    {"Shift+T", Qt::Key_T, Qt::ShiftModifier, [](frmCtl& c) { return controls(c).cmdTapeBack; }},
+    {"Esc", Qt::Key_Escape, {}, [](frmCtl& c) { return controls(c).cmdTapeStop; }},
+    {"B", Qt::Key_B, {}, [](frmCtl& c) { return controls(c).Option4[1]; }},
 };
 
 INSTANTIATE_TEST_SUITE_P(BothWindows, KeyTableTest,
@@ -119,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(BothWindows, KeyTableTest,
 // A list, bar or drop-down list with the focus does not keep the keys for itself.
 TEST_F(KeyboardTest, KeysReachTheirControlsWhateverHasTheFocus) {
     setRouteOne(Target::ControlPanel);
-    const std::array<QWidget*, 4> focusable{ctl.List2[0], ctl.HScroll1[0], ctl.Combo1, ctl.Command4};
+    const std::array<QWidget*, 4> focusable{controls(ctl).List2[0], controls(ctl).HScroll1[0],
+                                            controls(ctl).Combo1, controls(ctl).Command4};
     for (QWidget* focus : focusable) {
         const int before = app.route().CurrentStop;
         QApplication::setActiveWindow(&ctl);
@@ -127,7 +129,7 @@ TEST_F(KeyboardTest, KeysReachTheirControlsWhateverHasTheFocus) {
         QTest::keyClick(focus, Qt::Key_Right);
         EXPECT_EQ(app.route().CurrentStop, before + 1) << focus->metaObject()->className();
     }
-    EXPECT_EQ(ctl.HScroll1[0]->value(), 1);
+    EXPECT_EQ(controls(ctl).HScroll1[0]->value(), 1);
 }
 
 TEST_F(KeyboardTest, DisabledControlsAreNotPressed) {
@@ -136,7 +138,7 @@ TEST_F(KeyboardTest, DisabledControlsAreNotPressed) {
     EXPECT_TRUE(pressed.empty());
     setRouteOne(Target::Panel);
     type(Target::Panel, {{Qt::Key_D, {}}});
-    ASSERT_TRUE(ctl.Check1->isChecked());
+    ASSERT_TRUE(controls(ctl).Check1->isChecked());
     pressed.clear();
     type(Target::ControlPanel, {{Qt::Key_Right, {}},
                                 {Qt::Key_R, {}},
@@ -147,7 +149,7 @@ TEST_F(KeyboardTest, DisabledControlsAreNotPressed) {
     EXPECT_TRUE(pressed.empty());
     EXPECT_EQ(app.route().CurrentStop, 0);
     type(Target::ControlPanel, {{Qt::Key_D, {}}});
-    EXPECT_FALSE(ctl.Check1->isChecked());
+    EXPECT_FALSE(controls(ctl).Check1->isChecked());
 }
 
 TEST_F(KeyboardTest, TheEntryKeysFollowTheFrameInFront) {
@@ -155,26 +157,26 @@ TEST_F(KeyboardTest, TheEntryKeysFollowTheFrameInFront) {
     pressed.clear();
     type(Target::ControlPanel, {{Qt::Key_R, {}}, {Qt::Key_3, {}}, {Qt::Key_Return, {}}});
     ASSERT_EQ(pressed.size(), 1u);
-    EXPECT_EQ(pressed.front(), ctl.Command1[0]);
-    EXPECT_TRUE(ctl.Label2[0]->text().isEmpty());
+    EXPECT_EQ(pressed.front(), controls(ctl).Command1[0]);
+    EXPECT_TRUE(controls(ctl).Label2[0]->text().isEmpty());
     // The digits are left to the list that has the focus.
-    ctl.List2[4]->setFocus();
-    QTest::keyClick(ctl.List2[4], Qt::Key_7);
-    EXPECT_EQ(ctl.List2[4]->currentRow(), 7);
+    controls(ctl).List2[4]->setFocus();
+    QTest::keyClick(controls(ctl).List2[4], Qt::Key_7);
+    EXPECT_EQ(controls(ctl).List2[4]->currentRow(), 7);
     ctl.Frame1_DblClick(0); // the keypad in front again
     type(Target::ControlPanel, {{Qt::Key_R, {}}, {Qt::Key_4, {}}});
-    EXPECT_EQ(ctl.Label2[0]->text(), QStringLiteral("4"));
+    EXPECT_EQ(controls(ctl).Label2[0]->text(), QStringLiteral("4"));
 }
 
 TEST_F(KeyboardTest, BacklightKeyCyclesAndToolTipsNameTheKeys) {
     type(Target::Panel, {{Qt::Key_B, {}}, {Qt::Key_B, {}}});
-    EXPECT_TRUE(ctl.Option4[2]->isChecked());
+    EXPECT_TRUE(controls(ctl).Option4[2]->isChecked());
     type(Target::Panel, {{Qt::Key_B, {}}});
-    EXPECT_TRUE(ctl.Option4[0]->isChecked());
-    EXPECT_TRUE(ctl.Command2[1]->toolTip().contains(QStringLiteral("PgDown")) ||
-                ctl.Command2[1]->toolTip().contains(QStringLiteral("Page Down")))
-        << ctl.Command2[1]->toolTip().toStdString();
-    EXPECT_TRUE(ctl.Check4->toolTip().startsWith(QStringLiteral("整理券プレビューを開きます")));
+    EXPECT_TRUE(controls(ctl).Option4[0]->isChecked());
+    EXPECT_TRUE(controls(ctl).Command2[1]->toolTip().contains(QStringLiteral("PgDown")) ||
+                controls(ctl).Command2[1]->toolTip().contains(QStringLiteral("Page Down")))
+        << controls(ctl).Command2[1]->toolTip().toStdString();
+    EXPECT_TRUE(controls(ctl).Check4->toolTip().startsWith(QStringLiteral("整理券プレビューを開きます")));
 }
 
 TEST_F(KeyboardTest, NoKeyReachesTheWindowsWhileADialogIsOpen) {
@@ -187,10 +189,10 @@ TEST_F(KeyboardTest, NoKeyReachesTheWindowsWhileADialogIsOpen) {
         dialogSawKeys = true;
         return 0;
     };
-    QTest::mouseClick(ctl.Command4, Qt::LeftButton);
+    QTest::mouseClick(controls(ctl).Command4, Qt::LeftButton);
     ASSERT_TRUE(dialogSawKeys);
-    EXPECT_TRUE(ctl.Option4[0]->isChecked());
-    EXPECT_TRUE(ctl.Label2[0]->text().isEmpty());
+    EXPECT_TRUE(controls(ctl).Option4[0]->isChecked());
+    EXPECT_TRUE(controls(ctl).Label2[0]->text().isEmpty());
 }
 
 } // namespace

@@ -1,7 +1,9 @@
+#include "ControlPanelControls.h"
 #include "FakeCompanion.h"
 #include "FakePlatform.h"
 #include "FakeSpeechEngine.h"
 #include "Fixtures.h"
+#include "PanelWindowControls.h"
 #include "app/Application.h"
 #include "controls/ChimeiCtlB.h"
 #include "controls/QDegit.h"
@@ -34,7 +36,7 @@ protected:
     Form1& panel = app.panel();
     frmCtl& ctl = app.controlPanel();
 
-    QString label(int i) const { return panel.lblSeiriNum[static_cast<std::size_t>(i)]->text(); }
+    QString label(int i) const { return controls(panel).lblSeiriNum[static_cast<std::size_t>(i)]->text(); }
 };
 
 // Records the order in which windows are shown.
@@ -77,15 +79,15 @@ TEST_F(PanelWindowTest, ThePanelWindowDoesNotCloseOnItsOwn) {
 
 TEST_F(PanelWindowTest, ControlsSitAtTheirPlaces) {
     app.start();
-    EXPECT_EQ(panel.Degit[1]->geometry(), QRect(149, 40, 52, 20));
-    EXPECT_EQ(panel.Degit[70]->geometry(), QRect(668, 263, 52, 20));
-    EXPECT_EQ(panel.lblSeiriNum[5]->geometry(), QRect(379, 25, 52, 16));
-    EXPECT_EQ(panel.ChimeiCtl->geometry(), QRect(60, 59, 35, 192));
-    EXPECT_FALSE(panel.Degit[0]->isVisible());
-    EXPECT_FALSE(panel.lblSeiriNum[0]->isVisible());
-    EXPECT_FALSE(panel.TimeDegit[0]->isVisible());
-    EXPECT_FALSE(panel.Timer1.isActive());
-    EXPECT_EQ(panel.Degit[1]->DegitStyle(), 1);
+    EXPECT_EQ(controls(panel).Degit[1]->geometry(), QRect(149, 40, 52, 20));
+    EXPECT_EQ(controls(panel).Degit[70]->geometry(), QRect(668, 263, 52, 20));
+    EXPECT_EQ(controls(panel).lblSeiriNum[5]->geometry(), QRect(379, 25, 52, 16));
+    EXPECT_EQ(controls(panel).ChimeiCtl->geometry(), QRect(60, 59, 35, 192));
+    EXPECT_FALSE(controls(panel).Degit[0]->isVisible());
+    EXPECT_FALSE(controls(panel).lblSeiriNum[0]->isVisible());
+    EXPECT_FALSE(controls(panel).TimeDegit[0]->isVisible());
+    EXPECT_FALSE(controls(panel).Timer1.isActive());
+    EXPECT_EQ(controls(panel).Degit[1]->DegitStyle(), 1);
     EXPECT_EQ(label(1), QStringLiteral("１"));
     EXPECT_EQ(label(70), QStringLiteral("７０"));
 }
@@ -95,21 +97,21 @@ TEST_F(PanelWindowTest, LabelStylesGoThroughTheOptionsAndBack) {
     panel.SeirikenNumSet(2, 1);
     EXPECT_EQ(label(1), QStringLiteral("な し"));
     EXPECT_EQ(label(2), QStringLiteral("０１"));
-    EXPECT_EQ(panel.lblSeiriNum[1]->font().pixelSize(), 13); // 10 pt
+    EXPECT_EQ(controls(panel).lblSeiriNum[1]->font().pixelSize(), 13); // 10 pt
     panel.SeirikenNumSet(0, 0);
     EXPECT_EQ(label(1), QStringLiteral("１"));
-    EXPECT_EQ(panel.lblSeiriNum[1]->font().pixelSize(), 15); // 11 pt
+    EXPECT_EQ(controls(panel).lblSeiriNum[1]->font().pixelSize(), 15); // 11 pt
 }
 
 TEST_F(PanelWindowTest, DoubleClickCopiesTheDigitSettingsOnlyOnOk) {
     app.start();
-    panel.Degit[3]->setValue(5);
-    panel.Degit[40]->setValue(7);
+    controls(panel).Degit[3]->setValue(5);
+    controls(panel).Degit[40]->setValue(7);
     companion.dlg100Values = std::array<qint16, 3>{1, 0, 3}; // zero mode, shift, fill zero
     companion.dlg100Result = 0;
     panel.Degit_DblClick(40);
     ASSERT_EQ(companion.dlg100Calls.size(), 1u);
-    EXPECT_EQ(panel.Degit[3]->FillZero(), 0); // cancelled: nothing copied
+    EXPECT_EQ(controls(panel).Degit[3]->FillZero(), 0); // cancelled: nothing copied
     EXPECT_TRUE(ctl.isEnabled());
 
     companion.dlg100Result = 1;
@@ -117,34 +119,34 @@ TEST_F(PanelWindowTest, DoubleClickCopiesTheDigitSettingsOnlyOnOk) {
     companion.whileDlg100Open = [&] { disabledMeanwhile = !ctl.isEnabled(); };
     panel.Degit_DblClick(40);
     for (int k : {1, 3, 70}) {
-        EXPECT_EQ(panel.Degit[static_cast<std::size_t>(k)]->FillZero(), 3) << k;
-        EXPECT_EQ(panel.Degit[static_cast<std::size_t>(k)]->ZeroMode(), 1) << k;
+        EXPECT_EQ(controls(panel).Degit[static_cast<std::size_t>(k)]->FillZero(), 3) << k;
+        EXPECT_EQ(controls(panel).Degit[static_cast<std::size_t>(k)]->ZeroMode(), 1) << k;
     }
-    EXPECT_EQ(panel.Degit[3]->accessibleName(), QStringLiteral("005")); // redrawn at once
+    EXPECT_EQ(controls(panel).Degit[3]->accessibleName(), QStringLiteral("005")); // redrawn at once
     EXPECT_TRUE(disabledMeanwhile);
     EXPECT_TRUE(ctl.isEnabled());
 }
 
 TEST_F(PanelWindowTest, ScrollBarsSendBothValuesWhicheverMoves) {
-    EXPECT_EQ(ctl.Label1[0]->text(), QStringLiteral("1"));
-    EXPECT_EQ(ctl.Label1[1]->text(), QStringLiteral("0"));
-    ctl.HScroll1[0]->setValue(300);
-    EXPECT_EQ(panel.ChimeiCtl->Speed(), 300);
-    ctl.HScroll1[1]->setValue(1200);
-    EXPECT_EQ(ctl.Label1[1]->text(), QStringLiteral("1200"));
-    EXPECT_EQ(panel.ChimeiCtl->ScrollStartWait(), 1200);
-    EXPECT_EQ(panel.ChimeiCtl->Speed(), 300);
+    EXPECT_EQ(controls(ctl).Label1[0]->text(), QStringLiteral("1"));
+    EXPECT_EQ(controls(ctl).Label1[1]->text(), QStringLiteral("0"));
+    controls(ctl).HScroll1[0]->setValue(300);
+    EXPECT_EQ(controls(panel).ChimeiCtl->Speed(), 300);
+    controls(ctl).HScroll1[1]->setValue(1200);
+    EXPECT_EQ(controls(ctl).Label1[1]->text(), QStringLiteral("1200"));
+    EXPECT_EQ(controls(panel).ChimeiCtl->ScrollStartWait(), 1200);
+    EXPECT_EQ(controls(panel).ChimeiCtl->Speed(), 300);
     // The larger number lies at the left end.
-    ctl.HScroll1[0]->triggerAction(QAbstractSlider::SliderToMaximum);
-    EXPECT_EQ(ctl.HScroll1[0]->value(), 2000);
-    EXPECT_TRUE(ctl.HScroll1[0]->invertedAppearance());
+    controls(ctl).HScroll1[0]->triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_EQ(controls(ctl).HScroll1[0]->value(), 2000);
+    EXPECT_TRUE(controls(ctl).HScroll1[0]->invertedAppearance());
 }
 
 TEST_F(PanelWindowTest, TheVersionBoxNamesModelVersionAndYear) {
     fake.executable.base = QStringLiteral("MZ70");
     bool panelDisabled = false;
     companion.whileDlg110Open = [&] { panelDisabled = !panel.isEnabled(); };
-    QTest::mouseClick(ctl.Command8, Qt::LeftButton);
+    QTest::mouseClick(controls(ctl).Command8, Qt::LeftButton);
     ASSERT_EQ(companion.dlg110Calls.size(), 1u);
     const QString text = companion.dlg110Calls[0].text;
     EXPECT_EQ(companion.dlg110Calls[0].kind, 1);
@@ -163,13 +165,13 @@ TEST_F(PanelWindowTest, TheSettingsButtonShowsTheOptionsModallyAndRestartsTheNam
         bothDisabled = !panel.isEnabled() && !ctl.isEnabled();
         return 1;
     };
-    panel.ChimeiCtl->SetChimei(QStringLiteral("駅前"));
-    QTest::mouseClick(ctl.Command4, Qt::LeftButton);
+    controls(panel).ChimeiCtl->SetChimei(QStringLiteral("駅前"));
+    QTest::mouseClick(controls(ctl).Command4, Qt::LeftButton);
     ASSERT_EQ(fake.dialogs.shown.size(), 1u);
     EXPECT_EQ(fake.dialogs.shown[0], &app.options());
     EXPECT_TRUE(bothDisabled);
     EXPECT_TRUE(panel.isEnabled() && ctl.isEnabled());
-    EXPECT_EQ(panel.ChimeiCtl->accessibleName(), QString()); // row 1 of a fresh table has no name
+    EXPECT_EQ(controls(panel).ChimeiCtl->accessibleName(), QString()); // row 1 of a fresh table has no name
 }
 
 } // namespace
@@ -184,31 +186,32 @@ TEST_F(PanelWindowTest, DrivingARouteShowsItsFaresStopByStop) {
     writeFile(dir.filePath(QStringLiteral("1.hy3")), fareFileBytes(makeRoute(4)));
     app.start();
     for (int key : {10, 1, 11, 1})
-        QTest::mouseClick(ctl.CommandButton1[static_cast<std::size_t>(key)], Qt::LeftButton);
-    QTest::mouseClick(ctl.Command1[1], Qt::LeftButton);
+        QTest::mouseClick(controls(ctl).CommandButton1[static_cast<std::size_t>(key)], Qt::LeftButton);
+    QTest::mouseClick(controls(ctl).Command1[1], Qt::LeftButton);
     ASSERT_TRUE(fake.messages.shown.empty());
     EXPECT_EQ(fake.events.pauses, std::vector<int>{3000});
-    EXPECT_EQ(panel.ChimeiCtl->accessibleName(), QStringLiteral("停留所1"));
-    EXPECT_EQ(panel.Degit[1]->accessibleName(), QString()); // zero mode 0: a fare of 0 is blank
+    EXPECT_EQ(controls(panel).ChimeiCtl->accessibleName(), QStringLiteral("停留所1"));
+    EXPECT_EQ(controls(panel).Degit[1]->accessibleName(), QString()); // zero mode 0: a fare of 0 is blank
 
-    QTest::mouseClick(ctl.Command2[1], Qt::LeftButton);
-    EXPECT_EQ(panel.Degit[1]->accessibleName(), QStringLiteral("201"));
-    EXPECT_EQ(panel.ChimeiCtl->accessibleName(), QStringLiteral("停留所2"));
-    ctl.Check2->setChecked(true);
-    QTest::mouseClick(ctl.Command2[1], Qt::LeftButton);
-    EXPECT_EQ(panel.Degit[2]->accessibleName(), QStringLiteral("604")); // 302 at night
+    QTest::mouseClick(controls(ctl).Command2[1], Qt::LeftButton);
+    EXPECT_EQ(controls(panel).Degit[1]->accessibleName(), QStringLiteral("201"));
+    EXPECT_EQ(controls(panel).ChimeiCtl->accessibleName(), QStringLiteral("停留所2"));
+    controls(ctl).Check2->setChecked(true);
+    QTest::mouseClick(controls(ctl).Command2[1], Qt::LeftButton);
+    EXPECT_EQ(controls(panel).Degit[2]->accessibleName(), QStringLiteral("604")); // 302 at night
 
-    QTest::mouseClick(ctl.Check1, Qt::LeftButton);
-    EXPECT_EQ(panel.Degit[2]->accessibleName(), QString());
-    EXPECT_EQ(panel.ChimeiCtl->accessibleName(), QString());
-    EXPECT_FALSE(ctl.Frame1[1]->isEnabled());
-    EXPECT_FALSE(ctl.Command2[1]->isEnabled());
-    EXPECT_FALSE(ctl.Frame6->isEnabled());
-    QTest::mouseClick(ctl.Check1, Qt::LeftButton);
-    EXPECT_TRUE(ctl.Frame1[1]->isEnabled() && ctl.Command2[1]->isEnabled() && ctl.Frame6->isEnabled());
-    EXPECT_FALSE(ctl.grpQ_Tape->isEnabled()); // no speech
-    EXPECT_EQ(panel.Degit[2]->accessibleName(), QStringLiteral("604"));
-    EXPECT_EQ(panel.ChimeiCtl->accessibleName(), QStringLiteral("停留所3"));
+    QTest::mouseClick(controls(ctl).Check1, Qt::LeftButton);
+    EXPECT_EQ(controls(panel).Degit[2]->accessibleName(), QString());
+    EXPECT_EQ(controls(panel).ChimeiCtl->accessibleName(), QString());
+    EXPECT_FALSE(controls(ctl).Frame1[1]->isEnabled());
+    EXPECT_FALSE(controls(ctl).Command2[1]->isEnabled());
+    EXPECT_FALSE(controls(ctl).Frame6->isEnabled());
+    QTest::mouseClick(controls(ctl).Check1, Qt::LeftButton);
+    EXPECT_TRUE(controls(ctl).Frame1[1]->isEnabled() && controls(ctl).Command2[1]->isEnabled() &&
+                controls(ctl).Frame6->isEnabled());
+    EXPECT_FALSE(controls(ctl).grpQ_Tape->isEnabled()); // no speech
+    EXPECT_EQ(controls(panel).Degit[2]->accessibleName(), QStringLiteral("604"));
+    EXPECT_EQ(controls(panel).ChimeiCtl->accessibleName(), QStringLiteral("停留所3"));
 }
 
 } // namespace

@@ -1,4 +1,6 @@
+#include "ControlPanelControls.h"
 #include "FakeApplication.h"
+#include "PanelWindowControls.h"
 #include "app/CommandLine.h"
 #include "controls/QDegit.h"
 #include "windows/Form1.h"
@@ -26,7 +28,7 @@ protected:
         app.start();
         // Something lit on the panel, so that the comparison sees digits and labels.
         for (int i = 1; i <= 70; ++i)
-            panel.Degit[static_cast<std::size_t>(i)]->setValue(i * 37);
+            controls(panel).Degit[static_cast<std::size_t>(i)]->setValue(i * 37);
         QApplication::processEvents();
     }
     QImage shown() {
@@ -64,8 +66,8 @@ TEST_F(PanelZoomTest, AZoomedPanelIsTheOneTimesPictureScaledPixelForPixel) {
     }
     // A change at 1x shows scaled at once.
     app.setPanelZoom(2);
-    panel.Degit[1]->setValue(8888);
-    panel.lblSeiriNum[5]->setText(QStringLiteral("99"));
+    controls(panel).Degit[1]->setValue(8888);
+    controls(panel).lblSeiriNum[5]->setText(QStringLiteral("99"));
     const QImage zoomed = shown();
     app.setPanelZoom(1);
     const QImage changed = shown();
@@ -98,8 +100,8 @@ TEST_F(PanelZoomTest, ADoubleClickOnAZoomedCellOpensThatDigitsSettings) {
     const QRect cell = PanelLayout::kDigits[23]; // row 3, column 3
     QTest::mouseDClick(&panel, Qt::LeftButton, {}, (cell.topLeft() + QPoint(3, 3)) * 2);
     ASSERT_EQ(companion.dlg100Calls.size(), 1u);
-    EXPECT_EQ(companion.dlg100Calls.front().owner, panel.Degit[23]);
-    EXPECT_EQ(panel.Degit[70]->FillZero(), 1); // copied to all
+    EXPECT_EQ(companion.dlg100Calls.front().owner, controls(panel).Degit[23]);
+    EXPECT_EQ(controls(panel).Degit[70]->FillZero(), 1); // copied to all
     // Beside the cells nothing opens.
     QTest::mouseDClick(&panel, Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseDClick(&panel, Qt::LeftButton, {}, (cell.topLeft() - QPoint(1, 1)) * 2);
@@ -109,7 +111,7 @@ TEST_F(PanelZoomTest, ADoubleClickOnAZoomedCellOpensThatDigitsSettings) {
 
 TEST_F(PanelZoomTest, ADigitsDialogIsAWindowOnTheScreenWhileZoomed) {
     app.setPanelZoom(2);
-    QDialog dialog(panel.Degit[23]);
+    QDialog dialog(controls(panel).Degit[23]);
     dialog.show();
     QApplication::processEvents();
     EXPECT_EQ(dialog.graphicsProxyWidget(), nullptr);
@@ -182,7 +184,7 @@ TEST_F(PanelZoomTest, WindowsAreKeptOnTheAvailableArea) {
     frmCtl& ctl = app.controlPanel();
     fake.screen.available = QRect(0, 0, 1920, 1040); // a task bar below
     ctl.move(1700, 1000);
-    ctl.Check4->click(); // the preview half opens
+    controls(ctl).Check4->click(); // the preview half opens
     const QRect frame = ctl.frameGeometry();
     EXPECT_LE(frame.right(), 1919);
     EXPECT_LE(frame.bottom(), 1039);
