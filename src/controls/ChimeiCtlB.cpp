@@ -4,6 +4,7 @@
 
 #include "platform/Cp932.h"
 
+#include <QGraphicsProxyWidget>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -263,7 +264,17 @@ void ChimeiCtl_B::advanceScroll() {
     // A strip wholly outside the window before and after shows nothing new.
     if (qRound(stripTop_) != shownTop &&
         (!shownStripArea(shownTop).isEmpty() || !shownStripArea(qRound(stripTop_)).isEmpty()))
+        showFrame();
+}
+
+// A frame of the scroll is drawn and put on the screen at once, rather than from the next turn
+// of the event loop: one wakeup a frame. Inside a scaled panel (a proxied window, which has no
+// screen of its own) the scene takes the change as any other.
+void ChimeiCtl_B::showFrame() {
+    if (window()->graphicsProxyWidget())
         update();
+    else
+        repaint(windowRect_);
 }
 
 // The passes of the virtual time from the last pass to now, until a cycle ends and the

@@ -185,6 +185,7 @@ private:
     // when the scroll leaves it or the strip changes: a frame of the scroll is one copy.
     static constexpr int kBandRows = 4 * kHeight;
     const QImage& bandCovering(const QRect& area);
+    void showFrame();
     QImage band_;
     QRect bandArea_; // in strip coordinates
     quint64 bandRevision_ = 0;

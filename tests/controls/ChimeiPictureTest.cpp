@@ -7,6 +7,8 @@
 #include "platform/Cp932.h"
 
 #include <QCoreApplication>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -170,9 +172,9 @@ TEST_F(ChimeiPictureTest, AStripWhollyOutsideTheWindowIsNotRepainted) {
     int framesAbove = 0, framesInside = 0;
     for (int frame = 0; frame < 60; ++frame) {
         const int before = qRound(display.stripTop());
+        counter.paints = 0;
         clock.advance(16ms);
         display.advanceScroll();
-        counter.paints = 0;
         QCoreApplication::processEvents();
         const int after = qRound(display.stripTop());
         const bool outside = [&](int top) { return top + 224 <= 0 || top >= 192; }(before) &&
@@ -188,6 +190,31 @@ TEST_F(ChimeiPictureTest, AStripWhollyOutsideTheWindowIsNotRepainted) {
     }
     EXPECT_GT(framesAbove, 5);
     EXPECT_GT(framesInside, 20);
+}
+
+// A scaled panel draws its 1x surface through a scene: the scroll's frames must reach it.
+TEST_F(ChimeiPictureTest, TheFramesOfAScrollInsideAScaledPanelReachItsScene) {
+    FakeMonotonicClock clock;
+    QWidget surface;
+    surface.resize(100, 200);
+    auto* display = new ChimeiCtl_B(clock, &surface);
+    display->setScrollStartWait(0);
+    display->setSpeed(20); // 16 pixels a frame
+    QGraphicsScene scene;
+    QGraphicsProxyWidget* proxy = scene.addWidget(&surface);
+    int changes = 0;
+    QObject::connect(&scene, &QGraphicsScene::changed, &scene, [&] { ++changes; });
+    display->SetChimei(QStringLiteral("東京駅八重洲口"));
+    QCoreApplication::processEvents();
+    for (int frame = 0; frame < 4; ++frame) {
+        changes = 0;
+        clock.advance(16ms);
+        display->advanceScroll();
+        for (int turn = 0; turn < 3; ++turn)
+            QCoreApplication::processEvents();
+        EXPECT_GE(changes, 1) << "frame " << frame << ", the strip's top at " << display->stripTop();
+    }
+    proxy->setWidget(nullptr); // the scene would delete the surface with its proxy
 }
 
 TEST_F(ChimeiPictureTest, ANameOfTheLongestLengthScrollsItsWholeLengthAndComesBack) {
