@@ -2,9 +2,11 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QStringList>
+#include <QtMath>
 #include <array>
 
 namespace {
@@ -33,30 +35,70 @@ QFont digitFont(const QString& family, int pixelSize, bool bold) {
     return font;
 }
 
-// The pixels an "8" inks, relative to its pen position on the baseline.
-QRect inkOfEight(const QFont& font) {
-    const QFontMetrics metrics(font);
-    const int side = 3 * (metrics.height() + metrics.horizontalAdvance(QLatin1Char('8'))) + 8;
+// The pixels set in an image, as one rectangle.
+QRect inkIn(const QImage& image) {
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) != 0)
+                ink |= QRect(x, y, 1, 1);
+    }
+    return ink;
+}
+
+// A square image large enough for a figure of that height and advance, and the pen position
+// inside it.
+QImage figureCanvas(qreal height, qreal advance, QPoint& pen) {
+    const int side = 3 * (qCeil(height) + qCeil(advance)) + 8;
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    const QPoint pen(side / 3, 2 * side / 3);
+    pen = QPoint(side / 3, 2 * side / 3);
+    return image;
+}
+
+} // namespace
+
+QRect inkOfEight(const QFont& font) {
+    const QFontMetrics metrics(font);
+    QPoint pen;
+    QImage image = figureCanvas(metrics.height(), metrics.horizontalAdvance(QLatin1Char('8')), pen);
     {
         QPainter painter(&image);
         painter.setFont(font);
         painter.setPen(Qt::black);
         painter.drawText(pen, QStringLiteral("8"));
     }
-    QRect ink;
-    for (int y = 0; y < side; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < side; ++x)
-            if (qAlpha(line[x]) != 0)
-                ink |= QRect(x, y, 1, 1);
-    }
-    return ink.translated(-pen);
+    return inkIn(image).translated(-pen);
 }
 
-} // namespace
+EightInk::EightInk(const QFont& font) : font_(font), raw_(QRawFont::fromFont(font)) {
+    if (raw_.isValid() && raw_.supportsCharacter(QLatin1Char('8')))
+        glyph_ = raw_.glyphIndexesForString(QStringLiteral("8")).value(0);
+}
+
+QRect EightInk::at(int pixelSize) {
+    if (glyph_ == 0) { // drawn from a fallback face: only the font machinery knows which
+        QFont sized = font_;
+        sized.setPixelSize(pixelSize);
+        return inkOfEight(sized);
+    }
+    raw_.setPixelSize(pixelSize);
+    const quint32 glyph = glyph_;
+    QPoint pen;
+    QImage image = figureCanvas(raw_.ascent() + raw_.descent(),
+                                raw_.advancesForGlyphIndexes(QList<quint32>{glyph}).value(0).x(), pen);
+    QGlyphRun run;
+    run.setRawFont(raw_);
+    run.setGlyphIndexes({glyph});
+    run.setPositions({QPointF(0, 0)});
+    {
+        QPainter painter(&image);
+        painter.setPen(Qt::black);
+        painter.drawGlyphRun(pen, run);
+    }
+    return inkIn(image).translated(-pen);
+}
 
 DegitSizeClass degitSizeClass(int degitSize) {
     return degitSize >= 1 && degitSize <= 3 ? kSizeClasses[static_cast<std::size_t>(degitSize)]
@@ -79,12 +121,14 @@ DegitFace fitDegitFace(const QString& family, int degitSize, bool bold) {
     const DegitSizeClass size = degitSizeClass(degitSize);
     const int nominal = (size.points * 96 + 36) / 72; // points to pixels at 96 dpi, rounded
     QFont font = digitFont(family, nominal, bold);
-    QRect ink = inkOfEight(font);
+    // The face is looked up once and only sized anew for each size tried.
+    EightInk eight(font);
+    QRect ink = eight.at(nominal);
     for (int pixels = nominal - 1; pixels >= 4; --pixels) {
         if (ink.width() <= size.positionWidth - 1 && ink.height() <= size.height - 2)
             break;
         font = digitFont(family, pixels, bold);
-        ink = inkOfEight(font);
+        ink = eight.at(pixels);
     }
     const QFontMetrics metrics(font);
     if (ink.isEmpty()) // a face without an "8": its cell, from the metrics

@@ -2,6 +2,8 @@
 
 #include <QFont>
 #include <QPoint>
+#include <QRawFont>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -33,3 +35,20 @@ struct DegitFace {
 };
 
 DegitFace fitDegitFace(const QString& family, int degitSize, bool bold);
+
+// The pixels an "8" of the font inks, relative to its pen position on the baseline.
+QRect inkOfEight(const QFont& font);
+
+// The same for one face at one size after another: the face is taken from the font once and only
+// sized anew, which costs far less than a font of each size. Gives what inkOfEight gives for the
+// font at that pixel size.
+class EightInk {
+public:
+    explicit EightInk(const QFont& font);
+    QRect at(int pixelSize);
+
+private:
+    QFont font_;
+    QRawFont raw_;
+    quint32 glyph_ = 0;
+};

@@ -81,6 +81,26 @@ TEST_F(DegitFacesTest, FiguresFitTheirPosition) {
     }
 }
 
+// The fitting sizes one face anew rather than asking for a font of each size: the ink must be
+// the one a font of that size draws, for every face, type size and size tried.
+TEST_F(DegitFacesTest, TheInkOfASizedFaceIsTheInkOfAFontOfThatSize) {
+    for (int style = 0; style <= 2; ++style)
+        for (int degitSize = 0; degitSize <= 3; ++degitSize)
+            for (bool bold : {false, true}) {
+                const DegitFace face = fitDegitFace(degitFamily(style), degitSize, bold);
+                QFont font = face.font;
+                const int nominal = (degitSizeClass(degitSize).points * 96 + 36) / 72;
+                font.setPixelSize(nominal);
+                EightInk eight(font);
+                for (int pixels = nominal; pixels >= 4; --pixels) {
+                    QFont sized = font;
+                    sized.setPixelSize(pixels);
+                    ASSERT_EQ(eight.at(pixels), inkOfEight(sized))
+                        << "style " << style << " size " << degitSize << " bold " << bold << " at " << pixels;
+                }
+            }
+}
+
 TEST_F(DegitFacesTest, MissingFaceStillFitsButIsNotSegmented) {
     const DegitFace face = fitDegitFace("No Such Digit Face", 0, true);
     EXPECT_FALSE(face.segmented);
