@@ -35,6 +35,7 @@
 #include <QSettings>
 #include <QTimer>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -165,26 +166,25 @@ void Application::startSpeech() {
 // data, the tape speaks) starts it first when pressed, before its click runs.
 void Application::startSpeechAfterFirstPicture() {
     for (QAbstractButton* button : frmCtl_->findChildren<QAbstractButton*>())
-        QObject::connect(button, &QAbstractButton::pressed, frmCtl_.get(), [this] { startSpeech(); });
+        QObject::connect(button, &QAbstractButton::pressed, frmCtl_.get(), [this] {
+            warmUpAudio();
+            startSpeech();
+        });
     auto windowsLeft = std::make_shared<int>(2);
     for (QWidget* window : {static_cast<QWidget*>(form1_.get()), static_cast<QWidget*>(frmCtl_.get())})
         new FirstExposure(*window, [this, windowsLeft] {
             // Exposed now, drawn when this event is done.
             if (--*windowsLeft == 0)
                 QTimer::singleShot(0, frmCtl_.get(), [this] {
-                    if (!frmCtl_->isVisible()) // not once the program has ended
-                        return;
-                    if (!backgroundStart_) {
+                    if (frmCtl_->isVisible()) // not once the program has ended
                         startSpeech();
-                        return;
-                    }
-                    QObject::connect(&backgroundWatch_, &QFutureWatcherBase::finished, frmCtl_.get(), [this] {
-                        if (frmCtl_->isVisible())
-                            startSpeech();
-                    });
-                    backgroundWatch_.setFuture(backgroundStart_());
                 });
         });
+}
+
+void Application::warmUpAudio() {
+    if (audioWarmUp_)
+        std::exchange(audioWarmUp_, {})();
 }
 
 void Application::connectTapeButtons() {

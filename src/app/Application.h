@@ -12,8 +12,6 @@
 #include "sound/MixerSoundPlayer.h"
 #include "sound/SpeechTape.h"
 
-#include <QFuture>
-#include <QFutureWatcher>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -60,9 +58,10 @@ public:
     void setStartOptions(const StartOptions& options) { startOptions_ = options; }
     // The timers of the hands-free runs (real ones unless a test sets its own), set before start().
     void setTimers(Timers& timers) { timers_ = &timers; }
-    // Work that starts off the user-interface thread once both windows are drawn (the loading of
-    // the audio libraries); the speech engine starts when it is done. Set before start().
-    void setBackgroundStart(std::function<QFuture<void>()> start) { backgroundStart_ = std::move(start); }
+    // What gets the audio libraries ready without holding the user-interface thread (a load on a
+    // worker): it runs at the first press of a control, since any press may sound, and a sound
+    // asked for before it is done waits for it. Set before start().
+    void setAudioWarmUp(std::function<void()> warmUp) { audioWarmUp_ = std::move(warmUp); }
     // A scene to play once started.
     void setScene(std::vector<Scene::Line> lines) { scene_ = std::move(lines); }
     // The user's own preferences (the zoom), beside the settings file; none in most tests.
@@ -89,6 +88,7 @@ private:
     void loadControlPanel();
     void startSpeech();
     void startSpeechAfterFirstPicture();
+    void warmUpAudio();
     void connectTapeButtons();
     void showVersionBox();
     void showOptions();
@@ -122,7 +122,6 @@ private:
     Timers* timers_ = &realTimers_;
     std::vector<Scene::Line> scene_;
     std::unique_ptr<HandsFree> handsFree_;
-    std::function<QFuture<void>()> backgroundStart_;
-    QFutureWatcher<void> backgroundWatch_;
+    std::function<void()> audioWarmUp_;
     std::unique_ptr<KeyboardShortcuts> keys_; // last: its shortcuts go before the windows
 };

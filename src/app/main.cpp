@@ -6,6 +6,7 @@
 #include "sound/CachedSpeechEngine.h"
 #include "sound/DeferredSoundOutput.h"
 #include "sound/DeferredSynthesiser.h"
+#include "sound/OpenJTalkFiles.h"
 #include "sound/ThreadPoolSynthesisRunner.h"
 #include "ticket/TicketCompanion.h"
 
@@ -64,21 +65,24 @@ int main(int argc, char** argv) {
     RealPlatform platform;
     DialogCompanion dialogs;
     TicketCompanion companion(dialogs);
-    // The mixer and the voices come from the audio module, loaded once both windows are drawn;
-    // whatever needs them before waits for them.
+    // The mixer and the voices come from the audio module, which loads on a worker at the first
+    // press; a sound wanted before it is there waits for it. Whether Open JTalk can speak is known
+    // from its files, without the module.
     const QString folder = QCoreApplication::applicationDirPath();
     AudioLibrary audio(AudioLibrary::findModule(folder), platform.platform().executable.baseName(), folder);
     DeferredSoundOutput sound([&audio] { return audio.backends().sound.get(); });
     const auto failure = [&audio] { return audio.failure(); };
+    const OpenJTalkFiles openJTalkFiles = OpenJTalkFiles::find(folder);
     DeferredSynthesiser openJTalk(
-        QStringLiteral("Open JTalk"), [&audio] { return audio.backends().openJTalk.get(); }, failure);
+        QStringLiteral("Open JTalk"), [&audio] { return audio.backends().openJTalk.get(); }, failure,
+        [&openJTalkFiles](QString& missing) { return openJTalkFiles.check(missing); });
     DeferredSynthesiser espeak(
         QStringLiteral("espeak-ng"), [&audio] { return audio.backends().espeak.get(); }, failure);
     CachedSpeechEngine speech(sound, platform.platform().dialogs,
                               std::make_unique<ThreadPoolSynthesisRunner>(), openJTalk, &espeak);
     Application app(platform.platform(), companion, sound, speech,
                     Application::SpeechStart::AfterFirstPicture);
-    app.setBackgroundStart([&audio] { return audio.loadInBackground(); });
+    app.setAudioWarmUp([&audio] { audio.loadInBackground(); });
     QSettings preferences;
     app.setPreferences(&preferences);
     app.setStartOptions(commandLine.options());

@@ -1,18 +1,28 @@
 #include "DeferredSynthesiser.h"
 
 bool DeferredSynthesiser::create(QString& missing) {
-    SpeechSynthesiser* real = target_.load();
-    if (!real && source_)
-        target_.store(real = source_());
-    if (!real) {
-        missing = failure_ ? failure_() : QString();
-        return false;
-    }
-    return real->create(missing);
+    if (check_)
+        return check_(missing);
+    return target(missing) != nullptr;
 }
 
 SpeechPcm DeferredSynthesiser::synthesise(const QString& text, const SpeechSettings& settings,
                                           const std::atomic<bool>& cancelled) {
-    SpeechSynthesiser* real = target_.load();
+    QString missing;
+    SpeechSynthesiser* real = target(missing);
     return real ? real->synthesise(text, settings, cancelled) : SpeechPcm{};
+}
+
+// Once, on whichever thread comes first; the others wait for it.
+SpeechSynthesiser* DeferredSynthesiser::target(QString& missing) {
+    std::call_once(resolved_, [this] {
+        SpeechSynthesiser* real = source_ ? source_() : nullptr;
+        if (!real)
+            missing_ = failure_ ? failure_() : QString();
+        else if (real->create(missing_))
+            target_ = real;
+    });
+    if (!target_)
+        missing = missing_;
+    return target_;
 }

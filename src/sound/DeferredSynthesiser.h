@@ -4,16 +4,22 @@
 
 #include <atomic>
 #include <functional>
+#include <mutex>
 
-// A voice whose backend is asked for when the speech engine is created (which may wait for its
-// library to load). Its name is known before, so the tape frame can name it without the library.
+// A voice whose backend is asked for when it is first needed (which may wait for its library to
+// load). Its name is known before, so the tape frame can name it without the library; with a
+// check of its own, whether it can speak is known before too, and the backend is asked for at
+// the first synthesis, on the worker that runs it.
 class DeferredSynthesiser final : public SpeechSynthesiser {
 public:
     using Source = std::function<SpeechSynthesiser*()>;
     // Why there is no backend, when there is none.
     using Failure = std::function<QString()>;
-    DeferredSynthesiser(QString name, Source source, Failure failure)
-        : name_(std::move(name)), source_(std::move(source)), failure_(std::move(failure)) {}
+    // Whether the voice can speak here, false with what is missing.
+    using Check = std::function<bool(QString& missing)>;
+    DeferredSynthesiser(QString name, Source source, Failure failure, Check check = {})
+        : name_(std::move(name)), source_(std::move(source)), failure_(std::move(failure)),
+          check_(std::move(check)) {}
 
     bool create(QString& missing) override;
     SpeechPcm synthesise(const QString& text, const SpeechSettings& settings,
@@ -21,9 +27,14 @@ public:
     QString name() const override { return name_; }
 
 private:
+    // The backend, created; null when there is none or it cannot speak.
+    SpeechSynthesiser* target(QString& missing);
+
     const QString name_;
     Source source_;
     Failure failure_;
-    // Set on the user-interface thread by create(), read by the workers after it.
-    std::atomic<SpeechSynthesiser*> target_ = nullptr;
+    Check check_;
+    std::once_flag resolved_;
+    SpeechSynthesiser* target_ = nullptr;
+    QString missing_;
 };

@@ -5,23 +5,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <sndfile.h>
 
 namespace {
-
-const QString kVoiceFile = QStringLiteral("nitech_jp_atr503_m001.htsvoice");
-// From the Debian packages open-jtalk-mecab-naist-jdic and hts-voice-nitech-jp-atr503-m001.
-const QString kDebianDictionary = QStringLiteral("/var/lib/mecab/dic/open-jtalk/naist-jdic");
-const QString kDebianVoice = QStringLiteral("/usr/share/hts-voice/nitech-jp-atr503-m001/") + kVoiceFile;
-
-bool readable(const QString& path) {
-    const QFileInfo info(path);
-    return info.isFile() && info.isReadable();
-}
 
 SpeechPcm readWave(const QString& path) {
     SpeechPcm pcm;
@@ -43,42 +32,8 @@ SpeechPcm readWave(const QString& path) {
 
 } // namespace
 
-QStringList OpenJTalkFiles::voiceCandidates(const QString& executableFolder) {
-    const QDir dir(executableFolder);
-    return {dir.filePath(QStringLiteral("voice/") + kVoiceFile),
-            dir.filePath(QStringLiteral(VOICE_INSTALL_RELATIVE "/") + kVoiceFile), kDebianVoice};
-}
-
-OpenJTalkFiles OpenJTalkFiles::find(const QString& executableFolder) {
-    OpenJTalkFiles files;
-    files.program = QStandardPaths::findExecutable(QStringLiteral("open_jtalk"));
-    files.dictionary = kDebianDictionary;
-    const QStringList voices = voiceCandidates(executableFolder);
-    files.voice = voices.front();
-    for (const QString& voice : voices)
-        if (readable(voice)) {
-            files.voice = QFileInfo(voice).canonicalFilePath();
-            break;
-        }
-    return files;
-}
-
 bool OpenJTalkSynthesiser::create(QString& missing) {
-    if (files_.program.isEmpty() || !QFileInfo(files_.program).isExecutable()) {
-        missing = (files_.program.isEmpty() ? QStringLiteral("open_jtalk") : files_.program) +
-                  QStringLiteral(" がありません");
-        return false;
-    }
-    const QString dictionary = QDir(files_.dictionary).filePath(QStringLiteral("sys.dic"));
-    if (!readable(dictionary)) {
-        missing = dictionary + QStringLiteral(" がありません");
-        return false;
-    }
-    if (!readable(files_.voice)) {
-        missing = files_.voice + QStringLiteral(" がありません");
-        return false;
-    }
-    return true;
+    return files_.check(missing);
 }
 
 // The dialog keeps espeak-ng's scales: rate in words per minute (175 normal), pitch 0 .. 100 (50

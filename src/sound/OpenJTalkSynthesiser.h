@@ -1,20 +1,9 @@
 #pragma once
 
+#include "OpenJTalkFiles.h"
 #include "SpeechSynthesiser.h"
 
 #include <QStringList>
-
-// Where Open JTalk's parts are: the program, the dictionary folder and the HTS voice file.
-struct OpenJTalkFiles {
-    QString program;
-    QString dictionary;
-    QString voice;
-
-    // The program on the PATH, Debian's dictionary, and the first voice file found: beside the
-    // executable (a build tree), under the installed share folder, or from Debian's own package.
-    static OpenJTalkFiles find(const QString& executableFolder);
-    static QStringList voiceCandidates(const QString& executableFolder);
-};
 
 // Speech on the open_jtalk program (Debian ships no library): each text goes through a file in
 // a temporary folder of its own, never through a shell, and the WAV it writes is read back with

@@ -14,7 +14,6 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPromise>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,27 +48,22 @@ TEST_F(SpeechStartTest, TheEngineStartsOnceBothWindowsAreDrawn) {
     EXPECT_EQ(creates(), 1);
 }
 
-TEST_F(SpeechStartTest, WorkOffTheUserInterfaceThreadStartsOnceBothWindowsAreDrawnAndTheEngineAfterIt) {
-    QPromise<void> libraries;
-    int started = 0;
-    app.setBackgroundStart([&] {
-        ++started;
-        libraries.start();
-        return libraries.future();
-    });
+TEST_F(SpeechStartTest, TheAudioLibrariesAreWarmedUpAtTheFirstPressAndOnlyThen) {
+    int warmUps = 0;
+    app.setAudioWarmUp([&] { ++warmUps; });
     app.start();
     QElapsedTimer waited;
     waited.start();
-    while (started == 0 && waited.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    ASSERT_EQ(started, 1);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(creates(), 0); // the libraries are still loading
-    libraries.finish();
     while (creates() == 0 && waited.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    EXPECT_EQ(creates(), 1);
-    EXPECT_EQ(started, 1);
+    ASSERT_EQ(creates(), 1);
+    EXPECT_EQ(warmUps, 0); // the first picture and the speech engine need none of them
+    frmCtl& ctl = app.controlPanel();
+    ctl.press(frmCtl::Control::Key1);
+    EXPECT_EQ(warmUps, 1);
+    ctl.press(frmCtl::Control::Key2);
+    ctl.press(frmCtl::Control::DataNext);
+    EXPECT_EQ(warmUps, 1);
 }
 
 TEST_F(SpeechStartTest, APressBeforeThenStartsItFirstAndTheRouteGetsItsAnnouncements) {

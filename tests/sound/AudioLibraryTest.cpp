@@ -101,29 +101,55 @@ public:
     QString name() const override { return QStringLiteral("real"); }
 };
 
-TEST(DeferredSynthesiser, IsNamedWithoutItsBackendAndSpeaksThroughItOnceCreated) {
+TEST(DeferredSynthesiser, IsNamedWithoutItsBackendAndAsksForItOnce) {
     NamedSynthesiser real;
     int asked = 0;
+    DeferredSynthesiser voice(
+        QStringLiteral("espeak-ng"),
+        [&] {
+            ++asked;
+            return &real;
+        },
+        [] { return QStringLiteral("unused"); });
+    EXPECT_EQ(voice.name(), QStringLiteral("espeak-ng"));
+    EXPECT_EQ(asked, 0);
+    QString missing;
+    EXPECT_TRUE(voice.create(missing));
+    EXPECT_TRUE(voice.create(missing));
+    const std::atomic<bool> cancelled = false;
+    EXPECT_FALSE(voice.synthesise(QStringLiteral("次は"), {}, cancelled).empty());
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(real.created, 1);
+}
+
+TEST(DeferredSynthesiser, WithACheckOfItsOwnAsksForItsBackendOnlyToSpeak) {
+    NamedSynthesiser real;
+    int asked = 0;
+    bool filesThere = true;
     DeferredSynthesiser voice(
         QStringLiteral("Open JTalk"),
         [&] {
             ++asked;
             return &real;
         },
-        [] { return QStringLiteral("unused"); });
-    EXPECT_EQ(voice.name(), QStringLiteral("Open JTalk"));
-    const std::atomic<bool> cancelled = false;
-    EXPECT_TRUE(voice.synthesise(QStringLiteral("次は"), {}, cancelled).empty()); // not created yet
-    EXPECT_EQ(asked, 0);
+        [] { return QStringLiteral("unused"); },
+        [&](QString& missing) {
+            if (!filesThere)
+                missing = QStringLiteral("open_jtalk がありません");
+            return filesThere;
+        });
     QString missing;
     EXPECT_TRUE(voice.create(missing));
-    EXPECT_TRUE(voice.create(missing));
-    EXPECT_EQ(asked, 1);
-    EXPECT_EQ(real.created, 2);
+    EXPECT_EQ(asked, 0);
+    filesThere = false;
+    EXPECT_FALSE(voice.create(missing));
+    EXPECT_EQ(missing, QStringLiteral("open_jtalk がありません"));
+    const std::atomic<bool> cancelled = false;
     EXPECT_FALSE(voice.synthesise(QStringLiteral("次は"), {}, cancelled).empty());
+    EXPECT_EQ(asked, 1);
 }
 
-TEST(DeferredSynthesiser, WithoutABackendCannotBeCreatedAndSaysWhy) {
+TEST(DeferredSynthesiser, WithoutABackendCannotSpeakAndSaysWhy) {
     DeferredSynthesiser voice(
         QStringLiteral("espeak-ng"), []() -> SpeechSynthesiser* { return nullptr; },
         [] { return QStringLiteral("libmz70-audio.so がありません"); });
