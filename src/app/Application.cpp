@@ -8,7 +8,6 @@
 #include "controls/DegitFaces.h"
 #include "controls/GlyphFaces.h"
 #include "controls/QDegit.h"
-#include "gtfsui/GtfsImportDialog.h"
 #include "platform/Platform.h"
 #include "settings/ApplyOptions.h"
 #include "settings/ColourButton.h"
@@ -26,6 +25,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFont>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -109,14 +109,17 @@ Application::Application(Platform& platform, Companion& companion, SoundOutput& 
     frmOption_->setOkHandler([this] { SetProp(*frmOption_, *form1_, *frmCtl_, *backlight_); });
     // An imported route is set as 系統 N 区間 1 リセット sets it.
     frmOption_->setGtfsImportHandler([this] {
-        GtfsImportDialog dialog(
+        if (!gtfsImportDialogs_)
+            return;
+        const std::unique_ptr<QDialog> dialog = gtfsImportDialogs_(
             platform_.messages, companion_, frmOption_->Text2(OptionStore::FareFolder),
             frmOption_->Text2(OptionStore::BroadcastFolder),
             [this](int n) {
                 routeEntry_->onReset({QString::number(n), QStringLiteral("1")});
             },
             frmOption_.get());
-        platform_.dialogs.exec(dialog);
+        if (dialog)
+            platform_.dialogs.exec(*dialog);
     });
     QObject::connect(frmCtl_.get(), &frmCtl::backlightChosen, frmCtl_.get(),
                      [this](int state) { backlight_->Option4_Click(state); });

@@ -16,6 +16,8 @@
 #include <memory>
 #include <vector>
 
+class MessageBox;
+class QDialog;
 class QSettings;
 class QWidget;
 class Backlight;
@@ -62,6 +64,13 @@ public:
     // worker): it runs at the first press of a control, since any press may sound, and a sound
     // asked for before it is done waits for it. Set before start().
     void setAudioWarmUp(std::function<void()> warmUp) { audioWarmUp_ = std::move(warmUp); }
+    // Makes the GTFS-JP import dialog that the button beside the fare folder opens: its messages,
+    // companion, fare and broadcast folders, what sets an imported route, and its parent. Null
+    // when it cannot be had (having said why). Without one the button opens nothing.
+    using GtfsImportDialogs = std::function<std::unique_ptr<QDialog>(
+        MessageBox&, Companion&, const QString& fareFolder, const QString& tapeFolder,
+        std::function<void(int routeNo)> setRoute, QWidget* parent)>;
+    void setGtfsImportDialogs(GtfsImportDialogs make) { gtfsImportDialogs_ = std::move(make); }
     // A scene to play once started.
     void setScene(std::vector<Scene::Line> lines) { scene_ = std::move(lines); }
     // The user's own preferences (the zoom), beside the settings file; none in most tests.
@@ -123,5 +132,6 @@ private:
     std::vector<Scene::Line> scene_;
     std::unique_ptr<HandsFree> handsFree_;
     std::function<void()> audioWarmUp_;
+    GtfsImportDialogs gtfsImportDialogs_;
     std::unique_ptr<KeyboardShortcuts> keys_; // last: its shortcuts go before the windows
 };

@@ -1,6 +1,8 @@
 #include "Application.h"
 #include "CommandLine.h"
+#include "LateGtfsImport.h"
 #include "companion/DialogCompanion.h"
+#include "platform/LateModule.h"
 #include "platform/RealPlatform.h"
 #include "sound/AudioLibrary.h"
 #include "sound/CachedSpeechEngine.h"
@@ -83,6 +85,8 @@ int main(int argc, char** argv) {
     Application app(platform.platform(), companion, sound, speech,
                     Application::SpeechStart::AfterFirstPicture);
     app.setAudioWarmUp([&audio] { audio.loadInBackground(); });
+    LateModule gtfsImport(LateModule::find(folder, QStringLiteral(GTFS_MODULE_NAME)));
+    app.setGtfsImportDialogs(gtfsImportFrom(gtfsImport));
     QSettings preferences;
     app.setPreferences(&preferences);
     app.setStartOptions(commandLine.options());

@@ -1,12 +1,10 @@
 #include "AudioLibrary.h"
 
 #include <QDebug>
-#include <QDir>
-#include <QFileInfo>
 #include <QtConcurrent/QtConcurrentRun>
 
 AudioLibrary::AudioLibrary(QString modulePath, QString appName, QString executableFolder)
-    : modulePath_(std::move(modulePath)), appName_(std::move(appName)),
+    : module_(std::move(modulePath)), appName_(std::move(appName)),
       executableFolder_(std::move(executableFolder)) {}
 
 AudioLibrary::~AudioLibrary() {
@@ -14,12 +12,7 @@ AudioLibrary::~AudioLibrary() {
 }
 
 QString AudioLibrary::findModule(const QString& executableFolder) {
-    const QDir here(executableFolder);
-    for (const QString& candidate : {here.filePath(QStringLiteral(AUDIO_MODULE_NAME)),
-                                     here.filePath(QStringLiteral(AUDIO_MODULE_INSTALL_RELATIVE))})
-        if (QFileInfo(candidate).isFile())
-            return QDir::cleanPath(candidate);
-    return {};
+    return LateModule::find(executableFolder, QStringLiteral(AUDIO_MODULE_NAME));
 }
 
 QFuture<void> AudioLibrary::loadInBackground() {
@@ -30,7 +23,7 @@ QFuture<void> AudioLibrary::loadInBackground() {
 }
 
 AudioBackends& AudioLibrary::backends() {
-    std::call_once(loaded_, [this] { load(); });
+    std::call_once(made_, [this] { make(); });
     return backends_;
 }
 
@@ -39,17 +32,11 @@ QString AudioLibrary::failure() {
     return failure_;
 }
 
-void AudioLibrary::load() {
-    if (modulePath_.isEmpty()) {
-        failure_ = QStringLiteral("%1 がありません").arg(QStringLiteral(AUDIO_MODULE_NAME));
-    } else {
-        library_.setFileName(modulePath_);
-        const auto make = reinterpret_cast<MakeAudioBackends>(library_.resolve(kMakeAudioBackends));
-        if (make)
-            make(backends_, appName_, executableFolder_);
-        else
-            failure_ = library_.errorString();
-    }
+void AudioLibrary::make() {
+    if (const auto entry = reinterpret_cast<MakeAudioBackends>(module_.resolve(kMakeAudioBackends)))
+        entry(backends_, appName_, executableFolder_);
+    else
+        failure_ = module_.failure();
     if (!failure_.isEmpty())
-        qWarning().noquote() << QStringLiteral("音: 音声ライブラリを読み込めません（%1）").arg(failure_);
+        qWarning().noquote() << QStringLiteral("音: 音声モジュールを読み込めません（%1）").arg(failure_);
 }

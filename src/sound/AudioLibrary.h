@@ -1,15 +1,15 @@
 #pragma once
 
 #include "AudioBackends.h"
+#include "platform/LateModule.h"
 
 #include <QFuture>
-#include <QLibrary>
 #include <QString>
 #include <mutex>
 
-// The audio module, loaded once: on a worker thread when the program asks for it after its first
-// picture, or at once by the first caller that needs the backends, which also waits for a load
-// already under way. The module stays loaded until the program ends.
+// The audio module and the backends it makes, loaded once: on a worker thread when the program
+// asks for it ahead of need, or at once by the first caller that needs the backends, which also
+// waits for a load already under way.
 class AudioLibrary {
 public:
     AudioLibrary(QString modulePath, QString appName, QString executableFolder);
@@ -17,8 +17,7 @@ public:
     AudioLibrary(const AudioLibrary&) = delete;
     AudioLibrary& operator=(const AudioLibrary&) = delete;
 
-    // Where the module is: beside the executable (a build tree), else in the installed library
-    // folder. Empty when it is in neither.
+    // Where the audio module is for an executable in that folder; empty when it is nowhere.
     static QString findModule(const QString& executableFolder);
 
     // Starts the load on a worker thread unless it has started; finished once it is done.
@@ -29,14 +28,13 @@ public:
     QString failure();
 
 private:
-    void load();
+    void make();
 
-    const QString modulePath_;
+    LateModule module_;
     const QString appName_;
     const QString executableFolder_;
-    std::once_flag loaded_;
+    std::once_flag made_;
     std::mutex startLock_;
-    QLibrary library_;
     AudioBackends backends_;
     QString failure_;
     QFuture<void> loading_;

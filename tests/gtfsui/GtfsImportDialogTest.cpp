@@ -6,6 +6,8 @@
 #include "Fixtures.h"
 #include "QtPrinters.h"
 #include "ZipFixtures.h"
+#include "app/LateGtfsImport.h"
+#include "platform/LateModule.h"
 #include "settings/FolderPage.h"
 #include "settings/frmOption.h"
 #include "windows/Form1.h"
@@ -208,7 +210,17 @@ TEST_F(ImportDialogTest, ClosesWhileItLoads) {
 }
 
 // From the options dialog's button to the route on the panel, through the application's route entry.
-class ImportFromOptions : public FakeApplicationTest {};
+class ImportFromOptions : public FakeApplicationTest {
+protected:
+    void SetUp() override {
+        app.setGtfsImportDialogs([](MessageBox& messages, Companion& companion, const QString& fareFolder,
+                                    const QString& tapeFolder, std::function<void(int)> setRoute,
+                                    QWidget* parent) -> std::unique_ptr<QDialog> {
+            return std::make_unique<GtfsImportDialog>(messages, companion, fareFolder, tapeFolder,
+                                                      std::move(setRoute), parent);
+        });
+    }
+};
 
 TEST_F(ImportFromOptions, SetsTheImportedRouteOnThePanel) {
     QTemporaryDir work;
@@ -244,4 +256,38 @@ TEST_F(ImportFromOptions, SetsTheImportedRouteOnThePanel) {
     EXPECT_EQ(app.route().SectionNo, 1);
     EXPECT_EQ(app.dataIo().fareTable().row(1).StopName, QStringLiteral("東室蘭駅東口"));
     EXPECT_EQ(app.dataIo().fareTable().row(24).StopName, QStringLiteral("地球岬団地"));
+}
+
+// The program opens the dialog from its GTFS-JP module; without the module it says so and opens
+// nothing.
+class ImportModule : public FakeApplicationTest {};
+
+TEST_F(ImportModule, OpensTheDialogFromTheModule) {
+    LateModule module(QStringLiteral(GTFS_MODULE_FILE));
+    app.setGtfsImportDialogs(gtfsImportFrom(module));
+    app.start();
+    QString shownClass;
+    fake.dialogs.answer = [&](QDialog& shown) {
+        shownClass = QString::fromLatin1(shown.metaObject()->className());
+        return 0;
+    };
+    app.options().folderPage().cmdGtfsImport->click();
+    EXPECT_EQ(shownClass, QStringLiteral("GtfsImportDialog"));
+    EXPECT_TRUE(fake.messages.shown.empty());
+}
+
+TEST_F(ImportModule, WithoutTheModuleSaysSoAndOpensNothing) {
+    LateModule module(QStringLiteral("/nonexistent/libmz70-gtfs.so"));
+    app.setGtfsImportDialogs(gtfsImportFrom(module));
+    app.start();
+    int opened = 0;
+    fake.dialogs.answer = [&](QDialog&) {
+        ++opened;
+        return 0;
+    };
+    app.options().folderPage().cmdGtfsImport->click();
+    EXPECT_EQ(opened, 0);
+    ASSERT_EQ(fake.messages.shown.size(), 1u);
+    EXPECT_TRUE(
+        fake.messages.shown.front().text.startsWith(QStringLiteral("GTFS-JP からの取り込みを開けません（")));
 }

@@ -1,6 +1,6 @@
 # Installs the build into a fresh prefix and checks what the install lays out; the desktop entry
 # and the AppStream metadata are validated by their tools where those are installed.
-# cmake -DBUILD_DIR=... -DPREFIX=... -DMODEL=... -DAPP_ID=... -DDATA_NAME=... -DAUDIO_MODULE=... -P CheckInstall.cmake
+# cmake -DBUILD_DIR=... -DPREFIX=... -DMODEL=... -DAPP_ID=... -DDATA_NAME=... -DMODULES=... -P CheckInstall.cmake
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 RESULT_VARIABLE result OUTPUT_QUIET)
@@ -10,7 +10,7 @@ endif()
 
 set(share "${PREFIX}/share")
 set(expected
-    "bin/${MODEL}" "bin/routetool" "${AUDIO_MODULE}"
+    "bin/${MODEL}" "bin/routetool" ${MODULES}
     "share/${DATA_NAME}/samples/1.hy3" "share/${DATA_NAME}/samples/1tp.csv"
     "share/${DATA_NAME}/samples/sounds/key.wav" "share/${DATA_NAME}/samples/plugins/standard.4SP"
     "share/applications/${APP_ID}.desktop" "share/metainfo/${APP_ID}.metainfo.xml")
@@ -60,11 +60,12 @@ if(NOT result EQUAL 0 OR NOT out MATCHES "^${MODEL} [0-9]+\\.[0-9]+\\.[0-9]+")
     message(FATAL_ERROR "${MODEL} --version: ${result} ${out} ${err}")
 endif()
 
-# The mixer, the codecs and the voices come with the audio module, not with the program itself.
+# The mixer, the codecs and the voices, and the zip reader, come with the program's modules, not
+# with the program itself.
 find_program(readelf readelf)
 if(readelf)
     execute_process(COMMAND "${readelf}" -d "${PREFIX}/bin/${MODEL}" OUTPUT_VARIABLE needed)
-    foreach(library SDL2 sndfile espeak mecab)
+    foreach(library SDL2 sndfile espeak mecab zip)
         if(needed MATCHES "NEEDED[^\n]*${library}")
             message(FATAL_ERROR "${MODEL} itself needs ${library}")
         endif()

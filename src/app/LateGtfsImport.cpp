@@ -1,0 +1,22 @@
+#include "LateGtfsImport.h"
+
+#include "gtfsui/GtfsImportEntry.h"
+#include "platform/LateModule.h"
+#include "platform/MessageBox.h"
+
+#include <QDialog>
+
+Application::GtfsImportDialogs gtfsImportFrom(LateModule& module) {
+    return [&module](MessageBox& messages, Companion& companion, const QString& fareFolder,
+                     const QString& tapeFolder, std::function<void(int)> setRoute,
+                     QWidget* parent) -> std::unique_ptr<QDialog> {
+        const auto make = reinterpret_cast<MakeGtfsImportDialog>(module.resolve(kMakeGtfsImportDialog));
+        if (!make) {
+            messages.show(QStringLiteral("GTFS-JP からの取り込みを開けません（%1）").arg(module.failure()),
+                          {}, MessageIcon::Critical);
+            return nullptr;
+        }
+        return std::unique_ptr<QDialog>(
+            make(messages, companion, fareFolder, tapeFolder, std::move(setRoute), parent));
+    };
+}

@@ -1,0 +1,40 @@
+#include "LateModule.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QString LateModule::find(const QString& executableFolder, const QString& fileName) {
+    const QDir here(executableFolder);
+    for (const QString& candidate :
+         {here.filePath(fileName), here.filePath(QStringLiteral(MODULES_FROM_BIN "/") + fileName)})
+        if (QFileInfo(candidate).isFile())
+            return QDir::cleanPath(candidate);
+    return {};
+}
+
+QFunctionPointer LateModule::resolve(const char* symbol) {
+    std::call_once(loaded_, [this] { load(); });
+    if (!failure_.isEmpty())
+        return nullptr;
+    const std::lock_guard lock(resolving_);
+    const QFunctionPointer entry = library_.resolve(symbol);
+    if (!entry)
+        failure_ = library_.errorString();
+    return entry;
+}
+
+QString LateModule::failure() {
+    std::call_once(loaded_, [this] { load(); });
+    const std::lock_guard lock(resolving_);
+    return failure_;
+}
+
+void LateModule::load() {
+    if (path_.isEmpty()) {
+        failure_ = QStringLiteral("モジュールがありません");
+        return;
+    }
+    library_.setFileName(path_);
+    if (!library_.load())
+        failure_ = library_.errorString();
+}
