@@ -27,7 +27,7 @@ Q_Degit::Q_Degit(QWidget* parent, DegitCache* cache) : QWidget(parent), cache_(c
 
 Q_Degit::~Q_Degit() = default;
 
-DegitCache& Q_Degit::cache() {
+DegitCache& Q_Degit::cache() const {
     if (!cache_) {
         ownCache_ = std::make_unique<DegitCache>();
         cache_ = ownCache_.get();
@@ -171,9 +171,10 @@ void Q_Degit::resizeToSizeClass() {
 
 // The surface follows the widget's size at once, also while the widget is hidden and its resize
 // event is still pending; what it held stays, new parts are BackColor.
-void Q_Degit::fitSurface() {
+void Q_Degit::fitSurface() const {
     if (surface_.size() == size())
         return;
+    ensureDrawn(); // at the size it was asked for
     QImage grown(size(), QImage::Format_RGB32);
     grown.fill(colorFromBgr(BackColor_));
     QPainter(&grown).drawImage(0, 0, surface_);
@@ -186,6 +187,7 @@ void Q_Degit::clearSurface() {
         surface_ = QImage(size(), QImage::Format_RGB32);
     surface_.fill(colorFromBgr(BackColor_));
     drawn_.reset();
+    pending_.reset();
     setAccessibleName(QString());
     update();
 }
@@ -195,30 +197,40 @@ void Q_Degit::redraw() {
     const QString text = degitText(Value_, ZeroMode_, FillZero_, Shift_, Keta_);
     const Drawn now{text,       BaseForeColor_, DegitForeColor_, BackColor_, DegitStyle_,
                     DegitSize_, Keta_,          DegitCharExtra_, DegitBold_, size()};
-    if (drawn_ == now)
+    if ((pending_ ? pending_ : drawn_) == now)
         return;
-    paintText(text);
-    drawn_ = now;
+    // Drawn when it is painted or its surface is read: a digit set many times before it shows
+    // (as at start-up), or never shown (the options' samples), draws once or not at all.
+    pending_ = now;
     setAccessibleName(text.trimmed());
     update();
 }
 
+void Q_Degit::ensureDrawn() const {
+    if (!pending_)
+        return;
+    paintText(*pending_);
+    drawn_ = pending_;
+    pending_.reset();
+}
+
 // Keta unlit "8"s from the left, then the text ending at the right edge. Each character holds one
 // position, so a space is as wide as a figure in any face (DSEG's own space is narrower).
-void Q_Degit::paintText(const QString& text) {
+void Q_Degit::paintText(const Drawn& look) const {
+    const QString& text = look.text;
     DegitCache& shared = cache();
-    const DegitFace& face = shared.face(DegitStyle_, DegitSize_, DegitBold_);
-    const int step = face.position.width() + DegitCharExtra_;
-    const int left = width() - static_cast<int>(text.size()) * step;
+    const DegitFace& face = shared.face(look.style, look.sizeClass, look.bold);
+    const int step = face.position.width() + look.extra;
+    const int left = look.size.width() - static_cast<int>(text.size()) * step;
     const auto litAt = [&](int x) {
         const int i = (x - left) / step;
         return x >= left && (x - left) % step == 0 && i < text.size() && text.at(i) != QLatin1Char(' ');
     };
 
-    surface_.fill(colorFromBgr(BackColor_));
+    surface_.fill(colorFromBgr(look.back));
     QPainter painter(&surface_);
-    const QImage eight = shared.unlitFigure(DegitStyle_, DegitSize_, DegitBold_, BaseForeColor_);
-    for (int i = 0; i < Keta_; ++i) {
+    const QImage eight = shared.unlitFigure(look.style, look.sizeClass, look.bold, look.base);
+    for (int i = 0; i < look.keta; ++i) {
         // A face that is not seven-segment would show its "8" around a lit figure: there the lit
         // figure stands alone.
         if (face.segmented || !litAt(i * step))
@@ -227,13 +239,14 @@ void Q_Degit::paintText(const QString& text) {
     for (qsizetype i = 0; i < text.size(); ++i)
         if (text.at(i) != QLatin1Char(' ')) {
             const DegitCache::LitFigure& lit =
-                shared.litFigure(DegitStyle_, DegitSize_, DegitBold_, DegitForeColor_, text.at(i));
+                shared.litFigure(look.style, look.sizeClass, look.bold, look.lit, text.at(i));
             painter.drawImage(QPoint(left + static_cast<int>(i) * step, 0) + lit.offset, lit.image);
         }
 }
 
 void Q_Degit::paintEvent(QPaintEvent*) {
     fitSurface();
+    ensureDrawn();
     QPainter(this).drawImage(0, 0, surface_);
 }
 

@@ -98,7 +98,11 @@ public:
     void readProperties(const QVariantMap& properties);
 
     // The persistent image the widget paints from.
-    const QImage& surface() const { return surface_; }
+    const QImage& surface() const {
+        fitSurface();
+        ensureDrawn();
+        return surface_;
+    }
 
 signals:
     void DblClick();
@@ -120,13 +124,15 @@ private:
         bool operator==(const Drawn&) const = default;
     };
 
-    DegitCache& cache();
+    DegitCache& cache() const;
     void changed(const char* key);
     void resizeToSizeClass();
-    void fitSurface();
+    void fitSurface() const;
     void clearSurface();
     void redraw();
-    void paintText(const QString& text);
+    // The drawing last asked for, onto the surface, if it is not there yet.
+    void ensureDrawn() const;
+    void paintText(const Drawn& look) const;
 
     quint32 BaseForeColor_ = DefaultColour::DigitBaseFore;
     quint32 DegitForeColor_ = DefaultColour::DigitFore;
@@ -142,11 +148,13 @@ private:
     const qint32 DegitCharExtra_ = 0;
     const bool DegitBold_ = true;
 
-    DegitCache* cache_;
-    std::unique_ptr<DegitCache> ownCache_;
+    // Kept while the surface is drawn on demand.
+    mutable DegitCache* cache_;
+    mutable std::unique_ptr<DegitCache> ownCache_;
     Companion* companion_ = nullptr;
-    QImage surface_;
-    std::optional<Drawn> drawn_;
+    mutable QImage surface_;
+    mutable std::optional<Drawn> drawn_;
+    mutable std::optional<Drawn> pending_; // asked for, not drawn yet
 };
 
 inline const std::array<Q_Degit::Persisted, 11> Q_Degit::kPersisted{{

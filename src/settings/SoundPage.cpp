@@ -89,8 +89,10 @@ SoundPage::SoundPage(const QString& title, OptionChoosers& choosers, QWidget* pa
         QStringLiteral("放送前のサウンド：※音声合成放送機能が有効でない場合は以下の設定は意味を持ちません。"),
         soundPages_);
     Frame2[StepSoundPage] = new QGroupBox(QStringLiteral("送り・戻し時のサウンド"), soundPages_);
-    soundPages_->addWidget(Frame2[PreSoundPage]);
+    // The page shown first goes in first: switching pages lays the dialog out, which is wasted
+    // before it is shown.
     soundPages_->addWidget(Frame2[StepSoundPage]);
+    soundPages_->addWidget(Frame2[PreSoundPage]);
     buildSubPage(
         Frame2[StepSoundPage],
         {Frame8, Option6Button, QStringLiteral("同期再生(サウンドが完全に再生された後で運賃切り替え)"),

@@ -259,6 +259,35 @@ TEST_F(QDegitTest, ColoursAndSizeClassesRedraw) {
     EXPECT_EQ(count(image, 0x0000FF, 2, 11), 0);
 }
 
+// A digit draws when it is painted or its surface is read, not at each change: what it then holds
+// must be what drawing at once would have left, also when the widget was resized in between.
+TEST_F(QDegitTest, ADrawingLeftForLaterIsTheDrawingOfThatMoment) {
+    DegitCache ownCache;
+    Q_Degit atOnce{nullptr, &ownCache};
+    Q_Degit later{nullptr, &ownCache};
+    for (Q_Degit* d : {&atOnce, &later}) {
+        d->setBackColor(kBack);
+        d->setDegitForeColor(kLit);
+        d->setValue(57);
+    }
+    (void)atOnce.surface(); // drawn now
+    for (Q_Degit* d : {&atOnce, &later})
+        d->resize(d->width() + 20, d->height() + 4);
+    EXPECT_EQ(later.surface(), atOnce.surface());
+    // The last of several changes is what is drawn.
+    for (Q_Degit* d : {&atOnce, &later}) {
+        d->setValue(1);
+        if (d == &atOnce)
+            (void)d->surface();
+        d->setDegitSize(2);
+        if (d == &atOnce)
+            (void)d->surface();
+        d->setValue(908);
+    }
+    EXPECT_EQ(later.surface(), atOnce.surface());
+    EXPECT_EQ(later.accessibleName(), QStringLiteral("908"));
+}
+
 TEST_F(QDegitTest, StylesDrawDifferentFaces) {
     std::vector<QImage> images;
     for (const qint16 style : {0, 1, 2}) {
