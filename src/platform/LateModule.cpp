@@ -14,12 +14,13 @@ QString LateModule::find(const QString& executableFolder, const QString& fileNam
 
 QFunctionPointer LateModule::resolve(const char* symbol) {
     std::call_once(loaded_, [this] { load(); });
+    const std::lock_guard lock(resolving_);
     if (!failure_.isEmpty())
         return nullptr;
-    const std::lock_guard lock(resolving_);
     const QFunctionPointer entry = library_.resolve(symbol);
     if (!entry)
-        failure_ = library_.errorString();
+        failure_ = QStringLiteral("%1 に %2 がありません")
+                       .arg(QFileInfo(path_).fileName(), QString::fromLatin1(symbol));
     return entry;
 }
 

@@ -1,5 +1,6 @@
 #include "sound/AudioLibrary.h"
 #include "FakeSoundOutput.h"
+#include "platform/LateModule.h"
 #include "sound/DeferredSoundOutput.h"
 #include "sound/DeferredSynthesiser.h"
 
@@ -59,6 +60,14 @@ TEST(AudioLibrary, FindsTheModuleBesideTheExecutableOrWhereItIsInstalled) {
     const QString beside = QDir(bin).filePath(QFileInfo(QStringLiteral(AUDIO_MODULE_FILE)).fileName());
     ASSERT_TRUE(QFile::copy(QStringLiteral(AUDIO_MODULE_FILE), beside));
     EXPECT_EQ(AudioLibrary::findModule(bin), beside); // a build tree's own comes first
+}
+
+TEST(LateModule, AnEntryPointItLacksIsAFailureThatSaysWhich) {
+    LateModule module(QStringLiteral(AUDIO_MODULE_FILE));
+    EXPECT_NE(module.resolve(kMakeAudioBackends), nullptr);
+    EXPECT_EQ(module.resolve("noSuchEntryPoint"), nullptr);
+    EXPECT_TRUE(module.failure().contains(QStringLiteral("noSuchEntryPoint")))
+        << module.failure().toStdString();
 }
 
 TEST(DeferredSoundOutput, AsksForTheBackendAtItsFirstUseAndKeepsIt) {
