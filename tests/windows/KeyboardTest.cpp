@@ -168,6 +168,16 @@ TEST_F(KeyboardTest, TheEntryKeysFollowTheFrameInFront) {
     EXPECT_EQ(controls(ctl).Label2[0]->text(), QStringLiteral("4"));
 }
 
+// A settings file may store a frame index that names no frame: the frames then stay as they are,
+// the keypad in front, and Return presses its リセット.
+TEST_F(KeyboardTest, ReturnWithAStoredFrameThatIsNoFramePressesTheKeypadsReset) {
+    ctl.setHiddenEntryFrame(5);
+    pressed.clear();
+    type(Target::ControlPanel, {{Qt::Key_Return, {}}});
+    ASSERT_EQ(pressed.size(), 1u);
+    EXPECT_EQ(pressed.front(), controls(ctl).Command1[1]);
+}
+
 TEST_F(KeyboardTest, BacklightKeyCyclesAndToolTipsNameTheKeys) {
     type(Target::Panel, {{Qt::Key_B, {}}, {Qt::Key_B, {}}});
     EXPECT_TRUE(controls(ctl).Option4[2]->isChecked());
