@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -103,8 +104,13 @@ void frmOption::buildPages(const Clock& clock) {
                       *choosers_, pages_);
     ticketPage_ = new TicketPage(QStringLiteral("整理券プレビュー"), clock, *choosers_, pages_);
     Frame1 = {folderPage_, panelPage_, digitPage_, stopNamePage_, soundPage_, ticketPage_};
-    for (QGroupBox* page : Frame1)
+    // Stacking a page shows it, which would lay it out now, while the dialog is hidden: its layout
+    // waits until the dialog is shown.
+    for (QGroupBox* page : Frame1) {
+        page->layout()->setEnabled(false);
         pages_->addWidget(page);
+        page->layout()->setEnabled(true);
+    }
     pages_->setCurrentWidget(Frame1[Folders]);
     for (std::size_t i = 0; i < Option1.size(); ++i)
         connect(Option1[i], &QPushButton::toggled, this, [this, i](bool checked) {
