@@ -34,6 +34,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 #include <memory>
 #include <utility>
 
@@ -89,7 +90,9 @@ private:
 Application::Application(Platform& platform, Companion& companion, SoundOutput& soundOutput,
                          SpeechEngine& speech, SpeechStart speechStart)
     : platform_(platform), companion_(companion), dataIo_(platform), sound_(platform, soundOutput),
-      speech_(speech), speechStart_(speechStart) {
+      speech_(speech), speechStart_(speechStart),
+      // Decoded on a worker while the windows are built.
+      builtInPanel_(QtConcurrent::run(&BuiltInPictures::panel)) {
     installFaceSubstitutions();
     frmOption_ = std::make_unique<frmOption>(platform_.clock, companion_);
     form1_ = std::make_unique<Form1>(platform_, companion_);
@@ -335,7 +338,7 @@ void Application::placeControlPanelAtCorner() {
 // Factory defaults before the settings file is read, then the options applied to the panel.
 void Application::applyStartupDefaults() {
     frmOption_->panelPage().applyStartDefaults();
-    form1_->setBacklightPictures(BuiltInPictures::panel());
+    form1_->setBacklightPictures(builtInPanel_.result());
     SetProp(*frmOption_, *form1_, *frmCtl_, *backlight_);
 }
 

@@ -12,6 +12,8 @@
 #include "sound/MixerSoundPlayer.h"
 #include "sound/SpeechTape.h"
 
+#include <QFuture>
+#include <QImage>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -115,6 +117,7 @@ private:
     SpeechEngine& speech_;
     SpeechStart speechStart_;
     bool speechStarted_ = false;
+    QFuture<QImage> builtInPanel_;
     std::unique_ptr<frmOption> frmOption_;
     std::unique_ptr<Form1> form1_;
     std::unique_ptr<PanelBridge> bridge_;
