@@ -71,10 +71,11 @@ int main(int argc, char** argv) {
     // press; a sound wanted before it is there waits for it. Whether Open JTalk can speak is known
     // from its files, without the module.
     const QString folder = QCoreApplication::applicationDirPath();
-    AudioLibrary audio(AudioLibrary::findModule(folder), platform.platform().executable.baseName(), folder);
+    const OpenJTalkFiles openJTalkFiles = OpenJTalkFiles::find(folder);
+    AudioLibrary audio(AudioLibrary::findModule(folder), platform.platform().executable.baseName(),
+                       openJTalkFiles);
     DeferredSoundOutput sound([&audio] { return audio.backends().sound.get(); });
     const auto failure = [&audio] { return audio.failure(); };
-    const OpenJTalkFiles openJTalkFiles = OpenJTalkFiles::find(folder);
     DeferredSynthesiser openJTalk(
         QStringLiteral("Open JTalk"), [&audio] { return audio.backends().openJTalk.get(); }, failure,
         [&openJTalkFiles](QString& missing) { return openJTalkFiles.check(missing); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OpenJTalkFiles.h"
 #include "SoundOutput.h"
 #include "SpeechSynthesiser.h"
 
@@ -16,7 +17,7 @@ struct AudioBackends {
 };
 
 // The module's one entry point, exported under kMakeAudioBackends: the backends of a program of
-// that name whose executable stands in that folder.
+// that name, Open JTalk with the files the program found.
 using MakeAudioBackends = void (*)(AudioBackends& backends, const QString& appName,
-                                   const QString& executableFolder);
+                                   const OpenJTalkFiles& openJTalk);
 inline constexpr char kMakeAudioBackends[] = "mz70MakeAudioBackends";

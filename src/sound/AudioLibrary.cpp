@@ -3,9 +3,8 @@
 #include <QDebug>
 #include <QtConcurrent/QtConcurrentRun>
 
-AudioLibrary::AudioLibrary(QString modulePath, QString appName, QString executableFolder)
-    : module_(std::move(modulePath)), appName_(std::move(appName)),
-      executableFolder_(std::move(executableFolder)) {}
+AudioLibrary::AudioLibrary(QString modulePath, QString appName, OpenJTalkFiles openJTalk)
+    : module_(std::move(modulePath)), appName_(std::move(appName)), openJTalk_(std::move(openJTalk)) {}
 
 AudioLibrary::~AudioLibrary() {
     loading_.waitForFinished();
@@ -34,7 +33,7 @@ QString AudioLibrary::failure() {
 
 void AudioLibrary::make() {
     if (const auto entry = reinterpret_cast<MakeAudioBackends>(module_.resolve(kMakeAudioBackends)))
-        entry(backends_, appName_, executableFolder_);
+        entry(backends_, appName_, openJTalk_);
     else
         failure_ = module_.failure();
     if (!failure_.isEmpty())

@@ -12,7 +12,7 @@
 // waits for a load already under way.
 class AudioLibrary {
 public:
-    AudioLibrary(QString modulePath, QString appName, QString executableFolder);
+    AudioLibrary(QString modulePath, QString appName, OpenJTalkFiles openJTalk);
     ~AudioLibrary();
     AudioLibrary(const AudioLibrary&) = delete;
     AudioLibrary& operator=(const AudioLibrary&) = delete;
@@ -32,7 +32,7 @@ private:
 
     LateModule module_;
     const QString appName_;
-    const QString executableFolder_;
+    const OpenJTalkFiles openJTalk_;
     std::once_flag made_;
     std::mutex startLock_;
     AudioBackends backends_;

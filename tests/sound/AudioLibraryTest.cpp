@@ -13,7 +13,8 @@
 namespace {
 
 TEST(AudioLibrary, LoadsTheModuleOnAWorkerWithTheMixerAndBothVoices) {
-    AudioLibrary audio(QStringLiteral(AUDIO_MODULE_FILE), QStringLiteral("MZ70"), QDir::currentPath());
+    AudioLibrary audio(QStringLiteral(AUDIO_MODULE_FILE), QStringLiteral("MZ70"),
+                       OpenJTalkFiles::find(QDir::currentPath()));
     QFuture<void> loading = audio.loadInBackground();
     // A caller that needs the backends meanwhile waits for the same load.
     AudioBackends& backends = audio.backends();
@@ -36,7 +37,7 @@ TEST(AudioLibrary, WithoutItsModuleGivesNoBackendsAndSaysWhy) {
     for (const QString& path :
          {QString(), dir.filePath(QStringLiteral("missing.so")), notAModule.fileName()}) {
         SCOPED_TRACE(path.toStdString());
-        AudioLibrary audio(path, QStringLiteral("MZ70"), dir.path());
+        AudioLibrary audio(path, QStringLiteral("MZ70"), OpenJTalkFiles::find(dir.path()));
         audio.loadInBackground().waitForFinished();
         EXPECT_EQ(audio.backends().sound, nullptr);
         EXPECT_EQ(audio.backends().openJTalk, nullptr);
@@ -54,7 +55,7 @@ TEST(AudioLibrary, FindsTheModuleBesideTheExecutableOrWhereItIsInstalled) {
     ASSERT_TRUE(QDir().mkpath(QFileInfo(installed).path()));
     ASSERT_TRUE(QFile::copy(QStringLiteral(AUDIO_MODULE_FILE), installed));
     EXPECT_EQ(AudioLibrary::findModule(bin), installed);
-    AudioLibrary audio(AudioLibrary::findModule(bin), QStringLiteral("MZ70"), bin);
+    AudioLibrary audio(AudioLibrary::findModule(bin), QStringLiteral("MZ70"), OpenJTalkFiles::find(bin));
     EXPECT_NE(audio.backends().sound, nullptr) << audio.failure().toStdString();
 
     const QString beside = QDir(bin).filePath(QFileInfo(QStringLiteral(AUDIO_MODULE_FILE)).fileName());
