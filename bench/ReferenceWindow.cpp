@@ -3,22 +3,16 @@
 // through a window of that size every 16 ms, as the stop-name display scrolls, and then prints
 // the CPU time it used and the frames it painted.
 
+#include "CpuSeconds.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
-#include <sys/resource.h>
 
 namespace {
-
-double cpuSeconds() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
 
 class Picture final : public QWidget {
 public:

@@ -16,20 +16,14 @@
 #include "ticket/TicketCompanion.h"
 #include "windows/Form1.h"
 
+#include "CpuSeconds.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <cstdio>
-#include <sys/resource.h>
 
 namespace {
-
-double cpuSeconds() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
 
 class PaintCounter final : public QObject {
 public:
