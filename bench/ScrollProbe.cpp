@@ -1,5 +1,5 @@
 // The simulator as main() builds it, with a long stop name scrolling on its panel: after a
-// second to settle, prints the CPU time used and the frames the stop-name display painted in
+// second to settle, prints the CPU time used and the frames the stop-name display showed in
 // the given number of seconds, for comparison with the reference strip.
 //
 // usage: scroll_probe SECONDS [--idle]   (--idle: no name, the program left alone)
@@ -19,22 +19,8 @@
 #include "CpuSeconds.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QTimer>
 #include <cstdio>
-
-namespace {
-
-class PaintCounter final : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* e) override {
-        paints += e->type() == QEvent::Paint;
-        return false;
-    }
-};
-
-} // namespace
 
 int main(int argc, char** argv) {
     QApplication qtApp(argc, argv);
@@ -51,8 +37,8 @@ int main(int argc, char** argv) {
     app.start();
 
     ChimeiCtl_B& display = app.panel().stopNameDisplay();
-    PaintCounter counter;
-    display.installEventFilter(&counter);
+    int frames = 0;
+    QObject::connect(&display, &ChimeiCtl_B::FrameShown, [&frames] { ++frames; });
     // Always moving, at the speed the panel starts with; a cycle of this name takes about
     // four seconds, the last fifth of it with the strip above the window.
     display.setScrollStartWait(0);
@@ -60,9 +46,9 @@ int main(int argc, char** argv) {
         display.SetChimei(QStringLiteral("市立総合病院前北口停留所東行き乗り場前町"));
     QTimer::singleShot(1000, &qtApp, [&] {
         const double cpu = cpuSeconds();
-        const int frames = counter.paints;
-        QTimer::singleShot(seconds * 1000, &qtApp, [&, cpu, frames] {
-            std::printf("cpu_s %.3f frames %d seconds %d\n", cpuSeconds() - cpu, counter.paints - frames,
+        const int framesBefore = frames;
+        QTimer::singleShot(seconds * 1000, &qtApp, [&, cpu, framesBefore] {
+            std::printf("cpu_s %.3f frames %d seconds %d\n", cpuSeconds() - cpu, frames - framesBefore,
                         seconds);
             QApplication::exit(0);
         });

@@ -1,6 +1,7 @@
 #include "ChimeiCtlB.h"
 
 #include "BgrColor.h"
+#include "ScreenFrame.h"
 
 #include "platform/Cp932.h"
 
@@ -267,14 +268,21 @@ void ChimeiCtl_B::advanceScroll() {
         showFrame();
 }
 
-// A frame of the scroll is drawn and put on the screen at once, rather than from the next turn
-// of the event loop: one wakeup a frame. Inside a scaled panel (a proxied window, which has no
-// screen of its own) the scene takes the change as any other.
+// A frame of the scroll goes straight to the screen where nothing covers the window: one
+// wakeup and one copy a frame. Where something does, it is repainted at once as usual. Inside
+// a scaled panel (a proxied window, which has no screen of its own) the scene takes the change
+// as any other.
 void ChimeiCtl_B::showFrame() {
-    if (window()->graphicsProxyWidget())
+    emit FrameShown();
+    if (window()->graphicsProxyWidget()) {
         update();
-    else
-        repaint(windowRect_);
+        return;
+    }
+    if (ScreenFrame frame(*this, windowRect_); frame) {
+        paintWindow(frame.painter());
+        return;
+    }
+    repaint(windowRect_);
 }
 
 // The passes of the virtual time from the last pass to now, until a cycle ends and the
@@ -304,13 +312,14 @@ void ChimeiCtl_B::scheduleTick(nanoseconds now) {
     }
     if (scroll_->phase == Phase::Moving) {
         scroll_->coast = coastTime(now);
-        if (scroll_->coast > milliseconds(kFrameIntervalMs)) {
+        if (scroll_->coast > kFrameInterval) {
             timer_.start(static_cast<int>(std::chrono::ceil<milliseconds>(scroll_->coast).count()));
             return;
         }
         scroll_->coast = {};
-        if (!timer_.isActive() || timer_.interval() != kFrameIntervalMs)
-            timer_.start(kFrameIntervalMs);
+        // A timer of whole milliseconds would give 62.5 or 58.8 frames a second.
+        const nanoseconds nextFrame = (now / kFrameInterval + 1) * kFrameInterval;
+        timer_.start(static_cast<int>(std::chrono::ceil<milliseconds>(nextFrame - now).count()));
         return;
     }
     // The pause is one wait of the timer, rounded up to whole milliseconds.
@@ -376,6 +385,10 @@ void ChimeiCtl_B::replanTick() {
 
 void ChimeiCtl_B::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    paintWindow(painter);
+}
+
+void ChimeiCtl_B::paintWindow(QPainter& painter) {
     // Only the part of the strip inside the window is seen, and only that part is drawn; the
     // window's background only where the strip leaves it bare.
     const int top = qRound(stripTop_);

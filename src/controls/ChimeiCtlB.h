@@ -16,6 +16,8 @@
 #include <optional>
 #include <variant>
 
+class QPainter;
+
 // The stop-name display: a narrow window in which a name stands as a column of 16 x 16-dot
 // characters, 2 pixels a dot. Up to six cells stand still and centred; a longer name scrolls
 // upwards through the window on a timer of the display's own, with a pause before each pass,
@@ -45,8 +47,9 @@ public:
     static constexpr int kCellX = ChimeiStrip::kCellX;
     // One scroll pass is this much virtual time; Speed is in 1/200 pixel per pass.
     static constexpr std::chrono::nanoseconds kPassTime = std::chrono::microseconds(100);
-    // About 60 frames a second while the strip moves.
-    static constexpr int kFrameIntervalMs = 16;
+    // 60 frames a second while the strip moves, as a screen shows them: the frames keep to a
+    // grid of this step on the display's clock.
+    static constexpr std::chrono::nanoseconds kFrameInterval{16'666'667};
     // A tick later than this found the thread held: the scroll halts rather than jumps.
     static constexpr std::chrono::nanoseconds kMaxCatchUp = std::chrono::milliseconds(100);
 
@@ -119,6 +122,8 @@ public:
 signals:
     // Every property setter reports its key.
     void PropertyChanged(const QString& key);
+    // A frame of the scroll went to the screen (or, inside a scaled panel, to its scene).
+    void FrameShown();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -186,6 +191,7 @@ private:
     static constexpr int kBandRows = 4 * kHeight;
     const QImage& bandCovering(const QRect& area);
     void showFrame();
+    void paintWindow(QPainter& painter);
     QImage band_;
     QRect bandArea_; // in strip coordinates
     quint64 bandRevision_ = 0;

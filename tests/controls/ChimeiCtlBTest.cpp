@@ -310,7 +310,8 @@ TEST_F(ChimeiCtlTest, ASevenCellNameEntersFromBelowAfterThePauseAndComesBackAfte
     clock.advance(1ms);
     display.advanceScroll();
     EXPECT_EQ(display.stripTop(), 192.0f);
-    EXPECT_EQ(display.scrollTimerInterval(), ChimeiCtl_B::kFrameIntervalMs);
+    EXPECT_GE(display.scrollTimerInterval(), 1); // the first frame of the grid
+    EXPECT_LE(display.scrollTimerInterval(), 17);
 
     // 160 passes of Speed 5: 160 * 5 / 200 pixels.
     run(16ms);
@@ -418,12 +419,14 @@ struct TimerDriven {
     ChimeiCtl_B& d;
     FakeMonotonicClock& clock;
     std::chrono::nanoseconds due = clock.t + std::chrono::milliseconds(d.scrollTimerInterval());
+    int ticks = 0;
     int ticksAbove = 0; // ticks that found the strip above the window
 
     void restarted() { due = clock.t + std::chrono::milliseconds(d.scrollTimerInterval()); }
     void runUntil(std::chrono::nanoseconds until) {
         while (due <= until) {
             clock.t = due;
+            ++ticks;
             ticksAbove += d.stripTop() + static_cast<float>(d.stripHeight()) <= 0;
             d.advanceScroll();
             restarted();
@@ -471,6 +474,20 @@ TEST_F(ChimeiCtlTest, WhileTheStripIsAboveTheWindowOneWaitReplacesTheFrames) {
         EXPECT_EQ(onTimer.stripTop(), onFrames.stripTop());
         EXPECT_LE(timer.ticksAbove, 6); // about 490 frames would have been painted there
     }
+}
+
+TEST_F(ChimeiCtlTest, WhileTheStripMovesItsFramesComeSixtyASecond) {
+    display.setScrollStartWait(0);
+    display.setSpeed(2); // 12 cells at 1.6 pixels a frame: in the window for over 5 s
+    display.SetChimei(kLong);
+    TimerDriven timer{display, clock};
+    const auto start = clock.t;
+    timer.runUntil(start + 100ms);
+    const int before = timer.ticks;
+    timer.runUntil(start + 3100ms);
+    EXPECT_GE(timer.ticks - before, 179);
+    EXPECT_LE(timer.ticks - before, 181);
+    EXPECT_EQ(timer.ticksAbove, 0);
 }
 
 TEST_F(ChimeiCtlTest, ASpeedOfZeroBecomesOneWhenTheScrollStarts) {

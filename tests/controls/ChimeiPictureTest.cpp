@@ -9,7 +9,9 @@
 #include <QCoreApplication>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QLabel>
 #include <QPainter>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 namespace {
@@ -167,12 +169,15 @@ TEST_F(ChimeiPictureTest, AStripWhollyOutsideTheWindowIsNotRepainted) {
     display.show();
     PaintCounter counter;
     display.installEventFilter(&counter);
+    int frames = 0;
+    QObject::connect(&display, &ChimeiCtl_B::FrameShown, [&frames] { ++frames; });
     display.SetChimei(QStringLiteral("東京駅八重洲口")); // 224 pixels: a cycle of 608
     QCoreApplication::processEvents();
     int framesAbove = 0, framesInside = 0;
     for (int frame = 0; frame < 60; ++frame) {
         const int before = qRound(display.stripTop());
         counter.paints = 0;
+        frames = 0;
         clock.advance(16ms);
         display.advanceScroll();
         QCoreApplication::processEvents();
@@ -180,16 +185,80 @@ TEST_F(ChimeiPictureTest, AStripWhollyOutsideTheWindowIsNotRepainted) {
         const bool outside = [&](int top) { return top + 224 <= 0 || top >= 192; }(before) &&
                              (after + 224 <= 0 || after >= 192);
         SCOPED_TRACE(std::to_string(before) + " to " + std::to_string(after));
+        // A frame goes straight to the screen: no paint of the widget as well.
+        EXPECT_EQ(counter.paints, 0);
         if (outside) {
             ++framesAbove;
-            EXPECT_EQ(counter.paints, 0);
+            EXPECT_EQ(frames, 0);
         } else if (before != after) {
             ++framesInside;
-            EXPECT_EQ(counter.paints, 1);
+            EXPECT_EQ(frames, 1);
         }
     }
     EXPECT_GT(framesAbove, 5);
     EXPECT_GT(framesInside, 20);
+}
+
+// What the window's surface holds over the display's place, as the screen shows it.
+QImage onScreen(QWidget& top, const QRect& area) {
+    return top.screen()
+        ->grabWindow(top.winId(), area.x(), area.y(), area.width(), area.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// Frames that go straight to the screen must look as the widgets would paint them, also where
+// another widget lies over the display or its parent clips it, and the frame must leave them be.
+TEST_F(ChimeiPictureTest, ScrollFramesOnTheScreenAreWhatTheWidgetsPaint) {
+    enum class Around {
+        Nothing,
+        AWidgetUnder,
+        AFilledWidgetOver,
+        ALabelOver,
+        ALabelOverTheParent,
+        AShortParent
+    };
+    for (const Around around : {Around::Nothing, Around::AWidgetUnder, Around::AFilledWidgetOver,
+                                Around::ALabelOver, Around::ALabelOverTheParent, Around::AShortParent}) {
+        SCOPED_TRACE(static_cast<int>(around));
+        FakeMonotonicClock clock;
+        QWidget top;
+        top.setAttribute(Qt::WA_OpaquePaintEvent);
+        top.resize(120, 240);
+        auto* surface = new QWidget(&top);
+        surface->setGeometry(10, 10, 100, around == Around::AShortParent ? 150 : 220);
+        if (around == Around::AWidgetUnder) {
+            auto* under = new QWidget(surface); // made before the display: beneath it
+            under->setAutoFillBackground(true);
+            under->setGeometry(30, 40, 20, 20);
+        }
+        auto* display = new ChimeiCtl_B(clock, surface);
+        display->move(25, 15);
+        if (around == Around::AFilledWidgetOver) {
+            auto* over = new QWidget(surface);
+            over->setAutoFillBackground(true);
+            over->setGeometry(20, 100, 30, 10);
+        }
+        if (around == Around::ALabelOver || around == Around::ALabelOverTheParent) {
+            // Letters on no background of their own.
+            auto* label = new QLabel(QStringLiteral("||||"), around == Around::ALabelOver ? surface : &top);
+            label->setStyleSheet(QStringLiteral("color: magenta"));
+            // Over the parent, its left end over the display's right edge.
+            label->setGeometry(around == Around::ALabelOver ? QRect(40, 90, 30, 20) : QRect(64, 90, 30, 20));
+        }
+        display->setScrollStartWait(0);
+        display->setSpeed(20); // 16 pixels a frame
+        top.show();
+        display->SetChimei(QStringLiteral("東京駅八重洲口"));
+        QCoreApplication::processEvents();
+        const QRect area(display->mapTo(&top, QPoint()), display->size());
+        for (int frame = 0; frame < 20; ++frame) {
+            clock.advance(16ms);
+            display->advanceScroll();
+            SCOPED_TRACE("the strip's top at " + std::to_string(display->stripTop()));
+            ASSERT_EQ(onScreen(top, area), top.grab(area).toImage().convertToFormat(QImage::Format_RGB32));
+        }
+    }
 }
 
 // A scaled panel draws its 1x surface through a scene: the scroll's frames must reach it.

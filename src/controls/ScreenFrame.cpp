@@ -1,0 +1,56 @@
+#include "ScreenFrame.h"
+
+#include <QBackingStore>
+#include <QGraphicsProxyWidget>
+#include <QRegion>
+#include <QWidget>
+#include <QWindow>
+
+ScreenFrame::ScreenFrame(QWidget& widget, const QRect& wanted) {
+    QWidget* top = widget.window();
+    QWindow* window = top->windowHandle();
+    QBackingStore* store = top->backingStore();
+    // A window inside a scene has no screen of its own: the scene paints it.
+    if (!store || !window || !window->isExposed() || !widget.isVisible() || top->graphicsProxyWidget())
+        return;
+    // What the widget shows of the area, clipped by no ancestor and covered by no sibling.
+    const QRect area = wanted & widget.rect();
+    if (area.isEmpty() || !(QRegion(area) - widget.visibleRegion()).isEmpty() ||
+        coveredFromAbove(widget, area))
+        return;
+    onWindow_ = QRect(widget.mapTo(top, area.topLeft()), area.size());
+    if (!QRect(QPoint(), store->size()).contains(onWindow_))
+        return;
+    store_ = store;
+    window_ = window;
+    store_->beginPaint(onWindow_);
+    painter_.emplace(store_->paintDevice());
+    painter_->translate(onWindow_.topLeft() - area.topLeft());
+    painter_->setClipRect(area);
+}
+
+ScreenFrame::~ScreenFrame() {
+    if (!painter_)
+        return;
+    painter_.reset();
+    store_->endPaint();
+    store_->flush(onWindow_, window_);
+}
+
+bool ScreenFrame::coveredFromAbove(const QWidget& widget, const QRect& area) {
+    const QWidget* child = &widget;
+    QRect rect = area.translated(widget.pos());
+    for (const QWidget* parent = widget.parentWidget(); parent && !child->isWindow();
+         child = parent, parent = parent->parentWidget()) {
+        const QObjectList& siblings = parent->children();
+        // Children are stacked in their order: those after the child lie above it.
+        for (qsizetype i = siblings.indexOf(child) + 1; i < siblings.size(); ++i) {
+            const auto* sibling = qobject_cast<const QWidget*>(siblings[i]);
+            if (sibling && !sibling->isWindow() && sibling->isVisible() &&
+                sibling->geometry().intersects(rect))
+                return true;
+        }
+        rect.translate(parent->pos());
+    }
+    return false;
+}
