@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
 
     ChimeiCtl_B& display = app.panel().stopNameDisplay();
     int frames = 0;
-    QObject::connect(&display, &ChimeiCtl_B::FrameShown, [&frames] { ++frames; });
+    QObject::connect(&display, &ChimeiCtl_B::frameShown, [&frames] { ++frames; });
     // Always moving, at the speed the panel starts with; a cycle of this name takes about
     // four seconds, the last fifth of it with the strip above the window.
     display.setScrollStartWait(0);

@@ -273,7 +273,7 @@ void ChimeiCtl_B::advanceScroll() {
 // a scaled panel (a proxied window, which has no screen of its own) the scene takes the change
 // as any other.
 void ChimeiCtl_B::showFrame() {
-    emit FrameShown();
+    emit frameShown();
     if (window()->graphicsProxyWidget()) {
         update();
         return;

@@ -123,7 +123,7 @@ signals:
     // Every property setter reports its key.
     void PropertyChanged(const QString& key);
     // A frame of the scroll went to the screen (or, inside a scaled panel, to its scene).
-    void FrameShown();
+    void frameShown();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -170,7 +170,7 @@ TEST_F(ChimeiPictureTest, AStripWhollyOutsideTheWindowIsNotRepainted) {
     PaintCounter counter;
     display.installEventFilter(&counter);
     int frames = 0;
-    QObject::connect(&display, &ChimeiCtl_B::FrameShown, [&frames] { ++frames; });
+    QObject::connect(&display, &ChimeiCtl_B::frameShown, [&frames] { ++frames; });
     display.SetChimei(QStringLiteral("東京駅八重洲口")); // 224 pixels: a cycle of 608
     QCoreApplication::processEvents();
     int framesAbove = 0, framesInside = 0;
