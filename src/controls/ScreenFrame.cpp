@@ -6,6 +6,30 @@
 #include <QWidget>
 #include <QWindow>
 
+namespace {
+
+// Whether any visible widget stacked above the widget, at its own level or at any of its
+// ancestors', covers part of the area (in the widget's coordinates).
+bool coveredFromAbove(const QWidget& widget, const QRect& area) {
+    const QWidget* child = &widget;
+    QRect rect = area.translated(widget.pos());
+    for (const QWidget* parent = widget.parentWidget(); parent && !child->isWindow();
+         child = parent, parent = parent->parentWidget()) {
+        const QObjectList& siblings = parent->children();
+        // Children are stacked in their order: those after the child lie above it.
+        for (qsizetype i = siblings.indexOf(child) + 1; i < siblings.size(); ++i) {
+            const auto* sibling = qobject_cast<const QWidget*>(siblings[i]);
+            if (sibling && !sibling->isWindow() && sibling->isVisible() &&
+                sibling->geometry().intersects(rect))
+                return true;
+        }
+        rect.translate(parent->pos());
+    }
+    return false;
+}
+
+} // namespace
+
 ScreenFrame::ScreenFrame(QWidget& widget, const QRect& wanted) {
     QWidget* top = widget.window();
     QWindow* window = top->windowHandle();
@@ -35,22 +59,4 @@ ScreenFrame::~ScreenFrame() {
     painter_.reset();
     store_->endPaint();
     store_->flush(onWindow_, window_);
-}
-
-bool ScreenFrame::coveredFromAbove(const QWidget& widget, const QRect& area) {
-    const QWidget* child = &widget;
-    QRect rect = area.translated(widget.pos());
-    for (const QWidget* parent = widget.parentWidget(); parent && !child->isWindow();
-         child = parent, parent = parent->parentWidget()) {
-        const QObjectList& siblings = parent->children();
-        // Children are stacked in their order: those after the child lie above it.
-        for (qsizetype i = siblings.indexOf(child) + 1; i < siblings.size(); ++i) {
-            const auto* sibling = qobject_cast<const QWidget*>(siblings[i]);
-            if (sibling && !sibling->isWindow() && sibling->isVisible() &&
-                sibling->geometry().intersects(rect))
-                return true;
-        }
-        rect.translate(parent->pos());
-    }
-    return false;
 }

@@ -26,10 +26,6 @@ public:
     // Paints in the widget's coordinates, clipped to the area.
     QPainter& painter() { return *painter_; }
 
-    // Whether any visible widget stacked above the widget, at its own level or at any of its
-    // ancestors', covers part of the area (in the widget's coordinates).
-    static bool coveredFromAbove(const QWidget& widget, const QRect& area);
-
 private:
     QBackingStore* store_ = nullptr;
     QWindow* window_ = nullptr;
