@@ -20,15 +20,20 @@ expect_run("routetool --version" 0 "^routetool [0-9]+\\.[0-9]+\\.[0-9]+\n$" "^$"
 expect_run("routetool --help" 0 "^usage:\n" "^$" "${ROUTETOOL}" --help)
 expect_run("routetool frobnicate" 2 "^$" "^routetool: [^\n]*; see --help\n$" "${ROUTETOOL}" frobnicate)
 
-# A whole start and end, offscreen: the scene quits at once. The settings go to a home of its own.
+# A whole start and end, offscreen: the scene quits at once. The settings file is written beside
+# the executable, so a copy of it runs, without its modules (silent), with a home of its own.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/home")
+file(COPY "${PROGRAM}" DESTINATION "${WORK}/program")
 file(WRITE "${WORK}/quit.scene" "quit\n")
 execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
                         "HOME=${WORK}/home" "XDG_CONFIG_HOME=${WORK}/home/.config"
-                        "${PROGRAM}" --screen 9 --script "${WORK}/quit.scene"
+                        "${WORK}/program/${name}" --screen 9 --script "${WORK}/quit.scene"
                 WORKING_DIRECTORY "${SAMPLES}" RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err
                 TIMEOUT 120)
 if(NOT result EQUAL 0 OR NOT err MATCHES "${name}: warning: --screen 9: there is no such screen, the screens are 1 \"[^\"]*\"; using screen 1\n")
     message(FATAL_ERROR "${name} --screen 9 --script quit.scene: exit ${result}\nout: ${out}\nerr: ${err}")
+endif()
+if(NOT EXISTS "${WORK}/program/${name}.in4")
+    message(FATAL_ERROR "${name}: quit saved no settings file")
 endif()
