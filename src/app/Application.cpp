@@ -305,7 +305,8 @@ void Application::keepOnScreen(QWidget& window) {
         placeWindow(window, windowPlace(window) + (kept - frame.topLeft()));
 }
 
-// Full screen on the screen named at start, else on the panel's own.
+// Full screen on the screen named at start (the first when there is no such screen), else on the
+// panel's own.
 void Application::toggleFullScreen() {
     if (form1_->isFullScreenMode()) {
         form1_->setFullScreen(false);
@@ -313,8 +314,8 @@ void Application::toggleFullScreen() {
     }
     QScreen* screen = nullptr;
     const QList<QScreen*> screens = QGuiApplication::screens();
-    if (startOptions_.screen && *startOptions_.screen < screens.size())
-        screen = screens.at(*startOptions_.screen);
+    if (startOptions_.screen && !screens.isEmpty())
+        screen = screens.at(*startOptions_.screen < screens.size() ? *startOptions_.screen : 0);
     form1_->setFullScreen(true, screen);
 }
 

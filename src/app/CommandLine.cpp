@@ -30,7 +30,7 @@ bool digitsUpTo(const QString& text, int longest) {
 
 } // namespace
 
-CommandLine::CommandLine()
+CommandLine::CommandLine(const QString& scenesGuide)
     : help_(parser_.addHelpOption()), version_(parser_.addVersionOption()),
       zoom_(QStringLiteral("zoom"), QStringLiteral("Draws the panel window N times as large (1 to 4)."),
             QStringLiteral("N")),
@@ -49,7 +49,8 @@ CommandLine::CommandLine()
       timeScale_(QStringLiteral("time-scale"),
                  QStringLiteral("Runs an imported route's own stop times K times faster."),
                  QStringLiteral("K")),
-      script_(QStringLiteral("script"), QStringLiteral("Plays the scene file FILE (see docs/scenes.md)."),
+      script_(QStringLiteral("script"),
+              QStringLiteral("Plays the scene file FILE (see %1).").arg(scenesGuide),
               QStringLiteral("FILE")) {
     parser_.setApplicationDescription(QStringLiteral("Fare display simulator of a route bus."));
     parser_.addOption(zoom_);

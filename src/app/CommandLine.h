@@ -25,7 +25,8 @@ struct StartOptions {
 // parser here.
 class CommandLine {
 public:
-    CommandLine();
+    // scenesGuide: where the help says the scene format is described.
+    explicit CommandLine(const QString& scenesGuide = QStringLiteral("docs/scenes.md"));
 
     // False when the arguments are not understood; errorText() then says why.
     bool parse(const QStringList& arguments);

@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "CommandLine.h"
 #include "LateGtfsImport.h"
+#include "StartAnswer.h"
 #include "companion/DialogCompanion.h"
 #include "platform/LateModule.h"
 #include "platform/RealPlatform.h"
@@ -14,8 +15,10 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QScreen>
 #include <QSettings>
 #include <QTranslator>
 #include <cstdio>
@@ -23,25 +26,44 @@
 
 namespace {
 constexpr qint64 kLargestScene = 1024 * 1024;
+
+// Prints the answer and gives its exit code.
+int print(const StartAnswer& answer) {
+    std::fputs(qPrintable(answer.out), stdout);
+    std::fputs(qPrintable(answer.err), stderr);
+    return answer.exitCode;
 }
+} // namespace
 
 int main(int argc, char** argv) {
+    // Help, version and refusals need no window system: they are answered before it is opened.
+    {
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments.push_back(QString::fromLocal8Bit(argv[i]));
+        const QString executable = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+        if (const auto answer = answerBeforeStart(arguments, QStringLiteral(SIMULATOR_VERSION),
+                                                  scenesGuideFor(QFileInfo(executable).path())))
+            return print(*answer);
+    }
     QApplication qtApp(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(SIMULATOR_VERSION));
     // The user's configuration folder is named after the project, one folder per model inside.
     QApplication::setOrganizationName(QStringLiteral("mz70"));
-    CommandLine commandLine;
-    if (!commandLine.parse(QApplication::arguments())) {
-        std::fprintf(stderr, "%s\n", qPrintable(commandLine.errorText()));
-        return 2;
-    }
-    if (commandLine.helpAsked() || commandLine.versionAsked()) {
-        const QString text = commandLine.helpAsked()
-                                 ? commandLine.helpText()
-                                 : QApplication::applicationName() + QLatin1Char(' ') +
-                                       QApplication::applicationVersion() + QLatin1Char('\n');
-        std::fputs(qPrintable(text), stdout);
-        return 0;
+    // Again without Qt's own options, which only the application object knows.
+    const QString scenesGuide = scenesGuideFor(QCoreApplication::applicationDirPath());
+    if (const auto answer =
+            answerBeforeStart(QApplication::arguments(), QApplication::applicationVersion(), scenesGuide))
+        return print(*answer);
+    CommandLine commandLine(scenesGuide);
+    commandLine.parse(QApplication::arguments());
+    if (const std::optional<int> screen = commandLine.options().screen) {
+        QStringList names;
+        for (const QScreen* s : QGuiApplication::screens())
+            names.push_back(s->name());
+        if (const QString warning = screenWarning(QApplication::applicationName(), *screen, names);
+            !warning.isEmpty())
+            std::fprintf(stderr, "%s\n", qPrintable(warning));
     }
     // A scene is read whole before anything starts: a bad line refuses it.
     std::vector<Scene::Line> scene;

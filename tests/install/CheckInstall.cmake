@@ -13,7 +13,17 @@ set(expected
     "bin/${MODEL}" "bin/routetool" ${MODULES}
     "share/${DATA_NAME}/samples/1.hy3" "share/${DATA_NAME}/samples/1tp.csv"
     "share/${DATA_NAME}/samples/sounds/key.wav" "share/${DATA_NAME}/samples/plugins/standard.4SP"
-    "share/applications/${APP_ID}.desktop" "share/metainfo/${APP_ID}.metainfo.xml")
+    "share/applications/${APP_ID}.desktop" "share/metainfo/${APP_ID}.metainfo.xml"
+    "share/doc/${DATA_NAME}/README.md" "share/doc/${DATA_NAME}/docs/scenes.md"
+    "share/doc/${DATA_NAME}/docs/screenshot.png" "share/doc/${DATA_NAME}/copyright"
+    "share/doc/${DATA_NAME}/changelog.Debian.gz")
+# The manual pages are made with help2man where it is installed.
+find_program(help2man help2man)
+if(help2man)
+    list(APPEND expected "share/man/man1/${MODEL}.1.gz" "share/man/man1/routetool.1.gz")
+else()
+    message(STATUS "help2man not installed: no manual pages to check")
+endif()
 foreach(size 16 32 48 64 128 256)
     list(APPEND expected "share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png")
 endforeach()
@@ -58,6 +68,15 @@ execute_process(COMMAND "${PREFIX}/bin/${MODEL}" --version RESULT_VARIABLE resul
                 ERROR_VARIABLE err)
 if(NOT result EQUAL 0 OR NOT out MATCHES "^${MODEL} [0-9]+\\.[0-9]+\\.[0-9]+")
     message(FATAL_ERROR "${MODEL} --version: ${result} ${out} ${err}")
+endif()
+
+# The installed program's help points at the installed guide (Qt wraps the help at spaces).
+execute_process(COMMAND "${PREFIX}/bin/${MODEL}" --help RESULT_VARIABLE result OUTPUT_VARIABLE out)
+string(REGEX REPLACE "[\n ]+" "" flat "${out}")
+string(REGEX REPLACE "[\n ]+" "" guide "${share}/doc/${DATA_NAME}/docs/scenes.md")
+string(FIND "${flat}" "${guide}" at)
+if(NOT result EQUAL 0 OR at LESS 0)
+    message(FATAL_ERROR "${MODEL} --help does not name ${guide}: ${out}")
 endif()
 
 # The mixer, the codecs and the voices, and the zip reader, come with the program's modules, not

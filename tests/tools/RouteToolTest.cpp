@@ -11,6 +11,7 @@
 #include "platform/Cp932.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -81,7 +82,8 @@ TEST_P(RouteToolCalls, SayWhatFailed) {
     EXPECT_EQ(run(arguments), GetParam().code);
     EXPECT_FALSE(err.isEmpty());
     if (GetParam().code == Exit::Usage) {
-        EXPECT_TRUE(err.contains(QStringLiteral("usage:")));
+        EXPECT_TRUE(err.startsWith(QStringLiteral("routetool: "))) << err.toStdString();
+        EXPECT_TRUE(err.trimmed().endsWith(QStringLiteral("; see --help"))) << err.toStdString();
     }
 }
 
@@ -101,6 +103,17 @@ INSTANTIATE_TEST_SUITE_P(
                  QStringLiteral("--trip"), kMlitLoop, QStringLiteral("--route-no"), QStringLiteral("3a"),
                  QStringLiteral("--out"), QStringLiteral("@")},
                 Exit::Usage},
+        BadCall{"routeNoZero",
+                {QStringLiteral("gtfs"), QStringLiteral("import"), fixtureFeed(kMlit),
+                 QStringLiteral("--trip"), kMlitLoop, QStringLiteral("--route-no"), QStringLiteral("00000"),
+                 QStringLiteral("--out"), QStringLiteral("@")},
+                Exit::Usage},
+        BadCall{"routeNoTooLong",
+                {QStringLiteral("gtfs"), QStringLiteral("import"), fixtureFeed(kMlit),
+                 QStringLiteral("--trip"), kMlitLoop, QStringLiteral("--route-no"), QStringLiteral("100000"),
+                 QStringLiteral("--out"), QStringLiteral("@")},
+                Exit::Usage},
+        BadCall{"tapeAlone", {QStringLiteral("tape")}, Exit::Usage},
         BadCall{"missingInput",
                 {QStringLiteral("csv2hy3"), QStringLiteral("@/nope.csv"), QStringLiteral("@/x.hy3")},
                 Exit::Input},
@@ -117,6 +130,17 @@ INSTANTIATE_TEST_SUITE_P(
                  QStringLiteral("3"), QStringLiteral("--out"), QStringLiteral("@")},
                 Exit::Input}),
     [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(RouteToolTest, AnswersHelpAndVersion) {
+    EXPECT_EQ(run({QStringLiteral("--help")}), Exit::Ok);
+    EXPECT_TRUE(out.startsWith(QStringLiteral("usage:"))) << out.toStdString();
+    out.clear();
+    EXPECT_EQ(run({QStringLiteral("--version")}), Exit::Ok);
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^routetool [0-9]+\\.[0-9]+\\.[0-9]+\n$")).match(out).hasMatch())
+        << out.toStdString();
+    EXPECT_TRUE(err.isEmpty());
+}
 
 TEST_F(RouteToolTest, ReportsAnOutputThatCannotBeWritten) {
     writeFile(path(QStringLiteral("in.csv")), "A,1\nB,2,100\n");

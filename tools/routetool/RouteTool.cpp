@@ -32,8 +32,7 @@ bool writeOutputs(const std::vector<std::pair<QString, QByteArray>>& files, QTex
 }
 
 Exit usageError(QTextStream& err, const QString& message) {
-    err << "routetool: " << message << Qt::endl << Qt::endl << usage();
-    err.flush();
+    err << refusal(message) << Qt::endl;
     return Exit::Usage;
 }
 
@@ -191,20 +190,26 @@ Exit runGtfs(QStringList arguments, QTextStream& out, QTextStream& err) {
     }
     if (folder.isEmpty() || tripId.isEmpty() || routeNo.isNull() || outFolder.isEmpty())
         return usageError(err, QStringLiteral("gtfs import needs FEED, --trip, --route-no and --out"));
-    // The simulator names a route's files by the value of the route entered: up to five digits.
+    // The simulator names a route's files by the value of the route entered: up to five digits, and
+    // route 0 cannot be set.
     static const QRegularExpression digits(QStringLiteral("^[0-9]{1,5}$"));
-    if (!digits.match(routeNo).hasMatch())
+    if (!digits.match(routeNo).hasMatch() || routeNo.toInt() == 0)
         return usageError(
-            err, QStringLiteral("--route-no \"%1\" is not a route number of 1 to 5 digits").arg(routeNo));
+            err, QStringLiteral("--route-no \"%1\" is not a route number from 1 to 99999").arg(routeNo));
     return importTrip(folder, tripId, QString::number(routeNo.toInt()), outFolder, options, keepGoing, out,
                       err);
 }
 
 } // namespace
 
+QString refusal(const QString& message) {
+    return QStringLiteral("routetool: ") + message + QStringLiteral("; see --help");
+}
+
 QString usage() {
     const QString fareAndGtfs = QStringLiteral(
         "usage:\n"
+        "  routetool --help | --version\n"
         "  routetool csv2hy3 IN.csv OUT.hy3     fare table CSV (name, ticket number, fares 1..n) to a fare "
         "file\n"
         "  routetool hy32csv IN.hy3 OUT.csv     fare file to a fare table CSV (UTF-8)\n"
@@ -240,6 +245,10 @@ Exit run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         return TapeCommands::run(arguments.mid(1), out, err);
     if (command == QLatin1String("-h") || command == QLatin1String("--help")) {
         out << usage();
+        return Exit::Ok;
+    }
+    if (command == QLatin1String("-v") || command == QLatin1String("--version")) {
+        out << "routetool " << ROUTETOOL_VERSION << Qt::endl;
         return Exit::Ok;
     }
     return usageError(err, QStringLiteral("unknown command \"%1\"").arg(command));

@@ -17,6 +17,8 @@ enum class Exit : int {
 };
 
 QString usage();
+// A bad call's message as printed: "routetool: MESSAGE; see --help".
+QString refusal(const QString& message);
 
 // arguments: without the program name. Reports go to out, faults and errors to err.
 Exit run(const QStringList& arguments, QTextStream& out, QTextStream& err);

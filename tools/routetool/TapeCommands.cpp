@@ -189,9 +189,9 @@ QString usage() {
 Exit run(const QStringList& arguments, QTextStream&, QTextStream& err) {
     const QString command = arguments.value(0);
     if ((command != QLatin1String("csv2tp") && command != QLatin1String("tp2csv")) || arguments.size() != 3) {
-        err << "routetool: tape takes csv2tp or tp2csv with an input and an output file" << Qt::endl
-            << Qt::endl
-            << RouteTool::usage();
+        err << RouteTool::refusal(
+                   QStringLiteral("tape takes csv2tp or tp2csv with an input and an output file"))
+            << Qt::endl;
         return Exit::Usage;
     }
     return command == QLatin1String("csv2tp") ? csvToTape(arguments[1], arguments[2], err)

@@ -1,0 +1,79 @@
+#include "app/StartAnswer.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <cstring>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct AnswerCase {
+    const char* name;
+    QStringList arguments;
+    std::optional<int> exitCode; // nothing: the program starts
+    const char* out;             // the answer's start on the standard output
+    const char* err;             // the whole standard error
+};
+
+class StartAnswers : public ::testing::TestWithParam<AnswerCase> {};
+
+TEST_P(StartAnswers, ComeBeforeAnyWindow) {
+    const AnswerCase& c = GetParam();
+    const auto answer = answerBeforeStart(QStringList{QStringLiteral("/opt/x/bin/MZ70")} + c.arguments,
+                                          QStringLiteral("4.0.0"), QStringLiteral("guide/scenes.md"));
+    ASSERT_EQ(answer.has_value(), c.exitCode.has_value());
+    if (!answer)
+        return;
+    EXPECT_EQ(answer->exitCode, *c.exitCode);
+    EXPECT_EQ(answer->out.left(qsizetype(std::strlen(c.out))).toStdString(), c.out);
+    EXPECT_EQ(answer->err.toStdString(), c.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, StartAnswers,
+    ::testing::Values(
+        AnswerCase{"Help", {"--help"}, 0, "Usage: MZ70 [options]\n", ""},
+        AnswerCase{"ShortHelp", {"-h", "--zoom", "2"}, 0, "Usage: MZ70 [options]\n", ""},
+        AnswerCase{"Version", {"--version"}, 0, "MZ70 4.0.0\n", ""},
+        AnswerCase{"BadValue",
+                   {"--zoom", "9"},
+                   2,
+                   "",
+                   "MZ70: --zoom takes a whole number from 1 to 4, not \"9\"; see --help\n"},
+        AnswerCase{
+            "UnknownOption", {"--frobnicate"}, 2, "", "MZ70: Unknown option 'frobnicate'; see --help\n"},
+        AnswerCase{"Positional", {"route.hy3"}, 2, "", "MZ70: Unexpected argument: route.hy3; see --help\n"},
+        // Only the application object knows Qt's own options: it answers once they are taken out.
+        AnswerCase{"QtOption", {"-platform", "offscreen", "--help"}, std::nullopt, "", ""},
+        AnswerCase{"Start", {"--route", "1", "--script", "a.scene"}, std::nullopt, "", ""},
+        AnswerCase{"NoArguments", {}, std::nullopt, "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StartAnswer, HelpNamesTheScenesGuide) {
+    const auto answer =
+        answerBeforeStart({QStringLiteral("MZ70"), QStringLiteral("--help")}, QStringLiteral("4.0.0"),
+                          QStringLiteral("/usr/share/doc/x/scenes.md"));
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->out.contains(QStringLiteral("/usr/share/doc/x/scenes.md)")))
+        << answer->out.toStdString();
+}
+
+TEST(StartAnswer, ScenesGuideIsTheInstalledOneOnceInstalled) {
+    QTemporaryDir prefix;
+    const QDir root(prefix.path());
+    ASSERT_TRUE(root.mkpath(QStringLiteral("bin")));
+    EXPECT_EQ(scenesGuideFor(root.filePath(QStringLiteral("bin"))), QStringLiteral("docs/scenes.md"));
+    ASSERT_TRUE(root.mkpath(QStringLiteral("share/mz70/samples")));
+    EXPECT_EQ(scenesGuideFor(root.filePath(QStringLiteral("bin"))),
+              root.filePath(QStringLiteral("share/doc/mz70/docs/scenes.md")));
+}
+
+TEST(StartAnswer, ScreenPastTheLastIsNamedWithTheScreensThereAre) {
+    const QStringList two{QStringLiteral("HDMI-1"), QStringLiteral("DP-2")};
+    EXPECT_EQ(screenWarning(QStringLiteral("MZ70"), 1, two), QString());
+    EXPECT_EQ(screenWarning(QStringLiteral("MZ70"), 2, two).toStdString(),
+              "MZ70: warning: --screen 3: there is no such screen, the screens are 1 \"HDMI-1\", 2 \"DP-2\"; "
+              "using screen 1");
+}
+
+} // namespace
