@@ -4,6 +4,7 @@
 #include "companion/DialogCompanion.h"
 #include "platform/LateModule.h"
 #include "platform/RealPlatform.h"
+#include "platform/SettingsLocation.h"
 #include "sound/AudioLibrary.h"
 #include "sound/CachedSpeechEngine.h"
 #include "sound/DeferredSoundOutput.h"
@@ -17,6 +18,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTranslator>
 #include <cstdio>
 #include <vector>
@@ -59,6 +61,10 @@ int main(int argc, char** argv) {
         }
         scene = read.lines;
     }
+    // Installed, the program works in the user's routes folder, where imported routes can be written;
+    // the scene was read from the folder it was named in.
+    SettingsLocation::enterRoutesFolder(QCoreApplication::applicationDirPath(),
+                                        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     // The program speaks Japanese: Qt's own buttons (はい, いいえ, キャンセル) too.
     QTranslator qtTexts;
     if (qtTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),

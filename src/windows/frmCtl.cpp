@@ -1,6 +1,7 @@
 #include "frmCtl.h"
 
 #include "DigitList.h"
+#include "LeftHighScrollBar.h"
 #include "StoredCheck.h"
 #include "WidgetStyle.h"
 #include "core/RouteEntry.h"
@@ -160,8 +161,12 @@ void frmCtl::buildDigitListFrame() {
         List3[i]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         connect(List3[i], &DigitList::chosen, this, [this] { routeEntry_.onSectionListClick(); });
     }
-    // Later lists lie on the earlier ones, so the route lists show their digits side by side.
+    // Later lists lie on the earlier ones, so the route lists show their digits side by side; the
+    // separator and the section lists lie on the last route list's edge.
     for (auto* list : List2)
+        list->raise();
+    separator->raise();
+    for (auto* list : List3)
         list->raise();
     Command1[0] = makeButton(frame, QStringLiteral("リセット"), {7, 97, 123, 21});
     connect(Command1[0], &QPushButton::clicked, this, [this] { onReset(0); });
@@ -288,11 +293,9 @@ void frmCtl::buildScrollFrame() {
             QStringLiteral("QLabel { background: black; border: 1px solid #808080; color: %1; }")
                 .arg(colorFromBgr(0x80C0FF).name()));
         // The larger number lies at the left end: moving right lowers the value.
-        auto* bar = new QScrollBar(Qt::Horizontal, Frame6);
+        auto* bar = new LeftHighScrollBar(Frame6);
         place(bar, barPlaces[i]);
         bar->setRange(smallest[i], largest[i]);
-        bar->setInvertedAppearance(true);
-        bar->setInvertedControls(true);
         bar->setSingleStep(1);
         bar->setPageStep(1);
         bar->setValue(smallest[i]);
