@@ -190,6 +190,7 @@ TEST_F(ProgramTest, UnusualStoredValuesAreSavedBackAsTheyWereRead) {
         EXPECT_FALSE(app.options().panelPage().Option3[0]->isChecked());
         EXPECT_FALSE(app.options().panelPage().Option3[1]->isChecked());
         EXPECT_TRUE(controls(app.controlPanel()).Check2->isChecked()); // greyed counts as ticked
+        EXPECT_FALSE(controls(app.panel()).ChimeiCtl->FontBold());     // but a greyed bold box is not bold
     });
     const QByteArray saved = settingsBytes();
     ASSERT_EQ(saved.size(), stored.size());
