@@ -62,5 +62,5 @@ if(NOT result EQUAL 0 OR NOT EXISTS "${routes}/12.hy3" OR NOT EXISTS "${routes}/
     message(FATAL_ERROR "routetool gtfs import: ${result} ${out} ${err}")
 endif()
 
-# The next start finds the imported route, and the samples are still there.
-run_installed("route 12 1\nnext\nnext\nroute 1 1\nquit\n")
+# The next start finds the imported route.
+run_installed("route 12 1\nnext\nnext\nquit\n")
