@@ -262,6 +262,9 @@ void Application::start() {
         keepOnScreen(*frmCtl_);
     });
     form1_->ShapeWindow();
+    // A first start (no settings file yet) says how to set a route, until one is set.
+    if (!platform_.files.exists(iniIo_->fileName()))
+        frmCtl_->setTitleMark(frmCtl::TitleMark::FirstRouteHint, true);
     iniIo_->LoadIni();
     applyStartSize();
     form1_->update();

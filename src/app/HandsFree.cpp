@@ -10,8 +10,6 @@
 
 namespace {
 
-const QString kControlPanelTitle = QStringLiteral("集中操作盤");
-const QString kRunningMark = QStringLiteral(" - 自動運行");
 constexpr qint64 kLargestTimesFile = 64 * 1024;
 
 } // namespace
@@ -109,7 +107,7 @@ void HandsFree::loadStopTimes() {
 }
 
 void HandsFree::showRunning(bool running) {
-    app_.controlPanel().setWindowTitle(running ? kControlPanelTitle + kRunningMark : kControlPanelTitle);
+    app_.controlPanel().setTitleMark(frmCtl::TitleMark::AutoRun, running);
 }
 
 bool HandsFree::tapeHasNext() const {

@@ -5,6 +5,7 @@
 #include "companion/DialogCompanion.h"
 #include "platform/LateModule.h"
 #include "platform/RealPlatform.h"
+#include "platform/SettingsLocation.h"
 #include "sound/AudioLibrary.h"
 #include "sound/CachedSpeechEngine.h"
 #include "sound/DeferredSoundOutput.h"
@@ -20,6 +21,7 @@
 #include <QLocale>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTranslator>
 #include <cstdio>
 #include <vector>
@@ -81,6 +83,10 @@ int main(int argc, char** argv) {
         }
         scene = read.lines;
     }
+    // Installed, the program works in the user's routes folder, where imported routes can be written;
+    // the scene was read from the folder it was named in.
+    SettingsLocation::enterRoutesFolder(QCoreApplication::applicationDirPath(),
+                                        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     // The program speaks Japanese: Qt's own buttons (はい, いいえ, キャンセル) too.
     QTranslator qtTexts;
     if (qtTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),

@@ -54,6 +54,24 @@ QString routeCaption(const RouteCatalog::Route& route) {
                : names.join(QLatin1Char(' ')) + QStringLiteral("（") + route.routeId + QStringLiteral("）");
 }
 
+// The nearest folder of a file that is there, when it may not be written: the file's own folder, or
+// the folder that its missing folders would be made in.
+QString readOnlyFolder(std::initializer_list<QString> paths) {
+    for (const QString& path : paths) {
+        QFileInfo folder(QFileInfo(path).absolutePath());
+        while (!folder.exists() && !folder.isRoot())
+            folder = QFileInfo(folder.absolutePath());
+        if (folder.exists() && !folder.isWritable())
+            return QDir::toNativeSeparators(folder.absoluteFilePath());
+    }
+    return QString();
+}
+
+QString readOnlyHint(const QString& folder) {
+    return QStringLiteral("フォルダー %1 は読み取り専用のため書き込めません。").arg(folder) + kCrLf +
+           QStringLiteral("設定... の「運賃データと放送用データ」で書き込めるフォルダーを選んでください。");
+}
+
 QPushButton* makeButton(const QString& text, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
     button->setAutoDefault(false);
@@ -153,6 +171,12 @@ void GtfsImportDialog::buildControls() {
     numberRow->addWidget(routeNo);
     numberRow->addStretch(1);
     layout->addLayout(numberRow);
+    targetFolder = new QLabel(this);
+    targetFolder->setWordWrap(true);
+    targetFolder->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    targetFolder->setAccessibleName(QStringLiteral("書き出し先"));
+    targetFolder->setText(targetFolderText());
+    layout->addWidget(targetFolder);
 
     faultList = new QListWidget(this);
     faultList->setMinimumHeight(90);
@@ -344,6 +368,14 @@ QString GtfsImportDialog::folderOrWorking(const QString& folder) const {
     return folder.trimmed().isEmpty() ? QDir::currentPath() : folder;
 }
 
+QString GtfsImportDialog::targetFolderText() const {
+    const QString fares = QDir::toNativeSeparators(QDir(folderOrWorking(fareFolder_)).absolutePath());
+    const QString tapes = QDir::toNativeSeparators(QDir(folderOrWorking(tapeFolder_)).absolutePath());
+    return fares == tapes ? QStringLiteral("書き出し先：") + fares
+                          : QStringLiteral("書き出し先：運賃データ ") + fares +
+                                QStringLiteral("、放送用データ ") + tapes;
+}
+
 // The first route number whose fare file is not there yet, so that nothing is replaced by default.
 int GtfsImportDialog::firstFreeRouteNo() const {
     const QDir fares(folderOrWorking(fareFolder_));
@@ -369,6 +401,8 @@ void GtfsImportDialog::write(const TripImport::Result& result) {
     }
     QString error;
     if (!files.write(result, &error)) {
+        if (const QString folder = readOnlyFolder({files.farePath(), files.tapePath()}); !folder.isEmpty())
+            error += kCrLf + readOnlyHint(folder);
         status->setText(QStringLiteral("書き出せませんでした：") + error);
         messages_.show(QStringLiteral("書き出せませんでした。") + kCrLf + error, kTitle,
                        MessageIcon::Critical);

@@ -50,6 +50,7 @@ public:
     QSpinBox* routeNo = nullptr;
     QListWidget* faultList = nullptr;
     QLabel* status = nullptr;
+    QLabel* targetFolder = nullptr; // where the files are written
     QPushButton* importButton = nullptr;
     QPushButton* writeAnyway = nullptr;
     QPushButton* closeButton = nullptr;
@@ -85,6 +86,7 @@ private:
     void updateButtons();
     QString selectedTrip() const;
     QString folderOrWorking(const QString& folder) const;
+    QString targetFolderText() const;
     int firstFreeRouteNo() const;
 
     MessageBox& messages_;

@@ -16,8 +16,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -237,5 +237,6 @@ qint16 frmOption::stopNameFontMode() const {
 }
 
 bool frmOption::stopNameBold() const {
-    return stopNamePage_->Check4->isChecked();
+    // A greyed box (stored as 2) is not bold.
+    return stopNamePage_->Check4->checkState() == Qt::Checked;
 }

@@ -7,7 +7,8 @@ DigitList::DigitList(QWidget* parent) : QListWidget(parent) {
     for (int d = 0; d <= 9; ++d)
         addItem(QString::number(d));
     setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(this, &QListWidget::currentRowChanged, this, &DigitList::onCurrentRowChanged);
+    // A choice is a change of the selection: the current row that focus alone gives a list has none.
+    connect(this, &QListWidget::itemSelectionChanged, this, &DigitList::onSelectionChanged);
     connect(this, &QListWidget::itemClicked, this, &DigitList::onItemClicked);
 }
 
@@ -30,7 +31,7 @@ void DigitList::wheelEvent(QWheelEvent* event) {
     event->accept();
 }
 
-void DigitList::onCurrentRowChanged() {
+void DigitList::onSelectionChanged() {
     if (pressing_)
         changedByPress_ = true; // the click that follows has sounded already
     emit chosen();

@@ -4,7 +4,8 @@
 
 // One digit list of the route-entry frame (List2, List3): items "0" to "9", one row high, so the
 // row in view is the row chosen. It reports every change of its selection, whether by click,
-// keys or wheel, and also a click that leaves the selection as it was.
+// keys or wheel, and also a click that leaves the selection as it was; the current row that focus
+// gives it without selecting is no choice.
 class DigitList final : public QListWidget {
     Q_OBJECT
 public:
@@ -18,7 +19,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    void onCurrentRowChanged();
+    void onSelectionChanged();
     void onItemClicked();
 
     bool pressing_ = false;

@@ -1,6 +1,7 @@
 #include "frmCtl.h"
 
 #include "DigitList.h"
+#include "LeftHighScrollBar.h"
 #include "StoredCheck.h"
 #include "WidgetStyle.h"
 #include "core/RouteEntry.h"
@@ -125,6 +126,7 @@ frmCtl::frmCtl(RouteEntry& routeEntry, StopDisplay& stops, QWidget* parent)
     buildButtonsAndPreview();
     shapeKeys();
     nameControls();
+    describeControls();
     connect(Command4, &QPushButton::clicked, this, &frmCtl::optionsRequested);
     connect(Command8, &QPushButton::clicked, this, &frmCtl::versionRequested);
     forwardPresses();
@@ -160,8 +162,12 @@ void frmCtl::buildDigitListFrame() {
         List3[i]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         connect(List3[i], &DigitList::chosen, this, [this] { routeEntry_.onSectionListClick(); });
     }
-    // Later lists lie on the earlier ones, so the route lists show their digits side by side.
+    // Later lists lie on the earlier ones, so the route lists show their digits side by side; the
+    // separator and the section lists lie on the last route list's edge.
     for (auto* list : List2)
+        list->raise();
+    separator->raise();
+    for (auto* list : List3)
         list->raise();
     Command1[0] = makeButton(frame, QStringLiteral("リセット"), {7, 97, 123, 21});
     connect(Command1[0], &QPushButton::clicked, this, [this] { onReset(0); });
@@ -288,11 +294,9 @@ void frmCtl::buildScrollFrame() {
             QStringLiteral("QLabel { background: black; border: 1px solid #808080; color: %1; }")
                 .arg(colorFromBgr(0x80C0FF).name()));
         // The larger number lies at the left end: moving right lowers the value.
-        auto* bar = new QScrollBar(Qt::Horizontal, Frame6);
+        auto* bar = new LeftHighScrollBar(Frame6);
         place(bar, barPlaces[i]);
         bar->setRange(smallest[i], largest[i]);
-        bar->setInvertedAppearance(true);
-        bar->setInvertedControls(true);
         bar->setSingleStep(1);
         bar->setPageStep(1);
         bar->setValue(smallest[i]);
@@ -368,6 +372,61 @@ void frmCtl::nameControls() {
     Combo1->setAccessibleName(QStringLiteral("整理券の会社"));
 }
 
+// A few words on what each control does; the keyboard layer adds its keys below them.
+void frmCtl::describeControls() {
+    for (int d = 0; d <= 9; ++d)
+        button(keypadKey(d))->setToolTip(QStringLiteral("数字 %1 を入力します").arg(d));
+    const std::pair<Control, const char16_t*> tips[] = {
+        {Control::KeyRoute, u"系統番号を入力します（続けて数字）"},
+        {Control::KeySection, u"区間（始まる停留所の番号）を入力します（続けて数字）"},
+        {Control::ResetLists, u"選んだ系統と区間を設定します"},
+        {Control::ResetKeys, u"入力した系統と区間を設定します"},
+        {Control::DataBack, u"前の停留所に戻します"},
+        {Control::DataNext, u"次の停留所に進めます"},
+        {Control::DisplayClear, u"表示を消します（もう一度押すと戻ります）"},
+        {Control::TapeBack, u"前の放送を読み上げます"},
+        {Control::TapeNext, u"次の放送を読み上げます"},
+        {Control::TapeStop, u"放送を止めます"},
+        {Control::TapeSet, u"放送の速さ・高さ・音量を調整します"},
+        {Control::BacklightOff, u"バックライトを消します"},
+        {Control::BacklightOn1, u"バックライトを点けます（ON1）"},
+        {Control::BacklightOn2, u"バックライトを点けます（ON2）"},
+        {Control::LateNight, u"深夜料金（運賃 2 倍）にします"},
+        {Control::Options, u"設定を開きます（フォルダー、色、文字、音）"},
+        {Control::Version, u"型番とバージョンを表示します"},
+    };
+    for (const auto& [control, tip] : tips)
+        button(control)->setToolTip(QString::fromUtf16(tip));
+    for (std::size_t i = 0; i < List2.size(); ++i)
+        List2[i]->setToolTip(QStringLiteral("系統番号の %1 桁目を選びます").arg(i + 1));
+    for (std::size_t i = 0; i < List3.size(); ++i)
+        List3[i]->setToolTip(QStringLiteral("区間の %1 桁目を選びます").arg(i + 1));
+    HScroll1[0]->setToolTip(QStringLiteral("停留所名のスクロールの速さ（左ほど速い）"));
+    HScroll1[1]->setToolTip(QStringLiteral("スクロールを始めるまでの待ち時間（左ほど長い）"));
+    Combo1->setToolTip(QStringLiteral("整理券の会社を選びます"));
+}
+
+void frmCtl::setTitleMark(TitleMark mark, bool shown) {
+    bool& on = titleMarks_[static_cast<std::size_t>(mark)];
+    if (on == shown)
+        return;
+    on = shown;
+    composeTitle();
+}
+
+bool frmCtl::titleMark(TitleMark mark) const {
+    return titleMarks_[static_cast<std::size_t>(mark)];
+}
+
+void frmCtl::composeTitle() {
+    QString title = QStringLiteral("集中操作盤");
+    if (titleMark(TitleMark::AutoRun))
+        title += QStringLiteral(" - 自動運行");
+    if (titleMark(TitleMark::FirstRouteHint))
+        title += QStringLiteral(" - 系統 → 番号 → 区間 → 番号 → リセット (キー: R 1 S 1 Enter)");
+    setWindowTitle(title);
+}
+
 void frmCtl::onScrollBarChanged(int index) {
     Label1[static_cast<std::size_t>(index)]->setText(
         QString::number(HScroll1[static_cast<std::size_t>(index)]->value()));
@@ -424,6 +483,7 @@ void frmCtl::enableStepControls() {
     Command2[0]->setEnabled(true);
     Command2[1]->setEnabled(true);
     Check1->setEnabled(true);
+    setTitleMark(TitleMark::FirstRouteHint, false);
 }
 
 void frmCtl::lockForDisplayClear(bool locked) {

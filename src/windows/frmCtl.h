@@ -49,8 +49,16 @@ public:
 
     // The backlight state selected on Option4: 0 = OFF, else 1 = ON1, else 2 = ON2.
     int selectedBacklight() const;
-    // 送り, 戻し and 表示消去 usable, once a route is set.
+    // 送り, 戻し and 表示消去 usable, once a route is set; the first route also ends the hint.
     void enableStepControls();
+
+    // What the title says after "集中操作盤": the title is composed here alone, from these.
+    enum class TitleMark {
+        AutoRun,        // " - 自動運行" while the auto run runs
+        FirstRouteHint, // how to set a route, on a first start until the first route is set
+    };
+    void setTitleMark(TitleMark mark, bool shown);
+    bool titleMark(TitleMark mark) const;
     // While 表示消去 holds: the entry frames, 送り and 戻し and the backlight frame locked.
     void lockForDisplayClear(bool locked);
     // 深夜 ticked.
@@ -170,6 +178,8 @@ private:
     void buildButtonsAndPreview();
     void shapeKeys();
     void nameControls();
+    void describeControls();
+    void composeTitle();
     void onScrollBarChanged(int index);
     void onKeypadKey(int index);
     void onReset(int index);
@@ -178,6 +188,7 @@ private:
     RouteEntry& routeEntry_;
     StopDisplay& stops_;
     std::function<bool()> closeHandler_;
+    std::array<bool, 2> titleMarks_{};
     int HiddenEntryFrame_ = 0;
 
     // Controls, indexed as on the panel.

@@ -71,6 +71,26 @@ TEST_F(HandsFreeTest, AnAutoRunSpeaksEachAnnouncementOfSampleRoute1ToItsLastStop
     EXPECT_EQ(app->controlPanel().windowTitle(), QStringLiteral("集中操作盤"));
 }
 
+// A first start says in the title how to set a route, until the first route is set; the auto run
+// adds its mark to the same title.
+TEST_F(HandsFreeTest, AFirstStartShowsHowToSetARouteUntilOneIsSet) {
+    const QString hint = QStringLiteral(" - 系統 → 番号 → 区間 → 番号 → リセット (キー: R 1 S 1 Enter)");
+    start({});
+    frmCtl& ctl = app->controlPanel();
+    EXPECT_EQ(ctl.windowTitle(), QStringLiteral("集中操作盤") + hint);
+    ctl.press(frmCtl::Control::KeyRoute);
+    ctl.press(frmCtl::Control::Key7); // no such route: still no route set
+    ctl.press(frmCtl::Control::ResetKeys);
+    EXPECT_EQ(ctl.windowTitle(), QStringLiteral("集中操作盤") + hint);
+    ctl.setTitleMark(frmCtl::TitleMark::AutoRun, true);
+    EXPECT_EQ(ctl.windowTitle(), QStringLiteral("集中操作盤 - 自動運行") + hint);
+    ctl.setTitleMark(frmCtl::TitleMark::AutoRun, false);
+    ctl.press(frmCtl::Control::KeyRoute);
+    ctl.press(frmCtl::Control::Key1);
+    ctl.press(frmCtl::Control::ResetKeys);
+    EXPECT_EQ(ctl.windowTitle(), QStringLiteral("集中操作盤"));
+}
+
 TEST_F(HandsFreeTest, AnImportedRouteRunsOnItsOwnTimesScaled) {
     QTemporaryDir dir;
     writeFile(dir.filePath(QStringLiteral("7.hy3")), fareFileBytes(makeRoute(4)));

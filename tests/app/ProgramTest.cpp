@@ -157,6 +157,16 @@ TEST_F(ProgramTest, TheDefaultStartPutsTheControlPanelsOuterRectangleInTheScreen
 }
 
 // A file of the layout with values the dialog never writes itself comes back as it was read.
+// The hint on how to set a route is for a first start only: a start that finds its settings file
+// has none, also when no route was set before.
+TEST_F(ProgramTest, OnlyAFirstStartShowsHowToSetARoute) {
+    runOnce([](Application& app) {
+        EXPECT_TRUE(app.controlPanel().titleMark(frmCtl::TitleMark::FirstRouteHint));
+    });
+    runOnce(
+        [](Application& app) { EXPECT_EQ(app.controlPanel().windowTitle(), QStringLiteral("集中操作盤")); });
+}
+
 TEST_F(ProgramTest, UnusualStoredValuesAreSavedBackAsTheyWereRead) {
     IniRecords unusual;
     unusual.Folder.FareFolder = QStringLiteral("運賃");
@@ -190,6 +200,7 @@ TEST_F(ProgramTest, UnusualStoredValuesAreSavedBackAsTheyWereRead) {
         EXPECT_FALSE(app.options().panelPage().Option3[0]->isChecked());
         EXPECT_FALSE(app.options().panelPage().Option3[1]->isChecked());
         EXPECT_TRUE(controls(app.controlPanel()).Check2->isChecked()); // greyed counts as ticked
+        EXPECT_FALSE(controls(app.panel()).ChimeiCtl->FontBold());     // but a greyed bold box is not bold
     });
     const QByteArray saved = settingsBytes();
     ASSERT_EQ(saved.size(), stored.size());

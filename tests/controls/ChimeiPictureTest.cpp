@@ -222,8 +222,13 @@ TEST_F(ChimeiPictureTest, ScrollFramesOnTheScreenAreWhatTheWidgetsPaint) {
                                 Around::ALabelOver, Around::ALabelOverTheParent, Around::AShortParent}) {
         SCOPED_TRACE(static_cast<int>(around));
         FakeMonotonicClock clock;
+        // Every pixel of the window is painted: a part that nothing paints holds whatever memory its
+        // backing store was given, often the pixels of the case before.
         QWidget top;
-        top.setAttribute(Qt::WA_OpaquePaintEvent);
+        top.setAutoFillBackground(true);
+        QPalette back = top.palette();
+        back.setColor(QPalette::Window, Qt::darkCyan);
+        top.setPalette(back);
         top.resize(120, 240);
         auto* surface = new QWidget(&top);
         surface->setGeometry(10, 10, 100, around == Around::AShortParent ? 150 : 220);

@@ -110,6 +110,40 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// Every accepted file fills the rows it holds and leaves the rest empty; 301 rows is the whole table.
+struct AcceptedFile {
+    const char* what;
+    int count;
+    int section;
+};
+
+class AcceptedFareFile : public DataIoTest, public ::testing::WithParamInterface<AcceptedFile> {};
+
+TEST_P(AcceptedFareFile, FillsItsRowsAndNoMore) {
+    const int count = GetParam().count;
+    writeFile(path(), fareFileBytes(makeRoute(count)));
+    ASSERT_TRUE(io.LoadFareFile(path(), GetParam().section));
+    EXPECT_TRUE(fake.messages.shown.empty());
+    EXPECT_EQ(io.StopCount(), count);
+    EXPECT_EQ(io.fareTable().row(count).StopName, QStringLiteral("停留所%1").arg(count));
+    EXPECT_EQ(io.fareTable().row(count).TicketNo, count);
+    if (count < 301)
+        EXPECT_TRUE(io.fareTable().row(count + 1).StopName.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AcceptedFareFile,
+                         ::testing::Values(AcceptedFile{"two stops", 2, 1}, AcceptedFile{"ten stops", 10, 9},
+                                           AcceptedFile{"three hundred stops", 300, 299},
+                                           AcceptedFile{"a full table from its first stop", 301, 1},
+                                           AcceptedFile{"a full table from the last section", 301, 300}),
+                         [](const auto& info) {
+                             std::string name = info.param.what;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
+
 TEST_F(DataIoTest, SectionNMinusOneIsAccepted) {
     writeFile(path(), kTenStops);
     EXPECT_TRUE(io.LoadFareFile(path(), 9));

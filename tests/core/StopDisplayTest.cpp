@@ -108,6 +108,17 @@ TEST_F(StopDisplayTest, StepsStayWithinTheRouteAndBackBelowTheSection) {
     EXPECT_TRUE(log.calls.isEmpty());
 }
 
+// A route that fills the whole table steps to its row 301 and stops there.
+TEST_F(StopDisplayTest, AFullTableStepsToItsLastRow) {
+    load(makeRoute(301), 299);
+    EXPECT_TRUE(stops.Step(1));
+    EXPECT_TRUE(stops.Step(1));
+    EXPECT_EQ(route.CurrentStop, 300);
+    EXPECT_EQ(log.calls.back(), QStringLiteral("SetChimei(停留所301)"));
+    EXPECT_FALSE(stops.Step(1));
+    EXPECT_EQ(route.CurrentStop, 300);
+}
+
 TEST_F(StopDisplayTest, TheStepSoundIsAlwaysTheOneFileOrChosenByTheDataColumn) {
     options.sounds[7] = QStringLiteral("always.wav");
     options.sounds[8] = QStringLiteral("one.wav");

@@ -1,4 +1,5 @@
 #include "gtfsui/GtfsImportDialog.h"
+#include "ControlPanelControls.h"
 #include "FakeApplication.h"
 #include "FakeCompanion.h"
 #include "FakePlatform.h"
@@ -8,19 +9,24 @@
 #include "ZipFixtures.h"
 #include "app/LateGtfsImport.h"
 #include "platform/LateModule.h"
+#include "platform/SettingsLocation.h"
 #include "settings/FolderPage.h"
 #include "settings/frmOption.h"
 #include "windows/Form1.h"
+#include "windows/frmCtl.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -34,22 +40,28 @@ QByteArray bytesOf(const QString& path) {
 }
 
 // Waits for the worker to end, as the user waits for the bar.
-void waitForWork(GtfsImportDialog& dialog) {
+[[nodiscard]] ::testing::AssertionResult waitForWork(GtfsImportDialog& dialog) {
     QSignalSpy finished(&dialog, &GtfsImportDialog::workFinished);
-    ASSERT_TRUE(finished.wait(30000));
-    EXPECT_FALSE(dialog.busy());
-    EXPECT_FALSE(dialog.progress->isVisibleTo(&dialog));
+    if (!finished.wait(30000))
+        return ::testing::AssertionFailure() << "the work did not end";
+    if (dialog.busy() || dialog.progress->isVisibleTo(&dialog))
+        return ::testing::AssertionFailure() << "the dialog still shows work under way";
+    return ::testing::AssertionSuccess();
 }
 
 // Picks the route and the pattern of the trip, as the user does in the two lists.
-void pick(GtfsImportDialog& dialog, const QString& routeId, const QString& tripId) {
+[[nodiscard]] ::testing::AssertionResult pick(GtfsImportDialog& dialog, const QString& routeId,
+                                              const QString& tripId) {
     const int route = dialog.routeList->findData(routeId);
-    ASSERT_GE(route, 0) << routeId.toStdString();
+    if (route < 0)
+        return ::testing::AssertionFailure() << "no route " << routeId.toStdString();
     dialog.routeList->setCurrentIndex(route);
     for (int i = 0; i < dialog.patternList->topLevelItemCount(); ++i)
         if (dialog.patternList->topLevelItem(i)->data(0, Qt::UserRole).toString() == tripId)
             dialog.patternList->setCurrentItem(dialog.patternList->topLevelItem(i));
-    ASSERT_NE(dialog.patternList->currentItem(), nullptr);
+    if (!dialog.patternList->currentItem())
+        return ::testing::AssertionFailure() << "no pattern of trip " << tripId.toStdString();
+    return ::testing::AssertionSuccess();
 }
 
 // The sample route 3 is this trip: the dialog must write its three files again.
@@ -98,11 +110,11 @@ TEST_F(ImportDialogTest, ImportsATripOfAZipAndOffersToSetIt) {
     EXPECT_FALSE(dialog->importButton->isEnabled());
     EXPECT_FALSE(dialog->loadFeed->isEnabled());
     EXPECT_TRUE(dialog->cancelWork->isVisibleTo(dialog.get()));
-    waitForWork(*dialog);
+    ASSERT_TRUE(waitForWork(*dialog));
     EXPECT_EQ(dialog->feedPath->text(), zip);
     EXPECT_EQ(dialog->routeList->count(), 5);
 
-    pick(*dialog, QStringLiteral("109000"), kRoute3Trip);
+    ASSERT_TRUE(pick(*dialog, QStringLiteral("109000"), kRoute3Trip));
     const QTreeWidgetItem* pattern = dialog->patternList->currentItem();
     EXPECT_EQ(pattern->text(1), QStringLiteral("24"));
     EXPECT_EQ(pattern->text(2), QStringLiteral("東室蘭駅東口"));
@@ -110,7 +122,7 @@ TEST_F(ImportDialogTest, ImportsATripOfAZipAndOffersToSetIt) {
     dialog->routeNo->setValue(7);
     messages.answers = {MessageAnswer::Yes, MessageAnswer::Yes}; // replace 7.hy3, set the route
     dialog->importButton->click();
-    waitForWork(*dialog);
+    ASSERT_TRUE(waitForWork(*dialog));
 
     ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("系統 7 の運賃データ")))
@@ -130,12 +142,12 @@ TEST_F(ImportDialogTest, LeavesAnExistingFareFileWhenTheUserSaysNo) {
     auto dialog = makeDialog();
     companion.folderAnswer = fixtureFeed(kDonan);
     dialog->chooseFolder->click();
-    waitForWork(*dialog);
-    pick(*dialog, QStringLiteral("109000"), kRoute3Trip);
+    ASSERT_TRUE(waitForWork(*dialog));
+    ASSERT_TRUE(pick(*dialog, QStringLiteral("109000"), kRoute3Trip));
     dialog->routeNo->setValue(3);
     messages.answers = {MessageAnswer::No};
     dialog->importButton->click();
-    waitForWork(*dialog);
+    ASSERT_TRUE(waitForWork(*dialog));
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(bytesOf(QDir(fares).filePath(QStringLiteral("3.hy3"))), QByteArray("old"));
     EXPECT_FALSE(QFile::exists(QDir(tapes).filePath(QStringLiteral("3tp.csv"))));
@@ -147,10 +159,10 @@ TEST_F(ImportDialogTest, ListsTheFaultsAndWritesOnlyWhenAsked) {
     auto dialog = makeDialog();
     dialog->feedPath->setText(zip);
     dialog->loadFeed->click();
-    waitForWork(*dialog);
-    pick(*dialog, QStringLiteral("131700"), QStringLiteral("131700_weekday_1"));
+    ASSERT_TRUE(waitForWork(*dialog));
+    ASSERT_TRUE(pick(*dialog, QStringLiteral("131700"), QStringLiteral("131700_weekday_1")));
     dialog->importButton->click();
-    waitForWork(*dialog);
+    ASSERT_TRUE(waitForWork(*dialog));
     EXPECT_EQ(dialog->faultList->count(), 60);
     EXPECT_TRUE(
         dialog->faultList->item(0)->text().startsWith(QStringLiteral("fare_rules.txt: no fare for route")));
@@ -178,7 +190,7 @@ TEST_F(ImportDialogTest, SaysWhyAFeedCannotBeReadAndNamesPolesWhenAsked) {
     writeFile(zip, bytesOf(zip).first(300));
     dialog->feedPath->setText(zip);
     dialog->loadFeed->click();
-    waitForWork(*dialog);
+    ASSERT_TRUE(waitForWork(*dialog));
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical);
     EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("not a readable zip file")))
@@ -188,13 +200,51 @@ TEST_F(ImportDialogTest, SaysWhyAFeedCannotBeReadAndNamesPolesWhenAsked) {
 
     dialog->feedPath->setText(fixtureFeed(kMlit));
     dialog->loadFeed->click();
-    waitForWork(*dialog);
-    pick(*dialog, QStringLiteral("21000-0"), kMlitLoop);
+    ASSERT_TRUE(waitForWork(*dialog));
+    ASSERT_TRUE(pick(*dialog, QStringLiteral("21000-0"), kMlitLoop));
     EXPECT_EQ(dialog->patternList->currentItem()->text(0), QStringLiteral("末吉橋矢向循環"));
     EXPECT_EQ(dialog->patternList->currentItem()->text(2), QStringLiteral("川崎駅西口"));
     dialog->poleNames->setChecked(true);
     ASSERT_NE(dialog->patternList->currentItem(), nullptr);
     EXPECT_EQ(dialog->patternList->currentItem()->text(2), QStringLiteral("川崎駅西口59番のりば"));
+}
+
+// The dialog names the folder it writes to before anything is written.
+TEST_F(ImportDialogTest, ShowsTheFoldersItWritesTo) {
+    auto dialog = makeDialog();
+    EXPECT_EQ(dialog->targetFolder->text(),
+              QStringLiteral("書き出し先：運賃データ ") + QDir::toNativeSeparators(fares) +
+                  QStringLiteral("、放送用データ ") + QDir::toNativeSeparators(tapes));
+    EXPECT_FALSE(dialog->targetFolder->accessibleName().isEmpty());
+    tapes = fares;
+    EXPECT_EQ(makeDialog()->targetFolder->text(),
+              QStringLiteral("書き出し先：") + QDir::toNativeSeparators(fares));
+}
+
+// A folder that may not be written is named as such, with where to choose another.
+TEST_F(ImportDialogTest, AReadOnlyFolderSaysSoAndPointsToTheOptions) {
+    tapes = fares;
+    ASSERT_TRUE(QFile::setPermissions(fares, QFile::ReadOwner | QFile::ExeOwner));
+    const auto restore = qScopeGuard(
+        [&] { QFile::setPermissions(fares, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+    if (QFileInfo(fares).isWritable())
+        GTEST_SKIP() << "this user may write into a read-only folder";
+    auto dialog = makeDialog();
+    companion.fileAnswer = zip;
+    dialog->chooseZip->click();
+    ASSERT_TRUE(waitForWork(*dialog));
+    ASSERT_TRUE(pick(*dialog, QStringLiteral("109000"), kRoute3Trip));
+    dialog->importButton->click();
+    ASSERT_TRUE(waitForWork(*dialog));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    const QString text = messages.shown.front().text;
+    EXPECT_TRUE(text.contains(QStringLiteral("フォルダー %1 は読み取り専用のため書き込めません。")
+                                  .arg(QDir::toNativeSeparators(fares))))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(
+        QStringLiteral("設定... の「運賃データと放送用データ」で書き込めるフォルダーを選んでください。")));
+    EXPECT_TRUE(dialog->status->text().contains(QStringLiteral("読み取り専用")));
+    EXPECT_TRUE(routesSet.empty());
 }
 
 // Closing while the worker reads stops it; the dialog waits for it to let go of the feed.
@@ -240,12 +290,12 @@ TEST_F(ImportFromOptions, SetsTheImportedRouteOnThePanel) {
         if (!dialog)
             return 1;
         dialog->chooseZip->click();
-        waitForWork(*dialog);
-        pick(*dialog, QStringLiteral("109000"), kRoute3Trip);
+        driven = waitForWork(*dialog) && pick(*dialog, QStringLiteral("109000"), kRoute3Trip);
+        if (!driven)
+            return 0;
         dialog->routeNo->setValue(12);
         dialog->importButton->click();
-        waitForWork(*dialog);
-        driven = true;
+        driven = waitForWork(*dialog);
         return dialog->result();
     };
     app.options().folderPage().cmdGtfsImport->click();
@@ -256,6 +306,58 @@ TEST_F(ImportFromOptions, SetsTheImportedRouteOnThePanel) {
     EXPECT_EQ(app.route().SectionNo, 1);
     EXPECT_EQ(app.dataIo().fareTable().row(1).StopName, QStringLiteral("東室蘭駅東口"));
     EXPECT_EQ(app.dataIo().fareTable().row(24).StopName, QStringLiteral("地球岬団地"));
+}
+
+// An installed start works in the user's routes folder, with the fare folders empty as they start:
+// the sample routes are there at once, the dialog shows that folder and writes there, and the next
+// start sets the imported route from it.
+TEST_F(ImportFromOptions, AnInstalledStartImportsIntoTheUsersRoutesFolder) {
+    QTemporaryDir root;
+    const QString bin = root.filePath(QStringLiteral("prefix/bin"));
+    const QString samples = root.filePath(QStringLiteral("prefix/share/mz70/samples"));
+    ASSERT_TRUE(QDir().mkpath(bin) && QDir().mkpath(samples));
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(SAMPLES_DIR "/1.hy3"), QDir(samples).filePath(QStringLiteral("1.hy3"))));
+    const QString zip = root.filePath(QStringLiteral("donanbus.zip"));
+    writeZip(zip, membersOf(fixtureFeed(kDonan)));
+    const QString before = QDir::currentPath();
+    const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
+    const QString routes = SettingsLocation::enterRoutesFolder(
+        bin, root.filePath(QStringLiteral("home/.local/share/mz70/MZ70")));
+    ASSERT_EQ(routes, root.filePath(QStringLiteral("home/.local/share/mz70/MZ70/routes")));
+    EXPECT_TRUE(QFileInfo::exists(QDir(routes).filePath(QStringLiteral("1.hy3"))));
+
+    app.start();
+    companion.fileAnswer = zip;
+    fake.messages.answers = {MessageAnswer::No}; // not set now
+    QString shownFolder;
+    fake.dialogs.answer = [&](QDialog& shown) {
+        auto* dialog = qobject_cast<GtfsImportDialog*>(&shown);
+        if (!dialog)
+            return 1;
+        shownFolder = dialog->targetFolder->text();
+        dialog->chooseZip->click();
+        if (!waitForWork(*dialog) || !pick(*dialog, QStringLiteral("109000"), kRoute3Trip))
+            return 0;
+        EXPECT_EQ(dialog->routeNo->value(), 2); // route 1 is the sample's
+        dialog->importButton->click();
+        EXPECT_TRUE(waitForWork(*dialog));
+        return dialog->result();
+    };
+    app.options().folderPage().cmdGtfsImport->click();
+    EXPECT_EQ(shownFolder, QStringLiteral("書き出し先：") + QDir::toNativeSeparators(routes));
+    expectRouteThree(routes, routes, 2);
+
+    // The next start: 系統 2 区間 1 リセット finds it.
+    Application next{fake.platform, companion, sound, speech};
+    next.start();
+    for (const int key : {10, 2, 11, 1})
+        QTest::mouseClick(controls(next.controlPanel()).CommandButton1[static_cast<std::size_t>(key)],
+                          Qt::LeftButton);
+    QTest::mouseClick(controls(next.controlPanel()).Command1[1], Qt::LeftButton);
+    EXPECT_EQ(next.route().RouteFileNo, QStringLiteral("2"));
+    EXPECT_EQ(next.dataIo().StopCount(), 24);
+    EXPECT_EQ(next.dataIo().fareTable().row(1).StopName, QStringLiteral("東室蘭駅東口"));
 }
 
 // The program opens the dialog from its GTFS-JP module; without the module it says so and opens

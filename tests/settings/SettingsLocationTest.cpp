@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -40,6 +41,53 @@ TEST_F(SettingsLocationTest, AnInstalledProgramUsesTheUsersConfigurationFolder) 
     EXPECT_TRUE(SettingsLocation::isInstalledLayout(bin));
     EXPECT_EQ(SettingsLocation::folderFor(bin, config), config);
     EXPECT_TRUE(QDir(config).exists()); // ready for the first save
+}
+
+TEST_F(SettingsLocationTest, ABuildTreeWorksWhereItWasStarted) {
+    const QString buildFolder = root.filePath(QStringLiteral("build/src/app"));
+    ASSERT_TRUE(QDir().mkpath(buildFolder));
+    const QString data = root.filePath(QStringLiteral("home/.local/share/mz70/MZ70"));
+    const QString before = QDir::currentPath();
+    EXPECT_TRUE(SettingsLocation::routesFolderFor(buildFolder, data).isEmpty());
+    EXPECT_TRUE(SettingsLocation::enterRoutesFolder(buildFolder, data).isEmpty());
+    EXPECT_EQ(QDir::currentPath(), before);
+    EXPECT_FALSE(QDir(data).exists());
+}
+
+// The routes folder is made and given the sample routes once; after that it is the user's.
+TEST_F(SettingsLocationTest, AnInstalledProgramLaysTheSampleRoutesIntoTheUsersFolderOnce) {
+    layOutInstall();
+    const QString samples = root.filePath(QStringLiteral("prefix/share/mz70/samples"));
+    ASSERT_TRUE(QDir().mkpath(samples + QStringLiteral("/sounds")));
+    for (const QString name :
+         {QStringLiteral("1.hy3"), QStringLiteral("1tp.csv"), QStringLiteral("sounds/key.wav")}) {
+        QFile f(QDir(samples).filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(name.toUtf8());
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther); // as installed
+    }
+    const QString data = root.filePath(QStringLiteral("home/.local/share/mz70/MZ70"));
+    const QString routes = QDir(data).filePath(QStringLiteral("routes"));
+    EXPECT_EQ(SettingsLocation::routesFolderFor(bin, data), routes);
+    const QString before = QDir::currentPath();
+    const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
+
+    EXPECT_EQ(SettingsLocation::enterRoutesFolder(bin, data), routes);
+    EXPECT_EQ(QDir::currentPath(), QDir(routes).canonicalPath());
+    EXPECT_EQ(QDir(routes).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("1.hy3"), QStringLiteral("1tp.csv")}));
+    EXPECT_TRUE(QFileInfo(QDir(routes).filePath(QStringLiteral("1.hy3"))).isWritable());
+
+    // What the user does there stays: a removed sample is not laid again, an own route is kept.
+    ASSERT_TRUE(QFile::remove(QDir(routes).filePath(QStringLiteral("1.hy3"))));
+    QFile own(QDir(routes).filePath(QStringLiteral("7.hy3")));
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.close();
+    QDir::setCurrent(before);
+    EXPECT_EQ(SettingsLocation::enterRoutesFolder(bin, data), routes);
+    EXPECT_EQ(QDir(routes).entryList(QDir::Files),
+              (QStringList{QStringLiteral("1tp.csv"), QStringLiteral("7.hy3")}));
 }
 
 // The executable of an installed program, its settings where the rule puts them.

@@ -9,6 +9,7 @@
 #include "settings/SoundPage.h"
 #include "settings/frmOption.h"
 #include "sound/CachedSpeechEngine.h"
+#include "windows/DigitList.h"
 #include "windows/frmCtl.h"
 
 #include <QDir>
@@ -43,6 +44,32 @@ TEST_F(ApplicationSoundTest, AKeypadKeyPlaysTheKeySoundOnTheFirstChannel) {
     QTest::mouseClick(controls(app.controlPanel()).CommandButton1[1], Qt::LeftButton);
     EXPECT_TRUE(output.log.contains("load 0 " + key + " wave"));
     EXPECT_TRUE(output.isPlaying(0));
+}
+
+// The start gives the first digit list the focus and so a current row: that is no press, and the
+// key sound waits for the first real choice.
+TEST_F(ApplicationSoundTest, NothingSoundsBeforeTheFirstPressOrChoice) {
+    const QString key = dir.filePath(QStringLiteral("key.wav"));
+    QFile f(key);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    app.options().soundPage().txtSelectSoundBox[1]->setText(key);
+    app.start();
+    frmCtl& ctl = app.controlPanel();
+    ctl.Frame1_DblClick(1); // the lists in front
+    ctl.activateWindow();
+    DigitList* list = controls(ctl).List2[0];
+    list->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(list->currentRow(), 0); // the row focus gives
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    EXPECT_TRUE(output.log.filter(QStringLiteral("load")).isEmpty()) << output.log.join(' ').toStdString();
+
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(output.log.filter(QStringLiteral("load 0 ") + key).size(), 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->currentItem()).center());
+    EXPECT_EQ(output.log.filter(QStringLiteral("load 0 ") + key).size(), 2);
 }
 
 TEST_F(ApplicationSoundTest, TheEndOfTheProgramClosesTheFourChannels) {

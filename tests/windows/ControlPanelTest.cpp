@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
@@ -225,6 +227,104 @@ TEST(KeypadLayout, TheSeparatorSitsWhereTheRouteAndSectionReadoutsMeet) {
     Application app{fake.platform, companion, sound, speech};
     EXPECT_EQ(controls(app.controlPanel()).Label2[1]->geometry(), QRect(75, 12, 10, 10));
     EXPECT_EQ(controls(app.controlPanel()).Label2[1]->text(), QStringLiteral("-"));
+}
+
+} // namespace
+
+namespace {
+
+// The scroll bars whose larger value lies at the left end: every arrow and trough click moves the
+// thumb the way it points, and the value follows the thumb as a drag makes it.
+class LeftHighBarTest : public FakeApplicationTest {
+protected:
+    frmCtl& ctl = app.controlPanel();
+
+    static QStyleOptionSlider optionOf(const QScrollBar& bar) {
+        QStyleOptionSlider option;
+        option.initFrom(&bar);
+        option.subControls = QStyle::SC_All;
+        option.orientation = bar.orientation();
+        option.minimum = bar.minimum();
+        option.maximum = bar.maximum();
+        option.sliderPosition = bar.sliderPosition();
+        option.sliderValue = bar.value();
+        option.singleStep = bar.singleStep();
+        option.pageStep = bar.pageStep();
+        option.upsideDown = bar.invertedAppearance();
+        return option;
+    }
+    static QRect part(const QScrollBar& bar, QStyle::SubControl control) {
+        const QStyleOptionSlider option = optionOf(bar);
+        return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, control, &bar);
+    }
+};
+
+TEST_F(LeftHighBarTest, ArrowsAndTroughMoveTheThumbTheWayTheyPoint) {
+    ctl.show();
+    struct Case {
+        const char* what;
+        QStyle::SubControl control; // where the click lands, as drawn
+        int towardsRight;           // +1: the thumb goes right, so the value goes down
+    };
+    const Case cases[] = {{"right arrow", QStyle::SC_ScrollBarAddLine, +1},
+                          {"left arrow", QStyle::SC_ScrollBarSubLine, -1},
+                          {"trough right of the thumb", QStyle::SC_ScrollBarAddPage, +1},
+                          {"trough left of the thumb", QStyle::SC_ScrollBarSubPage, -1}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        QScrollBar& bar = *controls(ctl).HScroll1[i];
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + " of bar " + std::to_string(i));
+            bar.setValue((bar.minimum() + bar.maximum()) / 2);
+            const int value = bar.value();
+            const int thumb = part(bar, QStyle::SC_ScrollBarSlider).center().x();
+            constexpr int kClicks = 200;
+            for (int n = 0; n < kClicks; ++n)
+                QTest::mouseClick(&bar, Qt::LeftButton, {}, part(bar, c.control).center());
+            EXPECT_EQ(bar.value(), value - c.towardsRight * kClicks);
+            const int moved = part(bar, QStyle::SC_ScrollBarSlider).center().x() - thumb;
+            EXPECT_EQ(moved > 0 ? 1 : (moved < 0 ? -1 : 0), c.towardsRight) << moved;
+            EXPECT_EQ(controls(ctl).Label1[i]->text(), QString::number(bar.value()));
+        }
+    }
+}
+
+TEST_F(LeftHighBarTest, DraggingTheThumbRightLowersTheValueAsTheArrowsDo) {
+    ctl.show();
+    QScrollBar& bar = *controls(ctl).HScroll1[0];
+    bar.setValue(bar.maximum()); // the thumb at the left end
+    const QPoint from = part(bar, QStyle::SC_ScrollBarSlider).center();
+    QTest::mousePress(&bar, Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, QPointF(from + QPoint(20, 0)),
+                     bar.mapToGlobal(QPointF(from + QPoint(20, 0))), Qt::NoButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&bar, &move);
+    QTest::mouseRelease(&bar, Qt::LeftButton, {}, from + QPoint(20, 0));
+    EXPECT_LT(bar.value(), bar.maximum());
+}
+
+// The black separator and the first section list lie on the edge of the last route list: what
+// shows there, and what a click there reaches, is theirs.
+TEST_F(LeftHighBarTest, TheSeparatorAndTheFirstSectionListLieOnTheLastRouteList) {
+    ctl.show();
+    ctl.Frame1_DblClick(1); // the lists in front
+    QWidget* frame = controls(ctl).Frame1[0];
+    const auto owner = [&](QPoint inFrame) {
+        QWidget* hit = frame->childAt(inFrame);
+        while (hit && hit->parentWidget() != frame)
+            hit = hit->parentWidget();
+        return hit;
+    };
+    QWidget* separator = owner({71, 55});
+    ASSERT_NE(separator, nullptr);
+    EXPECT_EQ(separator->geometry(), QRect(71, 55, 11, 31));
+    for (const QPoint p : {QPoint(71, 62), QPoint(76, 70), QPoint(81, 80)})
+        EXPECT_EQ(owner(p), separator) << p.x() << "," << p.y();
+    for (const QPoint p : {QPoint(82, 62), QPoint(85, 70), QPoint(88, 80)})
+        EXPECT_EQ(owner(p), controls(ctl).List3[0]) << p.x() << "," << p.y();
+    EXPECT_EQ(owner({60, 70}), controls(ctl).List2[4]);
+    // Drawn so: the separator's pixels are black where the route list's scroll bar would be.
+    const QImage shown = frame->grab().toImage();
+    for (int y = 56; y < 85; ++y)
+        EXPECT_EQ(shown.pixelColor(75, y), QColor(Qt::black)) << y;
 }
 
 } // namespace

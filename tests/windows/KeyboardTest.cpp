@@ -189,6 +189,46 @@ TEST_F(KeyboardTest, BacklightKeyCyclesAndToolTipsNameTheKeys) {
     EXPECT_TRUE(controls(ctl).Check4->toolTip().startsWith(QStringLiteral("整理券プレビューを開きます")));
 }
 
+// Every control says in a line what it does, and names its keys below where it has any.
+TEST_F(KeyboardTest, EveryControlsToolTipSaysWhatItDoesAndItsKeys) {
+    const ControlPanelControls c = controls(ctl);
+    const std::pair<QAbstractButton*, const char*> cases[] = {
+        {c.CommandButton1[1], "キー: 1"},
+        {c.CommandButton1[10], "キー: R"},
+        {c.CommandButton1[11], "キー: S"},
+        {c.Command1[1], "キー: Return"},
+        {c.Command2[1], "キー: Right"},
+        {c.Command2[0], "キー: Left"},
+        {c.Check1, "キー: D"},
+        {c.Check2, "キー: N"},
+        {c.cmdTapeNext, "キー: T"},
+        {c.cmdTapeStop, "キー: Esc"},
+        {c.Option4[1], "キー: B"},
+        {c.Command4, nullptr},
+        {c.Command8, nullptr},
+        {c.cmdTapeSet, nullptr},
+        {c.cmdTapeBack, "キー: Shift+T"},
+    };
+    for (const auto& [control, keys] : cases) {
+        const QStringList lines = control->toolTip().split(QLatin1Char('\n'));
+        SCOPED_TRACE(control->toolTip().toStdString());
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_FALSE(lines.front().startsWith(QStringLiteral("キー"))); // what it does comes first
+        EXPECT_GE(lines.front().size(), 4);
+        if (keys)
+            EXPECT_TRUE(lines.size() > 1 && lines[1].startsWith(QString::fromUtf8(keys)));
+        else
+            EXPECT_EQ(lines.size(), 1);
+    }
+    for (QWidget* w : ctl.findChildren<QWidget*>())
+        if ((qobject_cast<QAbstractButton*>(w) || qobject_cast<QListWidget*>(w) ||
+             qobject_cast<QScrollBar*>(w) || qobject_cast<QComboBox*>(w)) &&
+            w->parentWidget() && !qobject_cast<QScrollBar*>(w->parentWidget()) &&
+            !w->parentWidget()->inherits("QAbstractScrollArea") && w->parentWidget()->parentWidget() &&
+            !w->parentWidget()->parentWidget()->inherits("QAbstractScrollArea"))
+            EXPECT_FALSE(w->toolTip().isEmpty()) << w->accessibleName().toStdString();
+}
+
 TEST_F(KeyboardTest, NoKeyReachesTheWindowsWhileADialogIsOpen) {
     bool dialogSawKeys = false;
     fake.dialogs.answer = [&](QDialog& dialog) {
