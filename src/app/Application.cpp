@@ -115,8 +115,8 @@ Application::Application(Platform& platform, Companion& companion, SoundOutput& 
         if (!gtfsImportDialogs_)
             return;
         const std::unique_ptr<QDialog> dialog = gtfsImportDialogs_(
-            platform_.messages, companion_, frmOption_->Text2(OptionStore::FareFolder),
-            frmOption_->Text2(OptionStore::BroadcastFolder),
+            platform_.messages, companion_, frmOption_->read<FolderInfo>().FareFolder,
+            frmOption_->read<FolderInfo>().BroadcastFolder,
             [this](int n) {
                 routeEntry_->onReset({QString::number(n), QStringLiteral("1")});
             },

@@ -69,8 +69,8 @@ TEST_F(SpeechStartTest, TheAudioLibrariesAreWarmedUpAtTheFirstPressAndOnlyThen) 
 TEST_F(SpeechStartTest, APressBeforeThenStartsItFirstAndTheRouteGetsItsAnnouncements) {
     writeFile(dir.filePath(QStringLiteral("12.hy3")), fareFileBytes(makeRoute(4)));
     writeFile(dir.filePath(QStringLiteral("12tp.csv")), "つぎは,0,0\r\n");
-    app.options().folderPage().Text2Box[0]->setText(dir.path());
-    app.options().folderPage().Text2Box[1]->setText(dir.path());
+    app.options().folderPage().Text2[0]->setText(dir.path());
+    app.options().folderPage().Text2[1]->setText(dir.path());
     app.start();
     ASSERT_EQ(creates(), 0);
     frmCtl& ctl = app.controlPanel();

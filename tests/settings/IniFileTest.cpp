@@ -72,6 +72,29 @@ TEST(IniFileFormat, EmptyStringsGive658BytesWithTheDefaultsInPlace) {
     EXPECT_EQ(bytes.mid(kDegitCountAt, 2), hex("4600"));
 }
 
+// The tables place every field where the layout has it.
+TEST(IniFileFormat, FieldsAreFoundByNameWhereTheLayoutPutsThem) {
+    const IniRecords empty;
+    struct Place {
+        const char* name;
+        int occurrence;
+        qsizetype offset;
+    };
+    for (const Place& p :
+         {Place{"FareFolder", 0, 0}, Place{"BroadcastFolder", 0, 2},
+          Place{"AutoTicketNumbers", 0, kPanelInfoAt}, Place{"DegitBackColor", 0, kDegitInfoAt},
+          Place{"ChimeiBackColor", 0, kChimeiInfoAt}, Place{"EntryPanel", 0, kCtrlDataAt},
+          Place{"CtrlTop", 0, kCtrlDataAt + 18}, Place{"PanelLeft", 0, kFormInfoAt},
+          Place{"CustomColors", 0, kCustomColorsAt}, Place{"CustomColors", 16, kCustomColorsAt + 64},
+          Place{"DegitCount", 0, kDegitCountAt}, Place{"Shift", 0, kDegitSettingsAt},
+          Place{"FillZero", 69, kDegitSettingsAt + 69 * 6 + 4}, Place{"Nothing", 0, -1},
+          Place{"CustomColors", 17, -1}})
+        EXPECT_EQ(IniFile::offsetOf(empty, p.name, p.occurrence), p.offset) << p.name << " " << p.occurrence;
+    IniRecords named;
+    named.Folder.FareFolder = QStringLiteral("abc");
+    EXPECT_EQ(IniFile::offsetOf(named, "AutoTicketNumbers"), kPanelInfoAt + 3);
+}
+
 struct FieldCase {
     const char* name;
     std::function<void(IniRecords&)> set;
@@ -360,7 +383,7 @@ TEST(IniFileFormat, AStringLongerThanTheRestOfTheFileKeepsItsStartValueAndAllAft
 
 TEST(IniFileFormat, TheDigitCountIsIgnoredAndTrailingBytesToo) {
     QByteArray bytes = written(everythingSet());
-    const int countAt = bytes.size() - 422;
+    const qsizetype countAt = IniFile::offsetOf(everythingSet(), "DegitCount");
     bytes[countAt] = 5;
     bytes.append("more");
     const auto parsed = IniFile::parse(bytes);
@@ -433,7 +456,7 @@ protected:
 TEST_F(SettingsFileTest, WithoutAFileTheDefaultsStandAndTheFirstEndWritesThem) {
     auto app = startApp();
     EXPECT_TRUE(fake.messages.shown.empty());
-    EXPECT_EQ(app->options().folderPage().Text2Box[0]->text(), QString());
+    EXPECT_EQ(app->options().folderPage().Text2[0]->text(), QString());
 
     closeWith(*app, MessageAnswer::Yes);
     ASSERT_EQ(fake.messages.shown.size(), 1u); // only the question
@@ -460,8 +483,8 @@ TEST_F(SettingsFileTest, NoAtTheCloseQuestionWritesNothing) {
 TEST_F(SettingsFileTest, SavingAndLoadingRestoresTheWindows) {
     auto first = startApp();
     frmOption& o = first->options();
-    o.folderPage().Text2Box[0]->setText(QStringLiteral("C:\\運賃データ"));
-    o.folderPage().Text2Box[1]->setText(QStringLiteral("/tmp/放送"));
+    o.folderPage().Text2[0]->setText(QStringLiteral("C:\\運賃データ"));
+    o.folderPage().Text2[1]->setText(QStringLiteral("/tmp/放送"));
     o.panelPage().Check1->setChecked(false);
     o.panelPage().Command5[1]->setBackColour(0x112233);
     o.panelPage().Combo2->setCurrentIndex(5);
@@ -471,28 +494,28 @@ TEST_F(SettingsFileTest, SavingAndLoadingRestoresTheWindows) {
     o.panelPage().txtSelectPanel[1]->setText(QStringLiteral("on1.bmp"));
     o.digitPage().Command8[0]->setBackColour(0x203040);
     o.digitPage().Command8[2]->setBackColour(0x00FF00);
-    o.digitPage().Check3Box[0]->setChecked(true);
-    o.digitPage().Combo4List[0]->setCurrentIndex(9);
-    o.digitPage().Check3Box[3]->setChecked(true);
-    o.digitPage().Combo4List[4]->setCurrentIndex(149);
-    o.digitPage().Combo4List[3]->setCurrentIndex(69);
+    o.digitPage().Check3[0]->setChecked(true);
+    o.digitPage().Combo4[0]->setCurrentIndex(9);
+    o.digitPage().Check3[3]->setChecked(true);
+    o.digitPage().Combo4[4]->setCurrentIndex(149);
+    o.digitPage().Combo4[3]->setCurrentIndex(69);
     o.stopNamePage().Command9[0]->setBackColour(0x000040);
     o.stopNamePage().Command9[1]->setBackColour(0xFF0000);
     o.stopNamePage().Combo3->setCurrentIndex(2);
     o.stopNamePage().Check4->setChecked(true);
-    o.soundPage().txtSelectSoundBox[0]->setText(QStringLiteral("系統.wav"));
-    o.soundPage().txtSelectSoundBox[7]->setText(QStringLiteral("step.wav"));
-    o.soundPage().Option6Button[0]->setChecked(true);
-    o.soundPage().Option2Button[1]->setChecked(true);
-    o.soundPage().Combo1List->setCurrentIndex(3);
-    o.soundPage().txtSelectSoundBox[10]->setText(QStringLiteral("3.mid"));
-    o.soundPage().Option7Button[1]->setChecked(true);
-    o.soundPage().Option2Button[3]->setChecked(true);
-    o.soundPage().txtSelectSoundBox[6]->setText(QStringLiteral("flag3.mp3"));
-    o.ticketPage().chkUseSeiriPrevBox->setChecked(true);
-    o.ticketPage().txtSeiriPlgDirBox->setText(QStringLiteral("ticket.4SP"));
-    o.ticketPage().Option4Button[2]->setChecked(true);
-    o.ticketPage().Label10Label->setText(QStringLiteral("2009/03/05"));
+    o.soundPage().txtSelectSound[0]->setText(QStringLiteral("系統.wav"));
+    o.soundPage().txtSelectSound[7]->setText(QStringLiteral("step.wav"));
+    o.soundPage().Option6[0]->setChecked(true);
+    o.soundPage().Option2[1]->setChecked(true);
+    o.soundPage().Combo1->setCurrentIndex(3);
+    o.soundPage().txtSelectSound[10]->setText(QStringLiteral("3.mid"));
+    o.soundPage().Option7[1]->setChecked(true);
+    o.soundPage().Option2[3]->setChecked(true);
+    o.soundPage().txtSelectSound[6]->setText(QStringLiteral("flag3.mp3"));
+    o.ticketPage().chkUseSeiriPrev->setChecked(true);
+    o.ticketPage().txtSeiriPlgDir->setText(QStringLiteral("ticket.4SP"));
+    o.ticketPage().Option4[2]->setChecked(true);
+    o.ticketPage().Label10->setText(QStringLiteral("2009/03/05"));
     o.CustomColors[3] = 0x445566;
     frmCtl& ctl = first->controlPanel();
     ctl.move(500, 600);
@@ -545,9 +568,9 @@ TEST_F(SettingsFileTest, AFlagOf0ClearsOnlyItsButtonAndTwoSetFlagsLeaveTheLaterS
     EXPECT_TRUE(fake.messages.shown.empty());
     EXPECT_FALSE(app->options().panelPage().Option3[0]->isChecked());
     EXPECT_FALSE(app->options().panelPage().Option3[1]->isChecked());
-    EXPECT_FALSE(app->options().soundPage().Option6Button[0]->isChecked());
-    EXPECT_TRUE(app->options().soundPage().Option6Button[1]->isChecked());
-    EXPECT_FALSE(app->options().ticketPage().Option4Button[0]->isChecked());
+    EXPECT_FALSE(app->options().soundPage().Option6[0]->isChecked());
+    EXPECT_TRUE(app->options().soundPage().Option6[1]->isChecked());
+    EXPECT_FALSE(app->options().ticketPage().Option4[0]->isChecked());
     // The group takes a selection again from the user.
     app->options().panelPage().Option3[1]->click();
     EXPECT_TRUE(app->options().panelPage().Option3[1]->isChecked());
@@ -574,19 +597,19 @@ TEST_F(SettingsFileTest, AGreyedCheckIsKeptUntilTheUserChangesTheBox) {
     writeFile(path(), written(records));
     auto app = startApp();
     EXPECT_TRUE(fake.messages.shown.empty());
-    EXPECT_TRUE(app->options().digitPage().Combo4List[0]->isEnabled()); // greyed counts as ticked
+    EXPECT_TRUE(app->options().digitPage().Combo4[0]->isEnabled()); // greyed counts as ticked
     EXPECT_EQ(controls(app->controlPanel()).Check4->text(), QStringLiteral("<<"));
     IniRecords read;
     GetOptionInfo(app->options(), read);
     EXPECT_EQ(read.Degit.ShowStopOrder, 2);
     EXPECT_EQ(GetCtrlDataInfo(app->controlPanel()).PreviewOpen, 2);
 
-    app->options().digitPage().Check3Box[0]->click();
+    app->options().digitPage().Check3[0]->click();
     controls(app->controlPanel()).Check4->click();
     GetOptionInfo(app->options(), read);
     EXPECT_EQ(read.Degit.ShowStopOrder, 1);
     EXPECT_EQ(GetCtrlDataInfo(app->controlPanel()).PreviewOpen, 0);
-    app->options().digitPage().Check3Box[0]->click();
+    app->options().digitPage().Check3[0]->click();
     GetOptionInfo(app->options(), read);
     EXPECT_EQ(read.Degit.ShowStopOrder, 0);
 }
@@ -679,7 +702,7 @@ TEST_F(SettingsFileTest, ASettingsFileOfAnotherModelIsNotRead) {
     records.Folder.FareFolder = QStringLiteral("other");
     writeFile(fake.executable.dir + QStringLiteral("/OTHER.in4"), written(records));
     auto app = startApp();
-    EXPECT_EQ(app->options().folderPage().Text2Box[0]->text(), QString());
+    EXPECT_EQ(app->options().folderPage().Text2[0]->text(), QString());
 }
 
 struct BadFileCase {
@@ -825,8 +848,8 @@ TEST_F(SettingsFileTest, AFailedSaveLeavesTheOldFile) {
     writeFile(path(), old);
     auto app = startApp();
     // A string the count cannot hold: nothing is written.
-    app->options().folderPage().Text2Box[0]->setMaxLength(40000);
-    app->options().folderPage().Text2Box[0]->setText(QString(40000, QChar(0x904B))); // 運, two bytes each
+    app->options().folderPage().Text2[0]->setMaxLength(40000);
+    app->options().folderPage().Text2[0]->setText(QString(40000, QChar(0x904B))); // 運, two bytes each
     closeWith(*app, MessageAnswer::Yes);
     ASSERT_EQ(fake.messages.shown.size(), 2u);
     EXPECT_EQ(fake.messages.shown[1].text,
