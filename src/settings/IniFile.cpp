@@ -121,7 +121,8 @@ IniFile::WriteResult IniFile::write(const IniRecords& records) {
 }
 
 qsizetype IniFile::offsetOf(const IniRecords& records, std::string_view name, int occurrence) {
-    for (const Writer::Place& place : writeAll(records).places())
+    const Writer writer = writeAll(records);
+    for (const Writer::Place& place : writer.places())
         if (place.name == name && occurrence-- == 0)
             return place.offset;
     return -1;
