@@ -8,6 +8,7 @@
 #include "WindowPlace.h"
 #include "controls/ChimeiCtlB.h"
 #include "controls/QDegit.h"
+#include "controls/ScreenFrame.h"
 #include "core/SeirikenCaptions.h"
 #include "platform/Platform.h"
 
@@ -19,10 +20,15 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 const QString kLabelFace = QStringLiteral("ＭＳ Ｐゴシック");
 constexpr double kLabelPoints = 11.25;
+
+bool wholeRatio(double ratio) {
+    return std::abs(ratio - std::round(ratio)) < 1e-6;
+}
 } // namespace
 
 Form1::Form1(Platform& platform, Companion& companion, QWidget* parent)
@@ -37,6 +43,9 @@ Form1::Form1(Platform& platform, Companion& companion, QWidget* parent)
     ChimeiCtl->setGeometry(PanelLayout::kChimei);
     ChimeiCtl->restoreProperties(
         {{QStringLiteral("ForeColor"), 0x80C0FFu}, {QStringLiteral("Appearance"), 0}});
+    // At a fractional pixel ratio the 1x panel would fall on uneven device pixels.
+    if (!wholeRatio(devicePixelRatioF()))
+        showWindowedZoom();
 }
 
 Form1::~Form1() {
@@ -118,7 +127,7 @@ void Form1::ShapeWindow() {
     shaped_ = true;
     if (fullScreen_)
         return;
-    const int s = zoom_;
+    const int s = std::max(1, static_cast<int>(std::lround(scale_ / devicePixelRatioF())));
     QRegion region(0, 0, width(), height());
     for (const QPoint corner :
          {QPoint(0, 0), QPoint(width() - s, 0), QPoint(0, height() - s), QPoint(width() - s, height() - s)})
@@ -151,9 +160,14 @@ void Form1::setZoom(int zoom) {
         showWindowedZoom();
 }
 
+// The panel's dots take the whole number of device pixels nearest the zoom, and the window is
+// as large as that.
 void Form1::showWindowedZoom() {
-    setFixedSize(PanelLayout::kWidth * zoom_, PanelLayout::kHeight * zoom_);
-    showScaled(zoom_, QPoint());
+    const double ratio = devicePixelRatioF();
+    const int dots = std::max(1, static_cast<int>(std::lround(zoom_ * ratio)));
+    const auto logical = [&](int panel) { return static_cast<int>(std::ceil(panel * dots / ratio - 1e-6)); };
+    setFixedSize(logical(PanelLayout::kWidth), logical(PanelLayout::kHeight));
+    showScaled(dots, QPoint(), zoom_ != 1 || !wholeRatio(ratio));
     if (shaped_)
         ShapeWindow();
 }
@@ -181,23 +195,22 @@ void Form1::setFullScreen(bool on, QScreen* screen) {
     }
 }
 
-// The largest whole zoom that fits the window, centred.
+// The largest whole number of device pixels a dot that fits the window, centred.
 void Form1::fitToFullScreen() {
-    const int s = std::max(1, std::min(width() / PanelLayout::kWidth, height() / PanelLayout::kHeight));
+    const QSize device = (QSizeF(size()) * devicePixelRatioF()).toSize();
+    const int s =
+        std::max(1, std::min(device.width() / PanelLayout::kWidth, device.height() / PanelLayout::kHeight));
     const QSize shown(PanelLayout::kWidth * s, PanelLayout::kHeight * s);
-    showScaled(s, QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2));
+    showScaled(s, QPoint((device.width() - shown.width()) / 2, (device.height() - shown.height()) / 2), true);
 }
 
 // At 1x the surface is the window's own child and paints itself; otherwise a scaler keeps its image.
-void Form1::showScaled(int scale, QPoint offset) {
-    scale_ = scale;
+void Form1::showScaled(int dots, QPoint offset, bool scaled) {
+    scale_ = dots;
     offset_ = offset;
-    const bool scaled = fullScreen_ || scale != 1;
     if (scaled && !scaler_) {
         scaler_ = std::make_unique<PanelScaler>(*surface_);
-        connect(scaler_.get(), &PanelScaler::changed, this, [this](const QRect& area) {
-            update(QRect(offset_ + area.topLeft() * scale_, area.size() * scale_));
-        });
+        connect(scaler_.get(), &PanelScaler::changed, this, &Form1::showChanged);
     } else if (!scaled && scaler_) {
         scaler_.reset();
         surface_->setParent(this);
@@ -211,10 +224,42 @@ QPoint Form1::windowedPlace() const {
     return fullScreen_ ? normalPos_ : windowPlace(*this);
 }
 
+// A changed area of the panel goes straight to the window's surface, scaled, where it can.
+void Form1::showChanged(const QRect& area) {
+    const QRect device(offset_ + area.topLeft() * scale_, area.size() * scale_);
+    const QRect onWindow = toWindow(device);
+    if (ScreenFrame frame(*this, onWindow); frame) {
+        drawScaled(frame.painter());
+        return;
+    }
+    update(onWindow);
+}
+
+QRect Form1::toWindow(const QRect& device) const {
+    const double ratio = devicePixelRatioF();
+    return QRectF(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio).toAlignedRect();
+}
+
+// In device pixels: every dot of the image becomes a square of scale_ x scale_ pixels (no
+// smoothing), on black where the panel does not reach. The painter's clip says what is drawn.
+void Form1::drawScaled(QPainter& painter) const {
+    const double ratio = devicePixelRatioF();
+    painter.save();
+    painter.scale(1 / ratio, 1 / ratio);
+    const QImage& image = scaler_->image();
+    const QRect panel(offset_, image.size() * scale_);
+    const QRect device = QRectF(QPointF(), QSizeF(size()) * ratio).toAlignedRect();
+    for (const QRect& bare : QRegion(device).subtracted(panel))
+        painter.fillRect(bare, Qt::black);
+    painter.drawImage(panel, image);
+    painter.restore();
+}
+
 QPoint Form1::toPanel(QPoint windowPoint) const {
-    const auto back = [this](int v, int offset) {
-        const int d = v - offset;
-        return d >= 0 ? d / scale_ : -((-d + scale_ - 1) / scale_);
+    // The device pixel under the middle of the window's pixel.
+    const double ratio = devicePixelRatioF();
+    const auto back = [&](int v, int offset) {
+        return static_cast<int>(std::floor(((v + 0.5) * ratio - offset) / scale_));
     };
     return {back(windowPoint.x(), offset_.x()), back(windowPoint.y(), offset_.y())};
 }
@@ -253,15 +298,12 @@ void Form1::closeEvent(QCloseEvent* event) {
     event->ignore();
 }
 
-// At 1x the surface covers the window; scaled, every dot of its image becomes a square of
-// scale x scale pixels (no smoothing), on black where the panel does not reach.
-void Form1::paintEvent(QPaintEvent* event) {
+// At 1x the surface covers the window; scaled, the window shows the scaler's image.
+void Form1::paintEvent(QPaintEvent*) {
     if (!scaler_)
         return;
     QPainter painter(this);
-    painter.fillRect(event->rect(), Qt::black);
-    const QImage& image = scaler_->image();
-    painter.drawImage(QRect(offset_, image.size() * scale_), image);
+    drawScaled(painter);
 }
 
 void Form1::mousePressEvent(QMouseEvent* event) {
