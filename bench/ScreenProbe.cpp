@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <poll.h>
@@ -54,31 +55,18 @@ long windowPid(Display* d, Window w, Atom pidAtom) {
     return pid;
 }
 
-// CPU seconds (user and system) of a process, from /proc.
+// CPU seconds of a process's threads, from the scheduler's own nanosecond count (the tick count
+// of /proc/PID/stat is too coarse for a few seconds of a light load).
 double cpuSeconds(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string all((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    const auto close = all.rfind(')');
-    if (close == std::string::npos)
-        return -1;
-    // Fields after the name: state is 3; utime 14 and stime 15.
-    const char* p = all.c_str() + close + 2;
-    double ticks = 0;
-    for (int field = 3; field <= 15; ++field) {
-        char* end = nullptr;
-        const double v = std::strtod(p, &end);
-        if (field >= 14)
-            ticks += v;
-        p = end;
-        while (*p == ' ')
-            ++p;
-        if (field == 3) { // the state is a letter
-            ++p;
-            while (*p == ' ')
-                ++p;
-        }
+    double total = 0;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    for (const auto& task : std::filesystem::directory_iterator(tasks)) {
+        std::ifstream stat(task.path() / "schedstat");
+        double ns = 0;
+        if (stat >> ns)
+            total += ns / 1e9;
     }
-    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return total;
 }
 
 long smapsKiB(pid_t pid, const char* key) {
