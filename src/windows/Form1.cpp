@@ -29,6 +29,22 @@ constexpr double kLabelPoints = 11.25;
 bool wholeRatio(double ratio) {
     return std::abs(ratio - std::round(ratio)) < 1e-6;
 }
+
+// Each pixel of the source's area as a square of scale x scale pixels of the target, the area's
+// top-left at the given point (the scaled area lies within the target): one write a pixel and a
+// copy a row. Qt's scaled drawing steps a fixed-point fraction for every target pixel instead.
+void copyScaled(const QImage& source, const QRect& area, int scale, QImage& target, QPoint at) {
+    const int width = area.width() * scale;
+    for (int sy = area.top(); sy <= area.bottom(); ++sy) {
+        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(sy)) + area.left();
+        const int y = at.y() + (sy - area.top()) * scale;
+        auto* row = reinterpret_cast<QRgb*>(target.scanLine(y)) + at.x();
+        for (int sx = 0; sx < area.width(); ++sx)
+            std::fill_n(row + sx * scale, scale, from[sx]);
+        for (int again = 1; again < scale; ++again)
+            std::copy_n(row, width, reinterpret_cast<QRgb*>(target.scanLine(y + again)) + at.x());
+    }
+}
 } // namespace
 
 Form1::Form1(Platform& platform, Companion& companion, QWidget* parent)
@@ -229,7 +245,14 @@ void Form1::showChanged(const QRect& area) {
     const QRect device(offset_ + area.topLeft() * scale_, area.size() * scale_);
     const QRect onWindow = toWindow(device);
     if (ScreenFrame frame(*this, onWindow); frame) {
-        drawScaled(frame.painter());
+        // The window's surface is an image in device pixels where the platform draws in memory.
+        auto* surface = dynamic_cast<QImage*>(frame.painter().device());
+        if (surface && surface->depth() == 32 && scaler_->image().format() == QImage::Format_RGB32 &&
+            qFuzzyCompare(surface->devicePixelRatio(), devicePixelRatioF()) &&
+            (device & surface->rect()) == device)
+            copyScaled(scaler_->image(), area, scale_, *surface, device.topLeft());
+        else
+            drawScaled(frame.painter());
         return;
     }
     update(onWindow);

@@ -16,6 +16,7 @@
 #include <QGraphicsProxyWidget>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -128,6 +129,23 @@ TEST(PanelScalerTest, ScrollFramesGoIntoThePictureWithoutARepaint) {
         display->installEventFilter(&counter);
     }
     EXPECT_GT(frames, 8);
+}
+
+// A change of the zoomed panel goes straight to the window's surface: what the screen shows is the
+// 1x picture scaled.
+TEST_F(PanelZoomTest, WhatReachesTheScreenIsTheOneTimesPictureScaled) {
+    const QImage one = shown();
+    app.setPanelZoom(3);
+    shown();
+    controls(panel).Degit[12]->setValue(4321);
+    controls(panel).lblSeiriNum[40]->setText(QStringLiteral("88"));
+    shown();
+    const QImage screen =
+        panel.screen()->grabWindow(panel.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    app.setPanelZoom(1);
+    const QImage changed = shown();
+    EXPECT_NE(changed, one);
+    expectScaledCopy(screen, changed, 3);
 }
 
 TEST_F(PanelZoomTest, ZoomStaysWithinOneToFour) {
