@@ -35,14 +35,16 @@ bool wholeRatio(double ratio) {
 // copy a row. Qt's scaled drawing steps a fixed-point fraction for every target pixel instead.
 void copyScaled(const QImage& source, const QRect& area, int scale, QImage& target, QPoint at) {
     const int width = area.width() * scale;
+    const qsizetype stride = target.bytesPerLine();
+    uchar* const bits = target.bits(); // once: every scanLine() of a writable image checks for sharing
     for (int sy = area.top(); sy <= area.bottom(); ++sy) {
         const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(sy)) + area.left();
-        const int y = at.y() + (sy - area.top()) * scale;
-        auto* row = reinterpret_cast<QRgb*>(target.scanLine(y)) + at.x();
+        uchar* const line = bits + (at.y() + (sy - area.top()) * scale) * stride;
+        auto* row = reinterpret_cast<QRgb*>(line) + at.x();
         for (int sx = 0; sx < area.width(); ++sx)
             std::fill_n(row + sx * scale, scale, from[sx]);
         for (int again = 1; again < scale; ++again)
-            std::copy_n(row, width, reinterpret_cast<QRgb*>(target.scanLine(y + again)) + at.x());
+            std::copy_n(row, width, reinterpret_cast<QRgb*>(line + again * stride) + at.x());
     }
 }
 } // namespace
