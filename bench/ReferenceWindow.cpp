@@ -9,7 +9,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -29,7 +31,17 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, image_); }
+    // Ctrl++ doubles the window, F11 fills the screen: a plain resize, the picture scaled to fit.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_F11)
+            setGeometry(screen()->geometry());
+        else if (event->key() == Qt::Key_Plus && (event->modifiers() & Qt::ControlModifier))
+            resize(size() * 2);
+    }
+    void paintEvent(QPaintEvent*) override {
+        QPainter(this).drawImage(QRect(QPoint(), image_.size() * std::max(1, width() / image_.width())),
+                                 image_);
+    }
 
 private:
     QImage image_;

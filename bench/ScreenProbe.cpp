@@ -10,11 +10,17 @@
 //     "cpu_s C frames F seconds S pss_kib P rss_kib R"
 //   screen_probe memory WINDOWS SETTLE_MS PROGRAM [ARGUMENTS...]
 //     "pss_kib P rss_kib R" once the windows are drawn and SETTLE_MS have passed.
+//   screen_probe key WINDOWS SETTLE_MS KEY PROGRAM [ARGUMENTS...]
+//     once the windows are drawn and SETTLE_MS have passed, presses KEY (zoom: Ctrl and +,
+//     fullscreen: F11) on the largest window and prints the milliseconds until the last drawing
+//     of any of the program's windows before 500 ms without one: "ms M"
 // The program is ended afterwards.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
+#include <X11/keysym.h>
 
 #include <algorithm>
 #include <chrono>
@@ -78,6 +84,7 @@ long smapsKiB(pid_t pid, const char* key) {
 }
 
 struct Watched {
+    Window window = 0;
     Damage damage = 0;
     bool mapped = false;
     int width = 0, height = 0;
@@ -138,12 +145,14 @@ public:
         return best;
     }
     Clock::time_point started() const { return started_; }
+    Clock::time_point lastDrawn() const { return lastDrawn_; }
     pid_t child() const { return child_; }
 
 private:
     void handle(const XEvent& e) {
         if (e.type == CreateNotify && e.xcreatewindow.parent == DefaultRootWindow(d_)) {
             Watched& w = windows_[e.xcreatewindow.window];
+            w.window = e.xcreatewindow.window;
             w.damage = XDamageCreate(d_, e.xcreatewindow.window, XDamageReportNonEmpty);
             w.width = e.xcreatewindow.width;
             w.height = e.xcreatewindow.height;
@@ -164,8 +173,9 @@ private:
                 return;
             XDamageSubtract(d_, notify.damage, None, None);
             Watched& w = found->second;
+            lastDrawn_ = Clock::now();
             if (w.drawings++ == 0)
-                w.firstDrawn = Clock::now();
+                w.firstDrawn = lastDrawn_;
         }
     }
 
@@ -174,6 +184,7 @@ private:
     int damageEvent_ = 0;
     pid_t child_ = -1;
     Clock::time_point started_{};
+    Clock::time_point lastDrawn_{};
     std::map<Window, Watched> windows_;
 };
 
@@ -191,6 +202,23 @@ Display* openDisplay() {
     return d;
 }
 
+// Presses the key (with Ctrl for the zoom) on the window through the X server's test extension.
+void pressKey(Display* d, Window w, const std::string& key) {
+    XSetInputFocus(d, w, RevertToParent, CurrentTime);
+    XSync(d, False);
+    std::vector<KeyCode> codes;
+    if (key == "zoom") {
+        codes = {XKeysymToKeycode(d, XK_Control_L), XKeysymToKeycode(d, XK_KP_Add)};
+    } else {
+        codes = {XKeysymToKeycode(d, XK_F11)};
+    }
+    for (KeyCode c : codes)
+        XTestFakeKeyEvent(d, c, True, CurrentTime);
+    for (auto c = codes.rbegin(); c != codes.rend(); ++c)
+        XTestFakeKeyEvent(d, *c, False, CurrentTime);
+    XFlush(d);
+}
+
 double ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
@@ -198,7 +226,8 @@ double ms(Clock::duration d) {
 int usage() {
     std::fprintf(stderr, "usage: screen_probe start WINDOWS PROGRAM [ARGS...]\n"
                          "       screen_probe watch WINDOWS SETTLE_MS SECONDS PROGRAM [ARGS...]\n"
-                         "       screen_probe memory WINDOWS SETTLE_MS PROGRAM [ARGS...]\n");
+                         "       screen_probe memory WINDOWS SETTLE_MS PROGRAM [ARGS...]\n"
+                         "       screen_probe key WINDOWS SETTLE_MS zoom|fullscreen PROGRAM [ARGS...]\n");
     return 2;
 }
 
@@ -212,11 +241,18 @@ int main(int argc, char** argv) {
     int programArg = 3;
     long settleMs = 0;
     long seconds = 0;
-    if (mode == "watch" || mode == "memory") {
+    std::string key;
+    if (mode == "watch" || mode == "memory" || mode == "key") {
         if (argc < 5)
             return usage();
         settleMs = std::strtol(argv[3], nullptr, 10);
         programArg = 4;
+        if (mode == "key") {
+            if (argc < 6)
+                return usage();
+            key = argv[4];
+            programArg = 5;
+        }
         if (mode == "watch") {
             if (argc < 6)
                 return usage();
@@ -244,7 +280,16 @@ int main(int argc, char** argv) {
         const auto settled = Clock::now() + std::chrono::milliseconds(settleMs);
         while (Clock::now() < settled)
             probe.pump(std::chrono::milliseconds(20));
-        if (mode == "watch") {
+        if (mode == "key") {
+            const auto pressed = Clock::now();
+            pressKey(d, probe.largest()->window, key);
+            const auto limit = pressed + std::chrono::seconds(10);
+            while (Clock::now() < limit &&
+                   (probe.lastDrawn() < pressed ||
+                    Clock::now() - probe.lastDrawn() < std::chrono::milliseconds(500)))
+                probe.pump(std::chrono::milliseconds(20));
+            std::printf("ms %.2f\n", probe.lastDrawn() < pressed ? -1.0 : ms(probe.lastDrawn() - pressed));
+        } else if (mode == "watch") {
             Watched* panel = probe.largest();
             const long before = panel->drawings;
             const double cpu = cpuSeconds(child);
@@ -254,7 +299,8 @@ int main(int argc, char** argv) {
             std::printf("cpu_s %.3f frames %ld seconds %ld ", cpuSeconds(child) - cpu,
                         panel->drawings - before, seconds);
         }
-        std::printf("pss_kib %ld rss_kib %ld\n", smapsKiB(child, "Pss:"), smapsKiB(child, "Rss:"));
+        if (mode != "key")
+            std::printf("pss_kib %ld rss_kib %ld\n", smapsKiB(child, "Pss:"), smapsKiB(child, "Rss:"));
     }
     kill(child, SIGKILL);
     waitpid(child, &status, 0);
