@@ -249,7 +249,12 @@ void Form1::showChanged(const QRect& area) {
     if (ScreenFrame frame(*this, onWindow); frame) {
         // The window's surface is an image in device pixels where the platform draws in memory.
         auto* surface = dynamic_cast<QImage*>(frame.painter().device());
-        if (surface && surface->depth() == 32 && scaler_->image().format() == QImage::Format_RGB32 &&
+        const auto xrgb = [](const QImage& image) {
+            const QImage::Format f = image.format();
+            return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 ||
+                   f == QImage::Format_ARGB32_Premultiplied;
+        };
+        if (surface && xrgb(*surface) && scaler_->image().format() == QImage::Format_RGB32 &&
             qFuzzyCompare(surface->devicePixelRatio(), devicePixelRatioF()) &&
             (device & surface->rect()) == device)
             copyScaled(scaler_->image(), area, scale_, *surface, device.topLeft());
