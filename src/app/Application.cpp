@@ -8,6 +8,7 @@
 #include "controls/DegitFaces.h"
 #include "controls/GlyphFaces.h"
 #include "controls/QDegit.h"
+#include "core/RouteReplace.h"
 #include "platform/Platform.h"
 #include "settings/ApplyOptions.h"
 #include "settings/ColourButton.h"
@@ -263,6 +264,9 @@ void Application::start() {
     });
     form1_->ShapeWindow();
     iniIo_->LoadIni();
+    // A route import cut short last time is finished or undone before any route is read.
+    RouteReplace::recoverAll(frmOption_->Text2(OptionStore::FareFolder),
+                             frmOption_->Text2(OptionStore::BroadcastFolder));
     applyStartSize();
     form1_->update();
     form1_->show();

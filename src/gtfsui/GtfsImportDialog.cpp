@@ -359,6 +359,7 @@ void GtfsImportDialog::write(const TripImport::Result& result) {
     const int number = pending_->routeNo;
     const RouteFiles files(QString::number(number), folderOrWorking(fareFolder_),
                            folderOrWorking(tapeFolder_));
+    files.recover();
     if (QFileInfo::exists(files.farePath()) &&
         messages_.show(QStringLiteral("系統 %1 の運賃データ（%2）はすでにあります。置き換えますか？")
                            .arg(number)

@@ -1,11 +1,20 @@
 #pragma once
 
 #include "Platform.h"
+#include "QtOneShotTimer.h"
 #include "SystemServices.h"
 
+// A box that answers itself does so on a timer of the given kind (a virtual one in tests).
 class QtMessageBox final : public MessageBox {
+public:
+    explicit QtMessageBox(std::unique_ptr<Timers> timers = std::make_unique<QtTimers>())
+        : timers_(std::move(timers)) {}
+
 protected:
     MessageAnswer present(const MessageRequest& request) override;
+
+private:
+    std::unique_ptr<Timers> timers_;
 };
 
 class QtEventLoop final : public EventLoop {
