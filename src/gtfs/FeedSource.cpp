@@ -91,9 +91,9 @@ public:
         const QByteArray native = QFile::encodeName(path);
         zip_t* archive = zip_open(native.constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
         bool repeatedNames = false;
-        if (!archive && code == ZIP_ER_INCONS) {
-            // The consistency check also refuses a name used twice; without it the rest is checked
-            // as each member is read, and a zip that is still inconsistent stays refused.
+        if (!archive && code == ZIP_ER_EXISTS) {
+            // The consistency check refuses a name used twice; such a zip is opened without it (the
+            // first member of the name counts), and its members are still checked as they are read.
             int again = 0;
             archive = zip_open(native.constData(), ZIP_RDONLY, &again);
             repeatedNames = archive && hasRepeatedName(archive);

@@ -78,7 +78,7 @@ MessageAnswer QtMessageBox::present(const MessageRequest& request) {
     const MessageAnswer byDefault = defaultAnswer(request.buttons);
     std::unique_ptr<OneShotTimer> timer;
     if (request.answerAfterMs > 0) {
-        timer = timers_->create();
+        timer = timers_.create();
         timer->start(request.answerAfterMs, [&box, byDefault] { box.done(toQtButton(byDefault)); });
     }
     return fromQtButton(box.exec());
