@@ -10,6 +10,7 @@
 #include "controls/QDegit.h"
 #include "core/RouteReplace.h"
 #include "platform/Platform.h"
+#include "platform/StaleFiles.h"
 #include "settings/ApplyOptions.h"
 #include "settings/ColourButton.h"
 #include "settings/IniIo.h"
@@ -263,6 +264,9 @@ void Application::start() {
         keepOnScreen(*frmCtl_);
     });
     form1_->ShapeWindow();
+    // What a killed run left: a settings save cut short, its workers' temporary folders.
+    StaleFiles::removeSaveTemporaries(iniIo_->fileName());
+    StaleFiles::removeTemporaryFolders(QCoreApplication::applicationName());
     iniIo_->LoadIni();
     // A route import cut short last time is finished or undone before any route is read.
     RouteReplace::recoverAll(frmOption_->Text2(OptionStore::FareFolder),

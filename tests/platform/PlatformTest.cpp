@@ -3,8 +3,10 @@
 #include "FakeTimers.h"
 #include "platform/FileReplace.h"
 #include "platform/RealPlatform.h"
+#include "platform/StaleFiles.h"
 #include "platform/SystemServices.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -186,4 +188,36 @@ TEST(MessageBoxSeam, TheRealUnattendedBoxClosesWithItsDefaultButton) {
     EXPECT_EQ(box.show(QStringLiteral("置き換えますか？"), QStringLiteral("確認"), MessageIcon::Question,
                        MessageButtons::YesNo),
               MessageAnswer::Yes);
+}
+
+// A killed run's leftovers go at the next start; a running process's and other names stay.
+TEST(StaleFilesAtStart, GoWhenNoRunningProcessOwnsThem) {
+    QTemporaryDir temp;
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
+    const QDir dir(temp.path());
+    // A pid that cannot run: above the kernel's largest.
+    for (const char* name :
+         {"MZ70-999999999-abcDEF", "MZ70-999999999-xyz123", "MZ70-abcdef", "Other-999999999-abcdef"})
+        ASSERT_TRUE(dir.mkdir(QString::fromLatin1(name)));
+    const QString own = QStringLiteral("MZ70-%1-abcdef").arg(QCoreApplication::applicationPid());
+    ASSERT_TRUE(dir.mkdir(own));
+    put(dir.filePath(QStringLiteral("MZ70-999999999-abcDEF/speech.wav")), "RIFF");
+    EXPECT_TRUE(
+        StaleFiles::temporaryFolderTemplate(QStringLiteral("MZ70"))
+            .startsWith(dir.filePath(QStringLiteral("MZ70-%1-").arg(QCoreApplication::applicationPid()))));
+    EXPECT_EQ(StaleFiles::removeTemporaryFolders(QStringLiteral("MZ70")), 2);
+    QStringList kept{QStringLiteral("MZ70-abcdef"), own, QStringLiteral("Other-999999999-abcdef")};
+    kept.sort();
+    EXPECT_EQ(dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name), kept);
+    qputenv("TMPDIR", oldTemp);
+
+    const QString settings = dir.filePath(QStringLiteral("MZ70.in4"));
+    put(settings, "keep");
+    put(settings + QStringLiteral(".Ab12Cd"), "half a save");
+    put(settings + QStringLiteral(".new"), "not a save's");
+    EXPECT_EQ(StaleFiles::removeSaveTemporaries(settings), 1);
+    EXPECT_TRUE(QFile::exists(settings));
+    EXPECT_TRUE(QFile::exists(settings + QStringLiteral(".new")));
+    EXPECT_FALSE(QFile::exists(settings + QStringLiteral(".Ab12Cd")));
 }
