@@ -209,5 +209,6 @@ void HandsFree::zoom(int factor) {
 
 void HandsFree::quit() {
     autoRun_.stop();
-    app_.endProgram();
+    // Ours too: a box of the save (a folder that cannot be written) answers itself.
+    ownPress([this] { app_.endProgram(); });
 }

@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -153,14 +154,21 @@ TEST_F(HandsFreeTest, ASceneWithARouteThatCannotBeSetEndsByItself) {
     const Scene::ReadResult scene =
         Scene::read(QStringLiteral("route 5 1\nroute 7 1\nwait 1\nroute 1 1\nnext\nquit\n"));
     ASSERT_TRUE(scene.ok);
+    // The settings file a FIFO as well: the load says so at start, the save at the scene's end.
+    const QString settings = QDir(fake.executable.dir).filePath(QStringLiteral("MZ70.in4"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(settings).constData(), 0600), 0);
     start({}, fares.path(), scene.lines);
     EXPECT_EQ(runEventLoop([this] { timers.advance(5000); }), 0);
-    ASSERT_EQ(fake.messages.shown.size(), 2u);
-    EXPECT_EQ(fake.messages.shown[0].text, describeNotRegularFile());
-    EXPECT_EQ(fake.messages.shown[1].text, QStringLiteral("指定した系統のデータがありません..."));
-    for (const MessageRequest& shown : fake.messages.shown)
-        EXPECT_EQ(shown.answerAfterMs, MessageBox::kUnattendedShowMs);
+    ASSERT_EQ(fake.messages.shown.size(), 4u);
+    EXPECT_TRUE(fake.messages.shown[0].text.endsWith(QStringLiteral("モジュール:mdlIniIo.LoadIni()")));
+    EXPECT_EQ(fake.messages.shown[0].answerAfterMs, 0); // before the scene: someone may be there
+    EXPECT_EQ(fake.messages.shown[1].text, describeNotRegularFile());
+    EXPECT_EQ(fake.messages.shown[2].text, QStringLiteral("指定した系統のデータがありません..."));
+    EXPECT_EQ(fake.messages.shown[3].text, QStringLiteral("エラー Code:75\r\n内容:パス名が無効です。"));
+    for (std::size_t i = 1; i < fake.messages.shown.size(); ++i)
+        EXPECT_EQ(fake.messages.shown[i].answerAfterMs, MessageBox::kUnattendedShowMs) << i;
     EXPECT_EQ(shownRow(), 2);
+    EXPECT_FALSE(QFileInfo(settings).isFile());
 }
 
 TEST_F(HandsFreeTest, WaitForMessagesKeepsTheBoxesWaitingAndAManualBoxAlwaysWaits) {
