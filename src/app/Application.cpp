@@ -36,7 +36,6 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
-#include <QtConcurrent/QtConcurrentRun>
 #include <memory>
 #include <utility>
 
@@ -94,7 +93,7 @@ Application::Application(Platform& platform, Companion& companion, SoundOutput& 
     : platform_(platform), companion_(companion), dataIo_(platform), sound_(platform, soundOutput),
       speech_(speech), speechStart_(speechStart),
       // Decoded on a worker while the windows are built.
-      builtInPanel_(QtConcurrent::run(&BuiltInPictures::panel)) {
+      builtInPanel_(builtInPanelLoader_.start(&BuiltInPictures::panel)) {
     installFaceSubstitutions();
     frmOption_ = std::make_unique<frmOption>(platform_.clock, companion_);
     form1_ = std::make_unique<Form1>(platform_, companion_);
