@@ -147,7 +147,8 @@ TEST_F(RouteToolTest, WritesThroughNoLinkToAnotherKindOfFile) {
                    QStringLiteral("--trip"), kMlitLoop, QStringLiteral("--route-no"), QStringLiteral("3"),
                    QStringLiteral("--out"), dir.path()}),
               Exit::Output);
-    EXPECT_TRUE(err.contains(QStringLiteral("the link leads to a file of another kind"))) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("the link leads to a file of another kind")))
+        << err.toStdString();
     EXPECT_EQ(readFile(path(QStringLiteral("passwd"))), passwd);
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("3tp.csv"))));
 
