@@ -90,6 +90,7 @@ bool GtfsFeed::loadForListing(const QString& feedPath, QString* error, const Pro
     const std::unique_ptr<FeedSource> source = FeedSource::open(feedPath, error);
     if (!source)
         return false;
+    sourceWarnings = source->warnings();
     const std::vector<Step> steps{
         {QStringLiteral("stops.txt"), Need::Required,
          [this](QByteArrayView b, QString* e, const auto& p) {
@@ -121,6 +122,7 @@ bool GtfsFeed::loadForTrip(const QString& feedPath, const QString& tripId, QStri
     const std::unique_ptr<FeedSource> source = FeedSource::open(feedPath, error);
     if (!source)
         return false;
+    sourceWarnings = source->warnings();
     QString routeId;
     auto sameTrip = [&tripId](const QString& id) { return id == tripId; };
     // Rules of other routes can never apply; a rule without a route applies to every route.

@@ -33,6 +33,8 @@ public:
     std::vector<GtfsFareAttribute> fareAttributes;
     std::vector<GtfsFareRule> fareRules;
     std::vector<GtfsTranslation> translations;
+    // What the feed's folder or zip gave notice of as it was opened.
+    std::vector<QString> sourceWarnings;
 
 private:
     bool stopped_ = false;

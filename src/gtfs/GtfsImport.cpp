@@ -24,6 +24,8 @@ Import importTrip(const QString& feedPath, const QString& tripId, const TripImpo
         return import;
     }
     import.result = TripImport::importTrip(feed, tripId, options);
+    import.result.warnings.insert(import.result.warnings.begin(), feed.sourceWarnings.begin(),
+                                  feed.sourceWarnings.end());
     import.ok = import.result.ok;
     if (!import.ok)
         import.error = import.result.error;

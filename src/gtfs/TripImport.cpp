@@ -34,6 +34,21 @@ QString firstUnencodable(const QString& text) {
     return {};
 }
 
+// The first control character of the text (NUL, a line break, DEL …) as "U+XXXX"; empty when
+// there is none. The fare and tape files cannot hold them as part of a name.
+QString firstControlCharacter(const QString& text) {
+    for (const QChar c : text)
+        if (c.category() == QChar::Other_Control)
+            return QStringLiteral("U+%1").arg(
+                QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0'));
+    return {};
+}
+
+QString withoutControlCharacters(QString text) {
+    text.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+    return text;
+}
+
 class Importer {
 public:
     Importer(const GtfsFeed& feed, const Options& options, Result& result)
@@ -49,7 +64,8 @@ private:
         result_.faults.push_back({kind, message});
     }
     // The text as code page 932 holds it; a fault names the file and line when it cannot.
-    QString checked(const QString& text, const QString& what, const QString& where) {
+    QString checked(const QString& given, const QString& what, const QString& where) {
+        const QString text = withoutControls(given, what, where);
         const QString bad = firstUnencodable(text);
         if (bad.isEmpty())
             return text;
@@ -57,6 +73,16 @@ private:
               QStringLiteral("%1: %2 \"%3\" has a character that code page 932 cannot hold (%4)")
                   .arg(where, what, text, bad));
         return Cp932::decode(Cp932::encodeLossy(text));
+    }
+    // The text without its control characters; a fault names the file and line where it had any.
+    QString withoutControls(const QString& text, const QString& what, const QString& where) {
+        const QString bad = firstControlCharacter(text);
+        if (bad.isEmpty())
+            return text;
+        const QString shown = withoutControlCharacters(text);
+        fault(FaultKind::ControlCharacter,
+              QStringLiteral("%1: %2 \"%3\" has a control character (%4)").arg(where, what, shown, bad));
+        return shown;
     }
     StopText textOf(const GtfsStopTime& time);
     QString destination(const GtfsTrip& trip, const StopText& last);

@@ -21,13 +21,14 @@
 namespace TripImport {
 
 enum class FaultKind {
-    MissingFare,   // no fare rule for a pair of stops
-    AmbiguousFare, // rules with different prices, and the feed does not tell which applies
-    BadFare,       // a rule whose fare has no price or one that does not fit a fare cell
-    TooManyStops,  // more stops than a fare file holds
-    UnknownStop,   // a stop time names a stop that stops.txt lacks
-    BadStopOrder,  // a stop_sequence that is not a number or is given twice
-    NotCp932,      // a name or reading with a character that code page 932 cannot hold
+    MissingFare,      // no fare rule for a pair of stops
+    AmbiguousFare,    // rules with different prices, and the feed does not tell which applies
+    BadFare,          // a rule whose fare has no price or one that does not fit a fare cell
+    TooManyStops,     // more stops than a fare file holds
+    UnknownStop,      // a stop time names a stop that stops.txt lacks
+    BadStopOrder,     // a stop_sequence that is not a number or is given twice
+    NotCp932,         // a name or reading with a character that code page 932 cannot hold
+    ControlCharacter, // a name or reading with NUL or another control character
 };
 
 struct Fault {

@@ -102,21 +102,27 @@ GtfsImportDialog::GtfsImportDialog(MessageBox& messages, Companion& companion, c
 }
 
 void GtfsImportDialog::reject() {
-    listingWatcher_.cancel();
-    importWatcher_.cancel();
+    stopWork();
     QDialog::reject();
 }
 
+// Never waits for the worker: one stuck in a read (a stalled share) is left to end by itself. It
+// holds copies of all it uses, and its result is dropped with its future when it returns.
 GtfsImportDialog::~GtfsImportDialog() {
-    // The worker may still hold the feed's files: stop it and let it end before the watchers go.
-    // (A finished future whose result was taken is no longer valid to wait on.)
-    for (QFutureWatcherBase* watcher : {static_cast<QFutureWatcherBase*>(&listingWatcher_),
-                                        static_cast<QFutureWatcherBase*>(&importWatcher_)}) {
-        if (watcher->isRunning()) {
-            watcher->cancel();
-            watcher->waitForFinished();
-        }
-    }
+    listingWatcher_.cancel();
+    importWatcher_.cancel();
+}
+
+// The work is told to stop and the dialog is free at once; what the worker still reports is
+// ignored, since the work it belongs to is over.
+void GtfsImportDialog::stopWork() {
+    listingWatcher_.cancel();
+    importWatcher_.cancel();
+    if (work_ == Work::None)
+        return;
+    setBusy(Work::None, work_ == Work::Listing ? QStringLiteral("読み込みを中止しました。")
+                                               : QStringLiteral("取り込みを中止しました。"));
+    emit workFinished();
 }
 
 void GtfsImportDialog::buildControls() {
@@ -201,10 +207,7 @@ void GtfsImportDialog::connectReactions() {
     connect(loadFeed, &QPushButton::clicked, this, &GtfsImportDialog::startListing);
     connect(feedPath, &QLineEdit::returnPressed, this, &GtfsImportDialog::startListing);
     connect(feedPath, &QLineEdit::textChanged, this, &GtfsImportDialog::updateButtons);
-    connect(cancelWork, &QPushButton::clicked, this, [this] {
-        listingWatcher_.cancel();
-        importWatcher_.cancel();
-    });
+    connect(cancelWork, &QPushButton::clicked, this, &GtfsImportDialog::stopWork);
     for (auto* watcher : {static_cast<QFutureWatcherBase*>(&listingWatcher_),
                           static_cast<QFutureWatcherBase*>(&importWatcher_)})
         connect(watcher, &QFutureWatcherBase::progressValueChanged, progress, &QProgressBar::setValue);
@@ -391,6 +394,7 @@ void GtfsImportDialog::write(const TripImport::Result& result) {
     const int number = pending_->routeNo;
     const RouteFiles files(QString::number(number), folderOrWorking(fareFolder_),
                            folderOrWorking(tapeFolder_));
+    files.recover();
     if (QFileInfo::exists(files.farePath()) &&
         messages_.show(QStringLiteral("系統 %1 の運賃データ（%2）はすでにあります。置き換えますか？")
                            .arg(number)

@@ -58,7 +58,7 @@ public:
     bool busy() const;
 
 public slots:
-    // Closing stops the work under way.
+    // Closing stops the work under way and returns at once.
     void reject() override;
 
 signals:
@@ -75,6 +75,7 @@ private:
     void chooseZipFile();
     void chooseFeedFolder();
     void startListing();
+    void stopWork();
     void listingDone();
     void showRoutes();
     void showPatterns();

@@ -1,5 +1,8 @@
 #include "OpenJTalkSynthesiser.h"
 
+#include "platform/StaleFiles.h"
+
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -117,7 +120,7 @@ QStringList OpenJTalkSynthesiser::pieces(const QString& text) {
 
 SpeechPcm OpenJTalkSynthesiser::synthesise(const QString& text, const SpeechSettings& settings,
                                            const std::atomic<bool>& cancelled) {
-    QTemporaryDir folder;
+    QTemporaryDir folder(StaleFiles::temporaryFolderTemplate(QCoreApplication::applicationName()));
     if (!folder.isValid())
         return {};
     const QString wave = folder.filePath(QStringLiteral("speech.wav"));
@@ -138,7 +141,7 @@ SpeechPcm OpenJTalkSynthesiser::synthesise(const QString& text, const SpeechSett
 }
 
 QStringList OpenJTalkSynthesiser::phonemes(const QString& text) const {
-    QTemporaryDir folder;
+    QTemporaryDir folder(StaleFiles::temporaryFolderTemplate(QCoreApplication::applicationName()));
     if (!folder.isValid())
         return {};
     const QString trace = folder.filePath(QStringLiteral("trace.txt"));

@@ -300,7 +300,16 @@ INSTANTIATE_TEST_SUITE_P(
                                 with(linearFeed(2, kFlat), QStringLiteral("translations.txt"),
                                      "table_name,field_name,language,translation,record_id\nstops,stop_name,"
                                      "ja-Hrkt,えき\xE2\x91\xA0\xF0\xA0\x80\x8B,S2\n"),
-                                FaultKind::NotCp932, "translations.txt line 2"}),
+                                FaultKind::NotCp932, "translations.txt line 2"},
+                      FaultCase{"nameWithNul",
+                                with(linearFeed(2, kFlat), QStringLiteral("stops.txt"),
+                                     QByteArray("stop_id,stop_name\nS1,駅前\nS2,停") + '\0' + "留所\n"),
+                                FaultKind::ControlCharacter, "stops.txt line 3"},
+                      FaultCase{"readingWithEscape",
+                                with(linearFeed(2, kFlat), QStringLiteral("translations.txt"),
+                                     "table_name,field_name,language,translation,record_id\nstops,stop_name,"
+                                     "ja-Hrkt,えき\x1B[2J,S2\n"),
+                                FaultKind::ControlCharacter, "translations.txt line 2"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(TripImport, ReadsAReadingByRecordIdInTheCurrentTranslationsForm) {

@@ -27,6 +27,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -247,7 +248,7 @@ TEST_F(ImportDialogTest, AReadOnlyFolderSaysSoAndPointsToTheOptions) {
     EXPECT_TRUE(routesSet.empty());
 }
 
-// Closing while the worker reads stops it; the dialog waits for it to let go of the feed.
+// Closing while the worker reads stops it and returns at once; the worker ends by itself.
 TEST_F(ImportDialogTest, ClosesWhileItLoads) {
     auto dialog = makeDialog();
     dialog->feedPath->setText(zip);
@@ -256,6 +257,25 @@ TEST_F(ImportDialogTest, ClosesWhileItLoads) {
     dialog->closeButton->click();
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
     dialog.reset();
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// 中止 frees the dialog at once, whatever the worker is doing; what it still reports is dropped.
+TEST_F(ImportDialogTest, CancelReturnsAtOnce) {
+    auto dialog = makeDialog();
+    dialog->feedPath->setText(zip);
+    dialog->loadFeed->click();
+    ASSERT_TRUE(dialog->busy());
+    QSignalSpy finished(dialog.get(), &GtfsImportDialog::workFinished);
+    dialog->cancelWork->click();
+    EXPECT_FALSE(dialog->busy());
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(dialog->status->text(), QStringLiteral("読み込みを中止しました。"));
+    EXPECT_TRUE(dialog->loadFeed->isEnabled());
+    QThreadPool::globalInstance()->waitForDone(); // the worker's late end changes nothing
+    QCoreApplication::processEvents();
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(dialog->routeList->count(), 0);
     EXPECT_TRUE(messages.shown.empty());
 }
 

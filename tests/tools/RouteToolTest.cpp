@@ -162,6 +162,27 @@ TEST_F(RouteToolTest, ReplacesNeitherFileWhenOneCannotBeWritten) {
               QStringList{QStringLiteral("3.hy3")}); // no temporary left
 }
 
+// An output that is a link to a file of another kind is left as it was, and so is the whole route.
+TEST_F(RouteToolTest, WritesThroughNoLinkToAnotherKindOfFile) {
+    const QByteArray passwd = "root:x:0:0:root:/root:/bin/bash\n";
+    writeFile(path(QStringLiteral("passwd")), passwd);
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("passwd")), path(QStringLiteral("3.hy3"))));
+    EXPECT_EQ(run({QStringLiteral("gtfs"), QStringLiteral("import"), fixtureFeed(kMlit),
+                   QStringLiteral("--trip"), kMlitLoop, QStringLiteral("--route-no"), QStringLiteral("3"),
+                   QStringLiteral("--out"), dir.path()}),
+              Exit::Output);
+    EXPECT_TRUE(err.contains(QStringLiteral("the link leads to a file of another kind")))
+        << err.toStdString();
+    EXPECT_EQ(readFile(path(QStringLiteral("passwd"))), passwd);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("3tp.csv"))));
+
+    writeFile(path(QStringLiteral("in.csv")), "A,1\nB,2,100\n");
+    EXPECT_EQ(run({QStringLiteral("csv2hy3"), path(QStringLiteral("in.csv")), path(QStringLiteral("3.hy3"))}),
+              Exit::Output);
+    EXPECT_EQ(readFile(path(QStringLiteral("passwd"))), passwd);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"3.hy3", "in.csv", "passwd"}));
+}
+
 TEST_F(RouteToolTest, ImportsATripAsAFareFileAndItsBroadcastData) {
     const QString outDir = path(QStringLiteral("routes"));
     ASSERT_EQ(run({QStringLiteral("gtfs"), QStringLiteral("import"), fixtureFeed(kDonan),

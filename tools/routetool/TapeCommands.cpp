@@ -4,8 +4,8 @@
 #include "core/CsvReader.h"
 #include "gtfs/TapeCsv.h"
 #include "platform/Cp932.h"
+#include "platform/FileReplace.h"
 
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <algorithm>
 #include <functional>
@@ -34,10 +34,12 @@ bool readInput(const QString& path, QByteArray& bytes, QTextStream& err) {
     return RouteTool::readInput(path, kMaxInputBytes, "a broadcast file", bytes, err);
 }
 
+// Through a link only to a text file (no NUL in it) or to a name not yet there.
 bool writeOutput(const QString& path, const QByteArray& bytes, QTextStream& err) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        err << path << ": " << file.errorString() << Qt::endl;
+    QString error;
+    if (!FileReplace::write(
+            path, bytes, [](const QByteArray& head) { return !head.contains('\0'); }, &error)) {
+        err << error << Qt::endl;
         return false;
     }
     return true;
