@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
@@ -115,55 +116,148 @@ QStringList OpenJTalkSynthesiser::pieces(const QString& text) {
     return result;
 }
 
+QList<SpokenText::Part> OpenJTalkSynthesiser::runs(const QString& text) {
+    QList<SpokenText::Part> result;
+    for (const SpokenText::Part& sentence : SpokenText::parts(SpokenText::forAnalysis(text), true)) {
+        const QStringList cut = pieces(sentence.text);
+        for (qsizetype i = 0; i < cut.size(); ++i)
+            result.append({cut[i], i + 1 < cut.size() ? SpokenText::kClausePauseMs : sentence.pauseMs});
+    }
+    return result;
+}
+
+void OpenJTalkSynthesiser::shapePauses(SpeechPcm& pcm, const QList<Label>& labels) {
+    if (labels.isEmpty() || pcm.empty())
+        return;
+    const auto frames = static_cast<qint64>(pcm.samples.size()) / pcm.channels;
+    const auto frameAt = [&](qint64 time) {
+        return std::clamp<qint64>(time * pcm.rate / 10'000'000, 0, frames);
+    };
+    const auto pauseSamples =
+        static_cast<std::size_t>(qint64(pcm.rate) * SpokenText::kClausePauseMs / 1000 * pcm.channels);
+    std::vector<std::int16_t> shaped;
+    shaped.reserve(pcm.samples.size());
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        const Label& label = labels[i];
+        if (label.phoneme == QLatin1String("sil") && (i == 0 || i == labels.size() - 1))
+            continue;
+        if (label.phoneme == QLatin1String("pau")) {
+            shaped.insert(shaped.end(), pauseSamples, 0);
+            continue;
+        }
+        const auto from = pcm.samples.begin() + frameAt(label.start) * pcm.channels;
+        const auto to = pcm.samples.begin() + frameAt(label.end) * pcm.channels;
+        shaped.insert(shaped.end(), from, to);
+    }
+    pcm.samples = std::move(shaped);
+}
+
+OpenJTalkSynthesiser::Trace OpenJTalkSynthesiser::readTrace(const QString& path) {
+    Trace result;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return result;
+    // "[Text analysis result]": one word a line, surface and features, the pronunciation fourth
+    // from the end (a surface may hold a comma). "[Output label]": start end p1^p2-p3+p4=p5/A:...,
+    // p3 being the phoneme itself.
+    enum class Section { Other, Words, Labels } section = Section::Other;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            section = line == QLatin1String("[Text analysis result]") ? Section::Words
+                      : line == QLatin1String("[Output label]")       ? Section::Labels
+                                                                      : Section::Other;
+            continue;
+        }
+        if (line.isEmpty())
+            continue;
+        if (section == Section::Words) {
+            const QStringList fields = line.split(QLatin1Char(','));
+            if (fields.size() >= 13)
+                result.pronunciation += QString(fields[fields.size() - 4]).remove(QChar(u'’'));
+        } else if (section == Section::Labels) {
+            const QStringList fields = line.split(QLatin1Char(' '));
+            if (fields.size() < 3)
+                continue;
+            const QString& label = fields[2];
+            const qsizetype minus = label.indexOf(QLatin1Char('-'));
+            const qsizetype plus = label.indexOf(QLatin1Char('+'), minus + 1);
+            if (minus >= 0 && plus > minus)
+                result.labels.append(
+                    {fields[0].toLongLong(), fields[1].toLongLong(), label.mid(minus + 1, plus - minus - 1)});
+        }
+    }
+    return result;
+}
+
+bool OpenJTalkSynthesiser::trace(const QString& text, Trace& result) const {
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return false;
+    const QString path = folder.filePath(QStringLiteral("trace.txt"));
+    const std::atomic<bool> never{false};
+    if (!run(text, {QStringLiteral("-ot"), path}, never, folder.path()))
+        return false;
+    result = readTrace(path);
+    return true;
+}
+
 SpeechPcm OpenJTalkSynthesiser::synthesise(const QString& text, const SpeechSettings& settings,
                                            const std::atomic<bool>& cancelled) {
     QTemporaryDir folder;
     if (!folder.isValid())
         return {};
     const QString wave = folder.filePath(QStringLiteral("speech.wav"));
+    const QString labels = folder.filePath(QStringLiteral("trace.txt"));
     SpeechPcm all;
-    for (const QString& piece : pieces(text)) {
-        if (!run(piece, QStringList{QStringLiteral("-ow"), wave} + options(settings), cancelled,
-                 folder.path()))
+    for (const SpokenText::Part& part : runs(text)) {
+        if (!run(part.text,
+                 QStringList{QStringLiteral("-ow"), wave, QStringLiteral("-ot"), labels} + options(settings),
+                 cancelled, folder.path()))
             return {};
         SpeechPcm pcm = readWave(wave);
         if (pcm.empty() || (!all.empty() && (pcm.rate != all.rate || pcm.channels != all.channels)))
             return {};
+        shapePauses(pcm, readTrace(labels).labels);
         if (all.empty())
             all = std::move(pcm);
         else
             all.samples.insert(all.samples.end(), pcm.samples.begin(), pcm.samples.end());
+        all.samples.insert(all.samples.end(),
+                           static_cast<std::size_t>(qint64(all.rate) * part.pauseMs / 1000 * all.channels),
+                           0);
     }
     return all;
 }
 
 QStringList OpenJTalkSynthesiser::phonemes(const QString& text) const {
-    QTemporaryDir folder;
-    if (!folder.isValid())
+    Trace result;
+    if (!trace(SpokenText::forAnalysis(text), result))
         return {};
-    const QString trace = folder.filePath(QStringLiteral("trace.txt"));
-    const std::atomic<bool> never{false};
-    if (!run(text, {QStringLiteral("-ot"), trace}, never, folder.path()))
-        return {};
-    QFile file(trace);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    // "[Output label]" lines: start end p1^p2-p3+p4=p5/A:..., p3 being the phoneme itself.
-    QStringList result;
-    bool inLabels = false;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
-        if (line.startsWith(QLatin1Char('['))) {
-            inLabels = line == QLatin1String("[Output label]");
-            continue;
-        }
-        if (!inLabels || line.isEmpty())
-            continue;
-        const QString label = line.section(QLatin1Char(' '), 2, 2);
-        const qsizetype minus = label.indexOf(QLatin1Char('-'));
-        const qsizetype plus = label.indexOf(QLatin1Char('+'), minus + 1);
-        if (minus >= 0 && plus > minus)
-            result << label.mid(minus + 1, plus - minus - 1);
+    QStringList phonemes;
+    for (const Label& label : result.labels)
+        phonemes << label.phoneme;
+    return phonemes;
+}
+
+QString OpenJTalkSynthesiser::pronunciation(const QString& text) const {
+    QString spoken;
+    for (const SpokenText::Part& part : runs(text)) {
+        Trace result;
+        if (!trace(part.text, result))
+            return {};
+        // The engine gives every mark as "、"; the long pause is the one between runs.
+        QString kana = result.pronunciation;
+        kana.replace(QRegularExpression(QStringLiteral("、+")), QStringLiteral("、"));
+        while (kana.endsWith(u'、'))
+            kana.chop(1);
+        spoken += kana;
+        if (part.pauseMs >= SpokenText::kSentencePauseMs)
+            spoken += u'。';
+        else if (part.pauseMs > 0)
+            spoken += u'、';
+        else if (SpokenText::parts(part.text + u'あ', true).size() > 1)
+            spoken += u'。'; // the text's last sentence mark
     }
-    return result;
+    return spoken;
 }
