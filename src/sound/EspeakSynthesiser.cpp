@@ -87,7 +87,10 @@ SpeechPcm EspeakSynthesiser::synthesise(const QString& text, const SpeechSetting
         }
         trimSilence(clause);
         pcm.samples.insert(pcm.samples.end(), clause.begin(), clause.end());
-        pcm.samples.insert(pcm.samples.end(), static_cast<std::size_t>(sampleRate_ * part.pauseMs / 1000), 0);
+        pcm.samples.insert(pcm.samples.end(),
+                           static_cast<std::size_t>(
+                               sampleRate_ * SpokenText::pauseAtRate(part.pauseMs, settings.rate) / 1000),
+                           0);
     }
     return pcm;
 }

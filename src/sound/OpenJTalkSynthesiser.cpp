@@ -126,15 +126,14 @@ QList<SpokenText::Part> OpenJTalkSynthesiser::runs(const QString& text) {
     return result;
 }
 
-void OpenJTalkSynthesiser::shapePauses(SpeechPcm& pcm, const QList<Label>& labels) {
+void OpenJTalkSynthesiser::shapePauses(SpeechPcm& pcm, const QList<Label>& labels, int pauseMs) {
     if (labels.isEmpty() || pcm.empty())
         return;
     const auto frames = static_cast<qint64>(pcm.samples.size()) / pcm.channels;
     const auto frameAt = [&](qint64 time) {
         return std::clamp<qint64>(time * pcm.rate / 10'000'000, 0, frames);
     };
-    const auto pauseSamples =
-        static_cast<std::size_t>(qint64(pcm.rate) * SpokenText::kClausePauseMs / 1000 * pcm.channels);
+    const auto pauseSamples = static_cast<std::size_t>(qint64(pcm.rate) * pauseMs / 1000 * pcm.channels);
     std::vector<std::int16_t> shaped;
     shaped.reserve(pcm.samples.size());
     for (qsizetype i = 0; i < labels.size(); ++i) {
@@ -218,14 +217,17 @@ SpeechPcm OpenJTalkSynthesiser::synthesise(const QString& text, const SpeechSett
         SpeechPcm pcm = readWave(wave);
         if (pcm.empty() || (!all.empty() && (pcm.rate != all.rate || pcm.channels != all.channels)))
             return {};
-        shapePauses(pcm, readTrace(labels).labels);
+        shapePauses(pcm, readTrace(labels).labels,
+                    SpokenText::pauseAtRate(SpokenText::kClausePauseMs, settings.rate));
         if (all.empty())
             all = std::move(pcm);
         else
             all.samples.insert(all.samples.end(), pcm.samples.begin(), pcm.samples.end());
-        all.samples.insert(all.samples.end(),
-                           static_cast<std::size_t>(qint64(all.rate) * part.pauseMs / 1000 * all.channels),
-                           0);
+        all.samples.insert(
+            all.samples.end(),
+            static_cast<std::size_t>(qint64(all.rate) * SpokenText::pauseAtRate(part.pauseMs, settings.rate) /
+                                     1000 * all.channels),
+            0);
     }
     return all;
 }

@@ -49,8 +49,8 @@ public:
     };
     // The pieces the text is run in, each with the pause after it (ms).
     static QList<SpokenText::Part> runs(const QString& text);
-    // Cuts the silences at both ends and sets every pause to the short pause.
-    static void shapePauses(SpeechPcm& pcm, const QList<Label>& labels);
+    // Cuts the silences at both ends and sets every pause to pauseMs.
+    static void shapePauses(SpeechPcm& pcm, const QList<Label>& labels, int pauseMs);
 
 private:
     struct Trace {

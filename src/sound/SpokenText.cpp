@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace SpokenText {
 
@@ -114,6 +115,10 @@ QString forAnalysis(const QString& text) {
     for (const Segment& segment : segments(text))
         out += segment.text;
     return out;
+}
+
+int pauseAtRate(int pauseMs, int rate) {
+    return int(std::lround(pauseMs * 175.0 / std::clamp(rate, 44, 700)));
 }
 
 QList<Part> parts(const QString& text, bool sentencesOnly) {

@@ -24,6 +24,9 @@ QString forAnalysis(const QString& text);
 constexpr int kSentencePauseMs = 800;
 constexpr int kClausePauseMs = 400;
 
+// A pause at the dialog's speed (words per minute, 175 normal): faster speech pauses shorter.
+int pauseAtRate(int pauseMs, int rate);
+
 struct Part {
     QString text;    // with its closing marks
     int pauseMs = 0; // after it; 0 at the end

@@ -26,5 +26,7 @@ QString Pronouncer::pronounce(const QString& announcement) const {
 
 QString Pronouncer::programFolder(const QString& toolFolder) {
     const QDir build(QDir(toolFolder).filePath(QStringLiteral(PROGRAM_BUILD_RELATIVE)));
-    return build.exists() ? build.absolutePath() : toolFolder;
+    return build.exists(QStringLiteral("jtalk-dic")) || build.exists(QStringLiteral("voice"))
+               ? build.absolutePath()
+               : toolFolder;
 }
