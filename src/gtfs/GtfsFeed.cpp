@@ -111,7 +111,7 @@ bool GtfsFeed::loadForListing(const QString& feedPath, QString* error, const Pro
          }},
         {QStringLiteral("stop_times.txt"), Need::Required,
          [this](QByteArrayView b, QString* e, const auto& p) {
-             return GtfsFiles::readStopTimes(b, stopTimes, e, {}, p, GtfsFiles::Times::Skip);
+             return GtfsFiles::readStopTimes(b, stopTimes, e, {}, p, GtfsFiles::Times::Keep); // departures
          }},
     };
     FeedLoader loader(*source, progress);

@@ -27,6 +27,17 @@
 namespace {
 
 const QString kTitle = QStringLiteral("GTFS-JP から取り込む");
+// "9:50 発" from the feed's "09:50:00"; the feed's own text where it is no time.
+QString departureCaption(const RouteCatalog::Departure& d) {
+    if (d.seconds < 0)
+        return (d.time.isEmpty() ? QStringLiteral("時刻なし") : d.time) + QStringLiteral("（") + d.tripId +
+               QStringLiteral("）");
+    return QStringLiteral("%1:%2 発（%3）")
+        .arg(d.seconds / 3600)
+        .arg(d.seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(d.tripId);
+}
+
 const QString kNoFares = QStringLiteral("この GTFS には運賃がありません。運賃 0 で取り込めます");
 const QString kCrLf = QStringLiteral("\r\n");
 constexpr int kProgressSteps = 1000;
@@ -144,7 +155,7 @@ void GtfsImportDialog::buildControls() {
     patternList = new QTreeWidget(this);
     patternList->setHeaderLabels({QStringLiteral("行先"), QStringLiteral("停留所数"), QStringLiteral("始発"),
                                   QStringLiteral("終着"), QStringLiteral("便数")});
-    patternList->setRootIsDecorated(false);
+    patternList->setRootIsDecorated(true);
     patternList->setMinimumHeight(140);
     patternList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(makeLabel(QStringLiteral("運行パターン："), patternList, this));
@@ -291,6 +302,14 @@ void GtfsImportDialog::showPatterns() {
             item->setToolTip(0, p.tripId);
             if (p.tripId == trip || patternList->topLevelItemCount() == 1)
                 patternList->setCurrentItem(item);
+            // Its trips by departure: the one picked is the one whose times the timetable run follows.
+            for (const RouteCatalog::Departure& d : p.departures) {
+                auto* departure = new QTreeWidgetItem(item, {departureCaption(d)});
+                departure->setData(0, Qt::UserRole, d.tripId);
+                departure->setToolTip(0, d.tripId);
+                if (d.tripId == trip && d.tripId != p.tripId)
+                    patternList->setCurrentItem(departure);
+            }
         }
     }
     updateButtons();

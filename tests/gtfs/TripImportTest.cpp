@@ -415,6 +415,24 @@ TEST(TapeCsv, WritesThreeFieldsPerLineInCodePage932WithCrLf) {
     }
 }
 
+TEST(RouteCatalog, ListsAPatternsTripsByTheirFirstDeparture) {
+    TestFeed feed(departuresFeed());
+    GtfsFeed loaded;
+    QString error;
+    ASSERT_TRUE(loaded.loadForListing(feed.path(), &error)) << error.toStdString();
+    const auto routes = RouteCatalog::list(loaded);
+    ASSERT_EQ(routes.size(), 1u);
+    ASSERT_EQ(routes[0].patterns.size(), 1u);
+    const auto& departures = routes[0].patterns[0].departures;
+    ASSERT_EQ(departures.size(), 3u);
+    EXPECT_EQ(departures[0].tripId, QStringLiteral("T2"));
+    EXPECT_EQ(departures[0].seconds, 9 * 3600 + 50 * 60);
+    EXPECT_EQ(departures[1].tripId, QStringLiteral("T1"));
+    EXPECT_EQ(departures[1].time, QStringLiteral("10:05:00"));
+    EXPECT_EQ(departures[2].tripId, QStringLiteral("T3")); // no time: last
+    EXPECT_EQ(departures[2].seconds, -1);
+}
+
 TEST(RouteCatalog, ListsEachRouteWithItsDistinctStopPatterns) {
     TestFeed feed(kMlit, {});
     // A second trip of 21000-0 that skips the last stop makes a second pattern.

@@ -215,6 +215,33 @@ TEST_F(ImportDialogTest, ImportsAFeedWithoutFaresAfterOneQuestion) {
     EXPECT_EQ(dialog->status->accessibleName(), dialog->status->text());
 }
 
+// The 9:50 trip, picked under its pattern, gives its own times to the timetable run.
+TEST_F(ImportDialogTest, ListsThePatternsDeparturesAndWritesTheChosenOnesTimes) {
+    TestFeed feed(departuresFeed());
+    auto dialog = makeDialog();
+    dialog->feedPath->setText(feed.path());
+    dialog->loadFeed->click();
+    waitForWork(*dialog);
+    ASSERT_EQ(dialog->patternList->topLevelItemCount(), 1);
+    QTreeWidgetItem* pattern = dialog->patternList->topLevelItem(0);
+    ASSERT_EQ(pattern->childCount(), 3);
+    EXPECT_EQ(pattern->child(0)->text(0), QStringLiteral("9:50 発（T2）"));
+    EXPECT_EQ(pattern->child(1)->text(0), QStringLiteral("10:05 発（T1）"));
+    EXPECT_EQ(pattern->child(2)->text(0), QStringLiteral("時刻なし（T3）"));
+    dialog->patternList->setCurrentItem(pattern->child(0));
+    dialog->routeNo->setValue(8);
+    messages.answers = {MessageAnswer::No}; // not set at once
+    dialog->importButton->click();
+    waitForWork(*dialog);
+    EXPECT_EQ(bytesOf(QDir(fares).filePath(QStringLiteral("8times.csv"))), QByteArray("0\r\n120\r\n300\r\n"));
+
+    dialog->patternList->setCurrentItem(pattern->child(1));
+    messages.answers = {MessageAnswer::Yes, MessageAnswer::No}; // replace 8.hy3, not set at once
+    dialog->importButton->click();
+    waitForWork(*dialog);
+    EXPECT_EQ(bytesOf(QDir(fares).filePath(QStringLiteral("8times.csv"))), QByteArray("0\r\n300\r\n600\r\n"));
+}
+
 TEST_F(ImportDialogTest, SaysWhyAFeedCannotBeReadAndNamesPolesWhenAsked) {
     auto dialog = makeDialog();
     writeFile(zip, bytesOf(zip).first(300));
