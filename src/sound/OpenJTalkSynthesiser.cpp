@@ -50,27 +50,30 @@ QStringList OpenJTalkSynthesiser::options(const SpeechSettings& settings) {
             QStringLiteral("-g"),  QString::number(gain, 'f', 2)};
 }
 
-bool OpenJTalkSynthesiser::run(const QString& text, const QStringList& extra,
-                               const std::atomic<bool>& cancelled, const QString& folder) const {
-    const QString input = QDir(folder).filePath(QStringLiteral("text.txt"));
+std::unique_ptr<QProcess> OpenJTalkSynthesiser::start(const QString& text, const QStringList& extra,
+                                                      const QString& input) const {
     {
         QFile file(input);
         const QByteArray utf8 = text.toUtf8();
         if (!file.open(QIODevice::WriteOnly) || file.write(utf8) != utf8.size())
-            return false;
+            return nullptr;
     }
-    QProcess process;
-    process.setProgram(files_.program);
-    process.setArguments(
+    auto process = std::make_unique<QProcess>();
+    process->setProgram(files_.program);
+    process->setArguments(
         QStringList{QStringLiteral("-x"), files_.dictionary, QStringLiteral("-m"), files_.voice} + extra +
         QStringList{input});
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-    process.start();
-    if (!process.waitForStarted())
-        return false;
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    process->start();
+    if (!process->waitForStarted())
+        return nullptr;
+    return process;
+}
+
+bool OpenJTalkSynthesiser::finish(QProcess& process, const std::atomic<bool>& cancelled,
+                                  const QDeadlineTimer& deadline) {
     // Poll so that a cancel ends the process soon.
-    const QDeadlineTimer deadline(kTimeoutMs);
     while (!process.waitForFinished(20)) {
         if (cancelled.load() || deadline.hasExpired() || process.state() == QProcess::NotRunning) {
             process.kill();
@@ -79,6 +82,20 @@ bool OpenJTalkSynthesiser::run(const QString& text, const QStringList& extra,
         }
     }
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 && !cancelled.load();
+}
+
+void OpenJTalkSynthesiser::stop(QProcess& process) {
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished();
+    }
+}
+
+bool OpenJTalkSynthesiser::run(const QString& text, const QStringList& extra,
+                               const std::atomic<bool>& cancelled, const QString& folder) const {
+    const std::unique_ptr<QProcess> process =
+        start(text, extra, QDir(folder).filePath(QStringLiteral("text.txt")));
+    return process && finish(*process, cancelled, QDeadlineTimer(kTimeoutMs));
 }
 
 QStringList OpenJTalkSynthesiser::pieces(const QString& text) {
@@ -201,33 +218,52 @@ bool OpenJTalkSynthesiser::trace(const QString& text, Trace& result) const {
     return true;
 }
 
+// The runs go at once, a few at a time: one process per sentence.
 SpeechPcm OpenJTalkSynthesiser::synthesise(const QString& text, const SpeechSettings& settings,
                                            const std::atomic<bool>& cancelled) {
     QTemporaryDir folder;
     if (!folder.isValid())
         return {};
-    const QString wave = folder.filePath(QStringLiteral("speech.wav"));
-    const QString labels = folder.filePath(QStringLiteral("trace.txt"));
+    const QList<SpokenText::Part> parts = runs(text);
     SpeechPcm all;
-    for (const SpokenText::Part& part : runs(text)) {
-        if (!run(part.text,
-                 QStringList{QStringLiteral("-ow"), wave, QStringLiteral("-ot"), labels} + options(settings),
-                 cancelled, folder.path()))
+    for (qsizetype batch = 0; batch < parts.size(); batch += kRunsAtOnce) {
+        const qsizetype end = std::min<qsizetype>(batch + kRunsAtOnce, parts.size());
+        std::vector<std::unique_ptr<QProcess>> processes;
+        for (qsizetype i = batch; i < end; ++i) {
+            const QString name = folder.filePath(QString::number(i));
+            processes.push_back(start(parts[i].text,
+                                      QStringList{QStringLiteral("-ow"), name + QStringLiteral(".wav"),
+                                                  QStringLiteral("-ot"), name + QStringLiteral(".trace")} +
+                                          options(settings),
+                                      name + QStringLiteral(".txt")));
+        }
+        const QDeadlineTimer deadline(kTimeoutMs);
+        bool ok = true;
+        for (const auto& process : processes)
+            ok = ok && process && finish(*process, cancelled, deadline);
+        for (const auto& process : processes)
+            if (process)
+                stop(*process);
+        if (!ok)
             return {};
-        SpeechPcm pcm = readWave(wave);
-        if (pcm.empty() || (!all.empty() && (pcm.rate != all.rate || pcm.channels != all.channels)))
-            return {};
-        shapePauses(pcm, readTrace(labels).labels,
-                    SpokenText::pauseAtRate(SpokenText::kClausePauseMs, settings.rate));
-        if (all.empty())
-            all = std::move(pcm);
-        else
-            all.samples.insert(all.samples.end(), pcm.samples.begin(), pcm.samples.end());
-        all.samples.insert(
-            all.samples.end(),
-            static_cast<std::size_t>(qint64(all.rate) * SpokenText::pauseAtRate(part.pauseMs, settings.rate) /
-                                     1000 * all.channels),
-            0);
+        for (qsizetype i = batch; i < end; ++i) {
+            const QString name = folder.filePath(QString::number(i));
+            SpeechPcm pcm = readWave(name + QStringLiteral(".wav"));
+            if (pcm.empty() || (!all.empty() && (pcm.rate != all.rate || pcm.channels != all.channels)))
+                return {};
+            shapePauses(pcm, readTrace(name + QStringLiteral(".trace")).labels,
+                        SpokenText::pauseAtRate(SpokenText::kClausePauseMs, settings.rate));
+            if (all.empty())
+                all = std::move(pcm);
+            else
+                all.samples.insert(all.samples.end(), pcm.samples.begin(), pcm.samples.end());
+            all.samples.insert(
+                all.samples.end(),
+                static_cast<std::size_t>(qint64(all.rate) *
+                                         SpokenText::pauseAtRate(parts[i].pauseMs, settings.rate) / 1000 *
+                                         all.channels),
+                0);
+        }
     }
     return all;
 }

@@ -5,6 +5,10 @@
 #include "SpokenText.h"
 
 #include <QStringList>
+#include <memory>
+
+class QDeadlineTimer;
+class QProcess;
 
 // Speech on the open_jtalk program (Debian ships no library): each text goes through a file in
 // a temporary folder of its own, never through a shell, and the WAV it writes is read back with
@@ -40,6 +44,8 @@ public:
 
     // One synthesis never takes this long; a hung process is killed.
     static constexpr int kTimeoutMs = 30000;
+    // Sentences synthesised at the same time, one process each.
+    static constexpr qsizetype kRunsAtOnce = 4;
 
     // One label of the engine's output: times in units of 100 ns.
     struct Label {
@@ -59,6 +65,11 @@ private:
     };
     static Trace readTrace(const QString& path);
     bool trace(const QString& text, Trace& result) const;
+    // open_jtalk on the text, written to the input file first; null when it cannot start.
+    std::unique_ptr<QProcess> start(const QString& text, const QStringList& extra,
+                                    const QString& input) const;
+    static bool finish(QProcess& process, const std::atomic<bool>& cancelled, const QDeadlineTimer& deadline);
+    static void stop(QProcess& process);
     bool run(const QString& text, const QStringList& extra, const std::atomic<bool>& cancelled,
              const QString& folder) const;
 
