@@ -32,7 +32,10 @@ bool MecabDictionaryFile::open(const QString& path, QString& error) {
         error = path + QStringLiteral(": ") + file.errorString();
         return false;
     }
-    QByteArray data = file.readAll();
+    return load(file.readAll(), path, error);
+}
+
+bool MecabDictionaryFile::load(QByteArray data, const QString& path, QString& error) {
     if (static_cast<std::size_t>(data.size()) < kHeaderBytes) {
         error = path + QStringLiteral(": not a MeCab dictionary");
         return false;

@@ -20,6 +20,8 @@ public:
 
     // False, with the reason, when the file is missing or not a dictionary MeCab 0.996 writes.
     bool open(const QString& path, QString& error);
+    // The same from the file's bytes; name labels the error.
+    bool load(QByteArray data, const QString& name, QString& error);
     QByteArray charset() const { return charset_; }
     std::size_t size() const { return tokenCount_; }
     // Every entry once, grouped by surface, in no particular order.
