@@ -23,6 +23,8 @@ public:
     // where the feed has them.
     bool loadForTrip(const QString& feedPath, const QString& tripId, QString* error,
                      const Progress& progress = {});
+    // Whether the feed has fare_attributes.txt or fare_rules.txt: a feed without either has no fares.
+    bool hasFares() const { return hasFares_; }
     // Whether the last load ended because its progress said stop.
     bool stopped() const { return stopped_; }
 
@@ -38,4 +40,5 @@ public:
 
 private:
     bool stopped_ = false;
+    bool hasFares_ = true;
 };

@@ -9,6 +9,7 @@ Listing listRoutes(const QString& feedPath, const GtfsFeed::Progress& progress) 
         listing.stopped = feed.stopped();
         return listing;
     }
+    listing.hasFares = feed.hasFares();
     for (StopNaming naming : {StopNaming::Station, StopNaming::Pole})
         listing.routes[static_cast<std::size_t>(naming)] = RouteCatalog::list(feed, naming);
     listing.ok = true;

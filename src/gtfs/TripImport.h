@@ -22,6 +22,7 @@ namespace TripImport {
 
 enum class FaultKind {
     MissingFare,      // no fare rule for a pair of stops
+    NoFares,          // the feed has no fare files at all: every fare is 0
     AmbiguousFare,    // rules with different prices, and the feed does not tell which applies
     BadFare,          // a rule whose fare has no price or one that does not fit a fare cell
     TooManyStops,     // more stops than a fare file holds
@@ -60,5 +61,8 @@ inline constexpr int kMaxTripStops = kFareCellCount + 1;
 inline constexpr int kPanelFareCells = 70;
 
 Result importTrip(const GtfsFeed& feed, const QString& tripId, const Options& options = {});
+
+// Whether the only faults are the feed's missing fares, which the user may accept as 0.
+bool onlyNoFares(const Result& result);
 
 } // namespace TripImport
