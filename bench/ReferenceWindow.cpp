@@ -1,13 +1,17 @@
 // The reference the simulator is measured against: a bare one-window Qt Widgets program of the
 // panel's size that paints a picture. With --strip SECONDS it instead moves a 35 x 192 image
 // through a window of that size every 16 ms, as the stop-name display scrolls, and then prints
-// the CPU time it used and the frames it painted.
+// the CPU time it used and the frames it painted. With --moving SCALE [--fullscreen] the strip,
+// SCALE times as large (dots of SCALE x SCALE pixels), moves sixty times a second until the program
+// is ended, in a window of its size or on the whole screen: what a probe outside watches.
 
 #include "CpuSeconds.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -27,7 +31,17 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, image_); }
+    // Ctrl++ doubles the window, F11 fills the screen: a plain resize, the picture scaled to fit.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_F11)
+            setGeometry(screen()->geometry());
+        else if (event->key() == Qt::Key_Plus && (event->modifiers() & Qt::ControlModifier))
+            resize(size() * 2);
+    }
+    void paintEvent(QPaintEvent*) override {
+        QPainter(this).drawImage(QRect(QPoint(), image_.size() * std::max(1, width() / image_.width())),
+                                 image_);
+    }
 
 private:
     QImage image_;
@@ -35,18 +49,22 @@ private:
 
 class MovingStrip final : public QWidget {
 public:
-    MovingStrip() {
+    explicit MovingStrip(int scale = 1, bool fullScreen = false) : scale_(scale) {
         strip_ = QImage(35, 192, QImage::Format_RGB32);
         strip_.fill(QColor(0x40, 0x40, 0x40));
         for (int y = 0; y < 192; y += 4)
             for (int x = 2; x < 33; x += 2)
                 if ((x * 7 + y * 3) % 5 == 0)
                     strip_.setPixel(x, y, qRgb(0xFF, 0xC0, 0x80));
-        setFixedSize(35, 192);
+        strip_ = strip_.scaled(strip_.size() * scale);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        if (!fullScreen)
+            setFixedSize(strip_.size());
         connect(&timer_, &QTimer::timeout, this, [this] {
             top_ = top_ <= -192 ? 192 : top_ - 1;
-            update();
+            update(QRect(QPoint(), strip_.size()));
         });
+        timer_.setTimerType(Qt::PreciseTimer);
         timer_.start(16);
     }
     int frames = 0;
@@ -55,13 +73,14 @@ protected:
     void paintEvent(QPaintEvent*) override {
         ++frames;
         QPainter painter(this);
-        painter.fillRect(rect(), QColor(0x40, 0x40, 0x40));
-        painter.drawImage(0, top_, strip_);
+        painter.fillRect(QRect(QPoint(), strip_.size()), QColor(0x40, 0x40, 0x40));
+        painter.drawImage(0, top_ * scale_, strip_);
     }
 
 private:
     QImage strip_;
     QTimer timer_;
+    int scale_ = 1;
     int top_ = 192;
 };
 
@@ -82,6 +101,14 @@ int main(int argc, char** argv) {
                 QApplication::quit();
             });
         });
+        return QApplication::exec();
+    }
+    if (argc >= 3 && QByteArray(argv[1]) == "--moving") {
+        MovingStrip strip(QByteArray(argv[2]).toInt(), argc >= 4 && QByteArray(argv[3]) == "--fullscreen");
+        if (argc >= 4)
+            strip.showFullScreen();
+        else
+            strip.show();
         return QApplication::exec();
     }
     Picture picture;

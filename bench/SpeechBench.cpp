@@ -30,6 +30,8 @@ EspeakSynthesiser& espeak() {
 OpenJTalkSynthesiser openJTalk() {
     OpenJTalkFiles files = OpenJTalkFiles::find({});
     files.voice = QStringLiteral(HTS_VOICE_FILE);
+    if (!QStringLiteral(JTALK_DICTIONARY_DIR).isEmpty())
+        files.dictionary = QStringLiteral(JTALK_DICTIONARY_DIR); // the program's own
     return OpenJTalkSynthesiser(files);
 }
 

@@ -8,7 +8,9 @@
 #include "controls/DegitFaces.h"
 #include "controls/GlyphFaces.h"
 #include "controls/QDegit.h"
+#include "core/RouteReplace.h"
 #include "platform/Platform.h"
+#include "platform/StaleFiles.h"
 #include "settings/ApplyOptions.h"
 #include "settings/ColourButton.h"
 #include "settings/IniIo.h"
@@ -34,7 +36,6 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
-#include <QtConcurrent/QtConcurrentRun>
 #include <memory>
 #include <utility>
 
@@ -92,7 +93,7 @@ Application::Application(Platform& platform, Companion& companion, SoundOutput& 
     : platform_(platform), companion_(companion), dataIo_(platform), sound_(platform, soundOutput),
       speech_(speech), speechStart_(speechStart),
       // Decoded on a worker while the windows are built.
-      builtInPanel_(QtConcurrent::run(&BuiltInPictures::panel)) {
+      builtInPanel_(builtInPanelLoader_.start(&BuiltInPictures::panel)) {
     installFaceSubstitutions();
     frmOption_ = std::make_unique<frmOption>(platform_.clock, companion_);
     form1_ = std::make_unique<Form1>(platform_, companion_);
@@ -262,10 +263,16 @@ void Application::start() {
         keepOnScreen(*frmCtl_);
     });
     form1_->ShapeWindow();
+    // What a killed run left: a settings save cut short, its workers' temporary folders.
+    StaleFiles::removeSaveTemporaries(iniIo_->fileName());
+    StaleFiles::removeTemporaryFolders(QCoreApplication::applicationName());
     // A first start (no settings file yet) says how to set a route, until one is set.
     if (!platform_.files.exists(iniIo_->fileName()))
         frmCtl_->setTitleMark(frmCtl::TitleMark::FirstRouteHint, true);
     iniIo_->LoadIni();
+    // A route import cut short last time is finished or undone before any route is read.
+    RouteReplace::recoverAll(frmOption_->Text2(OptionStore::FareFolder),
+                             frmOption_->Text2(OptionStore::BroadcastFolder));
     applyStartSize();
     form1_->update();
     form1_->show();

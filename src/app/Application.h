@@ -8,6 +8,7 @@
 #include "core/RouteState.h"
 #include "core/SceneScript.h"
 #include "core/StopDisplay.h"
+#include "platform/JoinedThread.h"
 #include "platform/QtOneShotTimer.h"
 #include "sound/MixerSoundPlayer.h"
 #include "sound/SpeechTape.h"
@@ -117,6 +118,7 @@ private:
     SpeechEngine& speech_;
     SpeechStart speechStart_;
     bool speechStarted_ = false;
+    JoinedThread builtInPanelLoader_;
     QFuture<QImage> builtInPanel_;
     std::unique_ptr<frmOption> frmOption_;
     std::unique_ptr<Form1> form1_;

@@ -51,12 +51,15 @@ CommandLine::CommandLine(const QString& scenesGuide)
                  QStringLiteral("K")),
       script_(QStringLiteral("script"),
               QStringLiteral("Plays the scene file FILE (see %1).").arg(scenesGuide),
-              QStringLiteral("FILE")) {
+              QStringLiteral("FILE")),
+      waitForMessages_(QStringLiteral("wait-for-messages"),
+                       QStringLiteral("Message boxes of a scene or an auto run wait for a click.")) {
     parser_.setApplicationDescription(QStringLiteral("Fare display simulator of a route bus."));
     parser_.addOption(zoom_);
     parser_.addOption(fullScreen_);
     parser_.addOption(screen_);
-    for (const QCommandLineOption* option : {&route_, &section_, &auto_, &interval_, &timeScale_, &script_})
+    for (const QCommandLineOption* option :
+         {&route_, &section_, &auto_, &interval_, &timeScale_, &script_, &waitForMessages_})
         parser_.addOption(*option);
 }
 
@@ -126,6 +129,7 @@ bool CommandLine::parseHandsFree() {
         }
     }
     options_.script = parser_.value(script_);
+    options_.waitForMessages = parser_.isSet(waitForMessages_);
     return true;
 }
 

@@ -19,6 +19,7 @@ struct StartOptions {
     std::optional<double> intervalSeconds;
     std::optional<double> timeScale;
     QString script;
+    bool waitForMessages = false; // a scene's or an auto run's message boxes wait for a click
 };
 
 // The command line: the options the program knows, parsed into StartOptions. New options join the
@@ -51,6 +52,7 @@ private:
     QCommandLineOption interval_;
     QCommandLineOption timeScale_;
     QCommandLineOption script_;
+    QCommandLineOption waitForMessages_;
     StartOptions options_;
     QString error_;
 };

@@ -21,13 +21,19 @@ HandsFree::HandsFree(Application& app, Timers& timers)
     watchTheOperator();
 }
 
-HandsFree::~HandsFree() = default;
+HandsFree::~HandsFree() {
+    app_.platform().messages.setUnattended({});
+}
 
 void HandsFree::begin(const StartOptions& options, std::vector<Scene::Line> scene) {
     if (options.intervalSeconds)
         autoRun_.setIntervalMs(static_cast<int>(*options.intervalSeconds * 1000));
     if (options.timeScale)
         autoRun_.setTimeScale(*options.timeScale);
+    // Nobody need be there while the scene or the auto run goes on: its boxes answer themselves.
+    if (!options.waitForMessages && (options.autoRun || !scene.empty()))
+        app_.platform().messages.setUnattended(
+            [this] { return ownPress_ || scene_.playing() || autoRun_.running(); });
     const QString route = options.route;
     const QString section = options.section;
     const bool autoRun = options.autoRun;
@@ -201,5 +207,6 @@ void HandsFree::zoom(int factor) {
 
 void HandsFree::quit() {
     autoRun_.stop();
-    app_.endProgram();
+    // Ours too: a box of the save (a folder that cannot be written) answers itself.
+    ownPress([this] { app_.endProgram(); });
 }

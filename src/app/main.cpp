@@ -15,7 +15,6 @@
 #include "ticket/TicketCompanion.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -27,8 +26,6 @@
 #include <vector>
 
 namespace {
-constexpr qint64 kLargestScene = 1024 * 1024;
-
 // Prints the answer and gives its exit code.
 int print(const StartAnswer& answer) {
     std::fputs(qPrintable(answer.out), stdout);
@@ -70,15 +67,13 @@ int main(int argc, char** argv) {
     // A scene is read whole before anything starts: a bad line refuses it.
     std::vector<Scene::Line> scene;
     if (const QString script = commandLine.options().script; !script.isEmpty()) {
-        QFile file(script);
-        if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestScene) {
-            std::fprintf(stderr, "%s: %s\n", qPrintable(script),
-                         file.isOpen() ? "too large for a scene" : qPrintable(file.errorString()));
-            return 2;
-        }
-        const Scene::ReadResult read = Scene::read(QString::fromUtf8(file.readAll()));
+        const Scene::ReadResult read = Scene::load(script);
         if (!read.ok) {
-            std::fprintf(stderr, "%s:%d: %s\n", qPrintable(script), read.errorLine, qPrintable(read.error));
+            if (read.errorLine > 0)
+                std::fprintf(stderr, "%s:%d: %s\n", qPrintable(script), read.errorLine,
+                             qPrintable(read.error));
+            else
+                std::fprintf(stderr, "%s: %s\n", qPrintable(script), qPrintable(read.error));
             return 2;
         }
         scene = read.lines;

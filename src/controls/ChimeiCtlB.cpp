@@ -269,20 +269,19 @@ void ChimeiCtl_B::advanceScroll() {
 }
 
 // A frame of the scroll goes straight to the screen where nothing covers the window: one
-// wakeup and one copy a frame. Where something does, it is repainted at once as usual. Inside
-// a scaled panel (a proxied window, which has no screen of its own) the scene takes the change
-// as any other.
+// wakeup and one copy a frame. Inside a scaled panel it goes into the panel's 1x picture, which
+// the panel puts on the screen scaled. Where something covers the window, it is repainted as
+// usual (inside a scene that cannot take frames, as any other change of the scene).
 void ChimeiCtl_B::showFrame() {
     emit frameShown();
-    if (window()->graphicsProxyWidget()) {
-        update();
-        return;
-    }
     if (ScreenFrame frame(*this, windowRect_); frame) {
         paintWindow(frame.painter());
         return;
     }
-    repaint(windowRect_);
+    if (window()->graphicsProxyWidget())
+        update();
+    else
+        repaint(windowRect_);
 }
 
 // The passes of the virtual time from the last pass to now, until a cycle ends and the

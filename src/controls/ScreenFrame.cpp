@@ -1,5 +1,7 @@
 #include "ScreenFrame.h"
 
+#include "FrameScene.h"
+
 #include <QBackingStore>
 #include <QGraphicsProxyWidget>
 #include <QRegion>
@@ -32,23 +34,37 @@ bool coveredFromAbove(const QWidget& widget, const QRect& area) {
 
 ScreenFrame::ScreenFrame(QWidget& widget, const QRect& wanted) {
     QWidget* top = widget.window();
-    QWindow* window = top->windowHandle();
-    QBackingStore* store = top->backingStore();
-    // A window inside a scene has no screen of its own: the scene paints it.
-    if (!store || !window || !window->isExposed() || !widget.isVisible() || top->graphicsProxyWidget())
+    FrameScene* scene = nullptr;
+    if (const QGraphicsProxyWidget* proxy = top->graphicsProxyWidget()) {
+        // A window inside a scene has no screen of its own: the scene shows it, if it can.
+        scene = dynamic_cast<FrameScene*>(proxy->scene());
+        if (!scene || !widget.isVisible())
+            return;
+    } else if (!top->backingStore() || !top->windowHandle() || !top->windowHandle()->isExposed() ||
+               !widget.isVisible()) {
         return;
+    }
     // What the widget shows of the area, clipped by no ancestor and covered by no sibling.
     const QRect area = wanted & widget.rect();
     if (area.isEmpty() || !(QRegion(area) - widget.visibleRegion()).isEmpty() ||
         coveredFromAbove(widget, area))
         return;
     onWindow_ = QRect(widget.mapTo(top, area.topLeft()), area.size());
-    if (!QRect(QPoint(), store->size()).contains(onWindow_))
-        return;
-    store_ = store;
-    window_ = window;
-    store_->beginPaint(onWindow_);
-    painter_.emplace(store_->paintDevice());
+    if (scene) {
+        QImage& picture = scene->framePicture();
+        if (!picture.rect().contains(onWindow_))
+            return;
+        scene_ = scene;
+        painter_.emplace(&picture);
+    } else {
+        QBackingStore* store = top->backingStore();
+        if (!QRect(QPoint(), store->size()).contains(onWindow_))
+            return;
+        store_ = store;
+        window_ = top->windowHandle();
+        store_->beginPaint(onWindow_);
+        painter_.emplace(store_->paintDevice());
+    }
     painter_->translate(onWindow_.topLeft() - area.topLeft());
     painter_->setClipRect(area);
 }
@@ -57,6 +73,10 @@ ScreenFrame::~ScreenFrame() {
     if (!painter_)
         return;
     painter_.reset();
+    if (scene_) {
+        scene_->frameDrawn(onWindow_);
+        return;
+    }
     store_->endPaint();
     store_->flush(onWindow_, window_);
 }

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <optional>
 
+class FrameScene;
 class QBackingStore;
 class QWidget;
 class QWindow;
@@ -14,6 +15,8 @@ class QWindow;
 // the window is shown and has a surface of its own, and no widget above covers any of the area.
 // Otherwise nothing is drawn and the caller repaints as usual. The caller paints every pixel of
 // the area: nothing beneath the widget is painted first.
+// A window held in a FrameScene has no surface of its own: the frame is drawn into the scene's
+// picture of the window, which the scene then shows.
 class ScreenFrame {
 public:
     // area: in the widget's coordinates; the frame covers what the widget shows of it.
@@ -28,6 +31,7 @@ public:
 
 private:
     QBackingStore* store_ = nullptr;
+    FrameScene* scene_ = nullptr;
     QWindow* window_ = nullptr;
     QRect onWindow_;
     std::optional<QPainter> painter_;

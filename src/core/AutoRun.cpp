@@ -1,5 +1,6 @@
 #include "AutoRun.h"
 
+#include <algorithm>
 #include <cmath>
 
 void AutoRun::start() {
@@ -36,14 +37,18 @@ void AutoRun::steppedByHand() {
         schedule();
 }
 
-int AutoRun::waitBeforeNextStopMs() const {
+std::int64_t AutoRun::waitBeforeNextStopMs() const {
     const int row = panel_.shownRow();
     if (stopTimes_ && row >= 1 && static_cast<std::size_t>(row) < stopTimes_->size()) {
         const auto& t = *stopTimes_;
         const double seconds = t[static_cast<std::size_t>(row)] - t[static_cast<std::size_t>(row - 1)];
-        return static_cast<int>(std::lround(seconds * 1000 / timeScale_));
+        // In floating point first: a long wait at a small scale passes any integer.
+        const double ms = std::round(seconds * 1000 / timeScale_);
+        if (!(ms > 0))
+            return 0;
+        return ms >= double(kLongestWaitMs) ? kLongestWaitMs : static_cast<std::int64_t>(ms);
     }
-    return intervalMs_;
+    return std::clamp<std::int64_t>(intervalMs_, 0, kLongestWaitMs);
 }
 
 void AutoRun::schedule() {
@@ -51,7 +56,7 @@ void AutoRun::schedule() {
         stop();
         return;
     }
-    timer_.start(waitBeforeNextStopMs(), [this] { tick(); });
+    timer_.start(static_cast<int>(waitBeforeNextStopMs()), [this] { tick(); });
 }
 
 void AutoRun::tick() {

@@ -2,6 +2,7 @@
 
 #include "platform/OneShotTimer.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -49,8 +50,10 @@ public:
     // A stop stepped by hand: the wait starts again from there.
     void steppedByHand();
 
-    // The wait before the stop after the one shown, in milliseconds.
-    int waitBeforeNextStopMs() const;
+    // The longest wait before a stop: a day, whatever the times and the scale say.
+    static constexpr std::int64_t kLongestWaitMs = std::int64_t(24) * 60 * 60 * 1000;
+    // The wait before the stop after the one shown, in milliseconds, 0 to kLongestWaitMs.
+    std::int64_t waitBeforeNextStopMs() const;
 
 private:
     void schedule();

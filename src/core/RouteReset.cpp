@@ -4,6 +4,7 @@
 #include "OptionsView.h"
 #include "PanelFacts.h"
 #include "Ports.h"
+#include "RouteReplace.h"
 #include "RouteState.h"
 #include "StopDisplay.h"
 #include "platform/Platform.h"
@@ -55,6 +56,8 @@ bool RouteReset::run(const RouteEntryText& entry) {
     route_.SectionNo = sectionFromText(entry.section);
     route_.RouteFileNo = routeFileNoFromText(route_.RouteNo);
 
+    // A replace of this route cut short is finished or undone before its files are read.
+    RouteReplace(route_.RouteFileNo, fareFolder, broadcastFolder).recover();
     broadcast_.LoadBroadcastData(broadcastFolder, route_.RouteFileNo);
 
     if (!dataIo_.LoadFareFile(fareFolder + route_.RouteFileNo + QStringLiteral(".hy3"), route_.SectionNo))

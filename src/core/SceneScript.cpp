@@ -1,5 +1,8 @@
 #include "SceneScript.h"
 
+#include "platform/FileReplace.h"
+
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <cmath>
 #include <optional>
@@ -170,6 +173,28 @@ ReadResult read(const QString& text) {
     }
     result.ok = true;
     return result;
+}
+
+ReadResult load(const QString& path) {
+    ReadResult refused;
+    // Only a regular file has an end to read to: a device or a pipe could run on for ever.
+    if (!FileReplace::isRegularFile(path)) {
+        refused.error = QFileInfo::exists(path)
+                            ? QStringLiteral("not a regular file: a scene is read from a file")
+                            : QStringLiteral("no such file");
+        return refused;
+    }
+    QString error;
+    const std::optional<QByteArray> bytes = FileReplace::readRegular(path, kLargestSceneBytes + 1, &error);
+    if (!bytes) {
+        refused.error = error;
+        return refused;
+    }
+    if (bytes->size() > kLargestSceneBytes) {
+        refused.error = QStringLiteral("larger than %1 bytes: too large for a scene").arg(kLargestSceneBytes);
+        return refused;
+    }
+    return read(QString::fromUtf8(*bytes));
 }
 
 } // namespace Scene

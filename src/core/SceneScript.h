@@ -70,4 +70,10 @@ inline constexpr int kLargestZoom = 4;
 
 ReadResult read(const QString& text);
 
+// The largest scene file read.
+inline constexpr qint64 kLargestSceneBytes = 1024 * 1024;
+// Reads a scene file: a regular file of at most kLargestSceneBytes, in UTF-8. A file that cannot
+// be read gives errorLine 0 and the reason.
+ReadResult load(const QString& path);
+
 } // namespace Scene

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
+#include <QSet>
 #include <QStringList>
 #include <algorithm>
 #include <zip.h>
@@ -48,6 +49,9 @@ public:
         auto file = std::make_unique<QFile>(folder_.filePath(name));
         if (!file->exists())
             return Status::Absent;
+        // A FIFO or a device would block the open or never end.
+        if (!QFileInfo(file->fileName()).isFile())
+            return fail(QStringLiteral("not a regular file"));
         if (!file->open(QIODevice::ReadOnly))
             return fail(file->errorString());
         const qint64 size = file->size();
@@ -84,7 +88,20 @@ public:
 
     static std::unique_ptr<FeedSource> open(const QString& path, QString* error) {
         int code = 0;
-        zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+        const QByteArray native = QFile::encodeName(path);
+        zip_t* archive = zip_open(native.constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+        bool repeatedNames = false;
+        if (!archive && code == ZIP_ER_EXISTS) {
+            // The consistency check refuses a name used twice; such a zip is opened without it (the
+            // first member of the name counts), and its members are still checked as they are read.
+            int again = 0;
+            archive = zip_open(native.constData(), ZIP_RDONLY, &again);
+            repeatedNames = archive && hasRepeatedName(archive);
+            if (archive && !repeatedNames) {
+                zip_discard(archive);
+                archive = nullptr;
+            }
+        }
         if (!archive) {
             zip_error_t e;
             zip_error_init_with_code(&e, code);
@@ -94,7 +111,7 @@ public:
             zip_error_fini(&e);
             return nullptr;
         }
-        auto source = std::unique_ptr<ZipFeedSource>(new ZipFeedSource(archive, QFileInfo(path).size()));
+        auto source = std::unique_ptr<ZipFeedSource>(new ZipFeedSource(archive));
         if (!source->indexMembers(error))
             return nullptr;
         return source;
@@ -109,6 +126,7 @@ public:
     }
     bool unpacks() const override { return true; }
     QString place() const override { return QStringLiteral("the zip"); }
+    std::vector<QString> warnings() const override { return warnings_; }
 
     Status read(const QString& name, FeedBytes& out, QString* error, const Progress& progress) override {
         auto fail = [error](const QString& message) {
@@ -135,12 +153,11 @@ public:
             return fail(QString::fromLocal8Bit(zip_strerror(archive_.get())));
         FeedBytes bytes;
         // One byte of room past the stated size tells a member that unpacks to more than it says.
-        // The room is all there at once when the zip itself is large enough to hold that much, and
-        // otherwise grows with the bytes that come, so that a stated size alone allocates little.
+        // The room grows with the bytes that come, never ahead of them by more than they are, so
+        // a stated size alone allocates little and a member that lies stops as it passes it.
         const qint64 room = size + 1;
         constexpr qint64 kChunk = qint64(1) << 20;
-        const qint64 plausible = zipBytes_ * kMaxPackingRatio + kBombFloorBytes;
-        bytes.unpacked_.resize(room <= plausible ? room : std::min(room, kChunk * 16));
+        bytes.unpacked_.resize(std::min(room, kChunk));
         qint64 done = 0;
         Status status = Status::Ok;
         while (true) {
@@ -180,7 +197,22 @@ public:
     }
 
 private:
-    ZipFeedSource(zip_t* archive, qint64 zipBytes) : archive_(archive), zipBytes_(zipBytes) {}
+    explicit ZipFeedSource(zip_t* archive) : archive_(archive) {}
+
+    static bool hasRepeatedName(zip_t* archive) {
+        QSet<QByteArray> names;
+        const zip_int64_t count = zip_get_num_entries(archive, 0);
+        for (zip_int64_t i = 0; i < count; ++i) {
+            const char* raw = zip_get_name(archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
+            if (!raw)
+                continue;
+            const QByteArray name(raw);
+            if (names.contains(name))
+                return true;
+            names.insert(name);
+        }
+        return false;
+    }
 
     bool statOf(zip_uint64_t index, zip_stat_t& stat) const {
         zip_stat_init(&stat);
@@ -214,8 +246,12 @@ private:
             if (!plainName(QString::fromUtf8(raw), folder, file))
                 continue;
             auto& files = byFolder[folder];
-            if (!files.contains(file)) // a repeated name: the first one counts
+            if (!files.contains(file))
                 files.insert(file, static_cast<zip_uint64_t>(i));
+            else // a repeated name: the first one counts
+                warnings_.push_back(
+                    QStringLiteral("the zip holds \"%1\" more than once: the first one is read")
+                        .arg(QString::fromUtf8(raw)));
         }
         const QString marker = QStringLiteral("stops.txt");
         if (byFolder.value(QString()).contains(marker)) {
@@ -238,7 +274,7 @@ private:
     }
 
     std::unique_ptr<zip_t, Closer> archive_;
-    qint64 zipBytes_ = 0;
+    std::vector<QString> warnings_;
     QHash<QString, zip_uint64_t> members_; // file name → index, in the folder that holds the feed
 };
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QFile;
 
@@ -56,4 +57,6 @@ public:
     virtual bool unpacks() const = 0;
     // "the feed folder" or "the zip", for "not found in ..." messages.
     virtual QString place() const = 0;
+    // What was noticed while opening it and read anyway (a zip member named twice).
+    virtual std::vector<QString> warnings() const { return {}; }
 };

@@ -83,6 +83,11 @@ private:
     bool stopped_ = false;
 };
 
+bool hasFareFiles(const FeedSource& source) {
+    return source.size(QStringLiteral("fare_attributes.txt")) >= 0 ||
+           source.size(QStringLiteral("fare_rules.txt")) >= 0;
+}
+
 } // namespace
 
 bool GtfsFeed::loadForListing(const QString& feedPath, QString* error, const Progress& progress) {
@@ -90,6 +95,8 @@ bool GtfsFeed::loadForListing(const QString& feedPath, QString* error, const Pro
     const std::unique_ptr<FeedSource> source = FeedSource::open(feedPath, error);
     if (!source)
         return false;
+    sourceWarnings = source->warnings();
+    hasFares_ = hasFareFiles(*source);
     const std::vector<Step> steps{
         {QStringLiteral("stops.txt"), Need::Required,
          [this](QByteArrayView b, QString* e, const auto& p) {
@@ -105,7 +112,7 @@ bool GtfsFeed::loadForListing(const QString& feedPath, QString* error, const Pro
          }},
         {QStringLiteral("stop_times.txt"), Need::Required,
          [this](QByteArrayView b, QString* e, const auto& p) {
-             return GtfsFiles::readStopTimes(b, stopTimes, e, {}, p, GtfsFiles::Times::Skip);
+             return GtfsFiles::readStopTimes(b, stopTimes, e, {}, p, GtfsFiles::Times::Keep); // departures
          }},
     };
     FeedLoader loader(*source, progress);
@@ -121,6 +128,11 @@ bool GtfsFeed::loadForTrip(const QString& feedPath, const QString& tripId, QStri
     const std::unique_ptr<FeedSource> source = FeedSource::open(feedPath, error);
     if (!source)
         return false;
+    sourceWarnings = source->warnings();
+    hasFares_ = hasFareFiles(*source);
+    // A feed without fares imports with every fare 0, as a fault the user may accept; one of the two
+    // fare files alone is a broken feed.
+    const Need fareNeed = hasFares_ ? Need::Required : Need::Optional;
     QString routeId;
     auto sameTrip = [&tripId](const QString& id) { return id == tripId; };
     // Rules of other routes can never apply; a rule without a route applies to every route.
@@ -144,11 +156,11 @@ bool GtfsFeed::loadForTrip(const QString& feedPath, const QString& tripId, QStri
          [&](QByteArrayView b, QString* e, const auto& p) {
              return GtfsFiles::readStopTimes(b, stopTimes, e, sameTrip, p);
          }},
-        {QStringLiteral("fare_attributes.txt"), Need::Required,
+        {QStringLiteral("fare_attributes.txt"), fareNeed,
          [this](QByteArrayView b, QString* e, const auto& p) {
              return GtfsFiles::readFareAttributes(b, fareAttributes, e, p);
          }},
-        {QStringLiteral("fare_rules.txt"), Need::Required,
+        {QStringLiteral("fare_rules.txt"), fareNeed,
          [&](QByteArrayView b, QString* e, const auto& p) {
              return GtfsFiles::readFareRules(b, fareRules, e, routeRules, p);
          }},

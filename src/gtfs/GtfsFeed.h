@@ -23,6 +23,8 @@ public:
     // where the feed has them.
     bool loadForTrip(const QString& feedPath, const QString& tripId, QString* error,
                      const Progress& progress = {});
+    // Whether the feed has fare_attributes.txt or fare_rules.txt: a feed without either has no fares.
+    bool hasFares() const { return hasFares_; }
     // Whether the last load ended because its progress said stop.
     bool stopped() const { return stopped_; }
 
@@ -33,7 +35,10 @@ public:
     std::vector<GtfsFareAttribute> fareAttributes;
     std::vector<GtfsFareRule> fareRules;
     std::vector<GtfsTranslation> translations;
+    // What the feed's folder or zip gave notice of as it was opened.
+    std::vector<QString> sourceWarnings;
 
 private:
     bool stopped_ = false;
+    bool hasFares_ = true;
 };

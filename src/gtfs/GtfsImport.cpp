@@ -9,6 +9,7 @@ Listing listRoutes(const QString& feedPath, const GtfsFeed::Progress& progress) 
         listing.stopped = feed.stopped();
         return listing;
     }
+    listing.hasFares = feed.hasFares();
     for (StopNaming naming : {StopNaming::Station, StopNaming::Pole})
         listing.routes[static_cast<std::size_t>(naming)] = RouteCatalog::list(feed, naming);
     listing.ok = true;
@@ -24,6 +25,8 @@ Import importTrip(const QString& feedPath, const QString& tripId, const TripImpo
         return import;
     }
     import.result = TripImport::importTrip(feed, tripId, options);
+    import.result.warnings.insert(import.result.warnings.begin(), feed.sourceWarnings.begin(),
+                                  feed.sourceWarnings.end());
     import.ok = import.result.ok;
     if (!import.ok)
         import.error = import.result.error;

@@ -16,7 +16,8 @@ namespace GtfsImport {
 struct Listing {
     bool ok = false;
     bool stopped = false;
-    QString error; // names the feed file where it applies
+    QString error;        // names the feed file where it applies
+    bool hasFares = true; // false: the feed has no fare files, and imports with every fare 0
     // The routes with stop names by station and by pole, indexed by StopNaming.
     std::array<std::vector<RouteCatalog::Route>, 2> routes;
 

@@ -2,11 +2,23 @@
 
 #include "StopDirectory.h"
 #include "TripStops.h"
+#include "TripTimes.h"
 
 #include <QHash>
 #include <QStringList>
+#include <algorithm>
+#include <climits>
 
 namespace RouteCatalog {
+
+namespace {
+
+Departure departureOf(const QString& tripId, const GtfsStopTime* first) {
+    const QString time = first->departureTime.isEmpty() ? first->arrivalTime : first->departureTime;
+    return {tripId, time, TripTimes::parseTime(time).value_or(-1)};
+}
+
+} // namespace
 
 std::vector<Route> list(const GtfsFeed& feed, StopNaming naming) {
     const StopDirectory directory(feed.stops, feed.translations);
@@ -45,14 +57,29 @@ std::vector<Route> list(const GtfsFeed& feed, StopNaming naming) {
             ids.push_back(time->stopId);
         const QString key = ids.join(QChar(0x1F));
         auto& patterns = patternIndex[trip.routeId];
+        const Departure departure = departureOf(trip.tripId, ordered.stops.front());
         if (const auto found = patterns.constFind(key); found != patterns.constEnd()) {
-            ++route.patterns[found.value()].tripCount;
+            StopPattern& pattern = route.patterns[found.value()];
+            ++pattern.tripCount;
+            pattern.departures.push_back(departure);
             continue;
         }
         patterns.insert(key, route.patterns.size());
-        route.patterns.push_back({nameOf(ordered.stops.front()), nameOf(ordered.stops.back()), trip.headsign,
-                                  static_cast<int>(ordered.stops.size()), trip.tripId, 1});
+        route.patterns.push_back({nameOf(ordered.stops.front()),
+                                  nameOf(ordered.stops.back()),
+                                  trip.headsign,
+                                  static_cast<int>(ordered.stops.size()),
+                                  trip.tripId,
+                                  1,
+                                  {departure}});
     }
+    for (Route& route : routes)
+        for (StopPattern& pattern : route.patterns)
+            std::stable_sort(pattern.departures.begin(), pattern.departures.end(),
+                             [](const Departure& a, const Departure& b) {
+                                 return (a.seconds < 0 ? INT_MAX : a.seconds) <
+                                        (b.seconds < 0 ? INT_MAX : b.seconds);
+                             });
     return routes;
 }
 

@@ -10,6 +10,13 @@
 // pick a trip to import.
 namespace RouteCatalog {
 
+// One trip of a pattern by its departure from the first stop.
+struct Departure {
+    QString tripId;
+    QString time;     // the first stop's departure (else arrival) time as the feed gives it; may be empty
+    int seconds = -1; // the same as seconds after midnight; -1 when it is not a time
+};
+
 struct StopPattern {
     QString firstStop; // names as the fare file would show them
     QString lastStop;
@@ -17,6 +24,7 @@ struct StopPattern {
     int stopCount = 0;
     QString tripId; // the first trip in trips.txt with this pattern
     int tripCount = 0;
+    std::vector<Departure> departures; // every trip of the pattern, by departure time; untimed last
 };
 
 struct Route {

@@ -3,22 +3,48 @@
 #include "TapeCsv.h"
 #include "TripTimes.h"
 #include "core/FareFile.h"
+#include "core/FareTable.h"
+#include "core/RouteReplace.h"
+#include "platform/FileReplace.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QtEndian>
 #include <memory>
 
+namespace {
+
+// What a link may lead to when these files are replaced through it.
+bool readsAsFareFile(const QByteArray& head) {
+    if (head.size() < 2)
+        return false;
+    const qint16 count = qFromLittleEndian<qint16>(head.constData());
+    return count >= 1 && count <= kFareRowCount;
+}
+
+bool readsAsText(const QByteArray& head) {
+    return !head.contains('\0');
+}
+
+} // namespace
+
 RouteFiles::RouteFiles(const QString& routeNo, const QString& fareFolder, const QString& tapeFolder)
-    : farePath_(QDir(fareFolder).filePath(routeNo + QStringLiteral(".hy3"))),
+    : routeNo_(routeNo), fareFolder_(fareFolder), tapeFolder_(tapeFolder),
+      farePath_(QDir(fareFolder).filePath(routeNo + QStringLiteral(".hy3"))),
       tapePath_(QDir(tapeFolder).filePath(routeNo + QStringLiteral("tp.csv"))),
       timesPath_(QDir(fareFolder).filePath(routeNo + QStringLiteral("times.csv"))) {}
 
 bool RouteFiles::writeAll(const std::vector<std::pair<QString, QByteArray>>& files, QString* error) {
     std::vector<std::unique_ptr<QSaveFile>> pending;
     for (const auto& [path, bytes] : files) {
-        auto file = std::make_unique<QSaveFile>(path);
+        const bool fare = path.endsWith(QStringLiteral(".hy3"), Qt::CaseInsensitive);
+        const std::optional<QString> target =
+            FileReplace::target(path, fare ? readsAsFareFile : readsAsText, error);
+        if (!target)
+            return false;
+        auto file = std::make_unique<QSaveFile>(*target);
+        file->setDirectWriteFallback(false);
         if (!file->open(QIODevice::WriteOnly) || file->write(bytes) != bytes.size()) {
             if (error)
                 *error = path + QStringLiteral(": ") + file->errorString();
@@ -36,6 +62,10 @@ bool RouteFiles::writeAll(const std::vector<std::pair<QString, QByteArray>>& fil
     return true;
 }
 
+bool RouteFiles::recover(QString* error) const {
+    return RouteReplace(routeNo_, fareFolder_, tapeFolder_).recover(error);
+}
+
 bool RouteFiles::write(const TripImport::Result& result, QString* error) const {
     const FareFile::WriteResult fareFile = FareFile::write(result.rows);
     if (!fareFile.ok) {
@@ -51,16 +81,11 @@ bool RouteFiles::write(const TripImport::Result& result, QString* error) const {
             return false;
         }
     }
-    std::vector<std::pair<QString, QByteArray>> files{{farePath_, fareFile.bytes},
-                                                      {tapePath_, TapeCsv::write(result.tape)}};
-    if (!result.times.empty())
-        files.emplace_back(timesPath_, TripTimes::write(result.times));
-    if (!writeAll(files, error))
-        return false;
-    if (result.times.empty() && QFile::exists(timesPath_) && !QFile::remove(timesPath_)) {
-        if (error)
-            *error = timesPath_ + QStringLiteral(": the old times file cannot be removed");
-        return false;
-    }
-    return true;
+    // A route without times removes an old times file in the same replace.
+    std::vector<RouteReplace::File> files{{farePath_, fareFile.bytes, readsAsFareFile},
+                                          {tapePath_, TapeCsv::write(result.tape), readsAsText}};
+    files.push_back({timesPath_,
+                     result.times.empty() ? std::nullopt : std::optional(TripTimes::write(result.times)),
+                     readsAsText});
+    return RouteReplace(routeNo_, fareFolder_, tapeFolder_).replace(files, error);
 }

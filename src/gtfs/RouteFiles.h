@@ -8,7 +8,8 @@
 #include <vector>
 
 // The files of one imported route: "N.hy3" and the trip's times "Ntimes.csv" in the fare folder,
-// "Ntp.csv" in the broadcast folder. Either all are replaced or none is.
+// "Ntp.csv" in the broadcast folder. Either all are replaced or none is, even when the program is
+// killed half-way (see RouteReplace).
 class RouteFiles {
 public:
     // routeNo: the route's value as the simulator names its files ("12", never "0012").
@@ -21,12 +22,19 @@ public:
     // Makes the folders and writes the files of the import; a route without times removes an old
     // times file, which would belong to another trip. False with an error naming the file.
     bool write(const TripImport::Result& result, QString* error) const;
+    // Finishes or undoes a replace of this route that was interrupted; reading the route's files
+    // comes after it.
+    bool recover(QString* error = nullptr) const;
 
     // Each file goes to a temporary file beside it; none replaces its target until all are written,
-    // so a failure leaves every target as it was.
+    // so a failure leaves every target as it was. A link is written through only to a file of the
+    // same kind.
     static bool writeAll(const std::vector<std::pair<QString, QByteArray>>& files, QString* error);
 
 private:
+    QString routeNo_;
+    QString fareFolder_;
+    QString tapeFolder_;
     QString farePath_;
     QString tapePath_;
     QString timesPath_;

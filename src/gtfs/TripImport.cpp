@@ -6,7 +6,9 @@
 #include "TripTimes.h"
 #include "platform/Cp932.h"
 
+#include <QHash>
 #include <QSet>
+#include <algorithm>
 
 namespace TripImport {
 
@@ -34,6 +36,21 @@ QString firstUnencodable(const QString& text) {
     return {};
 }
 
+// The first control character of the text (NUL, a line break, DEL …) as "U+XXXX"; empty when
+// there is none. The fare and tape files cannot hold them as part of a name.
+QString firstControlCharacter(const QString& text) {
+    for (const QChar c : text)
+        if (c.category() == QChar::Other_Control)
+            return QStringLiteral("U+%1").arg(
+                QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0'));
+    return {};
+}
+
+QString withoutControlCharacters(QString text) {
+    text.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+    return text;
+}
+
 class Importer {
 public:
     Importer(const GtfsFeed& feed, const Options& options, Result& result)
@@ -49,7 +66,8 @@ private:
         result_.faults.push_back({kind, message});
     }
     // The text as code page 932 holds it; a fault names the file and line when it cannot.
-    QString checked(const QString& text, const QString& what, const QString& where) {
+    QString checked(const QString& given, const QString& what, const QString& where) {
+        const QString text = withoutControls(given, what, where);
         const QString bad = firstUnencodable(text);
         if (bad.isEmpty())
             return text;
@@ -58,6 +76,20 @@ private:
                   .arg(where, what, text, bad));
         return Cp932::decode(Cp932::encodeLossy(text));
     }
+    // The text without its control characters; a fault names the file and line where it had any.
+    QString withoutControls(const QString& text, const QString& what, const QString& where) {
+        const QString bad = firstControlCharacter(text);
+        if (bad.isEmpty())
+            return text;
+        const QString shown = withoutControlCharacters(text);
+        fault(FaultKind::ControlCharacter,
+              QStringLiteral("%1: %2 \"%3\" has a control character (%4)").arg(where, what, shown, bad));
+        return shown;
+    }
+    QString trimmed(const QString& text, const QString& what, const QString& where);
+    QString usableReading(const QString& reading, const QString& name, const QString& where);
+    void noteRepeatedStops(const QString& tripId, const std::vector<const GtfsStopTime*>& stops,
+                           const std::vector<StopText>& texts);
     StopText textOf(const GtfsStopTime& time);
     QString destination(const GtfsTrip& trip, const StopText& last);
 
@@ -67,6 +99,56 @@ private:
     StopDirectory directory_;
     QSet<QString> reported_;
 };
+
+// Feeds leave spaces (ASCII, U+00A0, U+3000) around a name or reading by mistake; they are no part
+// of it.
+QString Importer::trimmed(const QString& text, const QString& what, const QString& where) {
+    const QString inner = text.trimmed();
+    if (inner.size() != text.size())
+        result_.warnings.push_back(
+            QStringLiteral("%1: %2 \"%3\" has white space around it: trimmed").arg(where, what, inner));
+    return inner;
+}
+
+// A reading without kana, or with kanji (a feed repeating the name as its reading), would be
+// spoken by guess: the announcement takes the name as written.
+QString Importer::usableReading(const QString& reading, const QString& name, const QString& where) {
+    bool kana = false;
+    bool kanji = false;
+    for (const QChar c : reading) {
+        const char16_t u = c.unicode();
+        kana = kana || (u >= u'\u3041' && u <= u'\u309F') || (u >= u'\u30A1' && u <= u'\u30FA');
+        kanji = kanji || c.script() == QChar::Script_Han;
+    }
+    if (kana && !kanji)
+        return reading;
+    result_.warnings.push_back(
+        QStringLiteral("%1: the reading \"%2\" of \"%3\" is not in kana: the announcement "
+                       "reads the name as written")
+            .arg(where, reading, name));
+    return name;
+}
+
+// A loop: the feed has one fare to a pole, so both visits cost the same from any stop before them,
+// and boarding before the first visit may cost less than the feed means. Told, not changed.
+void Importer::noteRepeatedStops(const QString& tripId, const std::vector<const GtfsStopTime*>& stops,
+                                 const std::vector<StopText>& texts) {
+    QHash<QString, std::size_t> first;
+    for (std::size_t r = 0; r < stops.size(); ++r) {
+        const auto seen = first.constFind(stops[r]->stopId);
+        if (seen == first.constEnd()) {
+            first.insert(stops[r]->stopId, r);
+            continue;
+        }
+        result_.warnings.push_back(
+            QStringLiteral(
+                "stop_times.txt: trip \"%1\" visits pole \"%2\" (%3) twice, as stops %4 and %5: the "
+                "feed's fares to it are the same for both visits")
+                .arg(tripId, stops[r]->stopId, texts[r].name)
+                .arg(*seen + 1)
+                .arg(r + 1));
+    }
+}
 
 StopText Importer::textOf(const GtfsStopTime& time) {
     const GtfsStop* pole = directory_.find(time.stopId);
@@ -82,14 +164,18 @@ StopText Importer::textOf(const GtfsStopTime& time) {
     const GtfsStop& stop = directory_.namedBy(*pole, options_.naming);
     StopText text;
     const QString where = QStringLiteral("stops.txt line %1").arg(stop.line);
-    text.name = checked(stop.stopName, QStringLiteral("the name"), where);
+    text.name =
+        checked(trimmed(stop.stopName, QStringLiteral("the name"), where), QStringLiteral("the name"), where);
     const GtfsTranslation* reading =
         directory_.reading(QStringLiteral("stops"), QStringLiteral("stop_name"), stop.stopId, stop.stopName);
-    if (reading)
-        text.reading = checked(reading->translation, QStringLiteral("the reading"),
-                               QStringLiteral("translations.txt line %1").arg(reading->line));
-    else
+    if (reading) {
+        const QString at = QStringLiteral("translations.txt line %1").arg(reading->line);
+        text.reading = usableReading(checked(trimmed(reading->translation, QStringLiteral("the reading"), at),
+                                             QStringLiteral("the reading"), at),
+                                     text.name, at);
+    } else {
         text.reading = text.name;
+    }
     return text;
 }
 
@@ -167,9 +253,15 @@ void Importer::run(const QString& tripId) {
         zones.push_back(pole ? pole->zoneId : QString());
     }
 
+    noteRepeatedStops(tripId, stops, texts);
+
     std::vector<QString> names;
     for (const StopText& text : texts)
         names.push_back(text.name);
+    if (!feed_.hasFares())
+        fault(FaultKind::NoFares,
+              QStringLiteral("fare_attributes.txt, fare_rules.txt: the feed has no fares: "
+                             "every fare is 0"));
     const FareResolver fares(trip->routeId, zones, names, feed_.fareRules, feed_.fareAttributes);
     result_.rows.resize(static_cast<std::size_t>(n));
     for (int r = 0; r < n; ++r) {
@@ -177,6 +269,8 @@ void Importer::run(const QString& tripId) {
         row.StopName = texts[static_cast<std::size_t>(r)].name;
         row.TicketNo = static_cast<std::int16_t>(r + 1);
         for (int i = 0; i < r; ++i) {
+            if (!feed_.hasFares())
+                continue;
             const FareResolver::Fare fare = fares.fare(i, r);
             switch (fare.problem) {
             case FareResolver::Problem::None:
@@ -208,6 +302,11 @@ void Importer::run(const QString& tripId) {
 }
 
 } // namespace
+
+bool onlyNoFares(const Result& result) {
+    return !result.faults.empty() && std::all_of(result.faults.begin(), result.faults.end(),
+                                                 [](const Fault& f) { return f.kind == FaultKind::NoFares; });
+}
 
 Result importTrip(const GtfsFeed& feed, const QString& tripId, const Options& options) {
     Result result;

@@ -21,13 +21,15 @@
 namespace TripImport {
 
 enum class FaultKind {
-    MissingFare,   // no fare rule for a pair of stops
-    AmbiguousFare, // rules with different prices, and the feed does not tell which applies
-    BadFare,       // a rule whose fare has no price or one that does not fit a fare cell
-    TooManyStops,  // more stops than a fare file holds
-    UnknownStop,   // a stop time names a stop that stops.txt lacks
-    BadStopOrder,  // a stop_sequence that is not a number or is given twice
-    NotCp932,      // a name or reading with a character that code page 932 cannot hold
+    MissingFare,      // no fare rule for a pair of stops
+    NoFares,          // the feed has no fare files at all: every fare is 0
+    AmbiguousFare,    // rules with different prices, and the feed does not tell which applies
+    BadFare,          // a rule whose fare has no price or one that does not fit a fare cell
+    TooManyStops,     // more stops than a fare file holds
+    UnknownStop,      // a stop time names a stop that stops.txt lacks
+    BadStopOrder,     // a stop_sequence that is not a number or is given twice
+    NotCp932,         // a name or reading with a character that code page 932 cannot hold
+    ControlCharacter, // a name or reading with NUL or another control character
 };
 
 struct Fault {
@@ -59,5 +61,8 @@ inline constexpr int kMaxTripStops = kFareCellCount + 1;
 inline constexpr int kPanelFareCells = 70;
 
 Result importTrip(const GtfsFeed& feed, const QString& tripId, const Options& options = {});
+
+// Whether the only faults are the feed's missing fares, which the user may accept as 0.
+bool onlyNoFares(const Result& result);
 
 } // namespace TripImport

@@ -1,5 +1,7 @@
 #include "GtfsImportDialog.h"
 
+#include "FeedMessages.h"
+
 #include "companion/Companion.h"
 #include "gtfs/RouteFiles.h"
 #include "platform/MessageBox.h"
@@ -25,6 +27,18 @@
 namespace {
 
 const QString kTitle = QStringLiteral("GTFS-JP から取り込む");
+// "9:50 発" from the feed's "09:50:00"; the feed's own text where it is no time.
+QString departureCaption(const RouteCatalog::Departure& d) {
+    if (d.seconds < 0)
+        return (d.time.isEmpty() ? QStringLiteral("時刻なし") : d.time) + QStringLiteral("（") + d.tripId +
+               QStringLiteral("）");
+    return QStringLiteral("%1:%2 発（%3）")
+        .arg(d.seconds / 3600)
+        .arg(d.seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(d.tripId);
+}
+
+const QString kNoFares = QStringLiteral("この GTFS には運賃がありません。運賃 0 で取り込めます");
 const QString kCrLf = QStringLiteral("\r\n");
 constexpr int kProgressSteps = 1000;
 
@@ -102,25 +116,36 @@ GtfsImportDialog::GtfsImportDialog(MessageBox& messages, Companion& companion, c
 }
 
 void GtfsImportDialog::reject() {
-    listingWatcher_.cancel();
-    importWatcher_.cancel();
+    stopWork();
     QDialog::reject();
 }
 
+// Never waits for the worker: one stuck in a read (a stalled share) is left to end by itself. It
+// holds copies of all it uses, and its result is dropped with its future when it returns.
 GtfsImportDialog::~GtfsImportDialog() {
-    // The worker may still hold the feed's files: stop it and let it end before the watchers go.
-    // (A finished future whose result was taken is no longer valid to wait on.)
-    for (QFutureWatcherBase* watcher : {static_cast<QFutureWatcherBase*>(&listingWatcher_),
-                                        static_cast<QFutureWatcherBase*>(&importWatcher_)}) {
-        if (watcher->isRunning()) {
-            watcher->cancel();
-            watcher->waitForFinished();
-        }
-    }
+    listingWatcher_.cancel();
+    importWatcher_.cancel();
+}
+
+// The work is told to stop and the dialog is free at once; what the worker still reports is
+// ignored, since the work it belongs to is over.
+void GtfsImportDialog::stopWork() {
+    listingWatcher_.cancel();
+    importWatcher_.cancel();
+    if (work_ == Work::None)
+        return;
+    setBusy(Work::None, work_ == Work::Listing ? QStringLiteral("読み込みを中止しました。")
+                                               : QStringLiteral("取り込みを中止しました。"));
+    emit workFinished();
 }
 
 void GtfsImportDialog::buildControls() {
     auto* layout = new QVBoxLayout(this);
+    fareNote = new QLabel(kNoFares, this);
+    fareNote->setAccessibleName(kNoFares);
+    fareNote->setWordWrap(true);
+    fareNote->setVisible(false);
+    layout->addWidget(fareNote);
 
     feedPath = new QLineEdit(this);
     chooseZip = makeButton(QStringLiteral("zip ファイル..."), this);
@@ -145,7 +170,6 @@ void GtfsImportDialog::buildControls() {
     layout->addLayout(progressRow);
     status = new QLabel(this);
     status->setWordWrap(true);
-    status->setAccessibleName(QStringLiteral("状態"));
     layout->addWidget(status);
 
     routeList = new QComboBox(this);
@@ -155,7 +179,7 @@ void GtfsImportDialog::buildControls() {
     patternList = new QTreeWidget(this);
     patternList->setHeaderLabels({QStringLiteral("行先"), QStringLiteral("停留所数"), QStringLiteral("始発"),
                                   QStringLiteral("終着"), QStringLiteral("便数")});
-    patternList->setRootIsDecorated(false);
+    patternList->setRootIsDecorated(true);
     patternList->setMinimumHeight(140);
     patternList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(makeLabel(QStringLiteral("運行パターン："), patternList, this));
@@ -201,10 +225,7 @@ void GtfsImportDialog::connectReactions() {
     connect(loadFeed, &QPushButton::clicked, this, &GtfsImportDialog::startListing);
     connect(feedPath, &QLineEdit::returnPressed, this, &GtfsImportDialog::startListing);
     connect(feedPath, &QLineEdit::textChanged, this, &GtfsImportDialog::updateButtons);
-    connect(cancelWork, &QPushButton::clicked, this, [this] {
-        listingWatcher_.cancel();
-        importWatcher_.cancel();
-    });
+    connect(cancelWork, &QPushButton::clicked, this, &GtfsImportDialog::stopWork);
     for (auto* watcher : {static_cast<QFutureWatcherBase*>(&listingWatcher_),
                           static_cast<QFutureWatcherBase*>(&importWatcher_)})
         connect(watcher, &QFutureWatcherBase::progressValueChanged, progress, &QProgressBar::setValue);
@@ -253,6 +274,7 @@ void GtfsImportDialog::startListing() {
     withFaults_.reset();
     routeList->clear();
     faultList->clear();
+    fareNote->setVisible(false);
     setBusy(Work::Listing, QStringLiteral("路線と運行パターンを読み込んでいます..."));
     listingWatcher_.setFuture(QtConcurrent::run([path](QPromise<GtfsImport::Listing>& promise) {
         promise.addResult(GtfsImport::listRoutes(path, promiseProgress(promise)));
@@ -268,12 +290,14 @@ void GtfsImportDialog::listingDone() {
     if (cancelled || listing.stopped) {
         setBusy(Work::None, QStringLiteral("読み込みを中止しました。"));
     } else if (!listing.ok) {
-        setBusy(Work::None, QStringLiteral("読み込めませんでした：") + listing.error);
+        const QString error = FeedMessages::japanese(listing.error);
+        setBusy(Work::None, QStringLiteral("読み込めませんでした：") + error);
         messages_.show(QStringLiteral("GTFS-JP のデータを読み込めませんでした。") + kCrLf + loadedFeed_ +
-                           kCrLf + listing.error,
+                           kCrLf + error,
                        kTitle, MessageIcon::Critical);
     } else {
         listing_ = std::move(listing);
+        fareNote->setVisible(!listing_.hasFares);
         showRoutes();
         setBusy(Work::None, QStringLiteral("%1 路線を読み込みました。路線と運行パターンを選んでください。")
                                 .arg(listing_.named(StopNaming::Station).size()));
@@ -305,6 +329,14 @@ void GtfsImportDialog::showPatterns() {
             item->setToolTip(0, p.tripId);
             if (p.tripId == trip || patternList->topLevelItemCount() == 1)
                 patternList->setCurrentItem(item);
+            // Its trips by departure: the one picked is the one whose times the timetable run follows.
+            for (const RouteCatalog::Departure& d : p.departures) {
+                auto* departure = new QTreeWidgetItem(item, {departureCaption(d)});
+                departure->setData(0, Qt::UserRole, d.tripId);
+                departure->setToolTip(0, d.tripId);
+                if (d.tripId == trip && d.tripId != p.tripId)
+                    patternList->setCurrentItem(departure);
+            }
         }
     }
     updateButtons();
@@ -339,18 +371,30 @@ void GtfsImportDialog::importDone() {
     if (cancelled || import.stopped) {
         setBusy(Work::None, QStringLiteral("取り込みを中止しました。"));
     } else if (!import.ok) {
-        setBusy(Work::None, QStringLiteral("取り込めませんでした：") + import.error);
-        messages_.show(QStringLiteral("この運行パターンは取り込めませんでした。") + kCrLf + import.error,
-                       kTitle, MessageIcon::Critical);
+        const QString error = FeedMessages::japanese(import.error);
+        setBusy(Work::None, QStringLiteral("取り込めませんでした：") + error);
+        messages_.show(QStringLiteral("この運行パターンは取り込めませんでした。") + kCrLf + error, kTitle,
+                       MessageIcon::Critical);
     } else {
         const TripImport::Result& result = import.result;
         for (const TripImport::Fault& fault : result.faults)
-            faultList->addItem(fault.message);
+            addProblem(FeedMessages::japanese(fault.message), fault.message);
         for (const QString& warning : result.warnings)
-            faultList->addItem(QStringLiteral("注意: ") + warning);
+            addProblem(QStringLiteral("注意：") + FeedMessages::japanese(warning), warning);
         if (result.faults.empty()) {
             setBusy(Work::None, QString());
             write(result);
+        } else if (TripImport::onlyNoFares(result)) {
+            setBusy(Work::None, QString());
+            if (messages_.show(QStringLiteral("この GTFS には運賃がありません。運賃 0 で取り込みますか？"),
+                               kTitle, MessageIcon::Question, MessageButtons::YesNo) == MessageAnswer::Yes) {
+                write(result);
+            } else {
+                setStatus(
+                    QStringLiteral("書き出していません。「それでも書き出す」で運賃 0 のまま書き出せます。"));
+                withFaults_ = std::move(import.result);
+                updateButtons();
+            }
         } else {
             setBusy(
                 Work::None,
@@ -391,27 +435,28 @@ void GtfsImportDialog::write(const TripImport::Result& result) {
     const int number = pending_->routeNo;
     const RouteFiles files(QString::number(number), folderOrWorking(fareFolder_),
                            folderOrWorking(tapeFolder_));
+    files.recover();
     if (QFileInfo::exists(files.farePath()) &&
         messages_.show(QStringLiteral("系統 %1 の運賃データ（%2）はすでにあります。置き換えますか？")
                            .arg(number)
                            .arg(QDir::toNativeSeparators(files.farePath())),
                        kTitle, MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes) {
-        status->setText(QStringLiteral("書き出していません。"));
+        setStatus(QStringLiteral("書き出していません。"));
         return;
     }
     QString error;
     if (!files.write(result, &error)) {
+        error = FeedMessages::japanese(error);
         if (const QString folder = readOnlyFolder({files.farePath(), files.tapePath()}); !folder.isEmpty())
             error += kCrLf + readOnlyHint(folder);
-        status->setText(QStringLiteral("書き出せませんでした：") + error);
+        setStatus(QStringLiteral("書き出せませんでした：") + error);
         messages_.show(QStringLiteral("書き出せませんでした。") + kCrLf + error, kTitle,
                        MessageIcon::Critical);
         return;
     }
     withFaults_.reset();
     updateButtons();
-    status->setText(
-        QStringLiteral("系統 %1 を書き出しました（%2 停留所）。").arg(number).arg(result.rows.size()));
+    setStatus(QStringLiteral("系統 %1 を書き出しました（%2 停留所）。").arg(number).arg(result.rows.size()));
     offerToSetRoute(number);
 }
 
@@ -426,6 +471,18 @@ void GtfsImportDialog::offerToSetRoute(int number) {
         setRoute_(number);
 }
 
+// The status line is read out by its accessible name, which therefore follows its text.
+void GtfsImportDialog::setStatus(const QString& text) {
+    status->setText(text);
+    status->setAccessibleName(text.isEmpty() ? QStringLiteral("状態") : text);
+}
+
+// A problem in Japanese; the feed reader's own words stay in its tool tip.
+void GtfsImportDialog::addProblem(const QString& text, const QString& original) {
+    auto* item = new QListWidgetItem(text, faultList);
+    item->setToolTip(original);
+}
+
 void GtfsImportDialog::setBusy(Work work, const QString& what) {
     work_ = work;
     const bool isBusy = work != Work::None;
@@ -435,7 +492,7 @@ void GtfsImportDialog::setBusy(Work work, const QString& what) {
     cancelWork->setVisible(isBusy);
     cancelWork->setEnabled(isBusy);
     if (!what.isNull())
-        status->setText(what);
+        setStatus(what);
     for (QWidget* w : std::initializer_list<QWidget*>{feedPath, chooseZip, chooseFolder, loadFeed, routeList,
                                                       patternList, poleNames, routeNo})
         w->setEnabled(!isBusy);

@@ -38,6 +38,7 @@ public:
     static constexpr int kMaxRouteNo = 99999;
 
     // Controls, public for tests.
+    QLabel* fareNote = nullptr; // shown for a feed without fares
     QLineEdit* feedPath = nullptr;
     QPushButton* chooseZip = nullptr;
     QPushButton* chooseFolder = nullptr;
@@ -58,7 +59,7 @@ public:
     bool busy() const;
 
 public slots:
-    // Closing stops the work under way.
+    // Closing stops the work under way and returns at once.
     void reject() override;
 
 signals:
@@ -75,6 +76,7 @@ private:
     void chooseZipFile();
     void chooseFeedFolder();
     void startListing();
+    void stopWork();
     void listingDone();
     void showRoutes();
     void showPatterns();
@@ -83,6 +85,8 @@ private:
     void write(const TripImport::Result& result);
     void offerToSetRoute(int number);
     void setBusy(Work work, const QString& what);
+    void setStatus(const QString& text);
+    void addProblem(const QString& text, const QString& original);
     void updateButtons();
     QString selectedTrip() const;
     QString folderOrWorking(const QString& folder) const;

@@ -34,6 +34,10 @@ QString describeSystemError(int errorNumber) {
     }
 }
 
+QString describeNotRegularFile() {
+    return QStringLiteral("パス名が無効です。ファイル以外のものは読み込めません。");
+}
+
 QString withTrailingSeparator(const QString& folder) {
     if (folder.isEmpty() || folder.endsWith(QLatin1Char('\\')) || folder.endsWith(QLatin1Char('/')))
         return folder;

@@ -21,3 +21,5 @@ public:
 
 // Japanese description of a system error number, the way the system would word it.
 QString describeSystemError(int errorNumber);
+// The description for a name that is a FIFO, a device or a socket, which is never read.
+QString describeNotRegularFile();

@@ -41,6 +41,20 @@ QMessageBox::StandardButtons toQtButtons(MessageButtons buttons) {
     return QMessageBox::Ok;
 }
 
+int toQtButton(MessageAnswer answer) {
+    switch (answer) {
+    case MessageAnswer::Cancel:
+        return QMessageBox::Cancel;
+    case MessageAnswer::Yes:
+        return QMessageBox::Yes;
+    case MessageAnswer::No:
+        return QMessageBox::No;
+    case MessageAnswer::Ok:
+        break;
+    }
+    return QMessageBox::Ok;
+}
+
 MessageAnswer fromQtButton(int button) {
     switch (button) {
     case QMessageBox::Cancel:
@@ -61,6 +75,12 @@ MessageAnswer QtMessageBox::present(const MessageRequest& request) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox box(toQtIcon(request.icon), request.title, text, toQtButtons(request.buttons),
                     QApplication::activeWindow());
+    const MessageAnswer byDefault = defaultAnswer(request.buttons);
+    std::unique_ptr<OneShotTimer> timer;
+    if (request.answerAfterMs > 0) {
+        timer = timers_.create();
+        timer->start(request.answerAfterMs, [&box, byDefault] { box.done(toQtButton(byDefault)); });
+    }
     return fromQtButton(box.exec());
 }
 

@@ -1,11 +1,19 @@
 #pragma once
 
 #include "Platform.h"
+#include "QtOneShotTimer.h"
 #include "SystemServices.h"
 
+// A box that answers itself does so on a timer of the given kind (a virtual one in tests).
 class QtMessageBox final : public MessageBox {
+public:
+    explicit QtMessageBox(Timers& timers) : timers_(timers) {}
+
 protected:
     MessageAnswer present(const MessageRequest& request) override;
+
+private:
+    Timers& timers_;
 };
 
 class QtEventLoop final : public EventLoop {
@@ -28,10 +36,12 @@ public:
 // The real services, owned together.
 class RealPlatform {
 public:
-    RealPlatform() : platform_{messages_, events_, clock_, executable_, files_, screen_, dialogs_} {}
+    RealPlatform()
+        : messages_(timers_), platform_{messages_, events_, clock_, executable_, files_, screen_, dialogs_} {}
     Platform& platform() { return platform_; }
 
 private:
+    QtTimers timers_;
     QtMessageBox messages_;
     QtEventLoop events_;
     SystemClock clock_;

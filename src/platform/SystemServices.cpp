@@ -1,5 +1,6 @@
 #include "SystemServices.h"
 
+#include "FileReplace.h"
 #include "SettingsLocation.h"
 
 #include <QCoreApplication>
@@ -38,36 +39,13 @@ bool PosixFileSystem::exists(const QString& path) const {
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
+// Never blocks in open() on a FIFO: anything but a regular file is refused unread.
 FileReadResult PosixFileSystem::readPrefix(const QString& path, qint64 maxBytes) const {
     FileReadResult result;
-    const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        result.error = describeSystemError(errno);
+    std::optional<QByteArray> bytes = FileReplace::readRegular(path, maxBytes, &result.error);
+    if (!bytes)
         return result;
-    }
-    QByteArray bytes;
-    constexpr qint64 kChunk = 1 << 16;
-    while (bytes.size() < maxBytes) {
-        const qint64 want = std::min(kChunk, maxBytes - bytes.size());
-        const auto used = bytes.size();
-        bytes.resize(used + want);
-        const ssize_t got = ::read(fd, bytes.data() + used, static_cast<size_t>(want));
-        if (got < 0) {
-            if (errno == EINTR) {
-                bytes.resize(used);
-                continue;
-            }
-            result.error = describeSystemError(errno);
-            ::close(fd);
-            return result;
-        }
-        bytes.resize(used + got);
-        if (got == 0)
-            break;
-    }
-    ::close(fd);
     result.ok = true;
-    result.bytes = std::move(bytes);
+    result.bytes = std::move(*bytes);
     return result;
 }

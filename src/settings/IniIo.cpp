@@ -3,12 +3,12 @@
 #include "ApplyOptions.h"
 #include "SettingsTransfer.h"
 #include "frmOption.h"
+#include "platform/FileReplace.h"
 #include "platform/Platform.h"
 #include "windows/Form1.h"
 #include "windows/frmCtl.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <limits>
 
 namespace {
@@ -25,10 +25,17 @@ QString failureText(const IniFile::Failure& failure) {
            failure.description;
 }
 
+// A link is written through only to a file that holds every field of the layout.
+bool readsAsSettings(const QByteArray& bytes) {
+    const IniFile::ParseResult parsed = IniFile::parse(bytes);
+    return parsed.ok && parsed.complete;
+}
+
 // Written beside the old file and renamed over it, so a failure half-way keeps the old one.
 IniFile::Failure writeFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    if (!FileReplace::target(path, readsAsSettings, nullptr, kLargestFile))
+        return {kPathAccessError, QStringLiteral("パス名が無効です。")};
+    if (FileReplace::write(path, bytes, readsAsSettings, nullptr, kLargestFile))
         return {};
     const QFileInfo folder(QFileInfo(path).absolutePath());
     if (!folder.isDir())

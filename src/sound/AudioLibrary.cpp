@@ -1,13 +1,12 @@
 #include "AudioLibrary.h"
 
 #include <QDebug>
-#include <QtConcurrent/QtConcurrentRun>
 
 AudioLibrary::AudioLibrary(QString modulePath, QString appName, OpenJTalkFiles openJTalk)
     : module_(std::move(modulePath)), appName_(std::move(appName)), openJTalk_(std::move(openJTalk)) {}
 
 AudioLibrary::~AudioLibrary() {
-    loading_.waitForFinished();
+    loader_.join();
 }
 
 QString AudioLibrary::findModule(const QString& executableFolder) {
@@ -17,7 +16,7 @@ QString AudioLibrary::findModule(const QString& executableFolder) {
 QFuture<void> AudioLibrary::loadInBackground() {
     const std::lock_guard lock(startLock_);
     if (!loading_.isValid())
-        loading_ = QtConcurrent::run([this] { backends(); });
+        loading_ = loader_.start([this] { backends(); });
     return loading_;
 }
 

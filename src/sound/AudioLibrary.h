@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AudioBackends.h"
+#include "platform/JoinedThread.h"
 #include "platform/LateModule.h"
 
 #include <QFuture>
@@ -38,4 +39,5 @@ private:
     AudioBackends backends_;
     QString failure_;
     QFuture<void> loading_;
+    JoinedThread loader_; // last: joined before anything it uses goes
 };

@@ -1,5 +1,7 @@
 #include "KanaReading.h"
 
+#include "SpokenText.h"
+
 #include <QStringList>
 #include <array>
 #include <mecab.h>
@@ -45,7 +47,10 @@ bool KanaReading::hasKanji(const QString& text) {
 }
 
 QString KanaReading::toKana(const QString& text) const {
-    return speakableOnly(tagger_ ? pronounce(text) : text);
+    QString kana;
+    for (const SpokenText::Segment& segment : SpokenText::segments(text))
+        kana += segment.asWritten || !tagger_ ? segment.text : pronounce(segment.text);
+    return speakableOnly(kana);
 }
 
 // MeCab's pronunciation of every word; a word without one keeps its surface.

@@ -8,7 +8,8 @@ class Tagger;
 }
 
 // Text to katakana as it is pronounced, on MeCab with the IPA dictionary, for a speech engine
-// that reads kana only: は as a particle becomes ワ, へ becomes エ. What has no kana reading
+// that reads kana only: は as a particle becomes ワ, へ becomes エ; a reading (SpokenText) stays
+// as written. What has no kana reading
 // (symbols such as "・", "／", brackets, unknown kanji) becomes a pause "、", so that the engine never
 // spells a character out; Latin letters are read by their Japanese names.
 class KanaReading {

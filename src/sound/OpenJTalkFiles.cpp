@@ -24,10 +24,21 @@ QStringList OpenJTalkFiles::voiceCandidates(const QString& executableFolder) {
             dir.filePath(QStringLiteral(VOICE_INSTALL_RELATIVE "/") + kVoiceFile), kDebianVoice};
 }
 
+QStringList OpenJTalkFiles::dictionaryCandidates(const QString& executableFolder) {
+    const QDir dir(executableFolder);
+    return {dir.filePath(QStringLiteral("jtalk-dic")),
+            dir.filePath(QStringLiteral(JTALK_DICTIONARY_INSTALL_RELATIVE)), kDebianDictionary};
+}
+
 OpenJTalkFiles OpenJTalkFiles::find(const QString& executableFolder) {
     OpenJTalkFiles files;
     files.program = QStandardPaths::findExecutable(QStringLiteral("open_jtalk"));
     files.dictionary = kDebianDictionary;
+    for (const QString& folder : dictionaryCandidates(executableFolder))
+        if (readable(QDir(folder).filePath(QStringLiteral("sys.dic")))) {
+            files.dictionary = QFileInfo(folder).canonicalFilePath();
+            break;
+        }
     const QStringList voices = voiceCandidates(executableFolder);
     files.voice = voices.front();
     for (const QString& voice : voices)

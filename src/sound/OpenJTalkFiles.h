@@ -14,6 +14,9 @@ struct OpenJTalkFiles {
     // executable (a build tree), under the installed share folder, or from Debian's own package.
     static OpenJTalkFiles find(const QString& executableFolder);
     static QStringList voiceCandidates(const QString& executableFolder);
+    // The dictionary compiled with the announcement words, beside the executable or installed, then
+    // Debian's own, which misreads kana names.
+    static QStringList dictionaryCandidates(const QString& executableFolder);
 
     // Whether Open JTalk can speak with these: false, with what is missing, when not.
     bool check(QString& missing) const;

@@ -1,10 +1,14 @@
 #include "OpenJTalkSynthesiser.h"
 
+#include "platform/StaleFiles.h"
+
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
@@ -49,27 +53,30 @@ QStringList OpenJTalkSynthesiser::options(const SpeechSettings& settings) {
             QStringLiteral("-g"),  QString::number(gain, 'f', 2)};
 }
 
-bool OpenJTalkSynthesiser::run(const QString& text, const QStringList& extra,
-                               const std::atomic<bool>& cancelled, const QString& folder) const {
-    const QString input = QDir(folder).filePath(QStringLiteral("text.txt"));
+std::unique_ptr<QProcess> OpenJTalkSynthesiser::start(const QString& text, const QStringList& extra,
+                                                      const QString& input) const {
     {
         QFile file(input);
         const QByteArray utf8 = text.toUtf8();
         if (!file.open(QIODevice::WriteOnly) || file.write(utf8) != utf8.size())
-            return false;
+            return nullptr;
     }
-    QProcess process;
-    process.setProgram(files_.program);
-    process.setArguments(
+    auto process = std::make_unique<QProcess>();
+    process->setProgram(files_.program);
+    process->setArguments(
         QStringList{QStringLiteral("-x"), files_.dictionary, QStringLiteral("-m"), files_.voice} + extra +
         QStringList{input});
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-    process.start();
-    if (!process.waitForStarted())
-        return false;
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    process->start();
+    if (!process->waitForStarted())
+        return nullptr;
+    return process;
+}
+
+bool OpenJTalkSynthesiser::finish(QProcess& process, const std::atomic<bool>& cancelled,
+                                  const QDeadlineTimer& deadline) {
     // Poll so that a cancel ends the process soon.
-    const QDeadlineTimer deadline(kTimeoutMs);
     while (!process.waitForFinished(20)) {
         if (cancelled.load() || deadline.hasExpired() || process.state() == QProcess::NotRunning) {
             process.kill();
@@ -78,6 +85,20 @@ bool OpenJTalkSynthesiser::run(const QString& text, const QStringList& extra,
         }
     }
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 && !cancelled.load();
+}
+
+void OpenJTalkSynthesiser::stop(QProcess& process) {
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished();
+    }
+}
+
+bool OpenJTalkSynthesiser::run(const QString& text, const QStringList& extra,
+                               const std::atomic<bool>& cancelled, const QString& folder) const {
+    const std::unique_ptr<QProcess> process =
+        start(text, extra, QDir(folder).filePath(QStringLiteral("text.txt")));
+    return process && finish(*process, cancelled, QDeadlineTimer(kTimeoutMs));
 }
 
 QStringList OpenJTalkSynthesiser::pieces(const QString& text) {
@@ -115,55 +136,169 @@ QStringList OpenJTalkSynthesiser::pieces(const QString& text) {
     return result;
 }
 
+QList<SpokenText::Part> OpenJTalkSynthesiser::runs(const QString& text) {
+    QList<SpokenText::Part> result;
+    for (const SpokenText::Part& sentence : SpokenText::parts(SpokenText::forAnalysis(text), true)) {
+        const QStringList cut = pieces(sentence.text);
+        for (qsizetype i = 0; i < cut.size(); ++i)
+            result.append({cut[i], i + 1 < cut.size() ? SpokenText::kClausePauseMs : sentence.pauseMs});
+    }
+    return result;
+}
+
+void OpenJTalkSynthesiser::shapePauses(SpeechPcm& pcm, const QList<Label>& labels, int pauseMs) {
+    if (labels.isEmpty() || pcm.empty())
+        return;
+    const auto frames = static_cast<qint64>(pcm.samples.size()) / pcm.channels;
+    const auto frameAt = [&](qint64 time) {
+        return std::clamp<qint64>(time * pcm.rate / 10'000'000, 0, frames);
+    };
+    const auto pauseSamples = static_cast<std::size_t>(qint64(pcm.rate) * pauseMs / 1000 * pcm.channels);
+    std::vector<std::int16_t> shaped;
+    shaped.reserve(pcm.samples.size());
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        const Label& label = labels[i];
+        if (label.phoneme == QLatin1String("sil") && (i == 0 || i == labels.size() - 1))
+            continue;
+        if (label.phoneme == QLatin1String("pau")) {
+            shaped.insert(shaped.end(), pauseSamples, 0);
+            continue;
+        }
+        const auto from = pcm.samples.begin() + frameAt(label.start) * pcm.channels;
+        const auto to = pcm.samples.begin() + frameAt(label.end) * pcm.channels;
+        shaped.insert(shaped.end(), from, to);
+    }
+    pcm.samples = std::move(shaped);
+}
+
+OpenJTalkSynthesiser::Trace OpenJTalkSynthesiser::readTrace(const QString& path) {
+    Trace result;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return result;
+    // "[Text analysis result]": one word a line, surface and features, the pronunciation fourth
+    // from the end (a surface may hold a comma). "[Output label]": start end p1^p2-p3+p4=p5/A:...,
+    // p3 being the phoneme itself.
+    enum class Section { Other, Words, Labels } section = Section::Other;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            section = line == QLatin1String("[Text analysis result]") ? Section::Words
+                      : line == QLatin1String("[Output label]")       ? Section::Labels
+                                                                      : Section::Other;
+            continue;
+        }
+        if (line.isEmpty())
+            continue;
+        if (section == Section::Words) {
+            const QStringList fields = line.split(QLatin1Char(','));
+            if (fields.size() >= 13)
+                result.pronunciation += QString(fields[fields.size() - 4]).remove(QChar(u'’'));
+        } else if (section == Section::Labels) {
+            const QStringList fields = line.split(QLatin1Char(' '));
+            if (fields.size() < 3)
+                continue;
+            const QString& label = fields[2];
+            const qsizetype minus = label.indexOf(QLatin1Char('-'));
+            const qsizetype plus = label.indexOf(QLatin1Char('+'), minus + 1);
+            if (minus >= 0 && plus > minus)
+                result.labels.append(
+                    {fields[0].toLongLong(), fields[1].toLongLong(), label.mid(minus + 1, plus - minus - 1)});
+        }
+    }
+    return result;
+}
+
+bool OpenJTalkSynthesiser::trace(const QString& text, Trace& result) const {
+    QTemporaryDir folder(StaleFiles::temporaryFolderTemplate(QCoreApplication::applicationName()));
+    if (!folder.isValid())
+        return false;
+    const QString path = folder.filePath(QStringLiteral("trace.txt"));
+    const std::atomic<bool> never{false};
+    if (!run(text, {QStringLiteral("-ot"), path}, never, folder.path()))
+        return false;
+    result = readTrace(path);
+    return true;
+}
+
+// The runs go at once, a few at a time: one process per sentence.
 SpeechPcm OpenJTalkSynthesiser::synthesise(const QString& text, const SpeechSettings& settings,
                                            const std::atomic<bool>& cancelled) {
-    QTemporaryDir folder;
+    QTemporaryDir folder(StaleFiles::temporaryFolderTemplate(QCoreApplication::applicationName()));
     if (!folder.isValid())
         return {};
-    const QString wave = folder.filePath(QStringLiteral("speech.wav"));
+    const QList<SpokenText::Part> parts = runs(text);
     SpeechPcm all;
-    for (const QString& piece : pieces(text)) {
-        if (!run(piece, QStringList{QStringLiteral("-ow"), wave} + options(settings), cancelled,
-                 folder.path()))
+    for (qsizetype batch = 0; batch < parts.size(); batch += kRunsAtOnce) {
+        const qsizetype end = std::min<qsizetype>(batch + kRunsAtOnce, parts.size());
+        std::vector<std::unique_ptr<QProcess>> processes;
+        for (qsizetype i = batch; i < end; ++i) {
+            const QString name = folder.filePath(QString::number(i));
+            processes.push_back(start(parts[i].text,
+                                      QStringList{QStringLiteral("-ow"), name + QStringLiteral(".wav"),
+                                                  QStringLiteral("-ot"), name + QStringLiteral(".trace")} +
+                                          options(settings),
+                                      name + QStringLiteral(".txt")));
+        }
+        const QDeadlineTimer deadline(kTimeoutMs);
+        bool ok = true;
+        for (const auto& process : processes)
+            ok = ok && process && finish(*process, cancelled, deadline);
+        for (const auto& process : processes)
+            if (process)
+                stop(*process);
+        if (!ok)
             return {};
-        SpeechPcm pcm = readWave(wave);
-        if (pcm.empty() || (!all.empty() && (pcm.rate != all.rate || pcm.channels != all.channels)))
-            return {};
-        if (all.empty())
-            all = std::move(pcm);
-        else
-            all.samples.insert(all.samples.end(), pcm.samples.begin(), pcm.samples.end());
+        for (qsizetype i = batch; i < end; ++i) {
+            const QString name = folder.filePath(QString::number(i));
+            SpeechPcm pcm = readWave(name + QStringLiteral(".wav"));
+            if (pcm.empty() || (!all.empty() && (pcm.rate != all.rate || pcm.channels != all.channels)))
+                return {};
+            shapePauses(pcm, readTrace(name + QStringLiteral(".trace")).labels,
+                        SpokenText::pauseAtRate(SpokenText::kClausePauseMs, settings.rate));
+            if (all.empty())
+                all = std::move(pcm);
+            else
+                all.samples.insert(all.samples.end(), pcm.samples.begin(), pcm.samples.end());
+            all.samples.insert(
+                all.samples.end(),
+                static_cast<std::size_t>(qint64(all.rate) *
+                                         SpokenText::pauseAtRate(parts[i].pauseMs, settings.rate) / 1000 *
+                                         all.channels),
+                0);
+        }
     }
     return all;
 }
 
 QStringList OpenJTalkSynthesiser::phonemes(const QString& text) const {
-    QTemporaryDir folder;
-    if (!folder.isValid())
+    Trace result;
+    if (!trace(SpokenText::forAnalysis(text), result))
         return {};
-    const QString trace = folder.filePath(QStringLiteral("trace.txt"));
-    const std::atomic<bool> never{false};
-    if (!run(text, {QStringLiteral("-ot"), trace}, never, folder.path()))
-        return {};
-    QFile file(trace);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    // "[Output label]" lines: start end p1^p2-p3+p4=p5/A:..., p3 being the phoneme itself.
-    QStringList result;
-    bool inLabels = false;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
-        if (line.startsWith(QLatin1Char('['))) {
-            inLabels = line == QLatin1String("[Output label]");
-            continue;
-        }
-        if (!inLabels || line.isEmpty())
-            continue;
-        const QString label = line.section(QLatin1Char(' '), 2, 2);
-        const qsizetype minus = label.indexOf(QLatin1Char('-'));
-        const qsizetype plus = label.indexOf(QLatin1Char('+'), minus + 1);
-        if (minus >= 0 && plus > minus)
-            result << label.mid(minus + 1, plus - minus - 1);
+    QStringList phonemes;
+    for (const Label& label : result.labels)
+        phonemes << label.phoneme;
+    return phonemes;
+}
+
+QString OpenJTalkSynthesiser::pronunciation(const QString& text) const {
+    QString spoken;
+    for (const SpokenText::Part& part : runs(text)) {
+        Trace result;
+        if (!trace(part.text, result))
+            return {};
+        // The engine gives every mark as "、"; the long pause is the one between runs.
+        QString kana = result.pronunciation;
+        kana.replace(QRegularExpression(QStringLiteral("、+")), QStringLiteral("、"));
+        while (kana.endsWith(u'、'))
+            kana.chop(1);
+        spoken += kana;
+        if (part.pauseMs >= SpokenText::kSentencePauseMs)
+            spoken += u'。';
+        else if (part.pauseMs > 0)
+            spoken += u'、';
+        else if (SpokenText::parts(part.text + u'あ', true).size() > 1)
+            spoken += u'。'; // the text's last sentence mark
     }
-    return result;
+    return spoken;
 }

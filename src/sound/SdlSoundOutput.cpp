@@ -1,6 +1,7 @@
 #include "SdlSoundOutput.h"
 
 #include "SilentTail.h"
+#include "platform/FileReplace.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -121,6 +122,9 @@ bool SdlSoundOutput::load(int channel, const QString& path, SoundKind kind) {
 }
 
 SdlSoundOutput::Chunk SdlSoundOutput::decode(const QString& path, SoundKind kind) {
+    // A FIFO would hold the user-interface thread in its open, a device never end.
+    if (!FileReplace::isRegularFile(path))
+        return nullptr;
     if (kind == SoundKind::Midi)
         return decodeMidi(path);
     // The mixer tells WAV from MP3 by their content.

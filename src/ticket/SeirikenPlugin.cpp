@@ -1,5 +1,7 @@
 #include "SeirikenPlugin.h"
 
+#include "platform/FileReplace.h"
+
 #include <QFile>
 #include <QStringDecoder>
 #include <QStringList>
@@ -376,12 +378,12 @@ SeirikenPlugin::Result SeirikenPlugin::parseWithReason(const QByteArray& bytes) 
 SeirikenPlugin::Result SeirikenPlugin::readWithReason(const QString& path) {
     if (path.isEmpty())
         return refused(0, QStringLiteral("ファイルが指定されていません"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return refused(0, QStringLiteral("ファイルを開けません"));
+    // Read without blocking, from a regular file only: a FIFO would hold the window in its open.
     // One byte more than allowed tells an oversized file from one that just fits.
-    const QByteArray bytes = file.read(kMaxFileBytes + 1);
-    return parseWithReason(bytes);
+    const std::optional<QByteArray> bytes = FileReplace::readRegular(path, kMaxFileBytes + 1, nullptr);
+    if (!bytes)
+        return refused(0, QStringLiteral("ファイルを開けません"));
+    return parseWithReason(*bytes);
 }
 
 std::optional<SeirikenPlugin> SeirikenPlugin::parse(const QByteArray& bytes) {

@@ -8,6 +8,7 @@
 #include "WindowPlace.h"
 #include "controls/ChimeiCtlB.h"
 #include "controls/QDegit.h"
+#include "controls/ScreenFrame.h"
 #include "core/SeirikenCaptions.h"
 #include "platform/Platform.h"
 
@@ -19,10 +20,33 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 const QString kLabelFace = QStringLiteral("ＭＳ Ｐゴシック");
 constexpr double kLabelPoints = 11.25;
+
+bool wholeRatio(double ratio) {
+    return std::abs(ratio - std::round(ratio)) < 1e-6;
+}
+
+// Each pixel of the source's area as a square of scale x scale pixels of the target, the area's
+// top-left at the given point (the scaled area lies within the target): one write a pixel and a
+// copy a row. Qt's scaled drawing steps a fixed-point fraction for every target pixel instead.
+void copyScaled(const QImage& source, const QRect& area, int scale, QImage& target, QPoint at) {
+    const int width = area.width() * scale;
+    const qsizetype stride = target.bytesPerLine();
+    uchar* const bits = target.bits(); // once: every scanLine() of a writable image checks for sharing
+    for (int sy = area.top(); sy <= area.bottom(); ++sy) {
+        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(sy)) + area.left();
+        uchar* const line = bits + (at.y() + (sy - area.top()) * scale) * stride;
+        auto* row = reinterpret_cast<QRgb*>(line) + at.x();
+        for (int sx = 0; sx < area.width(); ++sx)
+            std::fill_n(row + sx * scale, scale, from[sx]);
+        for (int again = 1; again < scale; ++again)
+            std::copy_n(row, width, reinterpret_cast<QRgb*>(line + again * stride) + at.x());
+    }
+}
 } // namespace
 
 Form1::Form1(Platform& platform, Companion& companion, QWidget* parent)
@@ -37,6 +61,9 @@ Form1::Form1(Platform& platform, Companion& companion, QWidget* parent)
     ChimeiCtl->setGeometry(PanelLayout::kChimei);
     ChimeiCtl->restoreProperties(
         {{QStringLiteral("ForeColor"), 0x80C0FFu}, {QStringLiteral("Appearance"), 0}});
+    // At a fractional pixel ratio the 1x panel would fall on uneven device pixels.
+    if (!wholeRatio(devicePixelRatioF()))
+        showWindowedZoom();
 }
 
 Form1::~Form1() {
@@ -118,7 +145,7 @@ void Form1::ShapeWindow() {
     shaped_ = true;
     if (fullScreen_)
         return;
-    const int s = zoom_;
+    const int s = std::max(1, static_cast<int>(std::lround(scale_ / devicePixelRatioF())));
     QRegion region(0, 0, width(), height());
     for (const QPoint corner :
          {QPoint(0, 0), QPoint(width() - s, 0), QPoint(0, height() - s), QPoint(width() - s, height() - s)})
@@ -151,9 +178,14 @@ void Form1::setZoom(int zoom) {
         showWindowedZoom();
 }
 
+// The panel's dots take the whole number of device pixels nearest the zoom, and the window is
+// as large as that.
 void Form1::showWindowedZoom() {
-    setFixedSize(PanelLayout::kWidth * zoom_, PanelLayout::kHeight * zoom_);
-    showScaled(zoom_, QPoint());
+    const double ratio = devicePixelRatioF();
+    const int dots = std::max(1, static_cast<int>(std::lround(zoom_ * ratio)));
+    const auto logical = [&](int panel) { return static_cast<int>(std::ceil(panel * dots / ratio - 1e-6)); };
+    setFixedSize(logical(PanelLayout::kWidth), logical(PanelLayout::kHeight));
+    showScaled(dots, QPoint(), zoom_ != 1 || !wholeRatio(ratio));
     if (shaped_)
         ShapeWindow();
 }
@@ -181,23 +213,22 @@ void Form1::setFullScreen(bool on, QScreen* screen) {
     }
 }
 
-// The largest whole zoom that fits the window, centred.
+// The largest whole number of device pixels a dot that fits the window, centred.
 void Form1::fitToFullScreen() {
-    const int s = std::max(1, std::min(width() / PanelLayout::kWidth, height() / PanelLayout::kHeight));
+    const QSize device = (QSizeF(size()) * devicePixelRatioF()).toSize();
+    const int s =
+        std::max(1, std::min(device.width() / PanelLayout::kWidth, device.height() / PanelLayout::kHeight));
     const QSize shown(PanelLayout::kWidth * s, PanelLayout::kHeight * s);
-    showScaled(s, QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2));
+    showScaled(s, QPoint((device.width() - shown.width()) / 2, (device.height() - shown.height()) / 2), true);
 }
 
 // At 1x the surface is the window's own child and paints itself; otherwise a scaler keeps its image.
-void Form1::showScaled(int scale, QPoint offset) {
-    scale_ = scale;
+void Form1::showScaled(int dots, QPoint offset, bool scaled) {
+    scale_ = dots;
     offset_ = offset;
-    const bool scaled = fullScreen_ || scale != 1;
     if (scaled && !scaler_) {
         scaler_ = std::make_unique<PanelScaler>(*surface_);
-        connect(scaler_.get(), &PanelScaler::changed, this, [this](const QRect& area) {
-            update(QRect(offset_ + area.topLeft() * scale_, area.size() * scale_));
-        });
+        connect(scaler_.get(), &PanelScaler::changed, this, &Form1::showChanged);
     } else if (!scaled && scaler_) {
         scaler_.reset();
         surface_->setParent(this);
@@ -211,10 +242,54 @@ QPoint Form1::windowedPlace() const {
     return fullScreen_ ? normalPos_ : windowPlace(*this);
 }
 
+// A changed area of the panel goes straight to the window's surface, scaled, where it can.
+void Form1::showChanged(const QRect& area) {
+    const QRect device(offset_ + area.topLeft() * scale_, area.size() * scale_);
+    const QRect onWindow = toWindow(device);
+    if (ScreenFrame frame(*this, onWindow); frame) {
+        // The window's surface is an image in device pixels where the platform draws in memory.
+        auto* surface = dynamic_cast<QImage*>(frame.painter().device());
+        const auto xrgb = [](const QImage& image) {
+            const QImage::Format f = image.format();
+            return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 ||
+                   f == QImage::Format_ARGB32_Premultiplied;
+        };
+        if (surface && xrgb(*surface) && scaler_->image().format() == QImage::Format_RGB32 &&
+            qFuzzyCompare(surface->devicePixelRatio(), devicePixelRatioF()) &&
+            (device & surface->rect()) == device)
+            copyScaled(scaler_->image(), area, scale_, *surface, device.topLeft());
+        else
+            drawScaled(frame.painter());
+        return;
+    }
+    update(onWindow);
+}
+
+QRect Form1::toWindow(const QRect& device) const {
+    const double ratio = devicePixelRatioF();
+    return QRectF(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio).toAlignedRect();
+}
+
+// In device pixels: every dot of the image becomes a square of scale_ x scale_ pixels (no
+// smoothing), on black where the panel does not reach. The painter's clip says what is drawn.
+void Form1::drawScaled(QPainter& painter) const {
+    const double ratio = devicePixelRatioF();
+    painter.save();
+    painter.scale(1 / ratio, 1 / ratio);
+    const QImage& image = scaler_->image();
+    const QRect panel(offset_, image.size() * scale_);
+    const QRect device = QRectF(QPointF(), QSizeF(size()) * ratio).toAlignedRect();
+    for (const QRect& bare : QRegion(device).subtracted(panel))
+        painter.fillRect(bare, Qt::black);
+    painter.drawImage(panel, image);
+    painter.restore();
+}
+
 QPoint Form1::toPanel(QPoint windowPoint) const {
-    const auto back = [this](int v, int offset) {
-        const int d = v - offset;
-        return d >= 0 ? d / scale_ : -((-d + scale_ - 1) / scale_);
+    // The device pixel under the middle of the window's pixel.
+    const double ratio = devicePixelRatioF();
+    const auto back = [&](int v, int offset) {
+        return static_cast<int>(std::floor(((v + 0.5) * ratio - offset) / scale_));
     };
     return {back(windowPoint.x(), offset_.x()), back(windowPoint.y(), offset_.y())};
 }
@@ -253,15 +328,12 @@ void Form1::closeEvent(QCloseEvent* event) {
     event->ignore();
 }
 
-// At 1x the surface covers the window; scaled, every dot of its image becomes a square of
-// scale x scale pixels (no smoothing), on black where the panel does not reach.
-void Form1::paintEvent(QPaintEvent* event) {
+// At 1x the surface covers the window; scaled, the window shows the scaler's image.
+void Form1::paintEvent(QPaintEvent*) {
     if (!scaler_)
         return;
     QPainter painter(this);
-    painter.fillRect(event->rect(), Qt::black);
-    const QImage& image = scaler_->image();
-    painter.drawImage(QRect(offset_, image.size() * scale_), image);
+    drawScaled(painter);
 }
 
 void Form1::mousePressEvent(QMouseEvent* event) {

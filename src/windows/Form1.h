@@ -14,6 +14,7 @@ class Companion;
 class Q_Degit;
 struct Platform;
 class QLabel;
+class QPainter;
 class QScreen;
 class PanelScaler;
 class PanelSurface;
@@ -121,7 +122,10 @@ private:
     void buildDigits();
     void buildLabels();
     void Timer1_Timer();
-    void showScaled(int scale, QPoint offset);
+    void showScaled(int dots, QPoint offset, bool scaled);
+    void showChanged(const QRect& area);
+    void drawScaled(QPainter& painter) const;
+    QRect toWindow(const QRect& device) const;
     void showWindowedZoom();
     void fitToFullScreen();
     bool onPicture(QPoint windowPoint) const;
@@ -133,8 +137,8 @@ private:
     PanelSurface* surface_ = nullptr;
     std::unique_ptr<PanelScaler> scaler_; // while the panel is shown scaled
     int zoom_ = 1;
-    int scale_ = 1; // as shown: the zoom, or the full-screen fit
-    QPoint offset_; // of the scaled panel in the window
+    int scale_ = 1; // as shown: device pixels a dot, from the zoom or the full-screen fit
+    QPoint offset_; // of the scaled panel in the window, in device pixels
     bool fullScreen_ = false;
     bool shaped_ = false;
     QPoint normalPos_; // before full screen, as windowPlace gives it

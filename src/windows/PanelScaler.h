@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QGraphicsScene>
+#include "controls/FrameScene.h"
+
 #include <QImage>
 #include <QObject>
 #include <QRect>
@@ -11,6 +12,7 @@ class QWidget;
 // Keeps a 1x image of a widget that is drawn nowhere else, so that its window can show it scaled
 // by whole pixels. The widget lives meanwhile in a graphics scene of its own, off screen, which
 // reports every repaint the widget asks for; each reported area is drawn again into the image.
+// A frame of an animation inside the widget is drawn straight into the image instead.
 class PanelScaler final : public QObject {
     Q_OBJECT
 public:
@@ -26,10 +28,20 @@ signals:
     void changed(const QRect& area);
 
 private:
+    class Scene final : public FrameScene {
+    public:
+        explicit Scene(PanelScaler& owner) : owner_(owner) {}
+        QImage& framePicture() override { return owner_.image_; }
+        void frameDrawn(const QRect& area) override { emit owner_.changed(area); }
+
+    private:
+        PanelScaler& owner_;
+    };
+
     void redraw(const QRect& area);
 
     QWidget& surface_;
-    QGraphicsScene scene_;
+    Scene scene_{*this};
     QGraphicsProxyWidget* proxy_ = nullptr; // owned by the scene
     QImage image_;
 };

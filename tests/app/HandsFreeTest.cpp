@@ -19,12 +19,14 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -163,6 +165,44 @@ TEST_F(HandsFreeTest, ASceneDrivesTheControlsAndItsQuitEndsTheProgramSaving) {
     EXPECT_TRUE(QFile::exists(QDir(fake.executable.dir).filePath(QStringLiteral("MZ70.in4"))));
 }
 
+// A scene runs unattended: a route that cannot be set (a FIFO in the fare file's place) shows its
+// message, which answers itself, and the scene goes on to its end.
+TEST_F(HandsFreeTest, ASceneWithARouteThatCannotBeSetEndsByItself) {
+    QTemporaryDir fares;
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fares.filePath(QStringLiteral("5.hy3"))).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(SAMPLES_DIR "/1.hy3"), fares.filePath(QStringLiteral("1.hy3"))));
+    const Scene::ReadResult scene =
+        Scene::read(QStringLiteral("route 5 1\nroute 7 1\nwait 1\nroute 1 1\nnext\nquit\n"));
+    ASSERT_TRUE(scene.ok);
+    // The settings file a FIFO as well: the load says so at start, the save at the scene's end.
+    const QString settings = QDir(fake.executable.dir).filePath(QStringLiteral("MZ70.in4"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(settings).constData(), 0600), 0);
+    start({}, fares.path(), scene.lines);
+    EXPECT_EQ(runEventLoop([this] { timers.advance(5000); }), 0);
+    ASSERT_EQ(fake.messages.shown.size(), 4u);
+    EXPECT_TRUE(fake.messages.shown[0].text.endsWith(QStringLiteral("モジュール:mdlIniIo.LoadIni()")));
+    EXPECT_EQ(fake.messages.shown[0].answerAfterMs, 0); // before the scene: someone may be there
+    EXPECT_EQ(fake.messages.shown[1].text, describeNotRegularFile());
+    EXPECT_EQ(fake.messages.shown[2].text, QStringLiteral("指定した系統のデータがありません..."));
+    EXPECT_EQ(fake.messages.shown[3].text, QStringLiteral("エラー Code:75\r\n内容:パス名が無効です。"));
+    for (std::size_t i = 1; i < fake.messages.shown.size(); ++i)
+        EXPECT_EQ(fake.messages.shown[i].answerAfterMs, MessageBox::kUnattendedShowMs) << i;
+    EXPECT_EQ(shownRow(), 2);
+    EXPECT_FALSE(QFileInfo(settings).isFile());
+}
+
+TEST_F(HandsFreeTest, WaitForMessagesKeepsTheBoxesWaitingAndAManualBoxAlwaysWaits) {
+    start({"--route", "99", "--auto", "--wait-for-messages"});
+    timers.advance(0);
+    ASSERT_EQ(fake.messages.shown.size(), 1u);
+    EXPECT_EQ(fake.messages.shown[0].answerAfterMs, 0);
+
+    start({"--route", "99"}); // no auto run, no scene: someone is there
+    timers.advance(0);
+    ASSERT_EQ(fake.messages.shown.size(), 2u);
+    EXPECT_EQ(fake.messages.shown[1].answerAfterMs, 0);
+}
+
 struct ArgumentsCase {
     const char* name;
     QStringList arguments;
@@ -184,6 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentsCase{"RouteAndSection", {"--route", "00012", "--section", "3"}, ""},
         ArgumentsCase{"AutoWithTimes", {"--auto", "--interval", "2.5", "--time-scale", "60"}, ""},
         ArgumentsCase{"Script", {"--script", "demo.scene"}, ""},
+        ArgumentsCase{"WaitForMessages", {"--script", "demo.scene", "--wait-for-messages"}, ""},
         ArgumentsCase{"RouteTooLong", {"--route", "123456"}, "--route takes 1 to 5 digits, not \"123456\"."},
         ArgumentsCase{"SectionNotDigits",
                       {"--route", "1", "--section", "x"},

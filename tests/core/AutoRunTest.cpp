@@ -84,6 +84,18 @@ TEST_F(AutoRunTest, TheTripsOwnTimesSetTheWaitsScaledByTheTimeScale) {
     EXPECT_EQ(panel.row, 5);
 }
 
+TEST_F(AutoRunTest, AWaitBeyondAnyIntegerIsADayAndStillWaits) {
+    // 3,000 s at a scale of 0.001 is 3e9 ms: past a 32-bit integer, clamped to a day.
+    run.setStopTimes(std::vector<int>{0, 3000, 6000});
+    run.setTimeScale(0.001);
+    run.start();
+    EXPECT_EQ(run.waitBeforeNextStopMs(), AutoRun::kLongestWaitMs);
+    timers.advance(AutoRun::kLongestWaitMs - 1);
+    EXPECT_EQ(panel.row, 1);
+    timers.advance(1);
+    EXPECT_EQ(panel.row, 2);
+}
+
 TEST_F(AutoRunTest, ARouteLongerThanItsTimesFallsBackToTheInterval) {
     run.setStopTimes(std::vector<int>{0, 10});
     run.setIntervalMs(500);

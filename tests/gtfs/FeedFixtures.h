@@ -63,6 +63,22 @@ inline std::size_t countFaults(const TripImport::Result& r, TripImport::FaultKin
 }
 
 // The smallest feed around one trip: stops "S1".."Sn" (zones "Z1".."Zn"), one route "R", one trip "T".
+// Three trips of one pattern over three stops: T1 leaves at 10:05 and takes 10 minutes to stop 3,
+// T2 at 9:50 and 5 minutes, T3 has no times.
+inline std::map<QString, QByteArray> departuresFeed() {
+    return {{QStringLiteral("stops.txt"), "stop_id,stop_name\nS1,駅前\nS2,市役所\nS3,本町\n"},
+            {QStringLiteral("routes.txt"), "route_id,route_short_name\nR,1\n"},
+            {QStringLiteral("trips.txt"), "route_id,service_id,trip_id\nR,s,T1\nR,s,T2\nR,s,T3\n"},
+            {QStringLiteral("stop_times.txt"), "trip_id,arrival_time,departure_time,stop_id,stop_sequence\n"
+                                               "T1,10:05:00,10:05:00,S1,1\nT1,10:10:00,10:10:00,S2,2\n"
+                                               "T1,10:15:00,10:15:00,S3,3\n"
+                                               "T2,09:50:00,09:50:00,S1,1\nT2,09:52:00,09:52:00,S2,2\n"
+                                               "T2,09:55:00,09:55:00,S3,3\n"
+                                               "T3,,,S1,1\nT3,,,S2,2\nT3,,,S3,3\n"},
+            {QStringLiteral("fare_attributes.txt"), "fare_id,price\nF,200\n"},
+            {QStringLiteral("fare_rules.txt"), "fare_id,route_id\nF,R\n"}};
+}
+
 inline std::map<QString, QByteArray> linearFeed(int stops, const QByteArray& fareRules,
                                                 const QByteArray& fareAttributes = "fare_id,price\nF,200\n") {
     QByteArray stopRows = "stop_id,stop_name,zone_id\n";

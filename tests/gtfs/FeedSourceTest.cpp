@@ -7,6 +7,7 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -164,4 +165,41 @@ TEST_F(ZipFeed, ReportsProgressAndStopsWhenAsked) {
         EXPECT_TRUE(stopped.stopped());
         EXPECT_EQ(calls, 1);
     }
+}
+
+// A name given twice in a zip: the first member is read and the second noted.
+TEST_F(ZipFeed, ARepeatedMemberNameTakesTheFirstAndWarns) {
+    std::map<QString, QByteArray> members = membersOf(fixtureFeed(kMlit));
+    members[QStringLiteral("stopt.txt")] = "not,a\nfeed,file\n"; // renamed to stops.txt below
+    writeZip(zipPath, members);
+    QByteArray zip = fileBytes(zipPath);
+    ASSERT_EQ(zip.count("stopt.txt"), 2);
+    zip.replace("stopt.txt", "stops.txt");
+    writeBytes(zip);
+    GtfsFeed feed;
+    QString error;
+    ASSERT_TRUE(feed.loadForListing(zipPath, &error)) << error.toStdString();
+    EXPECT_FALSE(feed.stops.empty());
+    ASSERT_EQ(feed.sourceWarnings.size(), 1u);
+    EXPECT_EQ(feed.sourceWarnings.front(),
+              QStringLiteral("the zip holds \"stops.txt\" more than once: the first one is read"));
+}
+
+// A FIFO would block the worker's open for good, a device never end: both are refused unread.
+TEST(FolderFeed, RefusesWhatIsNotARegularFile) {
+    QTemporaryDir dir;
+    for (const QString& name : QDir(fixtureFeed(kMlit)).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(QDir(fixtureFeed(kMlit)).filePath(name), dir.filePath(name)));
+    ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("stop_times.txt"))));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("stop_times.txt"))).constData(), 0600),
+              0);
+    GtfsFeed feed;
+    QString error;
+    EXPECT_FALSE(feed.loadForListing(dir.path(), &error));
+    EXPECT_EQ(error, QStringLiteral("stop_times.txt: not a regular file"));
+
+    ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("stop_times.txt"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dir.filePath(QStringLiteral("stop_times.txt"))));
+    EXPECT_FALSE(feed.loadForListing(dir.path(), &error));
+    EXPECT_EQ(error, QStringLiteral("stop_times.txt: not a regular file"));
 }

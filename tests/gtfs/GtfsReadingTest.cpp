@@ -89,9 +89,10 @@ TEST(GtfsFeed, NamesAMissingFile) {
     EXPECT_TRUE(error.startsWith(QStringLiteral("fare_rules.txt"))) << error.toStdString();
     // translations.txt is optional.
     QFile::remove(QDir(feed.path()).filePath(QStringLiteral("translations.txt")));
+    // Without either fare file the feed has no fares: it loads, and imports with every fare 0.
     QFile::remove(QDir(feed.path()).filePath(QStringLiteral("fare_attributes.txt")));
-    EXPECT_FALSE(loaded.loadForTrip(feed.path(), kMlitLoop, &error));
-    EXPECT_TRUE(error.startsWith(QStringLiteral("fare_attributes.txt"))) << error.toStdString();
+    EXPECT_TRUE(loaded.loadForTrip(feed.path(), kMlitLoop, &error)) << error.toStdString();
+    EXPECT_FALSE(loaded.hasFares());
 }
 
 TEST(GtfsFeed, ReadsALineOfAMegabyteAndRefusesAFieldBeyondIt) {

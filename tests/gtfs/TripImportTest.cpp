@@ -198,6 +198,49 @@ TEST(TripImport, TellsTheVisitsOfARepeatedPoleApartByTheRulesOrder) {
     EXPECT_EQ(result.rows[31].Fare[30], 210); // boarded at the second visit (line 557)
 }
 
+TEST(TripImport, NotesAPoleVisitedTwiceWithBothStopNumbers) {
+    const auto result = importFrom(fixtureFeed(kDonan), QStringLiteral("106700_weekday_1"));
+    ASSERT_TRUE(result.ok);
+    const auto note = std::find_if(result.warnings.begin(), result.warnings.end(),
+                                   [](const QString& w) { return w.contains(QStringLiteral("\"0221_C\"")); });
+    ASSERT_NE(note, result.warnings.end());
+    EXPECT_TRUE(note->contains(QStringLiteral("as stops 2 and 31"))) << note->toStdString();
+    EXPECT_TRUE(note->startsWith(QStringLiteral("stop_times.txt: trip \"106700_weekday_1\"")))
+        << note->toStdString();
+}
+
+// Real feeds: spaces after a reading, kanji repeated as the "reading".
+TEST(TripImport, TrimsSpacesAroundNamesAndReadingsAndSkipsAReadingWithoutKana) {
+    TestFeed feed(linearFeed(3, "fare_id,route_id\nF,R\n"));
+    feed.write(QStringLiteral("stops.txt"), "stop_id,stop_name,zone_id\n"
+                                            "S1,\u3000駅前 ,Z1\n"
+                                            "S2,市役所,Z2\n"
+                                            "S3,本町,Z3\n");
+    feed.write(QStringLiteral("translations.txt"), "table_name,field_name,language,translation,record_id\n"
+                                                   "stops,stop_name,ja-Hrkt,えきまえ\u00A0,S1\n"
+                                                   "stops,stop_name,ja-Hrkt,市役所,S2\n"
+                                                   "stops,stop_name,ja-Hrkt,Honcho,S3\n");
+    const auto result = importFrom(feed.path(), QStringLiteral("T"));
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_TRUE(result.faults.empty()) << result.faults.front().message.toStdString();
+    EXPECT_EQ(result.rows[0].StopName, QStringLiteral("駅前"));
+    ASSERT_EQ(result.tape.size(), 2u);
+    EXPECT_EQ(result.tape[0].announcement, QStringLiteral("このバスは、本町ゆきです。次は、市役所です。"));
+    EXPECT_EQ(result.tape[1].announcement, QStringLiteral("次は、終点、本町です。"));
+    const std::vector<QString> expected{
+        QStringLiteral(
+            "stop_times.txt line 2: the trip's first stop has no time: the trip's times are not written"),
+        QStringLiteral("stops.txt line 2: the name \"駅前\" has white space around it: trimmed"),
+        QStringLiteral(
+            "translations.txt line 2: the reading \"えきまえ\" has white space around it: trimmed"),
+        QStringLiteral("translations.txt line 3: the reading \"市役所\" of \"市役所\" is not in kana: the "
+                       "announcement reads the name as written"),
+        QStringLiteral("translations.txt line 4: the reading \"Honcho\" of \"本町\" is not in kana: the "
+                       "announcement reads the name as written"),
+    };
+    EXPECT_EQ(result.warnings, expected);
+}
+
 TEST(TripImport, ReportsARepeatedPoleWhoseRulesDoNotFollowTheTrip) {
     QFile in(QDir(fixtureFeed(kDonan)).filePath(QStringLiteral("fare_rules.txt")));
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));
@@ -300,7 +343,16 @@ INSTANTIATE_TEST_SUITE_P(
                                 with(linearFeed(2, kFlat), QStringLiteral("translations.txt"),
                                      "table_name,field_name,language,translation,record_id\nstops,stop_name,"
                                      "ja-Hrkt,えき\xE2\x91\xA0\xF0\xA0\x80\x8B,S2\n"),
-                                FaultKind::NotCp932, "translations.txt line 2"}),
+                                FaultKind::NotCp932, "translations.txt line 2"},
+                      FaultCase{"nameWithNul",
+                                with(linearFeed(2, kFlat), QStringLiteral("stops.txt"),
+                                     QByteArray("stop_id,stop_name\nS1,駅前\nS2,停") + '\0' + "留所\n"),
+                                FaultKind::ControlCharacter, "stops.txt line 3"},
+                      FaultCase{"readingWithEscape",
+                                with(linearFeed(2, kFlat), QStringLiteral("translations.txt"),
+                                     "table_name,field_name,language,translation,record_id\nstops,stop_name,"
+                                     "ja-Hrkt,えき\x1B[2J,S2\n"),
+                                FaultKind::ControlCharacter, "translations.txt line 2"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(TripImport, ReadsAReadingByRecordIdInTheCurrentTranslationsForm) {
@@ -370,6 +422,24 @@ TEST(TapeCsv, WritesThreeFieldsPerLineInCodePage932WithCrLf) {
         EXPECT_EQ(records[i].fields[1].toInt(), lines[i].stepFlag);
         EXPECT_EQ(records[i].fields[2].toInt(), lines[i].soundFlag);
     }
+}
+
+TEST(RouteCatalog, ListsAPatternsTripsByTheirFirstDeparture) {
+    TestFeed feed(departuresFeed());
+    GtfsFeed loaded;
+    QString error;
+    ASSERT_TRUE(loaded.loadForListing(feed.path(), &error)) << error.toStdString();
+    const auto routes = RouteCatalog::list(loaded);
+    ASSERT_EQ(routes.size(), 1u);
+    ASSERT_EQ(routes[0].patterns.size(), 1u);
+    const auto& departures = routes[0].patterns[0].departures;
+    ASSERT_EQ(departures.size(), 3u);
+    EXPECT_EQ(departures[0].tripId, QStringLiteral("T2"));
+    EXPECT_EQ(departures[0].seconds, 9 * 3600 + 50 * 60);
+    EXPECT_EQ(departures[1].tripId, QStringLiteral("T1"));
+    EXPECT_EQ(departures[1].time, QStringLiteral("10:05:00"));
+    EXPECT_EQ(departures[2].tripId, QStringLiteral("T3")); // no time: last
+    EXPECT_EQ(departures[2].seconds, -1);
 }
 
 TEST(RouteCatalog, ListsEachRouteWithItsDistinctStopPatterns) {

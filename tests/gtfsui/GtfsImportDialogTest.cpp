@@ -8,6 +8,7 @@
 #include "QtPrinters.h"
 #include "ZipFixtures.h"
 #include "app/LateGtfsImport.h"
+#include "core/FareFile.h"
 #include "platform/LateModule.h"
 #include "platform/SettingsLocation.h"
 #include "settings/FolderPage.h"
@@ -27,6 +28,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -164,8 +166,13 @@ TEST_F(ImportDialogTest, ListsTheFaultsAndWritesOnlyWhenAsked) {
     dialog->importButton->click();
     ASSERT_TRUE(waitForWork(*dialog));
     EXPECT_EQ(dialog->faultList->count(), 60);
+    // In Japanese, the feed reader's own words in the tool tip.
     EXPECT_TRUE(
-        dialog->faultList->item(0)->text().startsWith(QStringLiteral("fare_rules.txt: no fare for route")));
+        dialog->faultList->item(0)->text().startsWith(QStringLiteral("fare_rules.txt：路線「131700」の")))
+        << dialog->faultList->item(0)->text().toStdString();
+    EXPECT_TRUE(dialog->faultList->item(0)->toolTip().startsWith(
+        QStringLiteral("fare_rules.txt: no fare for route")));
+    EXPECT_EQ(dialog->status->accessibleName(), dialog->status->text());
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_TRUE(QDir(fares).entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(dialog->writeAnyway->isEnabled());
@@ -185,6 +192,68 @@ TEST_F(ImportDialogTest, ListsTheFaultsAndWritesOnlyWhenAsked) {
     EXPECT_NE(dialog->result(), QDialog::Accepted);
 }
 
+// A feed without fare files: a note at the top from the listing on, one question, fares 0.
+TEST_F(ImportDialogTest, ImportsAFeedWithoutFaresAfterOneQuestion) {
+    TestFeed feed(kDonan, {});
+    QFile::remove(QDir(feed.path()).filePath(QStringLiteral("fare_attributes.txt")));
+    QFile::remove(QDir(feed.path()).filePath(QStringLiteral("fare_rules.txt")));
+    auto dialog = makeDialog();
+    EXPECT_FALSE(dialog->fareNote->isVisibleTo(dialog.get()));
+    dialog->feedPath->setText(feed.path());
+    dialog->loadFeed->click();
+    waitForWork(*dialog);
+    EXPECT_TRUE(dialog->fareNote->isVisibleTo(dialog.get()));
+    EXPECT_EQ(dialog->fareNote->text(),
+              QStringLiteral("この GTFS には運賃がありません。運賃 0 で取り込めます"));
+    EXPECT_EQ(dialog->fareNote->accessibleName(), dialog->fareNote->text());
+    pick(*dialog, QStringLiteral("109000"), kRoute3Trip);
+    dialog->routeNo->setValue(4);
+    messages.answers = {MessageAnswer::Yes, MessageAnswer::No}; // fares 0, not set at once
+    dialog->importButton->click();
+    waitForWork(*dialog);
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[0].text,
+              QStringLiteral("この GTFS には運賃がありません。運賃 0 で取り込みますか？"));
+    EXPECT_EQ(messages.shown[0].icon, MessageIcon::Question);
+    const auto parsed = FareFile::parse(bytesOf(QDir(fares).filePath(QStringLiteral("4.hy3"))), 1);
+    ASSERT_EQ(parsed.status, FareFile::ParseStatus::Ok);
+    ASSERT_EQ(parsed.rows.size(), 24u);
+    for (const FareRow& row : parsed.rows)
+        EXPECT_TRUE(std::all_of(row.Fare.begin(), row.Fare.end(), [](int fare) { return fare == 0; }));
+    EXPECT_EQ(
+        dialog->faultList->item(0)->text(),
+        QStringLiteral(
+            "fare_attributes.txt, fare_rules.txt：運賃のデータがありません。運賃はすべて 0 になります"));
+    EXPECT_EQ(dialog->status->accessibleName(), dialog->status->text());
+}
+
+// The 9:50 trip, picked under its pattern, gives its own times to the timetable run.
+TEST_F(ImportDialogTest, ListsThePatternsDeparturesAndWritesTheChosenOnesTimes) {
+    TestFeed feed(departuresFeed());
+    auto dialog = makeDialog();
+    dialog->feedPath->setText(feed.path());
+    dialog->loadFeed->click();
+    waitForWork(*dialog);
+    ASSERT_EQ(dialog->patternList->topLevelItemCount(), 1);
+    QTreeWidgetItem* pattern = dialog->patternList->topLevelItem(0);
+    ASSERT_EQ(pattern->childCount(), 3);
+    EXPECT_EQ(pattern->child(0)->text(0), QStringLiteral("9:50 発（T2）"));
+    EXPECT_EQ(pattern->child(1)->text(0), QStringLiteral("10:05 発（T1）"));
+    EXPECT_EQ(pattern->child(2)->text(0), QStringLiteral("時刻なし（T3）"));
+    dialog->patternList->setCurrentItem(pattern->child(0));
+    dialog->routeNo->setValue(8);
+    messages.answers = {MessageAnswer::No}; // not set at once
+    dialog->importButton->click();
+    waitForWork(*dialog);
+    EXPECT_EQ(bytesOf(QDir(fares).filePath(QStringLiteral("8times.csv"))), QByteArray("0\r\n120\r\n300\r\n"));
+
+    dialog->patternList->setCurrentItem(pattern->child(1));
+    messages.answers = {MessageAnswer::Yes, MessageAnswer::No}; // replace 8.hy3, not set at once
+    dialog->importButton->click();
+    waitForWork(*dialog);
+    EXPECT_EQ(bytesOf(QDir(fares).filePath(QStringLiteral("8times.csv"))), QByteArray("0\r\n300\r\n600\r\n"));
+}
+
 TEST_F(ImportDialogTest, SaysWhyAFeedCannotBeReadAndNamesPolesWhenAsked) {
     auto dialog = makeDialog();
     writeFile(zip, bytesOf(zip).first(300));
@@ -193,7 +262,7 @@ TEST_F(ImportDialogTest, SaysWhyAFeedCannotBeReadAndNamesPolesWhenAsked) {
     ASSERT_TRUE(waitForWork(*dialog));
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical);
-    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("not a readable zip file")))
+    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("読める zip ファイルではありません")))
         << messages.shown[0].text.toStdString();
     EXPECT_EQ(dialog->routeList->count(), 0);
     EXPECT_FALSE(dialog->importButton->isEnabled());
@@ -247,7 +316,7 @@ TEST_F(ImportDialogTest, AReadOnlyFolderSaysSoAndPointsToTheOptions) {
     EXPECT_TRUE(routesSet.empty());
 }
 
-// Closing while the worker reads stops it; the dialog waits for it to let go of the feed.
+// Closing while the worker reads stops it and returns at once; the worker ends by itself.
 TEST_F(ImportDialogTest, ClosesWhileItLoads) {
     auto dialog = makeDialog();
     dialog->feedPath->setText(zip);
@@ -256,6 +325,25 @@ TEST_F(ImportDialogTest, ClosesWhileItLoads) {
     dialog->closeButton->click();
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
     dialog.reset();
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// 中止 frees the dialog at once, whatever the worker is doing; what it still reports is dropped.
+TEST_F(ImportDialogTest, CancelReturnsAtOnce) {
+    auto dialog = makeDialog();
+    dialog->feedPath->setText(zip);
+    dialog->loadFeed->click();
+    ASSERT_TRUE(dialog->busy());
+    QSignalSpy finished(dialog.get(), &GtfsImportDialog::workFinished);
+    dialog->cancelWork->click();
+    EXPECT_FALSE(dialog->busy());
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(dialog->status->text(), QStringLiteral("読み込みを中止しました。"));
+    EXPECT_TRUE(dialog->loadFeed->isEnabled());
+    QThreadPool::globalInstance()->waitForDone(); // the worker's late end changes nothing
+    QCoreApplication::processEvents();
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(dialog->routeList->count(), 0);
     EXPECT_TRUE(messages.shown.empty());
 }
 

@@ -858,3 +858,44 @@ TEST_F(SettingsFileTest, AFailedSaveLeavesTheOldFile) {
 }
 
 } // namespace
+
+namespace {
+
+// A settings file that is a link to something else than a settings file is never written through.
+TEST_F(SettingsFileTest, ALinkToAnotherKindOfFileRefusesTheSaveAndLeavesItAlone) {
+    QTemporaryDir elsewhere;
+    const QString passwd = elsewhere.filePath(QStringLiteral("passwd"));
+    const QByteArray passwdBytes =
+        "root:x:0:0:root:/root:/bin/bash\ndaemon:x:1:1:daemon:/usr/sbin:/usr/sbin/nologin\n";
+    writeFile(passwd, passwdBytes);
+    ASSERT_TRUE(QFile::link(passwd, path()));
+    auto app = startApp();
+    fake.messages.shown.clear(); // the load's own message about a short file, if any
+    closeWith(*app, MessageAnswer::Yes);
+    ASSERT_EQ(fake.messages.shown.size(), 2u);
+    EXPECT_EQ(fake.messages.shown[1].text, QStringLiteral("エラー Code:75\r\n内容:パス名が無効です。"));
+    EXPECT_TRUE(QFileInfo(path()).isSymLink());
+    QFile f(passwd);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), passwdBytes);
+}
+
+// A link to a real settings file is how some keep it on another disk: it is written through.
+TEST_F(SettingsFileTest, ALinkToASettingsFileIsWrittenThrough) {
+    QTemporaryDir elsewhere;
+    const QString real = elsewhere.filePath(QStringLiteral("MZ70.in4"));
+    writeFile(real, written(IniRecords{}));
+    ASSERT_TRUE(QFile::link(real, path()));
+    auto app = startApp();
+    app->options().folderPage().Text2Box[0]->setText(QStringLiteral("fares"));
+    closeWith(*app, MessageAnswer::Yes);
+    ASSERT_EQ(fake.messages.shown.size(), 1u);
+    EXPECT_TRUE(QFileInfo(path()).isSymLink());
+    QFile f(real);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const auto parsed = IniFile::parse(f.readAll());
+    ASSERT_TRUE(parsed.ok);
+    EXPECT_EQ(parsed.records.Folder.FareFolder, QStringLiteral("fares"));
+}
+
+} // namespace

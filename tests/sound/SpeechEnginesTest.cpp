@@ -1,10 +1,14 @@
 #include "FakePlatform.h"
 #include "FakeSoundOutput.h"
 #include "FakeSynthesis.h"
+#include "platform/Cp932.h"
 #include "sound/CachedSpeechEngine.h"
 #include "sound/EspeakSynthesiser.h"
+#include "sound/JTalkDictionarySource.h"
 #include "sound/OpenJTalkSynthesiser.h"
+#include "sound/SpokenText.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -21,6 +25,25 @@ const std::atomic<bool> kGoOn{false};
 
 bool loud(const std::vector<std::int16_t>& samples) {
     return std::any_of(samples.begin(), samples.end(), [](std::int16_t s) { return s > 1000 || s < -1000; });
+}
+
+// The silent gaps of at least 0.15 s inside the speech, in seconds.
+QList<double> pauses(const SpeechPcm& pcm) {
+    QList<double> gaps;
+    const std::size_t shortest = std::size_t(pcm.rate) * 15 / 100 * pcm.channels;
+    std::size_t run = 0;
+    bool spoken = false;
+    for (const std::int16_t s : pcm.samples) {
+        if (s > 300 || s < -300) {
+            if (spoken && run >= shortest)
+                gaps << double(run) / pcm.channels / pcm.rate;
+            spoken = true;
+            run = 0;
+        } else {
+            ++run;
+        }
+    }
+    return gaps;
 }
 
 // One espeak-ng for the whole program: it keeps its state process-wide.
@@ -138,6 +161,14 @@ TEST_F(EspeakTest, ReadsTheParticleHaAsWaAndSymbolsAsPauses) {
     EXPECT_EQ(espeak().phonemes(QStringLiteral("県立美術館・博物館前")).count(QStringLiteral(" | ")), 1);
 }
 
+TEST_F(EspeakTest, PausesLongAfterASentenceAndShortAfterAClause) {
+    const QList<double> gaps = pauses(synthesise(QStringLiteral("次は、駅前です。お降りの方は、ボタンを")));
+    ASSERT_EQ(gaps.size(), 3) << QDebug::toString(gaps).toStdString();
+    EXPECT_NEAR(gaps[0], 0.4, 0.1);
+    EXPECT_NEAR(gaps[1], 0.8, 0.1);
+    EXPECT_NEAR(gaps[2], 0.4, 0.1);
+}
+
 TEST(KanaReadingTest, ReadsAsPronouncedWithPausesForSymbols) {
     KanaReading reading;
     ASSERT_TRUE(reading.available()) << "MeCab's dictionary is missing";
@@ -154,6 +185,8 @@ TEST(KanaReadingTest, ReadsAsPronouncedWithPausesForSymbols) {
         {u"ＪＲ駅前", u"ジェイアールエキマエ"},
         {u"Bのりば", u"ビーノリバ"},
         {u"「」・", u""},
+        {u"次は、みなみはましょうがっこうです。", u"ツギワ、ミナミハマショウガッコウデス。"}, // as written
+        {u"次は、なかはら・おおはし", u"ツギワ、ナカハラ、オオハシ"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(reading.toKana(QString::fromUtf16(c.text)), QString::fromUtf16(c.kana))
@@ -208,17 +241,97 @@ TEST_F(OpenJTalkTest, SynthesisesTheSentenceIntoSamples) {
     EXPECT_GT(seconds, 2.0); // as long as the sentence, no spelt-out characters
     EXPECT_LT(seconds, 5.0);
     EXPECT_TRUE(loud(pcm.samples));
-    // Faster is shorter, and the same position of the dialog makes the same text.
+    // Faster is shorter, and the same position of the dialog makes the same text. At twice the
+    // speed Open JTalk's words take about 0.7 of their time.
     SpeechSettings fast;
     fast.rate = 350;
     const SpeechPcm quick = openJTalk.synthesise(text, fast, kGoOn);
-    EXPECT_LT(quick.samples.size(), pcm.samples.size() * 2 / 3);
+    EXPECT_LT(quick.samples.size(), pcm.samples.size() * 3 / 4);
 }
 
 TEST_F(OpenJTalkTest, ACancelledOrUnspeakableTextGivesNothing) {
     const std::atomic<bool> cancelled{true};
     EXPECT_TRUE(openJTalk.synthesise(QStringLiteral("次は、駅前です。"), {}, cancelled).empty());
     EXPECT_TRUE(openJTalk.synthesise(QStringLiteral("   "), {}, kGoOn).empty());
+}
+
+// Open JTalk as the program runs it: with the dictionary the build compiled with the announcement
+// words.
+class OpenJTalkReadingTest : public ::testing::Test {
+protected:
+    OpenJTalkSynthesiser openJTalk{OpenJTalkFiles{OpenJTalkFiles::find({}).program,
+                                                  QStringLiteral(JTALK_DICTIONARY_DIR),
+                                                  QStringLiteral(HTS_VOICE_FILE)}};
+
+    void SetUp() override {
+        QString missing;
+        if (QStringLiteral(HTS_VOICE_FILE).isEmpty() || QStringLiteral(JTALK_DICTIONARY_DIR).isEmpty())
+            GTEST_SKIP() << "no Open JTalk voice or no compiled dictionary: the tape uses espeak-ng or "
+                            "Debian's dictionary";
+        if (!openJTalk.create(missing))
+            GTEST_SKIP() << "Open JTalk cannot speak here: " << missing.toStdString();
+    }
+};
+
+TEST_F(OpenJTalkReadingTest, AKanaReadingIsSpokenAsWrittenAndParticlesAsSpoken) {
+    struct Case {
+        const char16_t* text;
+        const char16_t* spoken;
+    };
+    const Case cases[] = {
+        {u"次は、みなみはましょうがっこうです。", u"ツギワ、ミナミハマショーガッコーデス。"},
+        {u"次は、なかはらしょうがっこうです。", u"ツギワ、ナカハラショーガッコーデス。"},
+        {u"次は、きのへです。", u"ツギワ、キノヘデス。"},
+        {u"次は、キノヘです。", u"ツギワ、キノヘデス。"},
+        {u"このバスは、やまのいえゆきです。", u"コノバスワ、ヤマノイエユキデス。"},
+        {u"お降りの方は、お知らせください。", u"オーリノホーワ、オシラセクダサイ。"},
+        {u"次は、けんりつびじゅつかん・はくぶつかんまえです。",
+         u"ツギワ、ケンリツビジュツカン、ハクブツカンマエデス。"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(openJTalk.pronunciation(QString::fromUtf16(c.text)), QString::fromUtf16(c.spoken));
+}
+
+TEST_F(OpenJTalkReadingTest, EveryAnnouncementWordIsReadAsListed) {
+    QFile file(QStringLiteral(ANNOUNCEMENT_WORDS_FILE));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QList<JTalkDictionarySource::Word> words;
+    QString error;
+    ASSERT_TRUE(JTalkDictionarySource::parseWords(file.readAll(), words, error)) << error.toStdString();
+    for (const JTalkDictionarySource::Word& word : words)
+        EXPECT_EQ(openJTalk.pronunciation(word.written), word.pronunciation) << word.written.toStdString();
+}
+
+// Every reading of the sample tapes comes out of the engine mora for mora.
+TEST_F(OpenJTalkReadingTest, EveryReadingOfTheSampleTapesIsSpokenAsWritten) {
+    const QDir samples(QStringLiteral(SAMPLES_DIR));
+    int readings = 0;
+    for (const QString& name : samples.entryList({QStringLiteral("*tp.csv")})) {
+        QFile file(samples.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        for (const QString& line :
+             Cp932::decode(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+            const QString text = line.section(u',', 0, -3);
+            const QString spoken = JTalkDictionarySource::soundOf(openJTalk.pronunciation(text));
+            for (const SpokenText::Segment& segment : SpokenText::segments(text))
+                if (segment.asWritten) {
+                    ++readings;
+                    EXPECT_TRUE(spoken.contains(JTalkDictionarySource::soundOf(segment.text)))
+                        << name.toStdString() << ": " << text.toStdString() << " -> " << spoken.toStdString();
+                }
+        }
+    }
+    EXPECT_GE(readings, 80);
+}
+
+TEST_F(OpenJTalkReadingTest, PausesLongAfterASentenceAndShortAfterAClause) {
+    const SpeechPcm pcm =
+        openJTalk.synthesise(QStringLiteral("次は、駅前です。お降りの方は、ボタンを"), {}, kGoOn);
+    const QList<double> gaps = pauses(pcm);
+    ASSERT_EQ(gaps.size(), 3) << QDebug::toString(gaps).toStdString();
+    EXPECT_NEAR(gaps[0], 0.4, 0.1);
+    EXPECT_NEAR(gaps[1], 0.8, 0.1);
+    EXPECT_NEAR(gaps[2], 0.4, 0.1);
 }
 
 TEST(OpenJTalkFilesTest, AMissingVoiceIsNamed) {

@@ -10,6 +10,7 @@
 #include "core/RouteCsv.h"
 #include "platform/Cp932.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -160,6 +161,27 @@ TEST_F(RouteToolTest, ReplacesNeitherFileWhenOneCannotBeWritten) {
     EXPECT_EQ(readFile(path(QStringLiteral("3.hy3"))), QByteArray("old"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
               QStringList{QStringLiteral("3.hy3")}); // no temporary left
+}
+
+// An output that is a link to a file of another kind is left as it was, and so is the whole route.
+TEST_F(RouteToolTest, WritesThroughNoLinkToAnotherKindOfFile) {
+    const QByteArray passwd = "root:x:0:0:root:/root:/bin/bash\n";
+    writeFile(path(QStringLiteral("passwd")), passwd);
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("passwd")), path(QStringLiteral("3.hy3"))));
+    EXPECT_EQ(run({QStringLiteral("gtfs"), QStringLiteral("import"), fixtureFeed(kMlit),
+                   QStringLiteral("--trip"), kMlitLoop, QStringLiteral("--route-no"), QStringLiteral("3"),
+                   QStringLiteral("--out"), dir.path()}),
+              Exit::Output);
+    EXPECT_TRUE(err.contains(QStringLiteral("the link leads to a file of another kind")))
+        << err.toStdString();
+    EXPECT_EQ(readFile(path(QStringLiteral("passwd"))), passwd);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("3tp.csv"))));
+
+    writeFile(path(QStringLiteral("in.csv")), "A,1\nB,2,100\n");
+    EXPECT_EQ(run({QStringLiteral("csv2hy3"), path(QStringLiteral("in.csv")), path(QStringLiteral("3.hy3"))}),
+              Exit::Output);
+    EXPECT_EQ(readFile(path(QStringLiteral("passwd"))), passwd);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"3.hy3", "in.csv", "passwd"}));
 }
 
 TEST_F(RouteToolTest, ImportsATripAsAFareFileAndItsBroadcastData) {
@@ -343,4 +365,45 @@ TEST(Samples, RouteThreeLoadsForSectionOneWithItsFirstStopAndFares) {
     EXPECT_EQ(io.fareTable().fare(24, 1), 290);
     const auto tape = CsvReader::readAll(readFile(QStringLiteral(SAMPLES_DIR "/3tp.csv")));
     EXPECT_EQ(tape.size(), 23u);
+}
+
+// Feeds as operators publish them: a no-break space after a reading, no fare files at all.
+TEST_F(RouteToolTest, ImportsAFeedWithSpaceAfterAReadingOrWithoutFaresAsItsHelpSays) {
+    QByteArray translations = readFile(QDir(fixtureFeed(kMlit)).filePath(QStringLiteral("translations.txt")));
+    translations.replace("かわさきえきにしぐち", "かわさきえきにしぐち\xC2\xA0");
+    TestFeed spaced(kMlit, {{QStringLiteral("translations.txt"), translations}});
+    QStringList import{QStringLiteral("gtfs"),
+                       QStringLiteral("import"),
+                       spaced.path(),
+                       QStringLiteral("--trip"),
+                       kMlitLoop,
+                       QStringLiteral("--route-no"),
+                       QStringLiteral("5"),
+                       QStringLiteral("--out"),
+                       dir.path()};
+    ASSERT_EQ(run(import), Exit::Ok) << err.toStdString();
+    EXPECT_TRUE(err.contains(
+        QStringLiteral("warning: translations.txt line 2: the reading \"かわさきえきにしぐち\" has "
+                       "white space around it: trimmed")))
+        << err.toStdString();
+    const QByteArray tape = readFile(path(QStringLiteral("5tp.csv")));
+    EXPECT_TRUE(tape.contains(*Cp932::encode(u"次は、終点、かわさきえきにしぐちです。")));
+
+    TestFeed fareless(kMlit, {});
+    QFile::remove(QDir(fareless.path()).filePath(QStringLiteral("fare_attributes.txt")));
+    QFile::remove(QDir(fareless.path()).filePath(QStringLiteral("fare_rules.txt")));
+    import[2] = fareless.path();
+    import[6] = QStringLiteral("6");
+    EXPECT_EQ(run(import), Exit::Data);
+    EXPECT_TRUE(
+        err.startsWith(QStringLiteral("fare_attributes.txt, fare_rules.txt: the feed has no fares: every "
+                                      "fare is 0\n")))
+        << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("1 fault in the feed"))) << err.toStdString();
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("6.hy3"))));
+    ASSERT_EQ(run(import << QStringLiteral("--keep-going")), Exit::Ok) << err.toStdString();
+    const auto parsed = FareFile::parse(readFile(path(QStringLiteral("6.hy3"))), 1);
+    ASSERT_EQ(parsed.status, FareFile::ParseStatus::Ok);
+    EXPECT_EQ(parsed.rows.back().Fare[0], 0);
+    EXPECT_GT(parsed.rows.size(), 10u);
 }

@@ -5,6 +5,7 @@
 #include "platform/Cp932.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -102,6 +103,62 @@ TEST_F(TapeCommandsTest, ReportsMissingEmptyAndBrokenInputs) {
     EXPECT_EQ(run({"tape", "mp3", "a", "b"}), Exit::Usage);
     ASSERT_EQ(run({"--help"}), Exit::Ok);
     EXPECT_TRUE(out.contains("tape csv2tp"));
+}
+
+// The real tool as a user runs it, beside the program's voice and dictionary in the build tree:
+// Open JTalk where the voice is there, espeak-ng's kana otherwise; the readings as written either way.
+class TapePronounceTest : public ::testing::Test {
+protected:
+    QString output;
+    QString errors;
+
+    int pronounce(const QStringList& arguments, const QByteArray& input = {}) {
+        QProcess tool;
+        tool.start(QStringLiteral(ROUTETOOL_FILE),
+                   QStringList{QStringLiteral("tape"), QStringLiteral("pronounce")} + arguments);
+        if (!tool.waitForStarted())
+            return -1;
+        tool.write(input);
+        tool.closeWriteChannel();
+        if (!tool.waitForFinished(120000))
+            return -1;
+        output = QString::fromUtf8(tool.readAllStandardOutput());
+        errors = QString::fromUtf8(tool.readAllStandardError());
+        return tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+    }
+    bool openJTalk() const { return !QStringLiteral(HTS_VOICE_FILE).isEmpty(); }
+};
+
+TEST_F(TapePronounceTest, PrintsOneLineAnnouncementForAnnouncement) {
+    ASSERT_EQ(pronounce({QStringLiteral("次は、なかはらです。"),
+                         QStringLiteral("このバスは、みなみはまゆきです。")}),
+              0)
+        << errors.toStdString();
+    const QStringList lines = output.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << output.toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("ツギワ、ナカハラデス。"));
+    EXPECT_EQ(lines[1], QStringLiteral("コノバスワ、ミナミハマユキデス。"));
+    EXPECT_TRUE(errors.startsWith(openJTalk() ? QStringLiteral("voice: Open JTalk")
+                                              : QStringLiteral("voice: espeak-ng")))
+        << errors.toStdString();
+}
+
+TEST_F(TapePronounceTest, ReadsStandardInputOrATapeFile) {
+    ASSERT_EQ(pronounce({QStringLiteral("-")}, "次は、なかはらです。\r\n\n次は、みなみはまです。\n"), 0)
+        << errors.toStdString();
+    EXPECT_EQ(output, QStringLiteral("ツギワ、ナカハラデス。\nツギワ、ミナミハマデス。\n"));
+
+    ASSERT_EQ(pronounce({QStringLiteral("--file"), QStringLiteral(SAMPLES_DIR "/2tp.csv")}), 0)
+        << errors.toStdString();
+    const QStringList lines = output.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 41);
+    EXPECT_TRUE(lines[11].startsWith(QStringLiteral("ツギワ、ミナミハマショ"))) << lines[11].toStdString();
+    EXPECT_TRUE(lines[35].startsWith(QStringLiteral("ツギワ、ナカハラショ"))) << lines[35].toStdString();
+
+    EXPECT_EQ(pronounce({QStringLiteral("--file"), QStringLiteral(SAMPLES_DIR "/none.csv")}),
+              int(Exit::Input));
+    EXPECT_EQ(pronounce({QStringLiteral("-")}, "\xff\xfe"), int(Exit::Input));
+    EXPECT_TRUE(errors.contains(QStringLiteral("UTF-8"))) << errors.toStdString();
 }
 
 } // namespace

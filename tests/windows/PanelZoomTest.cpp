@@ -1,10 +1,13 @@
+#include "../controls/FakeMonotonicClock.h"
 #include "ControlPanelControls.h"
 #include "FakeApplication.h"
 #include "PanelWindowControls.h"
 #include "app/CommandLine.h"
+#include "controls/ChimeiCtlB.h"
 #include "controls/QDegit.h"
 #include "windows/Form1.h"
 #include "windows/PanelLayout.h"
+#include "windows/PanelScaler.h"
 #include "windows/ScreenFit.h"
 #include "windows/frmCtl.h"
 
@@ -13,6 +16,7 @@
 #include <QGraphicsProxyWidget>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,6 +78,74 @@ TEST_F(PanelZoomTest, AZoomedPanelIsTheOneTimesPictureScaledPixelForPixel) {
     EXPECT_NE(changed, one);
     expectScaledCopy(zoomed, changed, 2);
     EXPECT_EQ(panel.size(), QSize(755, 307));
+}
+
+// Paints a widget receives.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        paints += e->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// A frame of the scroll inside a scaled panel is drawn straight into the scaler's picture, as the
+// display paints itself, and reported as changed; nothing is repainted for it.
+TEST(PanelScalerTest, ScrollFramesGoIntoThePictureWithoutARepaint) {
+    using namespace std::chrono_literals;
+    FakeMonotonicClock clock;
+    QWidget surface;
+    surface.resize(200, 260);
+    auto* display = new ChimeiCtl_B(clock, &surface);
+    display->move(30, 20);
+    display->setScrollStartWait(0);
+    display->setSpeed(20); // 16 pixels a frame
+    PanelScaler scaler(surface);
+    std::vector<QRect> changes;
+    QObject::connect(&scaler, &PanelScaler::changed,
+                     [&changes](const QRect& area) { changes.push_back(area); });
+    display->SetChimei(QStringLiteral("東京駅八重洲口"));
+    for (int turn = 0; turn < 3; ++turn)
+        QApplication::processEvents();
+    PaintCounter counter;
+    display->installEventFilter(&counter);
+    const QRect place(display->pos(), display->size());
+    int frames = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        SCOPED_TRACE(frame);
+        changes.clear();
+        counter.paints = 0;
+        clock.advance(16ms);
+        display->advanceScroll();
+        EXPECT_EQ(counter.paints, 0);
+        if (changes.empty())
+            continue;
+        ++frames;
+        EXPECT_EQ(changes.front(), place);
+        display->removeEventFilter(&counter);
+        EXPECT_EQ(scaler.image().copy(place),
+                  display->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        display->installEventFilter(&counter);
+    }
+    EXPECT_GT(frames, 8);
+}
+
+// A change of the zoomed panel goes straight to the window's surface: what the screen shows is the
+// 1x picture scaled.
+TEST_F(PanelZoomTest, WhatReachesTheScreenIsTheOneTimesPictureScaled) {
+    const QImage one = shown();
+    app.setPanelZoom(3);
+    shown();
+    controls(panel).Degit[12]->setValue(4321);
+    controls(panel).lblSeiriNum[40]->setText(QStringLiteral("88"));
+    shown();
+    const QImage screen =
+        panel.screen()->grabWindow(panel.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    app.setPanelZoom(1);
+    const QImage changed = shown();
+    EXPECT_NE(changed, one);
+    expectScaledCopy(screen, changed, 3);
 }
 
 TEST_F(PanelZoomTest, ZoomStaysWithinOneToFour) {

@@ -1,11 +1,14 @@
 #include "TapeCommands.h"
 
 #include "InputFile.h"
+#include "Pronouncer.h"
 #include "core/CsvReader.h"
 #include "gtfs/TapeCsv.h"
 #include "platform/Cp932.h"
+#include "platform/FileReplace.h"
 
-#include <QSaveFile>
+#include <QCoreApplication>
+#include <QFile>
 #include <QStringDecoder>
 #include <algorithm>
 #include <functional>
@@ -34,10 +37,12 @@ bool readInput(const QString& path, QByteArray& bytes, QTextStream& err) {
     return RouteTool::readInput(path, kMaxInputBytes, "a broadcast file", bytes, err);
 }
 
+// Through a link only to a text file (no NUL in it) or to a name not yet there.
 bool writeOutput(const QString& path, const QByteArray& bytes, QTextStream& err) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        err << path << ": " << file.errorString() << Qt::endl;
+    QString error;
+    if (!FileReplace::write(
+            path, bytes, [](const QByteArray& head) { return !head.contains('\0'); }, &error)) {
+        err << error << Qt::endl;
         return false;
     }
     return true;
@@ -176,6 +181,55 @@ Exit tapeToCsv(const QString& in, const QString& out, QTextStream& err) {
     return writeOutput(out, csv, err) ? Exit::Ok : Exit::Output;
 }
 
+// The announcements to pronounce: the arguments, standard input ("-", one a line) or a tape file.
+bool announcements(const QStringList& arguments, QStringList& texts, QTextStream& err) {
+    if (arguments.size() == 2 && arguments[0] == QLatin1String("--file")) {
+        QByteArray bytes;
+        if (!readInput(arguments[1], bytes, err))
+            return false;
+        std::vector<LineError> errors;
+        const std::vector<NumberedLine> lines = readLines(bytes, fromCp932, false, errors);
+        if (!report(arguments[1], errors, err))
+            return false;
+        for (const NumberedLine& line : lines)
+            texts << line.tape.announcement;
+        return true;
+    }
+    if (arguments == QStringList{QStringLiteral("-")}) {
+        QFile in;
+        if (!in.open(stdin, QIODevice::ReadOnly)) {
+            err << "routetool: standard input: " << in.errorString() << Qt::endl;
+            return false;
+        }
+        const std::optional<QString> text = fromUtf8(in.readAll());
+        if (!text) {
+            err << "routetool: standard input is not UTF-8" << Qt::endl;
+            return false;
+        }
+        for (const QString& line : text->split(u'\n'))
+            if (!line.trimmed().isEmpty())
+                texts << QString(line).remove(u'\r');
+        return true;
+    }
+    texts = arguments;
+    return true;
+}
+
+Exit pronounce(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    QStringList texts;
+    if (!announcements(arguments, texts, err))
+        return Exit::Input;
+    const Pronouncer pronouncer(Pronouncer::programFolder(QCoreApplication::applicationDirPath()));
+    err << "voice: " << pronouncer.voice() << Qt::endl;
+    bool all = true;
+    for (const QString& text : texts) {
+        const QString kana = pronouncer.pronounce(text);
+        all = all && (!kana.isEmpty() || text.trimmed().isEmpty());
+        out << kana << Qt::endl;
+    }
+    return all ? Exit::Ok : Exit::Data;
+}
+
 } // namespace
 
 QString usage() {
@@ -183,14 +237,19 @@ QString usage() {
         "broadcast data (the same exit codes):\n"
         "  routetool tape csv2tp IN.csv OUTtp.csv  announcements CSV (UTF-8: text, step flag, sound flag)\n"
         "                                          to a broadcast data file (code page 932)\n"
-        "  routetool tape tp2csv INtp.csv OUT.csv  broadcast data file to an announcements CSV (UTF-8)\n");
+        "  routetool tape tp2csv INtp.csv OUT.csv  broadcast data file to an announcements CSV (UTF-8)\n"
+        "  routetool tape pronounce TEXT...        what the voice speaks, in katakana, one line each\n"
+        "  routetool tape pronounce -              the same for standard input, one announcement a line\n"
+        "  routetool tape pronounce --file Ntp.csv the same for a broadcast data file\n");
 }
 
-Exit run(const QStringList& arguments, QTextStream&, QTextStream& err) {
+Exit run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     const QString command = arguments.value(0);
+    if (command == QLatin1String("pronounce") && arguments.size() > 1)
+        return pronounce(arguments.mid(1), out, err);
     if ((command != QLatin1String("csv2tp") && command != QLatin1String("tp2csv")) || arguments.size() != 3) {
-        err << RouteTool::refusal(
-                   QStringLiteral("tape takes csv2tp or tp2csv with an input and an output file"))
+        err << RouteTool::refusal(QStringLiteral(
+                   "tape takes csv2tp or tp2csv with an input and an output file, or pronounce"))
             << Qt::endl;
         return Exit::Usage;
     }

@@ -1,0 +1,205 @@
+#include "RouteReplace.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+const QByteArray kJournalHead = "route replace 1\n";
+const QByteArray kJournalEnd = "end\n";
+constexpr qint64 kLargestJournal = 16 * 1024;
+
+bool fail(QString* error, const QString& message) {
+    if (error)
+        *error = message;
+    return false;
+}
+
+// Written and flushed to the disk, so that a rename after it never exposes a short file.
+bool writeSynced(const QString& path, const QByteArray& bytes, QString* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
+        !file.flush() || ::fsync(file.handle()) != 0) {
+        const QString reason = file.errorString();
+        file.close();
+        QFile::remove(path);
+        return fail(error, path + QStringLiteral(": ") + reason);
+    }
+    return true;
+}
+
+void syncFolder(const QString& path) {
+    const int fd =
+        ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// rename(2) replaces the target in one step; QFile::rename refuses an existing one.
+bool renameOver(const QString& from, const QString& to) {
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+} // namespace
+
+RouteReplace::RouteReplace(const QString& routeNo, const QString& fareFolder, const QString& tapeFolder)
+    : farePath_(QDir(fareFolder).absoluteFilePath(routeNo + QStringLiteral(".hy3"))),
+      tapePath_(QDir(tapeFolder).absoluteFilePath(routeNo + QStringLiteral("tp.csv"))),
+      timesPath_(QDir(fareFolder).absoluteFilePath(routeNo + QStringLiteral("times.csv"))),
+      journalPath_(QDir(fareFolder).absoluteFilePath(routeNo + QStringLiteral(".replace"))) {}
+
+bool RouteReplace::isOwnTarget(const QString& path) const {
+    for (const QString& own : {farePath_, tapePath_, timesPath_}) {
+        if (path == own)
+            return true;
+        // A target reached through a link, as replace() wrote it.
+        const QString resolved = QFileInfo(own).isSymLink() ? QFileInfo(own).canonicalFilePath() : QString();
+        if (!resolved.isEmpty() && path == resolved)
+            return true;
+    }
+    return false;
+}
+
+bool RouteReplace::replace(const std::vector<File>& files, QString* error) {
+    if (!recover(error))
+        return false;
+    std::vector<Action> actions;
+    std::vector<const QByteArray*> contents;
+    for (const File& file : files) {
+        const std::optional<QString> target = FileReplace::target(file.path, file.looksRight, error);
+        if (!target)
+            return false;
+        if (!file.bytes && !QFileInfo::exists(*target) && !QFileInfo(*target).isSymLink())
+            continue; // nothing to remove
+        actions.push_back({*target, !file.bytes});
+        contents.push_back(file.bytes ? &*file.bytes : nullptr);
+    }
+    auto undo = [&actions] {
+        for (const Action& action : actions)
+            QFile::remove(temporaryOf(action.target));
+    };
+    int done = 0;
+    QByteArray journal = kJournalHead;
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        const Action& action = actions[i];
+        journal += (action.remove ? "remove\t" : "replace\t") + action.target.toUtf8() + '\n';
+        if (action.remove)
+            continue;
+        if (!step(done))
+            return true;
+        if (!writeSynced(temporaryOf(action.target), *contents[i], error)) {
+            undo();
+            return false;
+        }
+    }
+    journal += kJournalEnd;
+    // The journal is renamed into place whole: from then on the replace goes forward.
+    if (!step(done))
+        return true;
+    if (!writeSynced(temporaryOf(journalPath_), journal, error)) {
+        undo();
+        return false;
+    }
+    if (!renameOver(temporaryOf(journalPath_), journalPath_)) {
+        QFile::remove(temporaryOf(journalPath_));
+        undo();
+        return fail(error, journalPath_ + QStringLiteral(": the journal cannot be written"));
+    }
+    syncFolder(journalPath_);
+    for (const Action& action : actions) {
+        if (!step(done))
+            return true;
+        if (!carryOut({action}, error))
+            return false;
+    }
+    if (!step(done))
+        return true;
+    QFile::remove(journalPath_);
+    return true;
+}
+
+std::optional<std::vector<RouteReplace::Action>> RouteReplace::readJournal() const {
+    const std::optional<QByteArray> bytes = FileReplace::readRegular(journalPath_, kLargestJournal, nullptr);
+    if (!bytes || !bytes->startsWith(kJournalHead) || !bytes->endsWith(kJournalEnd))
+        return std::nullopt;
+    std::vector<Action> actions;
+    const QList<QByteArray> lines =
+        bytes->mid(kJournalHead.size(), bytes->size() - kJournalHead.size() - kJournalEnd.size()).split('\n');
+    for (const QByteArray& line : lines) {
+        if (line.isEmpty())
+            continue;
+        const qsizetype tab = line.indexOf('\t');
+        const QByteArray verb = line.left(tab);
+        const QString target = QString::fromUtf8(line.mid(tab + 1));
+        if (tab < 0 || (verb != "replace" && verb != "remove") || !isOwnTarget(target))
+            return std::nullopt; // not ours to carry out
+        actions.push_back({target, verb == "remove"});
+    }
+    return actions;
+}
+
+bool RouteReplace::carryOut(const std::vector<Action>& actions, QString* error) const {
+    for (const Action& action : actions) {
+        const QString temporary = temporaryOf(action.target);
+        if (action.remove) {
+            if (QFileInfo::exists(action.target) && !QFile::remove(action.target))
+                return fail(error, action.target + QStringLiteral(": the old file cannot be removed"));
+        } else if (QFileInfo::exists(temporary)) { // else renamed already
+            if (!renameOver(temporary, action.target))
+                return fail(error, action.target + QStringLiteral(": the new file cannot be put in place"));
+            syncFolder(action.target);
+        }
+    }
+    return true;
+}
+
+bool RouteReplace::recover(QString* error) const {
+    if (QFileInfo::exists(journalPath_)) {
+        if (const std::optional<std::vector<Action>> actions = readJournal()) {
+            if (!carryOut(*actions, error))
+                return false;
+        }
+        QFile::remove(journalPath_);
+    }
+    // Without a journal the replace never began its renames: its temporaries are dropped.
+    QFile::remove(temporaryOf(journalPath_));
+    for (const QString& own : {farePath_, tapePath_, timesPath_}) {
+        QFile::remove(temporaryOf(own));
+        if (QFileInfo(own).isSymLink()) {
+            const QString resolved = QFileInfo(own).canonicalFilePath();
+            if (!resolved.isEmpty())
+                QFile::remove(temporaryOf(resolved));
+        }
+    }
+    return true;
+}
+
+void RouteReplace::recoverAll(const QString& fareFolder, const QString& tapeFolder) {
+    static const QRegularExpression fareName(
+        QStringLiteral("^([0-9]+)(\\.replace|\\.replace\\.new|\\.hy3\\.new|times\\.csv\\.new)$"));
+    static const QRegularExpression tapeName(QStringLiteral("^([0-9]+)tp\\.csv\\.new$"));
+    QSet<QString> routes;
+    // An empty folder is the working folder, as the route set reads it.
+    auto collect = [&routes](const QString& folder, const QRegularExpression& pattern) {
+        const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+        if (!dir.exists())
+            return;
+        for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+            if (const QRegularExpressionMatch match = pattern.match(name); match.hasMatch())
+                routes.insert(match.captured(1));
+        }
+    };
+    collect(fareFolder, fareName);
+    collect(tapeFolder, tapeName);
+    for (const QString& routeNo : routes)
+        RouteReplace(routeNo, fareFolder, tapeFolder).recover();
+}

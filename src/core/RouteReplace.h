@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/FileReplace.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <vector>
+
+// Replaces the files of one route together or not at all. Each new file is written and synced
+// beside its target as "<target>.new"; then a journal "<route>.replace" in the fare folder records
+// the renames to come; then the renames run and the journal goes. Whoever reads or writes the
+// route next calls recover() first: a journal that is there is carried out to its end, and without
+// one the temporaries are removed. So after an interruption at any moment the route is the old one
+// whole or the new one whole, and nothing of the replace is left behind.
+class RouteReplace {
+public:
+    struct File {
+        QString path;
+        std::optional<QByteArray> bytes; // nothing: the file is removed
+        FileReplace::KindCheck looksRight;
+    };
+
+    // routeNo as the files are named ("12"); the route's own three files.
+    RouteReplace(const QString& routeNo, const QString& fareFolder, const QString& tapeFolder);
+
+    QString farePath() const { return farePath_; }
+    QString tapePath() const { return tapePath_; }
+    QString timesPath() const { return timesPath_; }
+    QString journalPath() const { return journalPath_; }
+
+    // False with an error naming the file; the route is then as it was.
+    bool replace(const std::vector<File>& files, QString* error);
+    // Finishes or undoes a replace that was interrupted. False when a rename fails.
+    bool recover(QString* error = nullptr) const;
+
+    // Recovers every route that has a journal or a temporary in these folders (at start).
+    static void recoverAll(const QString& fareFolder, const QString& tapeFolder);
+
+    // For tests: the replace stops after this many of its steps, as a kill there would leave it.
+    void stopAfterSteps(int steps) { stopAfter_ = steps; }
+
+    static QString temporaryOf(const QString& target) { return target + QStringLiteral(".new"); }
+
+private:
+    struct Action {
+        QString target;
+        bool remove = false;
+    };
+    bool isOwnTarget(const QString& path) const;
+    std::optional<std::vector<Action>> readJournal() const;
+    bool carryOut(const std::vector<Action>& actions, QString* error) const;
+    bool step(int& done) const { return !stopAfter_ || done++ < *stopAfter_; }
+
+    QString farePath_;
+    QString tapePath_;
+    QString timesPath_;
+    QString journalPath_;
+    std::optional<int> stopAfter_;
+};

@@ -1,0 +1,55 @@
+#include "gtfsui/FeedMessages.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// What the feed reader says, as the import dialog shows it.
+TEST(FeedMessagesTest, TheFeedReadersMessagesAreShownInJapaneseWithTheirPlace) {
+    struct Case {
+        const char16_t* english;
+        const char16_t* japanese;
+    };
+    const Case cases[] = {
+        {u"fare_attributes.txt, fare_rules.txt: the feed has no fares: every fare is 0",
+         u"fare_attributes.txt, fare_rules.txt：運賃のデータがありません。運賃はすべて 0 になります"},
+        {u"translations.txt line 2: the reading \"えきまえ\" has white space around it: trimmed",
+         u"translations.txt の 2 行目：読み「えきまえ」の前後の空白を取り除きました"},
+        {u"translations.txt line 3: the reading \"市役所\" of \"市役所\" is not in kana: the announcement "
+         u"reads the "
+         u"name as written",
+         u"translations.txt の 3 "
+         u"行目：「市役所」の読み「市役所」がかなではありません。放送では名前をそのまま読みます"},
+        {u"fare_rules.txt: no fare for route \"21000-0\" from stop 1 川崎駅西口 (zone 1510-59) to stop 2 "
+         u"南幸町 "
+         u"(zone 1530-01)",
+         u"fare_rules.txt：路線「21000-0」の 1 番目「川崎駅西口」から 2 "
+         u"番目「南幸町」までの運賃がありません"},
+        {u"fare_rules.txt lines 3, 31: route \"R\" from stop 1 A (zone Z1) to stop 2 B (zone Z2) costs 210 "
+         u"or 320: "
+         u"the feed does not tell which rule belongs to this ride",
+         u"fare_rules.txt の 3, 31 行目：路線「R」の 1 番目「A」から 2 番目「B」までの運賃が複数あり（210 or "
+         u"320 "
+         u"円）、どれか分かりません"},
+        {u"stops.txt line 4: the name \"駅\u2600\" has a character that code page 932 cannot hold (U+2600)",
+         u"stops.txt の 4 行目：名前「駅\u2600」に Shift_JIS（コードページ "
+         u"932）で表せない文字（U+2600）があります"},
+        {u"stop_times.txt line 2: the trip's first stop has no time: the trip's times are not written",
+         u"stop_times.txt の 2 行目：便の最初の停留所に時刻がありません。時刻は書き出しません"},
+        {u"stops.txt: not found in the zip", u"stops.txt：zip ファイルの中にありません"},
+        {u"stops.txt: line 1: the header has no column stop_id",
+         u"stops.txt：1 行目：見出し行に列 stop_id がありません"},
+        {u"not a readable zip file (Not a zip archive)", u"読める zip ファイルではありません"},
+        {u"stops.txt line 5: the name \"AB\" has a control character (U+0000)",
+         u"stops.txt の 5 行目：名前「AB」に制御文字（U+0000）があります"},
+        {u"the zip holds \"stops.txt\" more than once: the first one is read",
+         u"zip ファイルに「stops.txt」が複数あります。最初のものを読みます"},
+        {u"/tmp/routes/7.hy3: the link leads to a file of another kind",
+         u"/tmp/routes/7.hy3：リンク先が別の種類のファイルです"},
+        {u"trips.txt: something new went wrong", u"trips.txt：データに問題があります"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FeedMessages::japanese(QString::fromUtf16(c.english)), QString::fromUtf16(c.japanese));
+}
+
+} // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class OpenJTalkSynthesiser;
+class KanaReading;
+
+// What the program's voice speaks for an announcement, in katakana: Open JTalk's own analysis
+// with the program's dictionary and readings, or the kana espeak-ng is handed where Open JTalk
+// cannot speak.
+class Pronouncer {
+public:
+    // programFolder: where the program and its voice and dictionary are.
+    explicit Pronouncer(const QString& programFolder);
+    ~Pronouncer();
+    Pronouncer(const Pronouncer&) = delete;
+    Pronouncer& operator=(const Pronouncer&) = delete;
+
+    // Which voice, and what is missing for Open JTalk when it is espeak-ng.
+    QString voice() const;
+    QString pronounce(const QString& announcement) const;
+
+    // The program's folder for a tool beside it, or in the build tree.
+    static QString programFolder(const QString& toolFolder);
+
+private:
+    std::unique_ptr<OpenJTalkSynthesiser> openJTalk_;
+    std::unique_ptr<KanaReading> kana_;
+    QString missing_;
+};
