@@ -271,8 +271,8 @@ void Application::start() {
         frmCtl_->setTitleMark(frmCtl::TitleMark::FirstRouteHint, true);
     iniIo_->LoadIni();
     // A route import cut short last time is finished or undone before any route is read.
-    RouteReplace::recoverAll(frmOption_->Text2(OptionStore::FareFolder),
-                             frmOption_->Text2(OptionStore::BroadcastFolder));
+    const FolderInfo folders = frmOption_->read<FolderInfo>();
+    RouteReplace::recoverAll(folders.FareFolder, folders.BroadcastFolder);
     applyStartSize();
     form1_->update();
     form1_->show();

@@ -887,7 +887,7 @@ TEST_F(SettingsFileTest, ALinkToASettingsFileIsWrittenThrough) {
     writeFile(real, written(IniRecords{}));
     ASSERT_TRUE(QFile::link(real, path()));
     auto app = startApp();
-    app->options().folderPage().Text2Box[0]->setText(QStringLiteral("fares"));
+    app->options().folderPage().Text2[0]->setText(QStringLiteral("fares"));
     closeWith(*app, MessageAnswer::Yes);
     ASSERT_EQ(fake.messages.shown.size(), 1u);
     EXPECT_TRUE(QFileInfo(path()).isSymLink());
