@@ -16,6 +16,7 @@
 #include "settings/IniIo.h"
 #include "settings/PanelPage.h"
 #include "settings/frmOption.h"
+#include "sound/LateAudio.h"
 #include "sound/TapePanel.h"
 #include "ticket/SeirikenPicture.h"
 #include "windows/Backlight.h"
@@ -190,8 +191,8 @@ void Application::startSpeechAfterFirstPicture() {
 }
 
 void Application::warmUpAudio() {
-    if (audioWarmUp_)
-        std::exchange(audioWarmUp_, {})();
+    if (lateAudio_)
+        lateAudio_->warmUp();
 }
 
 void Application::connectTapeButtons() {

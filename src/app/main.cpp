@@ -6,11 +6,8 @@
 #include "platform/LateModule.h"
 #include "platform/RealPlatform.h"
 #include "platform/SettingsLocation.h"
-#include "sound/AudioLibrary.h"
 #include "sound/CachedSpeechEngine.h"
-#include "sound/DeferredSoundOutput.h"
-#include "sound/DeferredSynthesiser.h"
-#include "sound/OpenJTalkFiles.h"
+#include "sound/LateAudio.h"
 #include "sound/ThreadPoolSynthesisRunner.h"
 #include "ticket/TicketCompanion.h"
 
@@ -91,24 +88,15 @@ int main(int argc, char** argv) {
     DialogCompanion dialogs;
     TicketCompanion companion(dialogs);
     // The mixer and the voices come from the audio module, which loads on a worker at the first
-    // press; a sound wanted before it is there waits for it. Whether Open JTalk can speak is known
-    // from its files, without the module.
+    // press; a sound wanted before it is there waits for it.
     const QString folder = QCoreApplication::applicationDirPath();
-    const OpenJTalkFiles openJTalkFiles = OpenJTalkFiles::find(folder);
-    AudioLibrary audio(AudioLibrary::findModule(folder), platform.platform().executable.baseName(),
-                       openJTalkFiles);
-    DeferredSoundOutput sound([&audio] { return audio.backends().sound.get(); });
-    const auto failure = [&audio] { return audio.failure(); };
-    DeferredSynthesiser openJTalk(
-        QStringLiteral("Open JTalk"), [&audio] { return audio.backends().openJTalk.get(); }, failure,
-        [&openJTalkFiles](QString& missing) { return openJTalkFiles.check(missing); });
-    DeferredSynthesiser espeak(
-        QStringLiteral("espeak-ng"), [&audio] { return audio.backends().espeak.get(); }, failure);
-    CachedSpeechEngine speech(sound, platform.platform().dialogs,
-                              std::make_unique<ThreadPoolSynthesisRunner>(), openJTalk, &espeak);
-    Application app(platform.platform(), companion, sound, speech,
+    LateAudio audio(folder, platform.platform().executable.baseName());
+    CachedSpeechEngine speech(audio.sound(), platform.platform().dialogs,
+                              std::make_unique<ThreadPoolSynthesisRunner>(), audio.openJTalk(),
+                              &audio.espeak());
+    Application app(platform.platform(), companion, audio.sound(), speech,
                     Application::SpeechStart::AfterFirstPicture);
-    app.setAudioWarmUp([&audio] { audio.loadInBackground(); });
+    app.setLateAudio(audio);
     LateModule gtfsImport(LateModule::find(folder, QStringLiteral(GTFS_MODULE_NAME)));
     app.setGtfsImportDialogs(gtfsImportFrom(gtfsImport));
     QSettings preferences;

@@ -7,6 +7,7 @@
 #include "app/Application.h"
 #include "settings/FolderPage.h"
 #include "settings/frmOption.h"
+#include "sound/LateAudio.h"
 #include "sound/SpeechTape.h"
 #include "windows/frmCtl.h"
 
@@ -49,21 +50,22 @@ TEST_F(SpeechStartTest, TheEngineStartsOnceBothWindowsAreDrawn) {
 }
 
 TEST_F(SpeechStartTest, TheAudioLibrariesAreWarmedUpAtTheFirstPressAndOnlyThen) {
-    int warmUps = 0;
-    app.setAudioWarmUp([&] { ++warmUps; });
+    const QTemporaryDir noModule;
+    LateAudio audio(noModule.path(), QStringLiteral("MZ70"));
+    app.setLateAudio(audio);
     app.start();
     QElapsedTimer waited;
     waited.start();
     while (creates() == 0 && waited.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     ASSERT_EQ(creates(), 1);
-    EXPECT_EQ(warmUps, 0); // the first picture and the speech engine need none of them
+    EXPECT_FALSE(audio.warmingUp()); // the first picture and the speech engine need none of it
     frmCtl& ctl = app.controlPanel();
     ctl.press(frmCtl::Control::Key1);
-    EXPECT_EQ(warmUps, 1);
+    EXPECT_TRUE(audio.warmingUp());
     ctl.press(frmCtl::Control::Key2);
     ctl.press(frmCtl::Control::DataNext);
-    EXPECT_EQ(warmUps, 1);
+    EXPECT_TRUE(audio.warmingUp());
 }
 
 TEST_F(SpeechStartTest, APressBeforeThenStartsItFirstAndTheRouteGetsItsAnnouncements) {
