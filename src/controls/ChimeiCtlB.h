@@ -4,6 +4,7 @@
 #include "ChimeiStrip.h"
 #include "Dot16Glyph.h"
 #include "GlyphCache.h"
+#include "PersistedProperty.h"
 #include "platform/MonotonicClock.h"
 
 #include <QImage>
@@ -75,14 +76,7 @@ public:
     void setFontBold(bool bold);
     bool ScrollStop() const { return scrollStop_; }
 
-    // One stored property: its key, the member that holds it and the value of a missing key.
-    struct Persisted {
-        const char* key;
-        std::variant<quint32 ChimeiCtl_B::*, qint16 ChimeiCtl_B::*, qint32 ChimeiCtl_B::*,
-                     bool ChimeiCtl_B::*>
-            member;
-        std::variant<quint32, qint16, qint32, bool> fallback;
-    };
+    using Persisted = PersistedProperty<ChimeiCtl_B, quint32, qint16, qint32, bool>;
     // The stored properties in the order they are stored; save and restore walk it.
     static const std::array<Persisted, 8> kPersisted;
 
