@@ -248,11 +248,11 @@ void ChimeiCtl_B::advanceScroll() {
 // usual (inside a scene that cannot take frames, as any other change of the scene).
 void ChimeiCtl_B::showFrame() {
     emit frameShown();
-    if (ScreenFrame frame(*this, windowRect_); frame) {
+    if (ScreenFrame frame(*this, windowRect_, hostScene_); frame) {
         paintWindow(frame.painter());
         return;
     }
-    if (window()->graphicsProxyWidget())
+    if (hostScene_)
         update();
     else
         repaint(windowRect_);

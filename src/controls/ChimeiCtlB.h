@@ -7,6 +7,7 @@
 #include "PersistedProperty.h"
 #include "platform/MonotonicClock.h"
 
+#include <QGraphicsScene>
 #include <QImage>
 #include <QRect>
 #include <QTimer>
@@ -74,6 +75,11 @@ public:
     void setFontMode(qint16 fontMode);
     bool FontBold() const { return fontBold_; }
     void setFontBold(bool bold);
+
+    // The scene that shows the display's window when the host draws it scaled; null (the start)
+    // while the window is on the screen itself. The host sets it: without one a scroll's frame
+    // goes straight to the window's surface, with one into the scene's picture where it keeps one.
+    void setHostScene(QGraphicsScene* scene) { hostScene_ = scene; }
     bool ScrollStop() const { return scrollStop_; }
 
     using Persisted = PersistedProperty<ChimeiCtl_B, quint32, qint16, qint32, bool>;
@@ -163,6 +169,7 @@ private:
     qint16 appearance_ = 1;
     qint16 fontMode_ = 0;
     bool fontBold_ = false;
+    QGraphicsScene* hostScene_ = nullptr;
     bool scrollStop_ = false;
 
     QRect windowRect_{0, 0, 36, kHeight};
