@@ -101,6 +101,30 @@ template <typename Record, typename Visit> void forEachField(Record& record, Vis
         std::visit([&](auto member) { visit(field, record.*member); }, field.member);
 }
 
+// Bytes a record takes with its texts empty, and how many texts it has.
+template <typename... Records> constexpr int emptyBytes() {
+    int bytes = 0;
+    for (const int size : {[] {
+             int n = 0;
+             for (const auto& field : FieldsOf<Records>::fields)
+                 n += fixedSize(field.type);
+             return n;
+         }()...})
+        bytes += size;
+    return bytes;
+}
+template <typename... Records> constexpr int textCount() {
+    int texts = 0;
+    for (const int count : {[] {
+             int n = 0;
+             for (const auto& field : FieldsOf<Records>::fields)
+                 n += field.type == FieldType::Text ? 1 : 0;
+             return n;
+         }()...})
+        texts += count;
+    return texts;
+}
+
 // How the options' readers take a stored value.
 constexpr bool isSelected(qint16 flag) {
     return flag != 0;
@@ -372,6 +396,16 @@ struct IniRecords {
     AddedInfo Added;
     bool operator==(const IniRecords&) const = default;
 };
+
+// The file's size with every text empty, and how many texts it has: blocks 1-8, the custom
+// colours, DegitCount, the 70 digits' settings and the added fields, as forEachFileField walks them.
+inline constexpr int kEmptyFileSize = emptyBytes<FolderInfo, PanelInfo, DegitInfo, ChimeiInfo, SoundInfo,
+                                                 SeirikenInfo, CtrlDataInfo, FormInfo>() +
+                                      kCustomColourCount * fixedSize(FieldType::Colour) +
+                                      fixedSize(FieldType::Int16) + kDegitCount * emptyBytes<DegitSetting>() +
+                                      emptyBytes<AddedInfo>();
+inline constexpr int kFileTextCount = textCount<FolderInfo, PanelInfo, DegitInfo, ChimeiInfo, SoundInfo,
+                                                SeirikenInfo, CtrlDataInfo, FormInfo, AddedInfo>();
 
 // Calls visit(name, type, value) for every field of the file, in the order of the file: blocks 1-8
 // from their tables, the 17 custom colours, DegitCount, the 70 digits' settings, then the added

@@ -43,7 +43,7 @@ public:
     static qsizetype offsetOf(const IniRecords& records, std::string_view name, int occurrence = 0);
 
     // Size of a file whose strings are all empty.
-    static constexpr int kEmptySize = 658;
+    static constexpr int kEmptySize = kEmptyFileSize;
     // Failure numbers used by the reader and the writer.
     static constexpr int kInputPastEnd = 62;
     static constexpr int kInvalidArgument = 5;

@@ -62,6 +62,9 @@ QByteArray hex(const char* text) {
 
 TEST(IniFileFormat, EmptyStringsGive658BytesWithTheDefaultsInPlace) {
     const QByteArray bytes = written(IniRecords{});
+    // The eleven blocks; fields added after them come on top.
+    ASSERT_EQ(IniFile::kEmptySize - emptyBytes<AddedInfo>(), 658);
+    ASSERT_EQ(kFileTextCount - textCount<AddedInfo>(), 17);
     ASSERT_EQ(bytes.size(), IniFile::kEmptySize);
     EXPECT_EQ(bytes.mid(0, 4), hex("00000000")); // two empty strings
     EXPECT_EQ(bytes.mid(kPanelInfoAt, 6), hex("0100ffffff00"));
