@@ -347,13 +347,13 @@ TEST(IniFileFormat, AShortFileKeepsTheStartValuesFromWhereItEnds) {
     const std::vector<Cut> cuts{
         {0, [&](IniRecords& r) { r = start; }},
         {1, [&](IniRecords& r) { r = start; }},
-        {4, [&](IniRecords& r) { r = start; }}, // inside the first string
-        {whole.size() - 1,
+        {4, [&](IniRecords& r) { r = start; }},                      // inside the first string
+        {IniFile::offsetOf(stored, "FillZero", kDegitCount - 1) + 1, // inside the last field of the digits
          [&](IniRecords& r) {
              r = stored;
              r.DegitSettings[70].FillZero = 7;
          }},
-        {whole.size() - 6,
+        {IniFile::offsetOf(stored, "Shift", kDegitCount - 1),
          [&](IniRecords& r) {
              r = stored;
              r.DegitSettings[70] = {7, 7, 7};
