@@ -173,18 +173,23 @@ QWidget* controlOf(const frmOption& o, std::string_view source) {
     return control;
 }
 
-// Sets the record's controls in the order of its table, those named in `first` before the rest.
+// Sets the record's controls: those named in `first` in that order, then the rest in the order of
+// the table.
 template <typename Record>
 void scatterRecord(const frmOption& o, const Record& record,
                    std::initializer_list<std::string_view> first = {}) {
-    const auto named = [&](std::string_view name) {
-        return std::find(first.begin(), first.end(), name) != first.end();
+    const auto scatter = [&](const Field<Record>& field, const auto& value) {
+        scatterField(field.type, controlOf(o, field.source), value);
     };
-    for (const bool early : {true, false})
+    for (const std::string_view name : first)
         forEachField(record, [&](const Field<Record>& field, const auto& value) {
-            if (named(field.name) == early)
-                scatterField(field.type, controlOf(o, field.source), value);
+            if (field.name == name)
+                scatter(field, value);
         });
+    forEachField(record, [&](const Field<Record>& field, const auto& value) {
+        if (std::find(first.begin(), first.end(), field.name) == first.end())
+            scatter(field, value);
+    });
 }
 
 template <typename Record> bool recordFits(const frmOption& o, const Record& record) {
@@ -218,7 +223,7 @@ void GetOptionInfo(const frmOption& o, IniRecords& r) {
 }
 
 // A control's reaction runs when it is set, so the order is part of the behaviour: the records in
-// the order of the file, the step sound's play mode before its choice, and the load's own steps in
+// the order of the file, each sound's play mode before its choice, and the load's own steps in
 // between.
 void SetOptionInfo(frmOption& o, const IniRecords& r, const frmCtl& controlPanel, Backlight& backlight) {
     scatterRecord(o, r.Folder);
@@ -227,8 +232,11 @@ void SetOptionInfo(frmOption& o, const IniRecords& r, const frmCtl& controlPanel
     scatterRecord(o, r.Degit);
     o.digitPage().showPreviewColours();
     scatterRecord(o, r.Chimei);
-    // The two sounds and the step sound's play mode, then its choice and the rest.
-    scatterRecord(o, r.Sound, {"RouteSetSound", "ResetSound", "StepSoundSync", "StepSoundAsync"});
+    // Each sound's play mode before its choice.
+    scatterRecord(o, r.Sound,
+                  {"RouteSetSound", "ResetSound", "StepSoundSync", "StepSoundAsync", "StepSoundAlways",
+                   "StepSoundByColumn", "StepSoundFile", "StepSoundColumn", "StepSound1", "StepSound2",
+                   "StepSound3", "PreSoundSync", "PreSoundAsync"});
     scatterRecord(o, r.Seiriken);
     // The plug-in's description on the ticket page; a stored path that fails is passed over.
     o.SetPlgin(o.ticketPage().txtSeiriPlgDir->text());

@@ -19,9 +19,11 @@
 #include "settings/TicketPage.h"
 #include "settings/frmOption.h"
 #include "sound/NullSoundOutput.h"
+#include "windows/Backlight.h"
 #include "windows/Form1.h"
 #include "windows/frmCtl.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -661,6 +663,35 @@ TEST_F(SettingsFileTest, EveryOptionFieldGoesToItsControlAndComesBackFromIt) {
     EXPECT_EQ(back.Seiriken, changed.Seiriken);
     closeWith(*app, MessageAnswer::Yes);
     EXPECT_EQ(fileBytes().toHex(), written(changed).toHex());
+}
+
+// Setting a control runs its reaction, so the load sets the sound page's controls in a fixed
+// order: each sound's play mode before its choice.
+TEST_F(SettingsFileTest, TheSoundsAreSetEachPlayModeBeforeItsChoice) {
+    auto app = startApp();
+    frmOption& o = app->options();
+    QStringList order;
+    for (QWidget* control : o.soundPage().findChildren<QWidget*>()) {
+        const QString name = control->objectName();
+        if (name.isEmpty())
+            continue;
+        if (auto* box = qobject_cast<QLineEdit*>(control))
+            QObject::connect(box, &QLineEdit::textChanged, [&order, name] { order << name; });
+        else if (auto* button = qobject_cast<QAbstractButton*>(control))
+            QObject::connect(button, &QAbstractButton::toggled, [&order, name](bool on) {
+                if (on)
+                    order << name;
+            });
+        else if (auto* list = qobject_cast<QComboBox*>(control))
+            QObject::connect(list, &QComboBox::currentIndexChanged, [&order, name] { order << name; });
+    }
+    Backlight backlight(o, app->panel(), fake.platform.messages);
+    SetOptionInfo(o, everyOptionChanged(cleanStart()), app->controlPanel(), backlight);
+    EXPECT_EQ(
+        order.join(QLatin1Char(' ')),
+        QStringLiteral("txtSelectSound(0) txtSelectSound(1) Option6(0) Option2(1) txtSelectSound(7) Combo1 "
+                       "txtSelectSound(8) txtSelectSound(9) txtSelectSound(10) Option7(1) Option2(3) "
+                       "txtSelectSound(3) txtSelectSound(4) txtSelectSound(5) txtSelectSound(6)"));
 }
 
 // Guards the control panel's table the same way: every field of its record at a value other than
