@@ -19,6 +19,11 @@ struct StartOptions {
     std::optional<double> intervalSeconds;
     std::optional<double> timeScale;
     QString script;
+    // A take of the run to a video file, on virtual time; empty: none.
+    QString record;
+    int fps = 60;
+    std::optional<int> quality;
+    bool recordControlPanel = false; // --record-panel both
 };
 
 // The command line: the options the program knows, parsed into StartOptions. New options join the
@@ -37,6 +42,7 @@ public:
 
 private:
     bool parseHandsFree();
+    bool parseRecording();
 
     QCommandLineParser parser_;
     QCommandLineOption help_;
@@ -50,6 +56,10 @@ private:
     QCommandLineOption interval_;
     QCommandLineOption timeScale_;
     QCommandLineOption script_;
+    QCommandLineOption record_;
+    QCommandLineOption fps_;
+    QCommandLineOption quality_;
+    QCommandLineOption recordPanel_;
     StartOptions options_;
     QString error_;
 };

@@ -28,6 +28,8 @@ public:
     // P: the auto run on or off.
     void toggleAutoRun();
     bool scenePlaying() const { return scene_.playing(); }
+    // Something hands-free still to come: the start, a scene (its last wait too) or the auto run.
+    bool running() const { return startTimer_->isActive() || scene_.busy() || autoRun_.running(); }
 
 private:
     // AutoRunPanel

@@ -1,9 +1,11 @@
 #include "Application.h"
 #include "CommandLine.h"
 #include "LateGtfsImport.h"
+#include "RecordedRun.h"
 #include "companion/DialogCompanion.h"
 #include "platform/LateModule.h"
 #include "platform/RealPlatform.h"
+#include "record/RecordingLibrary.h"
 #include "sound/AudioLibrary.h"
 #include "sound/CachedSpeechEngine.h"
 #include "sound/DeferredSoundOutput.h"
@@ -18,14 +20,27 @@
 #include <QLocale>
 #include <QSettings>
 #include <QTranslator>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace {
 constexpr qint64 kLargestScene = 1024 * 1024;
+
+// A take needs no screen: without one it draws on the offscreen platform.
+void drawOffscreenForATakeWithoutScreen(int argc, char** argv) {
+    const bool take = std::any_of(argv + 1, argv + argc, [](const char* a) {
+        return std::strcmp(a, "--record") == 0 || std::strncmp(a, "--record=", 9) == 0;
+    });
+    if (take && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
 }
+} // namespace
 
 int main(int argc, char** argv) {
+    drawOffscreenForATakeWithoutScreen(argc, argv);
     QApplication qtApp(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(SIMULATOR_VERSION));
     // The user's configuration folder is named after the project, one folder per model inside.
@@ -59,6 +74,11 @@ int main(int argc, char** argv) {
         }
         scene = read.lines;
     }
+    if (QString message; !commandLine.options().record.isEmpty() &&
+                         !checkRecordingTarget(commandLine.options().record, message)) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        return 2;
+    }
     // The program speaks Japanese: Qt's own buttons (はい, いいえ, キャンセル) too.
     QTranslator qtTexts;
     if (qtTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
@@ -81,6 +101,11 @@ int main(int argc, char** argv) {
         [&openJTalkFiles](QString& missing) { return openJTalkFiles.check(missing); });
     DeferredSynthesiser espeak(
         QStringLiteral("espeak-ng"), [&audio] { return audio.backends().espeak.get(); }, failure);
+    if (!commandLine.options().record.isEmpty()) {
+        RecordingLibrary recording(RecordingLibrary::findModule(folder));
+        RecordedRun take(platform.platform(), companion, openJTalk, &espeak, recording);
+        return take.run(commandLine.options(), std::move(scene));
+    }
     CachedSpeechEngine speech(sound, platform.platform().dialogs,
                               std::make_unique<ThreadPoolSynthesisRunner>(), openJTalk, &espeak);
     Application app(platform.platform(), companion, sound, speech,

@@ -26,8 +26,8 @@ void SceneRunner::runNext() {
         return;
     }
     const int waitMs = run(line.command);
-    if (playing())
-        timer_.start(waitMs, [this] { runNext(); });
+    // The wait of the last line is kept too: a take ends after it.
+    timer_.start(waitMs, [this] { runNext(); });
 }
 
 int SceneRunner::run(const Scene::Command& command) {

@@ -30,6 +30,8 @@ public:
 
     void play(std::vector<Scene::Line> lines);
     bool playing() const { return next_ < lines_.size(); }
+    // Playing, or in the wait after the last line.
+    bool busy() const { return playing() || timer_.isActive(); }
     // Called with the number of each line as it starts.
     void setLineHandler(std::function<void(int)> handler) { lineStarted_ = std::move(handler); }
 

@@ -207,6 +207,10 @@ void Form1::showScaled(int scale, QPoint offset) {
     update();
 }
 
+QWidget& Form1::panelSurface() {
+    return *surface_;
+}
+
 QPoint Form1::windowedPlace() const {
     return fullScreen_ ? normalPos_ : windowPlace(*this);
 }
