@@ -35,6 +35,14 @@ const QImage& PanelCamera::shoot() {
         QObject::connect(&panel_.stopNameDisplay(), &ChimeiCtl_B::frameShown, &watch_,
                          [this] { dirty_ = true; });
     }
+    // The windows' pending repaints run now, not on the window system's next frame: what they
+    // paint is what changed.
+    for (QWidget* window : {static_cast<QWidget*>(&panel_), controlPanel_}) {
+        if (!window)
+            continue;
+        QEvent sync(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(window, &sync);
+    }
     changed_ = dirty_ || panel_.zoom() != lastZoom_;
     if (!changed_)
         return frame_;

@@ -13,8 +13,15 @@ extern "C" {
 
 #include <QPainter>
 #include <algorithm>
+#include <deque>
+#include <future>
+#include <thread>
+#include <vector>
 
 namespace {
+
+// Each FFV1 coder holds some 30 MB of context: this many keep a take well under 200 MB.
+constexpr int kMostCoders = 3;
 
 QString ffmpegError(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -73,10 +80,24 @@ struct FfmpegEncoder::State {
     Resampler resampler;
     std::unique_ptr<AVAudioFifo, FifoFree> fifo;
     QImage padded; // a 4:2:0 frame of an odd size, on black
-    // Pictures coded on their own (FFV1): a repeated frame repeats its packet.
-    bool intraOnly = false;
+    // Pictures coded on their own (FFV1): a few coders, each on a thread, take a frame each in
+    // turn while the next frames are drawn; the packets are written in their order, and a
+    // repeated frame repeats the packet before it.
+    struct Pending {
+        int coder = -1; // -1: the packet before once more
+        std::int64_t pts = 0;
+        std::future<int> job;
+        Packet packet{av_packet_alloc()};
+    };
+    struct Coder {
+        CodecContext context;
+        Frame frame;
+        Pending* inFlight = nullptr;
+    };
+    std::vector<Coder> coders; // empty unless the pictures are coded on their own
+    std::deque<std::unique_ptr<Pending>> pending;
+    std::size_t nextCoder = 0;
     Packet lastPacket{av_packet_alloc()};
-    std::int64_t packetsOut = 0;
     QSize size;
     std::int64_t framesWritten = 0;
     std::int64_t samplesWritten = 0;
@@ -100,13 +121,6 @@ struct FfmpegEncoder::State {
             }
             av_packet_rescale_ts(packet.get(), codec.time_base, stream.time_base);
             packet->stream_index = stream.index;
-            if (&codec == video.get()) {
-                ++packetsOut;
-                if (intraOnly) {
-                    av_packet_unref(lastPacket.get());
-                    av_packet_ref(lastPacket.get(), packet.get());
-                }
-            }
             const int written = av_interleaved_write_frame(format, packet.get());
             if (written < 0) {
                 error = ffmpegError(written);
@@ -122,6 +136,80 @@ struct FfmpegEncoder::State {
             return false;
         }
         return drain(codec, stream, error);
+    }
+
+    bool writeVideo(AVPacket& coded, std::int64_t pts, QString& error) {
+        AVPacket* copy = av_packet_clone(&coded);
+        if (!copy) {
+            error = QStringLiteral("out of memory");
+            return false;
+        }
+        copy->pts = copy->dts = av_rescale_q(pts, video->time_base, videoStream->time_base);
+        copy->duration = av_rescale_q(1, video->time_base, videoStream->time_base);
+        copy->stream_index = videoStream->index;
+        const int written = av_interleaved_write_frame(format, copy);
+        av_packet_free(&copy);
+        if (written < 0) {
+            error = ffmpegError(written);
+            return false;
+        }
+        return true;
+    }
+
+    // Writes the packets that are ready in their order; all of them, waiting, at the end.
+    bool writeReady(bool all, QString& error) {
+        while (!pending.empty()) {
+            Pending& p = *pending.front();
+            if (p.coder >= 0) {
+                if (!all && p.job.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+                    return true;
+                const int coded = p.job.get();
+                Coder& coder = coders[static_cast<std::size_t>(p.coder)];
+                if (coder.inFlight == &p)
+                    coder.inFlight = nullptr;
+                if (coded < 0) {
+                    error = ffmpegError(coded);
+                    return false;
+                }
+                av_packet_unref(lastPacket.get());
+                av_packet_move_ref(lastPacket.get(), p.packet.get());
+            }
+            if (!writeVideo(*lastPacket, p.pts, error))
+                return false;
+            pending.pop_front();
+        }
+        return true;
+    }
+
+    bool codeAside(const QImage& source, QString& error) {
+        Coder& coder = coders[nextCoder];
+        const int index = static_cast<int>(nextCoder);
+        nextCoder = (nextCoder + 1) % coders.size();
+        if (coder.inFlight)
+            coder.inFlight->job.wait(); // its frame is free again
+        if (av_frame_make_writable(coder.frame.get()) < 0) {
+            error = QStringLiteral("out of memory");
+            return false;
+        }
+        av_image_copy_plane(coder.frame->data[0], coder.frame->linesize[0], source.constBits(),
+                            static_cast<int>(source.bytesPerLine()), source.width() * 4, source.height());
+        auto p = std::make_unique<Pending>();
+        p->coder = index;
+        p->pts = framesWritten++;
+        p->job = std::async(std::launch::async, [&coder, packet = p->packet.get()] {
+            const int sent = avcodec_send_frame(coder.context.get(), coder.frame.get());
+            return sent < 0 ? sent : avcodec_receive_packet(coder.context.get(), packet);
+        });
+        coder.inFlight = p.get();
+        pending.push_back(std::move(p));
+        return writeReady(false, error);
+    }
+
+    bool repeatAside(QString& error) {
+        auto p = std::make_unique<Pending>();
+        p->pts = framesWritten++;
+        pending.push_back(std::move(p));
+        return writeReady(false, error);
     }
 
     // Whole encoder frames of sound from the queue; the last, shorter one only at the end.
@@ -204,7 +292,6 @@ bool FfmpegEncoder::open(const VideoSettings& settings, QString& error) {
         av_dict_set(&videoOptions, "slices", "4", 0);
         av_dict_set(&videoOptions, "slicecrc", "0", 0);
         v.gop_size = 1;
-        s.intraOnly = true;
         break;
     case VideoContainer::WebM:
         av_dict_set(&videoOptions, "deadline", "realtime", 0);
@@ -216,6 +303,37 @@ bool FfmpegEncoder::open(const VideoSettings& settings, QString& error) {
     }
     if (s.format->oformat->flags & AVFMT_GLOBALHEADER)
         v.flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    // Identical coders make identical headers, so their packets go in one stream.
+    const bool intraOnly = settings.container == VideoContainer::Matroska;
+    const int coderCount =
+        intraOnly ? std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, kMostCoders) : 0;
+    for (int i = 0; i < coderCount; ++i) {
+        State::Coder coder;
+        coder.context.reset(avcodec_alloc_context3(videoCodec));
+        AVCodecContext& c = *coder.context;
+        c.width = v.width;
+        c.height = v.height;
+        c.pix_fmt = v.pix_fmt;
+        c.time_base = v.time_base;
+        c.framerate = v.framerate;
+        c.gop_size = 1;
+        c.thread_count = 1;
+        c.flags = v.flags;
+        AVDictionary* options = nullptr;
+        av_dict_copy(&options, videoOptions, 0);
+        const int opened = avcodec_open2(&c, videoCodec, &options);
+        av_dict_free(&options);
+        coder.frame.reset(av_frame_alloc());
+        coder.frame->format = c.pix_fmt;
+        coder.frame->width = c.width;
+        coder.frame->height = c.height;
+        if (opened < 0 || av_frame_get_buffer(coder.frame.get(), 0) < 0) {
+            error = QStringLiteral("%1: %2").arg(QString::fromLatin1(choice.video), ffmpegError(opened));
+            av_dict_free(&videoOptions);
+            return false;
+        }
+        s.coders.push_back(std::move(coder));
+    }
     int result = avcodec_open2(&v, videoCodec, &videoOptions);
     av_dict_free(&videoOptions);
     if (result < 0) {
@@ -304,6 +422,8 @@ bool FfmpegEncoder::addFrame(const QImage& frame, QString& error) {
         painter.drawImage(0, 0, frame);
         source = &s.padded;
     }
+    if (!s.coders.empty())
+        return s.codeAside(*source, error);
     if (s.scaler) {
         const uint8_t* planes[1] = {source->constBits()};
         const int strides[1] = {static_cast<int>(source->bytesPerLine())};
@@ -318,8 +438,8 @@ bool FfmpegEncoder::addFrame(const QImage& frame, QString& error) {
 
 bool FfmpegEncoder::repeatFrame(QString& error) {
     State& s = *state_;
-    if (s.intraOnly && s.packetsOut == s.framesWritten && s.lastPacket->size > 0)
-        return repeatLastPacket(error);
+    if (!s.coders.empty())
+        return s.repeatAside(error);
     // Already converted: only its time is new.
     if (av_frame_make_writable(s.picture.get()) < 0) {
         error = QStringLiteral("out of memory");
@@ -327,26 +447,6 @@ bool FfmpegEncoder::repeatFrame(QString& error) {
     }
     s.picture->pts = s.framesWritten++;
     return s.send(*s.video, *s.videoStream, s.picture.get(), error);
-}
-
-bool FfmpegEncoder::repeatLastPacket(QString& error) {
-    State& s = *state_;
-    AVPacket* copy = av_packet_clone(s.lastPacket.get());
-    if (!copy) {
-        error = QStringLiteral("out of memory");
-        return false;
-    }
-    const std::int64_t pts = av_rescale_q(s.framesWritten, s.video->time_base, s.videoStream->time_base);
-    copy->pts = copy->dts = pts;
-    ++s.framesWritten;
-    ++s.packetsOut;
-    const int written = av_interleaved_write_frame(s.format, copy);
-    av_packet_free(&copy);
-    if (written < 0) {
-        error = ffmpegError(written);
-        return false;
-    }
-    return true;
 }
 
 bool FfmpegEncoder::addSamples(std::span<const float> samples, QString& error) {
@@ -371,7 +471,8 @@ bool FfmpegEncoder::addSamples(std::span<const float> samples, QString& error) {
 
 bool FfmpegEncoder::finish(QString& error) {
     State& s = *state_;
-    if (!s.sendSound(true, error) || !s.send(*s.video, *s.videoStream, nullptr, error) ||
+    if ((!s.coders.empty() && !s.writeReady(true, error)) || !s.sendSound(true, error) ||
+        !s.send(*s.video, *s.videoStream, nullptr, error) ||
         !s.send(*s.audio, *s.audioStream, nullptr, error))
         return false;
     const int written = av_write_trailer(s.format);

@@ -18,8 +18,6 @@ public:
     bool finish(QString& error) override;
 
 private:
-    bool repeatLastPacket(QString& error);
-
     struct State;
     std::unique_ptr<State> state_;
 };
