@@ -10,9 +10,8 @@
 #include <QTransform>
 
 bool PanelCamera::PaintWatch::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
-    if ((type == QEvent::Paint || type == QEvent::UpdateRequest) && !camera_.shooting_ &&
-        watched->isWidgetType() && camera_.recorded(*static_cast<QWidget*>(watched)->window()))
+    if (event->type() == QEvent::Paint && !camera_.shooting_ && watched->isWidgetType() &&
+        camera_.recorded(*static_cast<QWidget*>(watched)->window()))
         camera_.dirty_ = true;
     return false;
 }

@@ -20,8 +20,8 @@ extern "C" {
 
 namespace {
 
-// Each FFV1 coder holds some 30 MB of context: this many keep a take well under 200 MB.
-constexpr int kMostCoders = 3;
+// Each FFV1 coder holds some 30 MB: this many keep a take under 200 MB.
+constexpr int kMostCoders = 2;
 
 QString ffmpegError(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -283,7 +283,8 @@ bool FfmpegEncoder::open(const VideoSettings& settings, QString& error) {
     AVDictionary* videoOptions = nullptr;
     switch (settings.container) {
     case VideoContainer::Mp4:
-        av_dict_set(&videoOptions, "preset", "veryfast", 0);
+        av_dict_set(&videoOptions, "preset", "superfast", 0);
+        av_dict_set(&videoOptions, "x264-params", "rc-lookahead=20", 0);
         av_dict_set_int(&videoOptions, "crf", settings.quality, 0);
         break;
     case VideoContainer::Matroska:
