@@ -64,3 +64,14 @@ TEST_F(SceneRunnerTest, QuitEndsTheSceneThere) {
 }
 
 } // namespace
+
+TEST_F(SceneRunnerTest, TheWaitAfterTheLastLineKeepsTheSceneBusy) {
+    play("next\nwait 2\n");
+    timers.advance(0);
+    EXPECT_FALSE(runner.playing()); // every line has started
+    EXPECT_TRUE(runner.busy());
+    timers.advance(1999);
+    EXPECT_TRUE(runner.busy());
+    timers.advance(1);
+    EXPECT_FALSE(runner.busy());
+}

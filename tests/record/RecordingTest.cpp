@@ -167,6 +167,38 @@ TEST(RecordingTargetTest, UnknownExtensionsAndUnwritableFoldersAreRefusedWithThe
     }
 }
 
+TEST(RecordingOptionsTest, TheTakesOptionsAreReadAndBadOnesRefused) {
+    const struct {
+        QStringList arguments;
+        bool ok;
+        int fps;
+        int quality;
+        bool both;
+    } cases[] = {
+        {{"--record", "a.mp4"}, true, 60, -1, false},
+        {{"--record", "a.mp4", "--fps", "30", "--quality", "18", "--record-panel", "both"},
+         true,
+         30,
+         18,
+         true},
+        {{"--record", "a.mkv", "--record-panel", "display"}, true, 60, -1, false},
+        {{"--fps", "25"}, false, 0, 0, false},
+        {{"--quality", "52"}, false, 0, 0, false},
+        {{"--record-panel", "control"}, false, 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        CommandLine line;
+        ASSERT_EQ(line.parse(QStringList{"MZ70"} + c.arguments), c.ok) << c.arguments.join(' ').toStdString();
+        if (!c.ok) {
+            EXPECT_TRUE(line.errorText().startsWith(c.arguments.first())) << line.errorText().toStdString();
+            continue;
+        }
+        EXPECT_EQ(line.options().fps, c.fps);
+        EXPECT_EQ(line.options().quality.value_or(-1), c.quality);
+        EXPECT_EQ(line.options().recordControlPanel, c.both);
+    }
+}
+
 // The program itself, as a user starts it without a screen.
 class RecordingProgramTest : public ::testing::Test {
 protected:
