@@ -12,6 +12,8 @@ namespace {
 
 const QString kControlPanelTitle = QStringLiteral("集中操作盤");
 const QString kRunningMark = QStringLiteral(" - 自動運行");
+const QString kRecordingMark =
+    QStringLiteral(" \u25CF"); // a red dot: the title's own colour is the window system's
 constexpr qint64 kLargestTimesFile = 64 * 1024;
 
 } // namespace
@@ -19,7 +21,7 @@ constexpr qint64 kLargestTimesFile = 64 * 1024;
 HandsFree::HandsFree(Application& app, Timers& timers)
     : app_(app), startTimer_(timers.create()), autoTimer_(timers.create()), sceneTimer_(timers.create()),
       autoRun_(*this, *autoTimer_), scene_(*this, *sceneTimer_) {
-    autoRun_.setRunningHandler([this](bool running) { showRunning(running); });
+    autoRun_.setRunningHandler([this](bool) { showTitle(); });
     watchTheOperator();
 }
 
@@ -108,8 +110,9 @@ void HandsFree::loadStopTimes() {
     autoRun_.setStopTimes(read.ok ? StopTimes::parse(read.bytes) : std::nullopt);
 }
 
-void HandsFree::showRunning(bool running) {
-    app_.controlPanel().setWindowTitle(running ? kControlPanelTitle + kRunningMark : kControlPanelTitle);
+void HandsFree::showTitle() {
+    app_.controlPanel().setWindowTitle(kControlPanelTitle + (autoRun_.running() ? kRunningMark : QString()) +
+                                       (app_.recording() ? kRecordingMark : QString()));
 }
 
 bool HandsFree::tapeHasNext() const {
@@ -199,6 +202,10 @@ void HandsFree::backlight(Scene::Backlight state) {
 void HandsFree::zoom(int factor) {
     // A scene's zoom is its own: the next start keeps the user's.
     app_.setPanelZoom(factor, Application::ZoomKept::ForThisRun);
+}
+
+void HandsFree::record(bool on) {
+    app_.setRecording(on);
 }
 
 void HandsFree::quit() {

@@ -5,7 +5,9 @@
 #include "companion/DialogCompanion.h"
 #include "platform/LateModule.h"
 #include "platform/RealPlatform.h"
+#include "record/LiveRecording.h"
 #include "record/RecordingLibrary.h"
+#include "record/TeeSoundOutput.h"
 #include "sound/AudioLibrary.h"
 #include "sound/CachedSpeechEngine.h"
 #include "sound/DeferredSoundOutput.h"
@@ -15,10 +17,13 @@
 #include "ticket/TicketCompanion.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTranslator>
 #include <algorithm>
 #include <cstdio>
@@ -36,6 +41,14 @@ void drawOffscreenForATakeWithoutScreen(int argc, char** argv) {
     if (take && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+// A recording of the live display goes to the user's videos folder, named by its start.
+QString liveRecordingPath() {
+    const QDir folder(QStandardPaths::writableLocation(QStandardPaths::MoviesLocation));
+    folder.mkpath(QStringLiteral("."));
+    return folder.filePath(QApplication::applicationName() +
+                           QDateTime::currentDateTime().toString(QStringLiteral(" yyyy-MM-dd HH.mm.ss")) +
+                           QStringLiteral(".mp4"));
 }
 } // namespace
 
@@ -106,10 +119,18 @@ int main(int argc, char** argv) {
         RecordedRun take(platform.platform(), companion, openJTalk, &espeak, recording);
         return take.run(commandLine.options(), std::move(scene));
     }
-    CachedSpeechEngine speech(sound, platform.platform().dialogs,
+    TeeSoundOutput heard(sound); // a recording of the live display hears it too
+    CachedSpeechEngine speech(heard, platform.platform().dialogs,
                               std::make_unique<ThreadPoolSynthesisRunner>(), openJTalk, &espeak);
-    Application app(platform.platform(), companion, sound, speech,
+    Application app(platform.platform(), companion, heard, speech,
                     Application::SpeechStart::AfterFirstPicture);
+    RecordingLibrary recording(RecordingLibrary::findModule(folder));
+    QtTimers recordingTimers;
+    ElapsedTimerClock recordingClock;
+    LiveRecording live(app.panel(), heard, recording, recordingTimers, recordingClock);
+    app.setRecordingSwitch([&live](bool on, QString& error) {
+        return on ? live.start(liveRecordingPath(), error) : live.stop(error);
+    });
     app.setAudioWarmUp([&audio] { audio.loadInBackground(); });
     LateModule gtfsImport(LateModule::find(folder, QStringLiteral(GTFS_MODULE_NAME)));
     app.setGtfsImportDialogs(gtfsImportFrom(gtfsImport));

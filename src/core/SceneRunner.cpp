@@ -41,6 +41,7 @@ int SceneRunner::run(const Scene::Command& command) {
                    [&](const ToggleCommand& c) { panel_.toggle(c.what, c.on); },
                    [&](const BacklightCommand& c) { panel_.backlight(c.state); },
                    [&](const Zoom& c) { panel_.zoom(c.factor); },
+                   [&](const Record& c) { panel_.record(c.on); },
                    [](const Quit&) {},
                },
                command);

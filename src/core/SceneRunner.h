@@ -18,6 +18,8 @@ public:
     virtual void toggle(Scene::Toggle what, bool on) = 0;
     virtual void backlight(Scene::Backlight state) = 0;
     virtual void zoom(int factor) = 0;
+    // A recording of the live display started or stopped, as F9 does.
+    virtual void record(bool on) = 0;
     // Ends the program without the question, saving as はい does.
     virtual void quit() = 0;
 };

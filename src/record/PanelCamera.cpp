@@ -37,9 +37,10 @@ const QImage& PanelCamera::shoot() {
     // The windows' pending repaints run now, not on the window system's next frame: what they
     // paint is what changed. The window system's own events (exposure) go first, so that they
     // paint at all; Qt's timers that run meanwhile read the take's clock too.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (syncing_)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     for (QWidget* window : {static_cast<QWidget*>(&panel_), controlPanel_}) {
-        if (!window)
+        if (!window || !syncing_)
             continue;
         QEvent sync(QEvent::UpdateRequest);
         QCoreApplication::sendEvent(window, &sync);

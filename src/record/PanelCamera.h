@@ -20,6 +20,9 @@ public:
 
     // The picture of this moment; the first one fixes the size of all.
     const QImage& shoot();
+    // A take runs the windows' repaints itself before each shot; a live recording leaves them to
+    // the event loop.
+    void setSyncingWindows(bool syncing) { syncing_ = syncing; }
     // Whether the last shot differs from the one before: nothing in the windows was painted since.
     bool changed() const { return changed_; }
     QSize frameSize() const { return frame_.size(); }
@@ -47,6 +50,7 @@ private:
     bool shooting_ = false;
     bool changed_ = true;
     int lastZoom_ = 0;
+    bool syncing_ = true;
     int scale_ = 0;
     QImage panelPicture_; // 1x
     QImage frame_;

@@ -23,6 +23,7 @@ public:
         note(QStringLiteral("backlight %1").arg(static_cast<int>(b)));
     }
     void zoom(int factor) override { note(QStringLiteral("zoom %1").arg(factor)); }
+    void record(bool on) override { note(QStringLiteral("record %1").arg(on)); }
     void quit() override { note("quit"); }
 
 private:
