@@ -58,7 +58,7 @@ CommandLine::CommandLine()
       fps_(QStringLiteral("fps"), QStringLiteral("Frames a second of --record: 30 or 60."),
            QStringLiteral("N")),
       quality_(QStringLiteral("quality"),
-               QStringLiteral("Picture quality of --record, 0 (best) to 51 23 when not given."),
+               QStringLiteral("Picture quality of --record, 0 (best) to 51 (23 when not given)."),
                QStringLiteral("Q")),
       recordPanel_(QStringLiteral("record-panel"),
                    QStringLiteral("What --record shows: display, or both (the control panel beside it)."),
