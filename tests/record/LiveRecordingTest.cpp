@@ -1,13 +1,16 @@
 #include "record/LiveRecording.h"
 #include "FakeCompanion.h"
 #include "FakePlatform.h"
+#include "FakeSoundOutput.h"
 #include "FakeSpeechEngine.h"
 #include "FakeTimers.h"
+#include "MkvReader.h"
 #include "app/Application.h"
 #include "record/RecordingLibrary.h"
 #include "record/TeeSoundOutput.h"
 #include "record/VideoFile.h"
-#include "sound/NullSoundOutput.h"
+#include "settings/SoundPage.h"
+#include "settings/frmOption.h"
 #include "windows/Form1.h"
 #include "windows/frmCtl.h"
 
@@ -17,8 +20,10 @@ extern "C" {
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,8 +62,8 @@ protected:
     QTemporaryDir dir;
     FakePlatform fake;
     FakeCompanion companion;
-    NullSoundOutput silence;
-    TeeSoundOutput sound{silence};
+    FakeSoundOutput heard{fake.events.elapsedMs}; // what the program plays on the device
+    TeeSoundOutput sound{heard};
     FakeSpeechEngine speech;
     Application app{fake.platform, companion, sound, speech};
     FakeTimers timers;
@@ -93,6 +98,25 @@ TEST_F(LiveRecordingTest, F9RecordsTheLiveDisplayWithARedDotInTheTitleUntilF9Aga
     const auto [frames, seconds] = videoLength(file);
     EXPECT_NEAR(static_cast<double>(frames), 2 * LiveRecording::kFps, 2);
     EXPECT_NEAR(seconds, 2.0, 0.1);
+}
+
+TEST_F(LiveRecordingTest, TheSoundsThatPlayMeanwhileAreInTheFile) {
+    app.options().soundPage().txtSelectSoundBox[1]->setText(QStringLiteral(SAMPLES_DIR "/sounds/key.wav"));
+    pressF9();
+    timers.advance(500);
+    app.controlPanel().press(frmCtl::keypadKey(1)); // the key sound, half a second in
+    timers.advance(1000);
+    pressF9();
+    const MkvContents take = readMkv(file);
+    ASSERT_TRUE(take.ok);
+    ASSERT_EQ(take.sampleRate, 48000);
+    float before = 0;
+    float after = 0;
+    for (std::size_t i = 0; i < take.samples.size(); ++i)
+        (i < 2 * 48000 * 4 / 10 ? before : after) =
+            std::max(i < 2 * 48000 * 4 / 10 ? before : after, std::abs(take.samples[i]));
+    EXPECT_LT(before, 0.01f);
+    EXPECT_GT(after, 0.05f);
 }
 
 TEST_F(LiveRecordingTest, AFolderThatCannotBeWrittenSaysSoAndRecordsNothing) {

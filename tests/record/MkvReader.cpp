@@ -41,6 +41,8 @@ void takeAudio(AVFrame& frame, MkvContents& out) {
             float value = 0;
             if (format == AV_SAMPLE_FMT_S16 || format == AV_SAMPLE_FMT_S16P)
                 value = reinterpret_cast<const int16_t*>(plane)[index] / 32768.0f;
+            else if (format == AV_SAMPLE_FMT_FLT || format == AV_SAMPLE_FMT_FLTP)
+                value = reinterpret_cast<const float*>(plane)[index];
             else if (format == AV_SAMPLE_FMT_S32 || format == AV_SAMPLE_FMT_S32P)
                 value = static_cast<float>(reinterpret_cast<const int32_t*>(plane)[index] / 2147483648.0);
             out.samples.push_back(value);
@@ -65,8 +67,7 @@ MkvContents readMkv(const QString& path) {
     Decoder pictures, sound;
     if (!pictures.open(*format->streams[video]) || !sound.open(*format->streams[audio]))
         return out;
-    if (pictures.codec->pix_fmt != AV_PIX_FMT_0RGB32)
-        return out;
+    const bool rgb = pictures.codec->pix_fmt == AV_PIX_FMT_0RGB32; // other pictures are not kept
     out.fps =
         format->streams[video]->avg_frame_rate.num / std::max(1, format->streams[video]->avg_frame_rate.den);
     out.sampleRate = sound.codec->sample_rate;
@@ -75,7 +76,10 @@ MkvContents readMkv(const QString& path) {
     AVFrame* frame = av_frame_alloc();
     const auto drain = [&](Decoder& d, bool isVideo) {
         while (avcodec_receive_frame(d.codec, frame) == 0) {
-            isVideo ? takeVideo(*frame, out) : takeAudio(*frame, out);
+            if (!isVideo)
+                takeAudio(*frame, out);
+            else if (rgb)
+                takeVideo(*frame, out);
             av_frame_unref(frame);
         }
     };

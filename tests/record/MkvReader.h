@@ -4,7 +4,7 @@
 #include <QString>
 #include <vector>
 
-// A Matroska file of a take read back whole: its FFV1 frames as RGB32 pictures and its FLAC
+// A video file read back whole: its frames as RGB32 pictures where they are RGB (FFV1), and its
 // sound as interleaved stereo floats.
 struct MkvContents {
     bool ok = false;
