@@ -51,74 +51,144 @@ int isNeverSpace(unsigned char) {
     return 0;
 }
 
+constexpr QByteArrayView kByteOrderMark = "\xEF\xBB\xBF";
+
 } // namespace
+
+struct CsvParser::State {
+    CsvReader::RecordHandler handler;
+    csv_parser parser{};
+    bool initialised = false;
+    ParseState parse;
+    QByteArray head;        // the first bytes, until they tell whether a byte-order mark leads
+    bool headDone = false;  // the mark is dropped or known absent
+    qsizetype consumed = 0; // bytes fed to libcsv so far
+    int openRecordLine = 1;
+    bool failed = false;
+    bool finished = false;
+    QString error;
+
+    void fail(const QString& message) {
+        failed = true;
+        error = message;
+    }
+
+    // Feeds line by line (and a long line in pieces), so that records know the line they start on
+    // and an endless field is caught early.
+    void consume(QByteArrayView data) {
+        constexpr qsizetype kPiece = 1 << 16;
+        const qsizetype maxFieldBytes = this->parse.maxFieldBytes;
+        qsizetype pos = 0;
+        while (pos < data.size() && !this->parse.stopped) {
+            qsizetype end = data.indexOf('\n', pos);
+            end = end < 0 ? data.size() : end + 1;
+            end = std::min(end, pos + kPiece);
+            if (csv_get_buffer_size(&parser) > static_cast<size_t>(maxFieldBytes)) {
+                fail(QStringLiteral("line %1: a field is longer than %2 bytes")
+                         .arg(this->parse.line)
+                         .arg(maxFieldBytes));
+                return;
+            }
+            if (parser.pstate == 0) // between records: a record begun in this piece starts on this line
+                openRecordLine = this->parse.line;
+            const size_t length = static_cast<size_t>(end - pos);
+            this->parse.fedEnd = consumed + end;
+            if (csv_parse(&parser, data.data() + pos, length, onField, onRecordEnd, &this->parse) != length) {
+                fail(QStringLiteral("line %1: %2")
+                         .arg(this->parse.line)
+                         .arg(QString::fromUtf8(csv_strerror(csv_error(&parser)))));
+                return;
+            }
+            if (data[end - 1] == '\n')
+                ++this->parse.line;
+            pos = end;
+        }
+        consumed += data.size();
+        if (this->parse.fieldTooLong)
+            fail(QStringLiteral("line %1: a field is longer than %2 bytes")
+                     .arg(this->parse.tooLongLine)
+                     .arg(maxFieldBytes));
+    }
+
+    bool done() const { return failed || parse.stopped || finished; }
+};
+
+CsvParser::CsvParser(CsvReader::RecordHandler handler, qsizetype maxFieldBytes)
+    : state_(std::make_unique<State>()) {
+    State& s = *state_;
+    s.handler = std::move(handler);
+    s.parse.handler = &s.handler;
+    s.parse.maxFieldBytes = maxFieldBytes;
+    if (csv_init(&s.parser, CSV_STRICT | CSV_STRICT_FINI) != 0) {
+        s.fail(QStringLiteral("out of memory"));
+        return;
+    }
+    s.initialised = true;
+    csv_set_space_func(&s.parser, isNeverSpace);
+}
+
+CsvParser::~CsvParser() {
+    if (state_->initialised)
+        csv_free(&state_->parser);
+}
+
+bool CsvParser::feed(QByteArrayView chunk) {
+    State& s = *state_;
+    if (s.done())
+        return false;
+    if (!s.headDone) {
+        // A mark split between chunks is still found: hold the first bytes until there are three.
+        s.head.append(chunk);
+        if (s.head.size() < kByteOrderMark.size() && kByteOrderMark.startsWith(s.head))
+            return true;
+        s.headDone = true;
+        const QByteArray head = std::move(s.head);
+        s.consume(head.startsWith(kByteOrderMark) ? QByteArrayView(head).sliced(kByteOrderMark.size())
+                                                  : QByteArrayView(head));
+    } else {
+        s.consume(chunk);
+    }
+    return !s.done();
+}
+
+bool CsvParser::finish() {
+    State& s = *state_;
+    if (!s.headDone) {
+        s.headDone = true;
+        const QByteArray head = std::move(s.head);
+        if (!s.done())
+            s.consume(head);
+    }
+    if (s.done())
+        return !s.failed;
+    s.finished = true;
+    if (csv_fini(&s.parser, onField, onRecordEnd, &s.parse) != 0)
+        s.fail(QStringLiteral("line %1: a quoted field is not closed").arg(s.openRecordLine));
+    return !s.failed;
+}
+
+bool CsvParser::failed() const {
+    return state_->failed;
+}
+
+bool CsvParser::stopped() const {
+    return state_->parse.stopped && !state_->failed;
+}
+
+QString CsvParser::error() const {
+    return state_->error;
+}
 
 bool CsvReader::read(QByteArrayView data, const RecordHandler& handler, QString* error,
                      qsizetype maxFieldBytes) {
-    if (data.startsWith("\xEF\xBB\xBF"))
-        data = data.sliced(3);
-
-    csv_parser parser;
-    if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) {
+    CsvParser parser(handler, maxFieldBytes);
+    parser.feed(data);
+    if (!parser.finish()) {
         if (error)
-            *error = QStringLiteral("out of memory");
+            *error = parser.error();
         return false;
     }
-    csv_set_space_func(&parser, isNeverSpace);
-    ParseState state;
-    state.handler = &handler;
-    state.maxFieldBytes = maxFieldBytes;
-
-    // Feed line by line (and a long line in pieces), so that records know the line they start on
-    // and an endless field is caught early.
-    constexpr qsizetype kPiece = 1 << 16;
-    bool ok = true;
-    qsizetype pos = 0;
-    int openRecordLine = 1;
-    while (pos < data.size() && !state.stopped) {
-        qsizetype end = data.indexOf('\n', pos);
-        end = end < 0 ? data.size() : end + 1;
-        end = std::min(end, pos + kPiece);
-        if (csv_get_buffer_size(&parser) > static_cast<size_t>(maxFieldBytes)) {
-            if (error)
-                *error = QStringLiteral("line %1: a field is longer than %2 bytes")
-                             .arg(state.line)
-                             .arg(maxFieldBytes);
-            ok = false;
-            break;
-        }
-        if (parser.pstate == 0) // between records: a record begun in this piece starts on this line
-            openRecordLine = state.line;
-        const size_t length = static_cast<size_t>(end - pos);
-        state.fedEnd = end;
-        if (csv_parse(&parser, data.data() + pos, length, onField, onRecordEnd, &state) != length) {
-            if (error)
-                *error = QStringLiteral("line %1: %2")
-                             .arg(state.line)
-                             .arg(QString::fromUtf8(csv_strerror(csv_error(&parser))));
-            ok = false;
-            break;
-        }
-        if (data[end - 1] == '\n')
-            ++state.line;
-        pos = end;
-    }
-    if (ok && state.fieldTooLong) {
-        if (error)
-            *error = QStringLiteral("line %1: a field is longer than %2 bytes")
-                         .arg(state.tooLongLine)
-                         .arg(maxFieldBytes);
-        ok = false;
-    }
-    if (ok && !state.stopped) {
-        if (csv_fini(&parser, onField, onRecordEnd, &state) != 0) {
-            if (error)
-                *error = QStringLiteral("line %1: a quoted field is not closed").arg(openRecordLine);
-            ok = false;
-        }
-    }
-    csv_free(&parser);
-    return ok;
+    return true;
 }
 
 std::vector<CsvRecord> CsvReader::readAll(QByteArrayView data, QString* error) {
