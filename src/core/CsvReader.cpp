@@ -3,6 +3,7 @@
 #include <csv.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -16,6 +17,7 @@ struct ParseState {
     int tooLongLine = 0;
     qsizetype maxFieldBytes = 0;
     qsizetype fedEnd = 0; // end of the piece being fed
+    std::size_t used = 0; // fields of the current record; record.fields keeps the buffers of the last
 };
 
 void onField(void* data, size_t length, void* userData) {
@@ -31,7 +33,13 @@ void onField(void* data, size_t length, void* userData) {
     if (s.recordLine == 0) // a quoted field may span lines: count back to where it began
         s.recordLine = s.line - static_cast<int>(std::count(static_cast<const char*>(data),
                                                             static_cast<const char*>(data) + length, '\n'));
-    s.record.fields.emplace_back(static_cast<const char*>(data), static_cast<qsizetype>(length));
+    // The buffers of the last record are reused: a large file costs no allocation per field.
+    if (s.used == s.record.fields.size())
+        s.record.fields.emplace_back();
+    QByteArray& field = s.record.fields[s.used++];
+    field.resize(static_cast<qsizetype>(length));
+    if (length > 0)
+        std::memcpy(field.data(), data, length);
 }
 
 void onRecordEnd(int, void* userData) {
@@ -40,15 +48,44 @@ void onRecordEnd(int, void* userData) {
         return;
     s.record.line = s.recordLine == 0 ? s.line : s.recordLine;
     s.record.offset = s.fedEnd;
+    s.record.fields.resize(s.used);
     if (!(*s.handler)(s.record))
         s.stopped = true;
-    s.record.fields.clear();
+    s.used = 0;
     s.recordLine = 0;
 }
 
 // Fields are kept exactly: no trimming of blanks around them.
 int isNeverSpace(unsigned char) {
     return 0;
+}
+
+// A whole line with no quote and no carriage return but the one before its line feed: its fields are
+// the bytes between commas, as libcsv would give them, so it is split without the parser's
+// byte-by-byte pass (most lines of a large feed are such lines).
+bool isPlainLine(QByteArrayView line) {
+    if (line.indexOf('"') >= 0)
+        return false;
+    const qsizetype cr = line.indexOf('\r');
+    return cr < 0 || cr == line.size() - 2;
+}
+
+void splitPlainLine(QByteArrayView line, ParseState& s) {
+    QByteArrayView body = line.chopped(1);
+    if (body.endsWith('\r'))
+        body.chop(1);
+    if (body.isEmpty()) // a blank line gives no record
+        return;
+    qsizetype start = 0;
+    while (true) {
+        const qsizetype comma = body.indexOf(',', start);
+        const qsizetype stop = comma < 0 ? body.size() : comma;
+        onField(const_cast<char*>(body.data() + start), static_cast<size_t>(stop - start), &s);
+        if (comma < 0)
+            break;
+        start = comma + 1;
+    }
+    onRecordEnd('\n', &s);
 }
 
 constexpr QByteArrayView kByteOrderMark = "\xEF\xBB\xBF";
@@ -80,9 +117,7 @@ struct CsvParser::State {
         const qsizetype maxFieldBytes = this->parse.maxFieldBytes;
         qsizetype pos = 0;
         while (pos < data.size() && !this->parse.stopped) {
-            qsizetype end = data.indexOf('\n', pos);
-            end = end < 0 ? data.size() : end + 1;
-            end = std::min(end, pos + kPiece);
+            const qsizetype newline = data.indexOf('\n', pos);
             if (csv_get_buffer_size(&parser) > static_cast<size_t>(maxFieldBytes)) {
                 fail(QStringLiteral("line %1: a field is longer than %2 bytes")
                          .arg(this->parse.line)
@@ -91,6 +126,15 @@ struct CsvParser::State {
             }
             if (parser.pstate == 0) // between records: a record begun in this piece starts on this line
                 openRecordLine = this->parse.line;
+            if (newline >= 0 && parser.pstate == 0 && isPlainLine(data.sliced(pos, newline + 1 - pos))) {
+                this->parse.fedEnd = consumed + newline + 1;
+                splitPlainLine(data.sliced(pos, newline + 1 - pos), this->parse);
+                ++this->parse.line;
+                pos = newline + 1;
+                continue;
+            }
+            qsizetype end = newline < 0 ? data.size() : newline + 1;
+            end = std::min(end, pos + kPiece);
             const size_t length = static_cast<size_t>(end - pos);
             this->parse.fedEnd = consumed + end;
             if (csv_parse(&parser, data.data() + pos, length, onField, onRecordEnd, &this->parse) != length) {
