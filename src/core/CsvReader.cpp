@@ -118,7 +118,8 @@ struct CsvParser::State {
         qsizetype pos = 0;
         while (pos < data.size() && !this->parse.stopped) {
             const qsizetype newline = data.indexOf('\n', pos);
-            if (csv_get_buffer_size(&parser) > static_cast<size_t>(maxFieldBytes)) {
+            // The field in progress, not libcsv's buffer, which grows in steps past what it holds.
+            if (parser.entry_pos > static_cast<size_t>(maxFieldBytes)) {
                 fail(QStringLiteral("line %1: a field is longer than %2 bytes")
                          .arg(this->parse.line)
                          .arg(maxFieldBytes));

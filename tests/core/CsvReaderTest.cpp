@@ -87,17 +87,16 @@ TEST(CsvParser, ChunksGiveWhatTheWholeDataGives) {
         "last,line,without,break",
         "a,b\n\"open,c\n",
         "a,b\nc,d\"e\nf\n",
-        "a\n" + QByteArray(300, 'x') + "\nb\n",
-        "a\n\"" + QByteArray(300, 'y') + "\"\nb\n",
-        "a\n" + QByteArray(100, 'z') + "\nb\n",
+        "a\n" + QByteArray(40, 'x') + "\nb\n",
+        "a\n\"" + QByteArray(40, 'y') + "\"\nb\n",
+        "a\n" + QByteArray(32, 'z') + "\nb\n",
         "\xEF\xBB",
         "\n\n\nz\n",
     };
     for (const QByteArray& data : cases) {
-        // libcsv's buffer grows in steps of 128 bytes: the limit is past the first.
-        const Parsed whole = parseInChunks(data, data.size() + 1, 200);
+        const Parsed whole = parseInChunks(data, data.size() + 1, 32);
         for (const qsizetype chunk : {1, 2, 3, 5, 8}) {
-            const Parsed cut = parseInChunks(data, chunk, 200);
+            const Parsed cut = parseInChunks(data, chunk, 32);
             SCOPED_TRACE(data.toStdString() + " in chunks of " + std::to_string(chunk));
             EXPECT_EQ(cut.ok, whole.ok);
             EXPECT_EQ(cut.error, whole.error);
@@ -109,11 +108,11 @@ TEST(CsvParser, ChunksGiveWhatTheWholeDataGives) {
         }
     }
     // The whole data reads as CsvReader reads it.
-    const Parsed crlf = parseInChunks("a,b\r\n\r\nc,,d\n", 100, 200);
+    const Parsed crlf = parseInChunks("a,b\r\n\r\nc,,d\n", 100, 32);
     ASSERT_EQ(crlf.records.size(), 2u);
     EXPECT_EQ(crlf.records[1].line, 3);
     EXPECT_EQ(crlf.records[1].fields, (std::vector<QByteArray>{"c", "", "d"}));
-    const Parsed longField = parseInChunks("a\n" + QByteArray(300, 'x') + "\nb\n", 400, 200);
+    const Parsed longField = parseInChunks("a\n" + QByteArray(40, 'x') + "\nb\n", 100, 32);
     EXPECT_FALSE(longField.ok);
     EXPECT_TRUE(longField.error.startsWith(QStringLiteral("line 2: a field is longer")))
         << longField.error.toStdString();
