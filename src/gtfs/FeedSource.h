@@ -58,7 +58,7 @@ public:
                           const Progress& progress = {}) = 0;
     // The file's bytes whole, as stream() reads them; out is left as it was unless Ok.
     Status read(const QString& name, FeedBytes& out, QString* error, const Progress& progress = {});
-    // Whether reading costs work of its own (unpacking), counted in the progress.
+    // Whether reading unpacks (a zip member) rather than reading a file as it lies.
     virtual bool unpacks() const = 0;
     // "the feed folder" or "the zip", for "not found in ..." messages.
     virtual QString place() const = 0;
