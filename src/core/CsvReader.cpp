@@ -99,7 +99,7 @@ struct CsvParser::State {
     ParseState parse;
     QByteArray head;        // the first bytes, until they tell whether a byte-order mark leads
     bool headDone = false;  // the mark is dropped or known absent
-    qsizetype consumed = 0; // bytes fed to libcsv so far
+    qsizetype consumed = 0; // bytes parsed so far
     int openRecordLine = 1;
     bool failed = false;
     bool finished = false;
@@ -209,6 +209,10 @@ bool CsvParser::finish() {
     s.finished = true;
     if (csv_fini(&s.parser, onField, onRecordEnd, &s.parse) != 0)
         s.fail(QStringLiteral("line %1: a quoted field is not closed").arg(s.openRecordLine));
+    else if (s.parse.fieldTooLong) // the last field, without a line break after it
+        s.fail(QStringLiteral("line %1: a field is longer than %2 bytes")
+                   .arg(s.parse.tooLongLine)
+                   .arg(s.parse.maxFieldBytes));
     return !s.failed;
 }
 

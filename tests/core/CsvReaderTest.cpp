@@ -92,6 +92,7 @@ TEST(CsvParser, ChunksGiveWhatTheWholeDataGives) {
         "a\n" + QByteArray(32, 'z') + "\nb\n",
         "\xEF\xBB",
         "\n\n\nz\n",
+        "a\n" + QByteArray(40, 'w'),
     };
     for (const QByteArray& data : cases) {
         const Parsed whole = parseInChunks(data, data.size() + 1, 32);
@@ -116,4 +117,9 @@ TEST(CsvParser, ChunksGiveWhatTheWholeDataGives) {
     EXPECT_FALSE(longField.ok);
     EXPECT_TRUE(longField.error.startsWith(QStringLiteral("line 2: a field is longer")))
         << longField.error.toStdString();
+    // A long last field without a line break after it is refused too, not dropped.
+    const Parsed longLast = parseInChunks("a\n" + QByteArray(40, 'w'), 100, 32);
+    EXPECT_FALSE(longLast.ok);
+    EXPECT_TRUE(longLast.error.startsWith(QStringLiteral("line 2: a field is longer")))
+        << longLast.error.toStdString();
 }
