@@ -118,13 +118,6 @@ struct CsvParser::State {
         qsizetype pos = 0;
         while (pos < data.size() && !this->parse.stopped) {
             const qsizetype newline = data.indexOf('\n', pos);
-            // The field in progress, not libcsv's buffer, which grows in steps past what it holds.
-            if (parser.entry_pos > static_cast<size_t>(maxFieldBytes)) {
-                fail(QStringLiteral("line %1: a field is longer than %2 bytes")
-                         .arg(this->parse.line)
-                         .arg(maxFieldBytes));
-                return;
-            }
             if (parser.pstate == 0) // between records: a record begun in this piece starts on this line
                 openRecordLine = this->parse.line;
             if (newline >= 0 && parser.pstate == 0 && isPlainLine(data.sliced(pos, newline + 1 - pos))) {
@@ -134,14 +127,26 @@ struct CsvParser::State {
                 pos = newline + 1;
                 continue;
             }
-            qsizetype end = newline < 0 ? data.size() : newline + 1;
-            end = std::min(end, pos + kPiece);
+            // A piece ends where the field in progress would pass the limit, so that an endless
+            // field is caught at the byte that makes it too long, however the data came in chunks.
+            const qsizetype room = maxFieldBytes + 1 - static_cast<qsizetype>(parser.entry_pos);
+            qsizetype end = std::min({newline < 0 ? data.size() : newline + 1, pos + kPiece, pos + room});
+            // A lone carriage return ends a record too: the next one starts a piece, on this line.
+            const qsizetype cr = data.sliced(pos, end - pos).indexOf('\r');
+            if (cr >= 0)
+                end = pos + cr + 1;
             const size_t length = static_cast<size_t>(end - pos);
             this->parse.fedEnd = consumed + end;
             if (csv_parse(&parser, data.data() + pos, length, onField, onRecordEnd, &this->parse) != length) {
                 fail(QStringLiteral("line %1: %2")
                          .arg(this->parse.line)
                          .arg(QString::fromUtf8(csv_strerror(csv_error(&parser)))));
+                return;
+            }
+            if (parser.entry_pos > static_cast<size_t>(maxFieldBytes)) {
+                fail(QStringLiteral("line %1: a field is longer than %2 bytes")
+                         .arg(this->parse.line)
+                         .arg(maxFieldBytes));
                 return;
             }
             if (data[end - 1] == '\n')

@@ -93,6 +93,8 @@ TEST(CsvParser, ChunksGiveWhatTheWholeDataGives) {
         "\xEF\xBB",
         "\n\n\nz\n",
         "a\n" + QByteArray(40, 'w'),
+        QByteArray(40, 'v') + "\"",
+        "\"a\nb\",c\r\"open\n",
     };
     for (const QByteArray& data : cases) {
         const Parsed whole = parseInChunks(data, data.size() + 1, 32);
