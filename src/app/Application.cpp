@@ -145,7 +145,8 @@ Application::Application(Platform& platform, Companion& companion, SoundOutput& 
                                         [this] {
                                             if (handsFree_)
                                                 handsFree_->toggleAutoRun();
-                                        }});
+                                        },
+                                        [this] { setRecording(!recording_); }});
 }
 
 Application::~Application() = default;
@@ -328,6 +329,18 @@ void Application::toggleFullScreen() {
     if (startOptions_.screen && !screens.isEmpty())
         screen = screens.at(*startOptions_.screen < screens.size() ? *startOptions_.screen : 0);
     form1_->setFullScreen(true, screen);
+}
+
+void Application::setRecording(bool on) {
+    if (on == recording_ || !recordingSwitch_)
+        return;
+    QString error;
+    const bool done = recordingSwitch_(on, error);
+    recording_ = on && done;
+    if (handsFree_)
+        handsFree_->showTitle();
+    if (!done)
+        platform_.messages.show(QStringLiteral("録画できません（%1）").arg(error), {}, MessageIcon::Warning);
 }
 
 bool Application::leaveFullScreen() {

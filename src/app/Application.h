@@ -82,6 +82,14 @@ public:
     // The panel window's zoom, kept in the preferences unless a scene sets it for itself.
     enum class ZoomKept { Remembered, ForThisRun };
     void setPanelZoom(int zoom, ZoomKept kept = ZoomKept::Remembered);
+    // A recording of the live display (F9, a scene's "record on"): what starts (true) and stops
+    // (false) it, false with the reason when it cannot. None: F9 does nothing.
+    using RecordingSwitch = std::function<bool(bool on, QString& error)>;
+    void setRecordingSwitch(RecordingSwitch recordingSwitch) {
+        recordingSwitch_ = std::move(recordingSwitch);
+    }
+    void setRecording(bool on);
+    bool recording() const { return recording_; }
     void toggleFullScreen();
 
     Form1& panel() { return *form1_; }
@@ -139,5 +147,7 @@ private:
     std::unique_ptr<HandsFree> handsFree_;
     LateAudio* lateAudio_ = nullptr;
     GtfsImportDialogs gtfsImportDialogs_;
+    RecordingSwitch recordingSwitch_;
+    bool recording_ = false;
     std::unique_ptr<KeyboardShortcuts> keys_; // last: its shortcuts go before the windows
 };

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include <QFileInfo>
 #include <algorithm>
 
 namespace {
@@ -50,16 +51,27 @@ CommandLine::CommandLine(const QString& scenesGuide)
                  QStringLiteral("Runs an imported route's own stop times K times faster."),
                  QStringLiteral("K")),
       script_(QStringLiteral("script"),
-              QStringLiteral("Plays the scene file FILE (see %1).").arg(scenesGuide),
-              QStringLiteral("FILE")),
+              QStringLiteral("Plays the scene file FILE (see %1).").arg(scenesGuide), QStringLiteral("FILE")),
       waitForMessages_(QStringLiteral("wait-for-messages"),
-                       QStringLiteral("Message boxes of a scene or an auto run wait for a click.")) {
+                       QStringLiteral("Message boxes of a scene or an auto run wait for a click.")),
+      record_(QStringLiteral("record"),
+              QStringLiteral(
+                  "Records the run to a video file (.mp4, .mkv, .webm) and ends (see docs/recording.md)."),
+              QStringLiteral("FILE")),
+      fps_(QStringLiteral("fps"), QStringLiteral("Frames a second of --record: 30 or 60."),
+           QStringLiteral("N")),
+      quality_(QStringLiteral("quality"),
+               QStringLiteral("Picture quality of --record, 0 (best) to 51 (23 when not given)."),
+               QStringLiteral("Q")),
+      recordPanel_(QStringLiteral("record-panel"),
+                   QStringLiteral("What --record shows: display, or both (the control panel beside it)."),
+                   QStringLiteral("WHAT")) {
     parser_.setApplicationDescription(QStringLiteral("Fare display simulator of a route bus."));
     parser_.addOption(zoom_);
     parser_.addOption(fullScreen_);
     parser_.addOption(screen_);
-    for (const QCommandLineOption* option :
-         {&route_, &section_, &auto_, &interval_, &timeScale_, &script_, &waitForMessages_})
+    for (const QCommandLineOption* option : {&route_, &section_, &auto_, &interval_, &timeScale_, &script_,
+                                             &waitForMessages_, &record_, &fps_, &quality_, &recordPanel_})
         parser_.addOption(*option);
 }
 
@@ -130,6 +142,37 @@ bool CommandLine::parseHandsFree() {
     }
     options_.script = parser_.value(script_);
     options_.waitForMessages = parser_.isSet(waitForMessages_);
+    return parseRecording();
+}
+
+bool CommandLine::parseRecording() {
+    // Named from the folder it was typed in: an installed start then works in its routes folder.
+    if (const QString record = parser_.value(record_); !record.isEmpty())
+        options_.record = QFileInfo(record).absoluteFilePath();
+    if (parser_.isSet(fps_)) {
+        const QString fps = parser_.value(fps_);
+        if (fps != QLatin1String("30") && fps != QLatin1String("60")) {
+            error_ = QStringLiteral("--fps takes 30 or 60, not \"%1\".").arg(fps);
+            return false;
+        }
+        options_.fps = fps.toInt();
+    }
+    if (parser_.isSet(quality_)) {
+        options_.quality = numberIn(parser_.value(quality_), 0, 51);
+        if (!options_.quality) {
+            error_ = QStringLiteral("--quality takes a whole number from 0 to 51, not \"%1\".")
+                         .arg(parser_.value(quality_));
+            return false;
+        }
+    }
+    if (parser_.isSet(recordPanel_)) {
+        const QString what = parser_.value(recordPanel_);
+        if (what != QLatin1String("display") && what != QLatin1String("both")) {
+            error_ = QStringLiteral("--record-panel takes display or both, not \"%1\".").arg(what);
+            return false;
+        }
+        options_.recordControlPanel = what == QLatin1String("both");
+    }
     return true;
 }
 

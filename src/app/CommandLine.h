@@ -20,6 +20,11 @@ struct StartOptions {
     std::optional<double> timeScale;
     QString script;
     bool waitForMessages = false; // a scene's or an auto run's message boxes wait for a click
+    // A take of the run to a video file, on virtual time; empty: none.
+    QString record;
+    int fps = 60;
+    std::optional<int> quality;
+    bool recordControlPanel = false; // --record-panel both
 };
 
 // The command line: the options the program knows, parsed into StartOptions. New options join the
@@ -39,6 +44,7 @@ public:
 
 private:
     bool parseHandsFree();
+    bool parseRecording();
 
     QCommandLineParser parser_;
     QCommandLineOption help_;
@@ -53,6 +59,10 @@ private:
     QCommandLineOption timeScale_;
     QCommandLineOption script_;
     QCommandLineOption waitForMessages_;
+    QCommandLineOption record_;
+    QCommandLineOption fps_;
+    QCommandLineOption quality_;
+    QCommandLineOption recordPanel_;
     StartOptions options_;
     QString error_;
 };

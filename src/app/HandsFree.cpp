@@ -17,7 +17,7 @@ constexpr qint64 kLargestTimesFile = 64 * 1024;
 HandsFree::HandsFree(Application& app, Timers& timers)
     : app_(app), startTimer_(timers.create()), autoTimer_(timers.create()), sceneTimer_(timers.create()),
       autoRun_(*this, *autoTimer_), scene_(*this, *sceneTimer_) {
-    autoRun_.setRunningHandler([this](bool running) { showRunning(running); });
+    autoRun_.setRunningHandler([this](bool) { showTitle(); });
     watchTheOperator();
 }
 
@@ -31,9 +31,9 @@ void HandsFree::begin(const StartOptions& options, std::vector<Scene::Line> scen
     if (options.timeScale)
         autoRun_.setTimeScale(*options.timeScale);
     // Nobody need be there while the scene or the auto run goes on: its boxes answer themselves.
-    if (!options.waitForMessages && (options.autoRun || !scene.empty()))
+    if (!options.waitForMessages && (options.autoRun || !scene.empty() || !options.record.isEmpty()))
         app_.platform().messages.setUnattended(
-            [this] { return ownPress_ || scene_.playing() || autoRun_.running(); });
+            [this] { return ownPress_ || scene_.playing() || autoRun_.running() || app_.recording(); });
     const QString route = options.route;
     const QString section = options.section;
     const bool autoRun = options.autoRun;
@@ -112,8 +112,10 @@ void HandsFree::loadStopTimes() {
     autoRun_.setStopTimes(read.ok ? StopTimes::parse(read.bytes) : std::nullopt);
 }
 
-void HandsFree::showRunning(bool running) {
-    app_.controlPanel().setTitleMark(frmCtl::TitleMark::AutoRun, running);
+void HandsFree::showTitle() {
+    frmCtl& ctl = app_.controlPanel();
+    ctl.setTitleMark(frmCtl::TitleMark::AutoRun, autoRun_.running());
+    ctl.setTitleMark(frmCtl::TitleMark::Recording, app_.recording());
 }
 
 bool HandsFree::tapeHasNext() const {
@@ -203,6 +205,10 @@ void HandsFree::backlight(Scene::Backlight state) {
 void HandsFree::zoom(int factor) {
     // A scene's zoom is its own: the next start keeps the user's.
     app_.setPanelZoom(factor, Application::ZoomKept::ForThisRun);
+}
+
+void HandsFree::record(bool on) {
+    app_.setRecording(on);
 }
 
 void HandsFree::quit() {

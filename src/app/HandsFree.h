@@ -27,7 +27,11 @@ public:
     AutoRun& autoRun() { return autoRun_; }
     // P: the auto run on or off.
     void toggleAutoRun();
+    // The control panel's title: its name, then what runs (the auto run, a recording).
+    void showTitle();
     bool scenePlaying() const { return scene_.playing(); }
+    // Something hands-free still to come: the start, a scene (its last wait too) or the auto run.
+    bool running() const { return startTimer_->isActive() || scene_.busy() || autoRun_.running(); }
 
 private:
     // AutoRunPanel
@@ -45,12 +49,12 @@ private:
     void toggle(Scene::Toggle what, bool on) override;
     void backlight(Scene::Backlight state) override;
     void zoom(int factor) override;
+    void record(bool on) override;
     void quit() override;
 
     void startAutoRun();
     void watchTheOperator();
     void loadStopTimes();
-    void showRunning(bool running);
     // Runs a press of our own, told apart from the operator's.
     template <typename Press> void ownPress(Press press);
 

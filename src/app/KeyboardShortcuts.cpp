@@ -98,6 +98,7 @@ void KeyboardShortcuts::bindPanel() {
     add({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, call(actions_.zoomOut));
     add({QKeySequence(Qt::CTRL | Qt::Key_0)}, call(actions_.zoomReset));
     add({QKeySequence(Qt::Key_P)}, call(actions_.toggleAutoRun));
+    add({QKeySequence(Qt::Key_F9)}, call(actions_.toggleRecording));
 }
 
 void KeyboardShortcuts::add(QList<QKeySequence> keys, std::function<void()> press, Group group) {

@@ -27,6 +27,7 @@ public:
         std::function<void()> zoomOut;
         std::function<void()> zoomReset;
         std::function<void()> toggleAutoRun;
+        std::function<void()> toggleRecording;
     };
 
     KeyboardShortcuts(Form1& panel, frmCtl& controlPanel, PanelActions actions);

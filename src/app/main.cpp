@@ -1,17 +1,23 @@
 #include "Application.h"
 #include "CommandLine.h"
 #include "LateGtfsImport.h"
+#include "RecordedRun.h"
 #include "StartAnswer.h"
 #include "companion/DialogCompanion.h"
 #include "platform/LateModule.h"
 #include "platform/RealPlatform.h"
 #include "platform/SettingsLocation.h"
+#include "record/LiveRecording.h"
+#include "record/RecordingLibrary.h"
+#include "record/TeeSoundOutput.h"
 #include "sound/CachedSpeechEngine.h"
 #include "sound/LateAudio.h"
 #include "sound/ThreadPoolSynthesisRunner.h"
 #include "ticket/TicketCompanion.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -19,7 +25,9 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTranslator>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -29,9 +37,27 @@ int print(const StartAnswer& answer) {
     std::fputs(qPrintable(answer.err), stderr);
     return answer.exitCode;
 }
+// A take needs no screen: without one it draws on the offscreen platform.
+void drawOffscreenForATakeWithoutScreen(int argc, char** argv) {
+    const bool take = std::any_of(argv + 1, argv + argc, [](const char* a) {
+        return std::strcmp(a, "--record") == 0 || std::strncmp(a, "--record=", 9) == 0;
+    });
+    if (take && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+// A recording of the live display goes to the user's videos folder, named by its start.
+QString liveRecordingPath() {
+    const QDir folder(QStandardPaths::writableLocation(QStandardPaths::MoviesLocation));
+    folder.mkpath(QStringLiteral("."));
+    return folder.filePath(QApplication::applicationName() +
+                           QDateTime::currentDateTime().toString(QStringLiteral(" yyyy-MM-dd HH.mm.ss")) +
+                           QStringLiteral(".mp4"));
+}
 } // namespace
 
 int main(int argc, char** argv) {
+    drawOffscreenForATakeWithoutScreen(argc, argv);
     // Help, version and refusals need no window system: they are answered before it is opened.
     {
         QStringList arguments;
@@ -75,6 +101,11 @@ int main(int argc, char** argv) {
         }
         scene = read.lines;
     }
+    if (QString message; !commandLine.options().record.isEmpty() &&
+                         !checkRecordingTarget(commandLine.options().record, message)) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        return 2;
+    }
     // Installed, the program works in the user's routes folder, where imported routes can be written;
     // the scene was read from the folder it was named in.
     SettingsLocation::enterRoutesFolder(QCoreApplication::applicationDirPath(),
@@ -91,11 +122,24 @@ int main(int argc, char** argv) {
     // press; a sound wanted before it is there waits for it.
     const QString folder = QCoreApplication::applicationDirPath();
     LateAudio audio(folder, platform.platform().executable.baseName());
-    CachedSpeechEngine speech(audio.sound(), platform.platform().dialogs,
+    if (!commandLine.options().record.isEmpty()) {
+        RecordingLibrary recording(RecordingLibrary::findModule(folder));
+        RecordedRun take(platform.platform(), companion, audio.openJTalk(), &audio.espeak(), recording);
+        return take.run(commandLine.options(), std::move(scene));
+    }
+    TeeSoundOutput heard(audio.sound()); // a recording of the live display hears it too
+    CachedSpeechEngine speech(heard, platform.platform().dialogs,
                               std::make_unique<ThreadPoolSynthesisRunner>(), audio.openJTalk(),
                               &audio.espeak());
-    Application app(platform.platform(), companion, audio.sound(), speech,
+    Application app(platform.platform(), companion, heard, speech,
                     Application::SpeechStart::AfterFirstPicture);
+    RecordingLibrary recording(RecordingLibrary::findModule(folder));
+    QtTimers recordingTimers;
+    ElapsedTimerClock recordingClock;
+    LiveRecording live(app.panel(), heard, recording, recordingTimers, recordingClock);
+    app.setRecordingSwitch([&live](bool on, QString& error) {
+        return on ? live.start(liveRecordingPath(), error) : live.stop(error);
+    });
     app.setLateAudio(audio);
     LateModule gtfsImport(LateModule::find(folder, QStringLiteral(GTFS_MODULE_NAME)));
     app.setGtfsImportDialogs(gtfsImportFrom(gtfsImport));

@@ -32,7 +32,7 @@ QRgb rgbOf(quint32 bbggrr) {
 
 ChimeiCtl_B::ChimeiCtl_B(QWidget* parent) : ChimeiCtl_B(ownClock_, parent) {}
 
-ChimeiCtl_B::ChimeiCtl_B(MonotonicClock& clock, QWidget* parent) : QWidget(parent), clock_(clock) {
+ChimeiCtl_B::ChimeiCtl_B(MonotonicClock& clock, QWidget* parent) : QWidget(parent), clock_(&clock) {
     resize(kWidth, kHeight);
     updateOpacity();
     clearStrip();
@@ -198,7 +198,7 @@ void ChimeiCtl_B::setStripTop(float top) {
 
 void ChimeiCtl_B::startScroll() {
     Refresh();
-    const nanoseconds now = clock_.now();
+    const nanoseconds now = clock_->now();
     // The strip stands below the window during the pause, so the window shows its background.
     scroll_ = Scroll{Phase::FirstWait, 0.0, now + milliseconds(std::max(scrollStartWait_, 0)), now, {},
                      ++scrollSerial_};
@@ -213,7 +213,7 @@ void ChimeiCtl_B::stopScroll() {
 void ChimeiCtl_B::advanceScroll() {
     if (!scroll_)
         return;
-    const nanoseconds now = clock_.now();
+    const nanoseconds now = clock_->now();
     const int shownTop = qRound(stripTop_);
     const quint64 serial = scroll_->serial;
     for (;;) {
@@ -353,7 +353,7 @@ void ChimeiCtl_B::settleCoast() {
 
 void ChimeiCtl_B::replanTick() {
     if (scroll_ && scroll_->phase == Phase::Moving)
-        scheduleTick(clock_.now());
+        scheduleTick(clock_->now());
 }
 
 void ChimeiCtl_B::paintEvent(QPaintEvent*) {

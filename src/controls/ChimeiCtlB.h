@@ -58,6 +58,9 @@ public:
     explicit ChimeiCtl_B(QWidget* parent = nullptr);
     // With a time source of the host's (tests pass a fake one); it must outlive the display.
     explicit ChimeiCtl_B(MonotonicClock& clock, QWidget* parent = nullptr);
+    // Another time source from now on (a recording's), before any name scrolls; it must outlive
+    // the display.
+    void useClock(MonotonicClock& clock) { clock_ = &clock; }
 
     quint32 BackColor() const { return stripBack_; }
     void setBackColor(quint32 colour);
@@ -157,7 +160,7 @@ private:
     int windowHeight() const { return windowRect_.height(); }
 
     ElapsedTimerClock ownClock_;
-    MonotonicClock& clock_;
+    MonotonicClock* clock_;
     QTimer timer_;
 
     quint32 stripBack_ = 0x404040;

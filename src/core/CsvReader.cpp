@@ -3,6 +3,7 @@
 #include <csv.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -16,6 +17,7 @@ struct ParseState {
     int tooLongLine = 0;
     qsizetype maxFieldBytes = 0;
     qsizetype fedEnd = 0; // end of the piece being fed
+    std::size_t used = 0; // fields of the current record; record.fields keeps the buffers of the last
 };
 
 void onField(void* data, size_t length, void* userData) {
@@ -31,7 +33,13 @@ void onField(void* data, size_t length, void* userData) {
     if (s.recordLine == 0) // a quoted field may span lines: count back to where it began
         s.recordLine = s.line - static_cast<int>(std::count(static_cast<const char*>(data),
                                                             static_cast<const char*>(data) + length, '\n'));
-    s.record.fields.emplace_back(static_cast<const char*>(data), static_cast<qsizetype>(length));
+    // The buffers of the last record are reused: a large file costs no allocation per field.
+    if (s.used == s.record.fields.size())
+        s.record.fields.emplace_back();
+    QByteArray& field = s.record.fields[s.used++];
+    field.resize(static_cast<qsizetype>(length));
+    if (length > 0)
+        std::memcpy(field.data(), data, length);
 }
 
 void onRecordEnd(int, void* userData) {
@@ -40,9 +48,10 @@ void onRecordEnd(int, void* userData) {
         return;
     s.record.line = s.recordLine == 0 ? s.line : s.recordLine;
     s.record.offset = s.fedEnd;
+    s.record.fields.resize(s.used);
     if (!(*s.handler)(s.record))
         s.stopped = true;
-    s.record.fields.clear();
+    s.used = 0;
     s.recordLine = 0;
 }
 
@@ -51,74 +60,189 @@ int isNeverSpace(unsigned char) {
     return 0;
 }
 
+// A whole line with no quote and no carriage return but the one before its line feed: its fields are
+// the bytes between commas, as libcsv would give them, so it is split without the parser's
+// byte-by-byte pass (most lines of a large feed are such lines).
+bool isPlainLine(QByteArrayView line) {
+    if (line.indexOf('"') >= 0)
+        return false;
+    const qsizetype cr = line.indexOf('\r');
+    return cr < 0 || cr == line.size() - 2;
+}
+
+void splitPlainLine(QByteArrayView line, ParseState& s) {
+    QByteArrayView body = line.chopped(1);
+    if (body.endsWith('\r'))
+        body.chop(1);
+    if (body.isEmpty()) // a blank line gives no record
+        return;
+    qsizetype start = 0;
+    while (true) {
+        const qsizetype comma = body.indexOf(',', start);
+        const qsizetype stop = comma < 0 ? body.size() : comma;
+        onField(const_cast<char*>(body.data() + start), static_cast<size_t>(stop - start), &s);
+        if (comma < 0)
+            break;
+        start = comma + 1;
+    }
+    onRecordEnd('\n', &s);
+}
+
+constexpr QByteArrayView kByteOrderMark = "\xEF\xBB\xBF";
+
 } // namespace
+
+struct CsvParser::State {
+    CsvReader::RecordHandler handler;
+    csv_parser parser{};
+    bool initialised = false;
+    ParseState parse;
+    QByteArray head;        // the first bytes, until they tell whether a byte-order mark leads
+    bool headDone = false;  // the mark is dropped or known absent
+    qsizetype consumed = 0; // bytes parsed so far
+    int openRecordLine = 1;
+    bool failed = false;
+    bool finished = false;
+    QString error;
+
+    void fail(const QString& message) {
+        failed = true;
+        error = message;
+    }
+
+    // Feeds line by line (and a long line in pieces), so that records know the line they start on
+    // and an endless field is caught early.
+    void consume(QByteArrayView data) {
+        constexpr qsizetype kPiece = 1 << 16;
+        const qsizetype maxFieldBytes = this->parse.maxFieldBytes;
+        qsizetype pos = 0;
+        while (pos < data.size() && !this->parse.stopped) {
+            const qsizetype newline = data.indexOf('\n', pos);
+            if (parser.pstate == 0) // between records: a record begun in this piece starts on this line
+                openRecordLine = this->parse.line;
+            if (newline >= 0 && parser.pstate == 0 && isPlainLine(data.sliced(pos, newline + 1 - pos))) {
+                this->parse.fedEnd = consumed + newline + 1;
+                splitPlainLine(data.sliced(pos, newline + 1 - pos), this->parse);
+                ++this->parse.line;
+                pos = newline + 1;
+                continue;
+            }
+            // A piece ends where the field in progress would pass the limit, so that an endless
+            // field is caught at the byte that makes it too long, however the data came in chunks.
+            const qsizetype room = maxFieldBytes + 1 - static_cast<qsizetype>(parser.entry_pos);
+            qsizetype end = std::min({newline < 0 ? data.size() : newline + 1, pos + kPiece, pos + room});
+            // A lone carriage return ends a record too: the next one starts a piece, on this line.
+            const qsizetype cr = data.sliced(pos, end - pos).indexOf('\r');
+            if (cr >= 0)
+                end = pos + cr + 1;
+            const size_t length = static_cast<size_t>(end - pos);
+            this->parse.fedEnd = consumed + end;
+            if (csv_parse(&parser, data.data() + pos, length, onField, onRecordEnd, &this->parse) != length) {
+                fail(QStringLiteral("line %1: %2")
+                         .arg(this->parse.line)
+                         .arg(QString::fromUtf8(csv_strerror(csv_error(&parser)))));
+                return;
+            }
+            if (parser.entry_pos > static_cast<size_t>(maxFieldBytes)) {
+                fail(QStringLiteral("line %1: a field is longer than %2 bytes")
+                         .arg(this->parse.line)
+                         .arg(maxFieldBytes));
+                return;
+            }
+            if (data[end - 1] == '\n')
+                ++this->parse.line;
+            pos = end;
+        }
+        consumed += data.size();
+        if (this->parse.fieldTooLong)
+            fail(QStringLiteral("line %1: a field is longer than %2 bytes")
+                     .arg(this->parse.tooLongLine)
+                     .arg(maxFieldBytes));
+    }
+
+    bool done() const { return failed || parse.stopped || finished; }
+};
+
+CsvParser::CsvParser(CsvReader::RecordHandler handler, qsizetype maxFieldBytes)
+    : state_(std::make_unique<State>()) {
+    State& s = *state_;
+    s.handler = std::move(handler);
+    s.parse.handler = &s.handler;
+    s.parse.maxFieldBytes = maxFieldBytes;
+    if (csv_init(&s.parser, CSV_STRICT | CSV_STRICT_FINI) != 0) {
+        s.fail(QStringLiteral("out of memory"));
+        return;
+    }
+    s.initialised = true;
+    csv_set_space_func(&s.parser, isNeverSpace);
+}
+
+CsvParser::~CsvParser() {
+    if (state_->initialised)
+        csv_free(&state_->parser);
+}
+
+bool CsvParser::feed(QByteArrayView chunk) {
+    State& s = *state_;
+    if (s.done())
+        return false;
+    if (!s.headDone) {
+        // A mark split between chunks is still found: hold the first bytes until there are three.
+        s.head.append(chunk);
+        if (s.head.size() < kByteOrderMark.size() && kByteOrderMark.startsWith(s.head))
+            return true;
+        s.headDone = true;
+        const QByteArray head = std::move(s.head);
+        s.consume(head.startsWith(kByteOrderMark) ? QByteArrayView(head).sliced(kByteOrderMark.size())
+                                                  : QByteArrayView(head));
+    } else {
+        s.consume(chunk);
+    }
+    return !s.done();
+}
+
+bool CsvParser::finish() {
+    State& s = *state_;
+    if (!s.headDone) {
+        s.headDone = true;
+        const QByteArray head = std::move(s.head);
+        if (!s.done())
+            s.consume(head);
+    }
+    if (s.done())
+        return !s.failed;
+    s.finished = true;
+    if (csv_fini(&s.parser, onField, onRecordEnd, &s.parse) != 0)
+        s.fail(QStringLiteral("line %1: a quoted field is not closed").arg(s.openRecordLine));
+    else if (s.parse.fieldTooLong) // the last field, without a line break after it
+        s.fail(QStringLiteral("line %1: a field is longer than %2 bytes")
+                   .arg(s.parse.tooLongLine)
+                   .arg(s.parse.maxFieldBytes));
+    return !s.failed;
+}
+
+bool CsvParser::failed() const {
+    return state_->failed;
+}
+
+bool CsvParser::stopped() const {
+    return state_->parse.stopped && !state_->failed;
+}
+
+QString CsvParser::error() const {
+    return state_->error;
+}
 
 bool CsvReader::read(QByteArrayView data, const RecordHandler& handler, QString* error,
                      qsizetype maxFieldBytes) {
-    if (data.startsWith("\xEF\xBB\xBF"))
-        data = data.sliced(3);
-
-    csv_parser parser;
-    if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) {
+    CsvParser parser(handler, maxFieldBytes);
+    parser.feed(data);
+    if (!parser.finish()) {
         if (error)
-            *error = QStringLiteral("out of memory");
+            *error = parser.error();
         return false;
     }
-    csv_set_space_func(&parser, isNeverSpace);
-    ParseState state;
-    state.handler = &handler;
-    state.maxFieldBytes = maxFieldBytes;
-
-    // Feed line by line (and a long line in pieces), so that records know the line they start on
-    // and an endless field is caught early.
-    constexpr qsizetype kPiece = 1 << 16;
-    bool ok = true;
-    qsizetype pos = 0;
-    int openRecordLine = 1;
-    while (pos < data.size() && !state.stopped) {
-        qsizetype end = data.indexOf('\n', pos);
-        end = end < 0 ? data.size() : end + 1;
-        end = std::min(end, pos + kPiece);
-        if (csv_get_buffer_size(&parser) > static_cast<size_t>(maxFieldBytes)) {
-            if (error)
-                *error = QStringLiteral("line %1: a field is longer than %2 bytes")
-                             .arg(state.line)
-                             .arg(maxFieldBytes);
-            ok = false;
-            break;
-        }
-        if (parser.pstate == 0) // between records: a record begun in this piece starts on this line
-            openRecordLine = state.line;
-        const size_t length = static_cast<size_t>(end - pos);
-        state.fedEnd = end;
-        if (csv_parse(&parser, data.data() + pos, length, onField, onRecordEnd, &state) != length) {
-            if (error)
-                *error = QStringLiteral("line %1: %2")
-                             .arg(state.line)
-                             .arg(QString::fromUtf8(csv_strerror(csv_error(&parser))));
-            ok = false;
-            break;
-        }
-        if (data[end - 1] == '\n')
-            ++state.line;
-        pos = end;
-    }
-    if (ok && state.fieldTooLong) {
-        if (error)
-            *error = QStringLiteral("line %1: a field is longer than %2 bytes")
-                         .arg(state.tooLongLine)
-                         .arg(maxFieldBytes);
-        ok = false;
-    }
-    if (ok && !state.stopped) {
-        if (csv_fini(&parser, onField, onRecordEnd, &state) != 0) {
-            if (error)
-                *error = QStringLiteral("line %1: a quoted field is not closed").arg(openRecordLine);
-            ok = false;
-        }
-    }
-    csv_free(&parser);
-    return ok;
+    return true;
 }
 
 std::vector<CsvRecord> CsvReader::readAll(QByteArrayView data, QString* error) {

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 struct CsvRecord {
@@ -24,4 +25,31 @@ public:
     static bool read(QByteArrayView data, const RecordHandler& handler, QString* error = nullptr,
                      qsizetype maxFieldBytes = 1 << 20);
     static std::vector<CsvRecord> readAll(QByteArrayView data, QString* error = nullptr);
+};
+
+// The same reading fed in chunks as they arrive (a file read block by block), so that a file is
+// never held whole: a record or a line split between chunks comes whole, with the same lines and
+// errors as CsvReader::read gives for the whole data.
+class CsvParser {
+public:
+    explicit CsvParser(CsvReader::RecordHandler handler, qsizetype maxFieldBytes = 1 << 20);
+    ~CsvParser();
+    CsvParser(const CsvParser&) = delete;
+    CsvParser& operator=(const CsvParser&) = delete;
+
+    // Parses the chunk; false once the data failed or the handler said stop, after which further
+    // chunks are ignored.
+    bool feed(QByteArrayView chunk);
+    // Ends the data: the last record without a line break comes now. False when the data failed.
+    bool finish();
+
+    bool failed() const;
+    // The handler said stop.
+    bool stopped() const;
+    // Why the data failed ("line N: ...").
+    QString error() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
 };

@@ -26,8 +26,8 @@ void SceneRunner::runNext() {
         return;
     }
     const int waitMs = run(line.command);
-    if (playing())
-        timer_.start(waitMs, [this] { runNext(); });
+    // The wait of the last line is kept too: a take ends after it.
+    timer_.start(waitMs, [this] { runNext(); });
 }
 
 int SceneRunner::run(const Scene::Command& command) {
@@ -41,6 +41,7 @@ int SceneRunner::run(const Scene::Command& command) {
                    [&](const ToggleCommand& c) { panel_.toggle(c.what, c.on); },
                    [&](const BacklightCommand& c) { panel_.backlight(c.state); },
                    [&](const Zoom& c) { panel_.zoom(c.factor); },
+                   [&](const Record& c) { panel_.record(c.on); },
                    [](const Quit&) {},
                },
                command);

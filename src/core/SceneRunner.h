@@ -18,6 +18,8 @@ public:
     virtual void toggle(Scene::Toggle what, bool on) = 0;
     virtual void backlight(Scene::Backlight state) = 0;
     virtual void zoom(int factor) = 0;
+    // A recording of the live display started or stopped, as F9 does.
+    virtual void record(bool on) = 0;
     // Ends the program without the question, saving as はい does.
     virtual void quit() = 0;
 };
@@ -30,6 +32,8 @@ public:
 
     void play(std::vector<Scene::Line> lines);
     bool playing() const { return next_ < lines_.size(); }
+    // Playing, or in the wait after the last line.
+    bool busy() const { return playing() || timer_.isActive(); }
     // Called with the number of each line as it starts.
     void setLineHandler(std::function<void(int)> handler) { lineStarted_ = std::move(handler); }
 

@@ -140,6 +140,14 @@ Parsed parseWords(const QStringList& w) {
         return parseBacklight(w);
     if (verb == QLatin1String("zoom"))
         return parseZoom(w);
+    if (verb == QLatin1String("record")) {
+        if (auto refusal = wrongArity(w, 1, QStringLiteral("record on|off")))
+            return *refusal;
+        const std::optional<bool> on = onOff(w[1]);
+        if (!on)
+            return Refusal{QStringLiteral("expected \"record on|off\"")};
+        return Record{*on};
+    }
     if (verb == QLatin1String("quit")) {
         if (auto refusal = wrongArity(w, 0, verb))
             return *refusal;

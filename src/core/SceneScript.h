@@ -44,12 +44,16 @@ struct Zoom {
     int factor = 1;
     bool operator==(const Zoom&) const = default;
 };
+struct Record {
+    bool on = false;
+    bool operator==(const Record&) const = default;
+};
 struct Quit {
     bool operator==(const Quit&) const = default;
 };
 
-using Command =
-    std::variant<SetRoute, Wait, StepCommand, TapeCommand, ToggleCommand, BacklightCommand, Zoom, Quit>;
+using Command = std::variant<SetRoute, Wait, StepCommand, TapeCommand, ToggleCommand, BacklightCommand, Zoom,
+                             Record, Quit>;
 
 struct Line {
     int number = 0; // 1-based line of the file

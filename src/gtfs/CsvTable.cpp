@@ -13,7 +13,7 @@ QString CsvTable::field(const CsvRecord& record, int column) {
     return QString::fromUtf8(record.fields[static_cast<std::size_t>(column)]);
 }
 
-bool CsvTable::read(QByteArrayView data, const QStringList& requiredColumns, const RowHandler& handler,
+bool CsvTable::read(const CsvInput& input, const QStringList& requiredColumns, const RowHandler& handler,
                     QString* error, const Progress& progress) {
     // Often enough for a smooth bar, rarely enough to cost nothing.
     constexpr qsizetype kProgressStep = qsizetype(1) << 18;
@@ -22,39 +22,40 @@ bool CsvTable::read(QByteArrayView data, const QStringList& requiredColumns, con
     bool stopped = false;
     qsizetype reported = 0;
     QString headerError;
-    QString csvError;
-    const bool ok = CsvReader::read(
-        data,
-        [&](const CsvRecord& record) {
-            if (progress && record.offset - reported >= kProgressStep) {
-                reported = record.offset;
-                if (!progress(reported)) {
-                    stopped = true;
-                    return false;
-                }
+    CsvParser parser([&](const CsvRecord& record) {
+        if (progress && record.offset - reported >= kProgressStep) {
+            reported = record.offset;
+            if (!progress(reported)) {
+                stopped = true;
+                return false;
             }
-            if (!haveHeader) {
-                haveHeader = true;
-                for (const QByteArray& name : record.fields)
-                    table.names_.push_back(QString::fromUtf8(name).trimmed());
-                QStringList missing;
-                for (const QString& name : requiredColumns)
-                    if (!table.hasColumn(name))
-                        missing.push_back(name);
-                if (!missing.isEmpty()) {
-                    headerError = QStringLiteral("line %1: the header has no column %2")
-                                      .arg(record.line)
-                                      .arg(missing.join(QStringLiteral(", ")));
-                    return false;
-                }
-                return true;
+        }
+        if (!haveHeader) {
+            haveHeader = true;
+            for (const QByteArray& name : record.fields)
+                table.names_.push_back(QString::fromUtf8(name).trimmed());
+            QStringList missing;
+            for (const QString& name : requiredColumns)
+                if (!table.hasColumn(name))
+                    missing.push_back(name);
+            if (!missing.isEmpty()) {
+                headerError = QStringLiteral("line %1: the header has no column %2")
+                                  .arg(record.line)
+                                  .arg(missing.join(QStringLiteral(", ")));
+                return false;
             }
-            return handler(table, record);
-        },
-        &csvError);
-    if (!ok) {
+            return true;
+        }
+        return handler(table, record);
+    });
+    if (!input.produce([&parser](QByteArrayView chunk) { return parser.feed(chunk); })) {
         if (error)
-            *error = csvError;
+            *error = QStringLiteral("the file could not be read");
+        return false;
+    }
+    if (!parser.finish()) {
+        if (error)
+            *error = parser.error();
         return false;
     }
     if (stopped) {

@@ -10,11 +10,6 @@
 #include <algorithm>
 #include <zip.h>
 
-FeedBytes::FeedBytes() = default;
-FeedBytes::FeedBytes(FeedBytes&&) noexcept = default;
-FeedBytes& FeedBytes::operator=(FeedBytes&&) noexcept = default;
-FeedBytes::~FeedBytes() = default;
-
 namespace {
 
 QString bytesText(qint64 n) {
@@ -40,38 +35,40 @@ public:
     bool unpacks() const override { return false; }
     QString place() const override { return QStringLiteral("the feed folder"); }
 
-    Status read(const QString& name, FeedBytes& out, QString* error, const Progress&) override {
+    Status stream(const QString& name, const Sink& sink, QString* error, const Progress& progress) override {
         auto fail = [error](const QString& message) {
             if (error)
                 *error = message;
             return Status::Failed;
         };
-        auto file = std::make_unique<QFile>(folder_.filePath(name));
-        if (!file->exists())
+        QFile file(folder_.filePath(name));
+        if (!file.exists())
             return Status::Absent;
         // A FIFO or a device would block the open or never end.
-        if (!QFileInfo(file->fileName()).isFile())
+        if (!QFileInfo(file.fileName()).isFile())
             return fail(QStringLiteral("not a regular file"));
-        if (!file->open(QIODevice::ReadOnly))
-            return fail(file->errorString());
-        const qint64 size = file->size();
+        if (!file.open(QIODevice::ReadOnly))
+            return fail(file.errorString());
+        const qint64 size = file.size();
         if (size > kMaxFileBytes)
             return fail(tooLarge(size));
-        FeedBytes bytes;
-        if (size > 0) {
-            if (uchar* mapped = file->map(0, size)) {
-                bytes.view_ = QByteArrayView(reinterpret_cast<const char*>(mapped), size);
-                bytes.mapped_ = std::move(file);
-            } else { // not mappable (a pipe, a special file system): read it
-                bytes.unpacked_ = file->read(kMaxFileBytes + 1);
-                if (bytes.unpacked_.size() > kMaxFileBytes)
-                    return fail(QStringLiteral("a feed file may have at most %1 bytes")
-                                    .arg(bytesText(kMaxFileBytes)));
-                bytes.view_ = bytes.unpacked_;
-            }
+        QByteArray block(kBlockBytes, Qt::Uninitialized);
+        qint64 done = 0;
+        while (true) {
+            const qint64 got = file.read(block.data(), block.size());
+            if (got < 0)
+                return fail(file.errorString());
+            if (got == 0)
+                return Status::Ok;
+            done += got;
+            // A file that grows while it is read is held to the limit too.
+            if (done > kMaxFileBytes)
+                return fail(
+                    QStringLiteral("a feed file may have at most %1 bytes").arg(bytesText(kMaxFileBytes)));
+            sink(QByteArrayView(block.constData(), got));
+            if (progress && !progress(done))
+                return Status::Stopped;
         }
-        out = std::move(bytes);
-        return Status::Ok;
     }
 
 private:
@@ -128,7 +125,7 @@ public:
     QString place() const override { return QStringLiteral("the zip"); }
     std::vector<QString> warnings() const override { return warnings_; }
 
-    Status read(const QString& name, FeedBytes& out, QString* error, const Progress& progress) override {
+    Status stream(const QString& name, const Sink& sink, QString* error, const Progress& progress) override {
         auto fail = [error](const QString& message) {
             if (error)
                 *error = message;
@@ -151,21 +148,15 @@ public:
         zip_file_t* file = zip_fopen_index(archive_.get(), index.value(), 0);
         if (!file)
             return fail(QString::fromLocal8Bit(zip_strerror(archive_.get())));
-        FeedBytes bytes;
-        // One byte of room past the stated size tells a member that unpacks to more than it says.
-        // The room grows with the bytes that come, never ahead of them by more than they are, so
-        // a stated size alone allocates little and a member that lies stops as it passes it.
+        // One byte of room past the stated size tells a member that unpacks to more than it says;
+        // a block that passes it is refused before the sink sees it.
         const qint64 room = size + 1;
-        constexpr qint64 kChunk = qint64(1) << 20;
-        bytes.unpacked_.resize(std::min(room, kChunk));
+        QByteArray block(std::min(room, kBlockBytes), Qt::Uninitialized);
         qint64 done = 0;
         Status status = Status::Ok;
         while (true) {
-            if (done == bytes.unpacked_.size())
-                bytes.unpacked_.resize(std::min(room, done * 2));
-            const qint64 want = std::min(kChunk, bytes.unpacked_.size() - done);
-            const zip_int64_t got =
-                zip_fread(file, bytes.unpacked_.data() + done, static_cast<zip_uint64_t>(want));
+            const qint64 want = std::min<qint64>(block.size(), room - done);
+            const zip_int64_t got = zip_fread(file, block.data(), static_cast<zip_uint64_t>(want));
             if (got < 0) {
                 status = fail(QString::fromLocal8Bit(zip_file_strerror(file)));
                 break;
@@ -179,6 +170,7 @@ public:
             }
             if (got == 0)
                 break;
+            sink(QByteArrayView(block.constData(), got));
             if (progress && !progress(done)) {
                 status = Status::Stopped;
                 break;
@@ -190,9 +182,6 @@ public:
         if (done < size)
             return fail(QStringLiteral("ends after %1 of the %2 bytes the zip states")
                             .arg(bytesText(done), bytesText(size)));
-        bytes.unpacked_.resize(size);
-        bytes.view_ = bytes.unpacked_;
-        out = std::move(bytes);
         return Status::Ok;
     }
 
@@ -288,4 +277,14 @@ std::unique_ptr<FeedSource> FeedSource::open(const QString& path, QString* error
         return nullptr;
     }
     return ZipFeedSource::open(path, error);
+}
+
+FeedSource::Status FeedSource::read(const QString& name, FeedBytes& out, QString* error,
+                                    const Progress& progress) {
+    FeedBytes bytes;
+    const Status status = stream(
+        name, [&bytes](QByteArrayView block) { bytes.bytes_.append(block); }, error, progress);
+    if (status == Status::Ok)
+        out = std::move(bytes);
+    return status;
 }

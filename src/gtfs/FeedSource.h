@@ -7,24 +7,20 @@
 #include <memory>
 #include <vector>
 
-class QFile;
-
-// The bytes of one feed file: mapped from a folder, or unpacked from a zip. Moves, never copies.
+// The bytes of one feed file, read whole. Moves, never copies.
 class FeedBytes {
 public:
-    FeedBytes();
-    FeedBytes(FeedBytes&&) noexcept;
-    FeedBytes& operator=(FeedBytes&&) noexcept;
-    ~FeedBytes();
+    FeedBytes() = default;
+    FeedBytes(FeedBytes&&) noexcept = default;
+    FeedBytes& operator=(FeedBytes&&) noexcept = default;
+    FeedBytes(const FeedBytes&) = delete;
+    FeedBytes& operator=(const FeedBytes&) = delete;
 
-    QByteArrayView view() const { return view_; }
+    QByteArrayView view() const { return bytes_; }
 
 private:
-    friend class FolderFeedSource;
-    friend class ZipFeedSource;
-    std::unique_ptr<QFile> mapped_;
-    QByteArray unpacked_;
-    QByteArrayView view_;
+    friend class FeedSource;
+    QByteArray bytes_;
 };
 
 // Where the files of a feed come from: a folder, or a zip file that holds them at its top or in one
@@ -39,9 +35,14 @@ public:
     static constexpr qint64 kMaxPackingRatio = 100;
     static constexpr qint64 kBombFloorBytes = qint64(1) << 20;
 
+    // Bytes read from a file or unpacked from a member at a time: what a stream holds at once.
+    static constexpr qint64 kBlockBytes = qint64(1) << 18;
+
     enum class Status { Ok, Absent, Failed, Stopped };
     // Told how many bytes of the file have been read so far; false stops the read.
     using Progress = std::function<bool(qint64 bytesRead)>;
+    // Takes the next block of the file's bytes; the view is valid only during the call.
+    using Sink = std::function<void(QByteArrayView block)>;
 
     virtual ~FeedSource() = default;
 
@@ -50,10 +51,14 @@ public:
 
     // The file's size as it will be read, -1 when the feed has none.
     virtual qint64 size(const QString& name) const = 0;
-    // Absent when the feed has no such file; Failed with an error that does not name the file.
-    virtual Status read(const QString& name, FeedBytes& out, QString* error,
-                        const Progress& progress = {}) = 0;
-    // Whether reading costs work of its own (unpacking), counted in the progress.
+    // Hands the file's bytes to the sink block by block, every check of the file made on the way (a
+    // member that unpacks to more than it states fails after the blocks that fit). Absent when the
+    // feed has no such file; Failed with an error that does not name the file.
+    virtual Status stream(const QString& name, const Sink& sink, QString* error,
+                          const Progress& progress = {}) = 0;
+    // The file's bytes whole, as stream() reads them; out is left as it was unless Ok.
+    Status read(const QString& name, FeedBytes& out, QString* error, const Progress& progress = {});
+    // Whether reading unpacks (a zip member) rather than reading a file as it lies.
     virtual bool unpacks() const = 0;
     // "the feed folder" or "the zip", for "not found in ..." messages.
     virtual QString place() const = 0;

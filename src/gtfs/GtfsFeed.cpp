@@ -9,7 +9,7 @@ namespace {
 
 enum class Need { Required, Optional };
 
-using Reader = std::function<bool(QByteArrayView, QString*, const GtfsFiles::Progress&)>;
+using Reader = std::function<bool(const CsvInput&, QString*)>;
 
 struct Step {
     QString name;
@@ -17,8 +17,8 @@ struct Step {
     Reader reader;
 };
 
-// Reads the files of one load from the source, in order, and counts the bytes unpacked and parsed
-// for the progress. Every error is prefixed with the file's name.
+// Reads the files of one load from the source, in order, each parsed block by block as it is read
+// or unpacked, and counts the bytes for the progress. Every error is prefixed with the file's name.
 class FeedLoader {
 public:
     FeedLoader(FeedSource& source, const GtfsFeed::Progress& progress)
@@ -27,7 +27,7 @@ public:
     // Adds the files' bytes to the total, so that the bar knows the whole load before it starts.
     void plan(const std::vector<Step>& steps) {
         for (const Step& step : steps)
-            total_ += std::max<qint64>(0, source_.size(step.name)) * (source_.unpacks() ? 2 : 1);
+            total_ += std::max<qint64>(0, source_.size(step.name));
     }
 
     bool run(const std::vector<Step>& steps, QString* error) {
@@ -52,10 +52,28 @@ private:
             return false;
         };
         const qint64 start = done_;
-        FeedBytes bytes;
+        qint64 read = 0;
+        FeedSource::Status status = FeedSource::Status::Ok;
+        QString sourceMessage;
+        const CsvInput input([&](const CsvInput::Chunk& consume) {
+            // Once the parser is done (a fault, or the rows it wants), the rest is still read: a
+            // fault of the file itself (a zip bomb, a short member) is the one to tell.
+            bool consuming = true;
+            status = source_.stream(
+                step.name,
+                [&](QByteArrayView block) {
+                    if (consuming)
+                        consuming = consume(block);
+                },
+                &sourceMessage,
+                [&](qint64 n) {
+                    read = n;
+                    return report(start + n);
+                });
+            return status == FeedSource::Status::Ok;
+        });
         QString message;
-        const FeedSource::Status status =
-            source_.read(step.name, bytes, &message, [&](qint64 read) { return report(start + read); });
+        const bool parsed = step.reader(input, &message);
         switch (status) {
         case FeedSource::Status::Ok:
             break;
@@ -63,16 +81,13 @@ private:
             return step.need == Need::Optional ? true
                                                : fail(QStringLiteral("not found in ") + source_.place());
         case FeedSource::Status::Failed:
-            return fail(message);
+            return fail(sourceMessage);
         case FeedSource::Status::Stopped:
             return fail(QStringLiteral("stopped"));
         }
-        const qint64 size = bytes.view().size();
-        const qint64 parsedFrom = start + (source_.unpacks() ? size : 0);
-        if (!step.reader(bytes.view(), &message,
-                         [&](qsizetype parsed) { return report(parsedFrom + parsed); }))
+        if (!parsed)
             return fail(message);
-        done_ = parsedFrom + size;
+        done_ = start + read;
         return report(done_);
     }
 
@@ -99,20 +114,14 @@ bool GtfsFeed::loadForListing(const QString& feedPath, QString* error, const Pro
     hasFares_ = hasFareFiles(*source);
     const std::vector<Step> steps{
         {QStringLiteral("stops.txt"), Need::Required,
-         [this](QByteArrayView b, QString* e, const auto& p) {
-             return GtfsFiles::readStops(b, stops, e, p);
-         }},
+         [this](const CsvInput& b, QString* e) { return GtfsFiles::readStops(b, stops, e); }},
         {QStringLiteral("routes.txt"), Need::Required,
-         [this](QByteArrayView b, QString* e, const auto& p) {
-             return GtfsFiles::readRoutes(b, routes, e, p);
-         }},
+         [this](const CsvInput& b, QString* e) { return GtfsFiles::readRoutes(b, routes, e); }},
         {QStringLiteral("trips.txt"), Need::Required,
-         [this](QByteArrayView b, QString* e, const auto& p) {
-             return GtfsFiles::readTrips(b, trips, e, p);
-         }},
+         [this](const CsvInput& b, QString* e) { return GtfsFiles::readTrips(b, trips, e); }},
         {QStringLiteral("stop_times.txt"), Need::Required,
-         [this](QByteArrayView b, QString* e, const auto& p) {
-             return GtfsFiles::readStopTimes(b, stopTimes, e, {}, p, GtfsFiles::Times::Keep); // departures
+         [this](const CsvInput& b, QString* e) {
+             return GtfsFiles::readStopTimes(b, stopTimes, e, {}, {}, GtfsFiles::Times::Keep); // departures
          }},
     };
     FeedLoader loader(*source, progress);
@@ -139,35 +148,25 @@ bool GtfsFeed::loadForTrip(const QString& feedPath, const QString& tripId, QStri
     auto routeRules = [&routeId](const QString& id) { return id.isEmpty() || id == routeId; };
     const std::vector<Step> first{
         {QStringLiteral("trips.txt"), Need::Required,
-         [this](QByteArrayView b, QString* e, const auto& p) {
-             return GtfsFiles::readTrips(b, trips, e, p);
-         }},
+         [&](const CsvInput& b, QString* e) { return GtfsFiles::readTrips(b, trips, e, sameTrip); }},
     };
     const std::vector<Step> rest{
         {QStringLiteral("stops.txt"), Need::Required,
-         [this](QByteArrayView b, QString* e, const auto& p) {
-             return GtfsFiles::readStops(b, stops, e, p);
-         }},
+         [this](const CsvInput& b, QString* e) { return GtfsFiles::readStops(b, stops, e); }},
         {QStringLiteral("routes.txt"), Need::Optional,
-         [this](QByteArrayView b, QString* e, const auto& p) {
-             return GtfsFiles::readRoutes(b, routes, e, p);
-         }},
+         [this](const CsvInput& b, QString* e) { return GtfsFiles::readRoutes(b, routes, e); }},
         {QStringLiteral("stop_times.txt"), Need::Required,
-         [&](QByteArrayView b, QString* e, const auto& p) {
-             return GtfsFiles::readStopTimes(b, stopTimes, e, sameTrip, p);
-         }},
+         [&](const CsvInput& b, QString* e) { return GtfsFiles::readStopTimes(b, stopTimes, e, sameTrip); }},
         {QStringLiteral("fare_attributes.txt"), fareNeed,
-         [this](QByteArrayView b, QString* e, const auto& p) {
-             return GtfsFiles::readFareAttributes(b, fareAttributes, e, p);
+         [this](const CsvInput& b, QString* e) {
+             return GtfsFiles::readFareAttributes(b, fareAttributes, e);
          }},
         {QStringLiteral("fare_rules.txt"), fareNeed,
-         [&](QByteArrayView b, QString* e, const auto& p) {
-             return GtfsFiles::readFareRules(b, fareRules, e, routeRules, p);
+         [&](const CsvInput& b, QString* e) {
+             return GtfsFiles::readFareRules(b, fareRules, e, routeRules);
          }},
         {QStringLiteral("translations.txt"), Need::Optional,
-         [this](QByteArrayView b, QString* e, const auto& p) {
-             return GtfsFiles::readTranslations(b, translations, e, p);
-         }},
+         [this](const CsvInput& b, QString* e) { return GtfsFiles::readTranslations(b, translations, e); }},
     };
     FeedLoader loader(*source, progress);
     loader.plan(first);

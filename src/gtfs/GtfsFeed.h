@@ -7,8 +7,9 @@
 #include <functional>
 #include <vector>
 
-// A GTFS / GTFS-JP feed, from a folder or a zip, read in the parts one command needs. Files are
-// mapped or unpacked once and streamed row by row; rows that the command cannot use are not kept.
+// A GTFS / GTFS-JP feed, from a folder or a zip, read in the parts one command needs. Files are read
+// or unpacked once, block by block, and parsed as the blocks come; rows that the command cannot use
+// are not kept, so no file is ever held whole.
 class GtfsFeed {
 public:
     // A larger feed file is refused: its rows would not fit the memory of a desktop.
@@ -19,8 +20,8 @@ public:
 
     // stops, routes, trips and every stop time: enough to list the routes and their stop patterns.
     bool loadForListing(const QString& feedPath, QString* error, const Progress& progress = {});
-    // stops, trips, the stop times of the trip, the fares of its route, and translations and routes
-    // where the feed has them.
+    // stops, the trip, its stop times, the fares of its route, and translations and routes where the
+    // feed has them.
     bool loadForTrip(const QString& feedPath, const QString& tripId, QString* error,
                      const Progress& progress = {});
     // Whether the feed has fare_attributes.txt or fare_rules.txt: a feed without either has no fares.

@@ -4,7 +4,7 @@
 
 namespace GtfsFiles {
 
-bool readStops(QByteArrayView data, std::vector<GtfsStop>& out, QString* error, const Progress& progress) {
+bool readStops(const CsvInput& data, std::vector<GtfsStop>& out, QString* error, const Progress& progress) {
     int id = -1, name = -1, zone = -1, parent = -1, type = -1;
     return CsvTable::read(
         data, {QStringLiteral("stop_id"), QStringLiteral("stop_name")},
@@ -23,7 +23,7 @@ bool readStops(QByteArrayView data, std::vector<GtfsStop>& out, QString* error, 
         error, progress);
 }
 
-bool readRoutes(QByteArrayView data, std::vector<GtfsRoute>& out, QString* error, const Progress& progress) {
+bool readRoutes(const CsvInput& data, std::vector<GtfsRoute>& out, QString* error, const Progress& progress) {
     int id = -1, shortName = -1, longName = -1;
     return CsvTable::read(
         data, {QStringLiteral("route_id")},
@@ -40,7 +40,8 @@ bool readRoutes(QByteArrayView data, std::vector<GtfsRoute>& out, QString* error
         error, progress);
 }
 
-bool readTrips(QByteArrayView data, std::vector<GtfsTrip>& out, QString* error, const Progress& progress) {
+bool readTrips(const CsvInput& data, std::vector<GtfsTrip>& out, QString* error,
+               const std::function<bool(const QString& tripId)>& keepTrip, const Progress& progress) {
     int id = -1, route = -1, headsign = -1;
     return CsvTable::read(
         data, {QStringLiteral("route_id"), QStringLiteral("trip_id")},
@@ -50,14 +51,17 @@ bool readTrips(QByteArrayView data, std::vector<GtfsTrip>& out, QString* error, 
                 route = t.column(u"route_id");
                 headsign = t.column(u"trip_headsign");
             }
+            QString tripId = CsvTable::field(r, id);
+            if (keepTrip && !keepTrip(tripId))
+                return true;
             out.push_back(
-                {CsvTable::field(r, id), CsvTable::field(r, route), CsvTable::field(r, headsign), r.line});
+                {std::move(tripId), CsvTable::field(r, route), CsvTable::field(r, headsign), r.line});
             return true;
         },
         error, progress);
 }
 
-bool readStopTimes(QByteArrayView data, std::vector<GtfsStopTime>& out, QString* error,
+bool readStopTimes(const CsvInput& data, std::vector<GtfsStopTime>& out, QString* error,
                    const std::function<bool(const QString& tripId)>& keepTrip, const Progress& progress,
                    Times times) {
     int trip = -1, stop = -1, sequence = -1, arrival = -1, departure = -1;
@@ -84,7 +88,7 @@ bool readStopTimes(QByteArrayView data, std::vector<GtfsStopTime>& out, QString*
         error, progress);
 }
 
-bool readFareAttributes(QByteArrayView data, std::vector<GtfsFareAttribute>& out, QString* error,
+bool readFareAttributes(const CsvInput& data, std::vector<GtfsFareAttribute>& out, QString* error,
                         const Progress& progress) {
     int id = -1, price = -1;
     return CsvTable::read(
@@ -100,7 +104,7 @@ bool readFareAttributes(QByteArrayView data, std::vector<GtfsFareAttribute>& out
         error, progress);
 }
 
-bool readFareRules(QByteArrayView data, std::vector<GtfsFareRule>& out, QString* error,
+bool readFareRules(const CsvInput& data, std::vector<GtfsFareRule>& out, QString* error,
                    const std::function<bool(const QString& routeId)>& keepRoute, const Progress& progress) {
     int id = -1, route = -1, origin = -1, destination = -1, contains = -1;
     return CsvTable::read(
@@ -123,7 +127,7 @@ bool readFareRules(QByteArrayView data, std::vector<GtfsFareRule>& out, QString*
         error, progress);
 }
 
-bool readTranslations(QByteArrayView data, std::vector<GtfsTranslation>& out, QString* error,
+bool readTranslations(const CsvInput& data, std::vector<GtfsTranslation>& out, QString* error,
                       const Progress& progress) {
     // The header tells the form; read it first with no required column.
     bool older = false;

@@ -3,12 +3,12 @@
 #include "CsvTable.h"
 #include "GtfsRecords.h"
 
-#include <QByteArrayView>
 #include <QString>
 #include <functional>
 #include <vector>
 
-// Readers of the feed files, one per file, from the file's bytes. Each streams the rows, keeps what
+// Readers of the feed files, one per file, from the file's bytes (whole, or chunk by chunk as they
+// are read). Each streams the rows, keeps what
 // the importer needs and fails (false, with "line N: ...") only when the file is not readable CSV or
 // lacks a column it needs; row values are checked later, where they are used. A progress callback
 // that returns false stops a reader (it then fails).
@@ -16,24 +16,26 @@ namespace GtfsFiles {
 
 using Progress = CsvTable::Progress;
 
-bool readStops(QByteArrayView data, std::vector<GtfsStop>& out, QString* error,
+bool readStops(const CsvInput& data, std::vector<GtfsStop>& out, QString* error,
                const Progress& progress = {});
-bool readRoutes(QByteArrayView data, std::vector<GtfsRoute>& out, QString* error,
+bool readRoutes(const CsvInput& data, std::vector<GtfsRoute>& out, QString* error,
                 const Progress& progress = {});
-bool readTrips(QByteArrayView data, std::vector<GtfsTrip>& out, QString* error,
+// Keeps only the trips the filter accepts (all trips without a filter).
+bool readTrips(const CsvInput& data, std::vector<GtfsTrip>& out, QString* error,
+               const std::function<bool(const QString& tripId)>& keepTrip = {},
                const Progress& progress = {});
 enum class Times { Keep, Skip }; // arrival and departure times, which a listing does not need
 // Keeps only the rows whose trip the filter accepts (all rows without a filter).
-bool readStopTimes(QByteArrayView data, std::vector<GtfsStopTime>& out, QString* error,
+bool readStopTimes(const CsvInput& data, std::vector<GtfsStopTime>& out, QString* error,
                    const std::function<bool(const QString& tripId)>& keepTrip = {},
                    const Progress& progress = {}, Times times = Times::Keep);
-bool readFareAttributes(QByteArrayView data, std::vector<GtfsFareAttribute>& out, QString* error,
+bool readFareAttributes(const CsvInput& data, std::vector<GtfsFareAttribute>& out, QString* error,
                         const Progress& progress = {});
 // Keeps only the rules whose route the filter accepts (all rules without a filter).
-bool readFareRules(QByteArrayView data, std::vector<GtfsFareRule>& out, QString* error,
+bool readFareRules(const CsvInput& data, std::vector<GtfsFareRule>& out, QString* error,
                    const std::function<bool(const QString& routeId)>& keepRoute = {},
                    const Progress& progress = {});
-bool readTranslations(QByteArrayView data, std::vector<GtfsTranslation>& out, QString* error,
+bool readTranslations(const CsvInput& data, std::vector<GtfsTranslation>& out, QString* error,
                       const Progress& progress = {});
 
 } // namespace GtfsFiles

@@ -21,8 +21,10 @@ public:
         join();
         QPromise<Result> promise;
         QFuture<Result> future = promise.future();
+        // Started here, not on the thread: a future that is not yet running does not wait for its
+        // result, so a caller that asks at once would read a result that is not there.
+        promise.start();
         thread_ = std::thread([promise = std::move(promise), work = std::move(work)]() mutable {
-            promise.start();
             if constexpr (std::is_void_v<Result>)
                 work();
             else

@@ -241,6 +241,10 @@ void Form1::showScaled(int dots, QPoint offset, bool scaled) {
     update();
 }
 
+QWidget& Form1::panelSurface() {
+    return *surface_;
+}
+
 QPoint Form1::windowedPlace() const {
     return fullScreen_ ? normalPos_ : windowPlace(*this);
 }

@@ -108,6 +108,8 @@ public:
     void setStopNameColours(quint32 back, quint32 fore);
     // The stop-name display itself, for what watches or drives its scroll.
     ChimeiCtl_B& stopNameDisplay() { return *ChimeiCtl; }
+    // The panel at 1x as it draws itself, whatever the zoom: what a recording takes its frames from.
+    QWidget& panelSurface();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

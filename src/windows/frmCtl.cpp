@@ -422,6 +422,9 @@ void frmCtl::composeTitle() {
     QString title = QStringLiteral("集中操作盤");
     if (titleMark(TitleMark::AutoRun))
         title += QStringLiteral(" - 自動運行");
+    // The window system draws the title in its own colour: the dot cannot be red there.
+    if (titleMark(TitleMark::Recording))
+        title += QStringLiteral(" \u25CF");
     if (titleMark(TitleMark::FirstRouteHint))
         title += QStringLiteral(" - 系統 → 番号 → 区間 → 番号 → リセット (キー: R 1 S 1 Enter)");
     setWindowTitle(title);

@@ -55,6 +55,7 @@ public:
     // What the title says after "集中操作盤": the title is composed here alone, from these.
     enum class TitleMark {
         AutoRun,        // " - 自動運行" while the auto run runs
+        Recording,      // " ●" while the display is recorded
         FirstRouteHint, // how to set a route, on a first start until the first route is set
     };
     void setTitleMark(TitleMark mark, bool shown);
@@ -188,7 +189,7 @@ private:
     RouteEntry& routeEntry_;
     StopDisplay& stops_;
     std::function<bool()> closeHandler_;
-    std::array<bool, 2> titleMarks_{};
+    std::array<bool, 3> titleMarks_{};
     int HiddenEntryFrame_ = 0;
 
     // Controls, indexed as on the panel.

@@ -48,3 +48,80 @@ TEST(CsvReader, StopsWhenTheHandlerSaysSo) {
     EXPECT_TRUE(CsvReader::read("1\n2\n3\n", [&seen](const CsvRecord&) { return ++seen < 2; }));
     EXPECT_EQ(seen, 2);
 }
+
+namespace {
+
+struct Parsed {
+    bool ok = false;
+    QString error;
+    std::vector<CsvRecord> records;
+};
+
+Parsed parseInChunks(QByteArrayView data, qsizetype chunk, qsizetype maxFieldBytes) {
+    Parsed parsed;
+    CsvParser parser(
+        [&parsed](const CsvRecord& r) {
+            parsed.records.push_back(r);
+            return true;
+        },
+        maxFieldBytes);
+    for (qsizetype pos = 0; pos < data.size(); pos += chunk)
+        if (!parser.feed(data.sliced(pos, std::min(chunk, data.size() - pos))))
+            break;
+    parsed.ok = parser.finish();
+    parsed.error = parser.error();
+    return parsed;
+}
+
+} // namespace
+
+// However the data is cut into chunks, the records, their lines and the errors are those of the whole
+// data: whole lines read in one chunk take the fast split, lines cut between chunks go through libcsv.
+TEST(CsvParser, ChunksGiveWhatTheWholeDataGives) {
+    const QByteArray cases[] = {
+        "\xEF\xBB\xBF"
+        "a,b\r\n\r\nc,,d\n",
+        "a,\"b,\nc\",d\ne,f\n",
+        "a,b\rc,d\r\r\ne\n",
+        " x , y \n,\n,,\n",
+        "last,line,without,break",
+        "a,b\n\"open,c\n",
+        "a,b\nc,d\"e\nf\n",
+        "a\n" + QByteArray(40, 'x') + "\nb\n",
+        "a\n\"" + QByteArray(40, 'y') + "\"\nb\n",
+        "a\n" + QByteArray(32, 'z') + "\nb\n",
+        "\xEF\xBB",
+        "\n\n\nz\n",
+        "a\n" + QByteArray(40, 'w'),
+        QByteArray(40, 'v') + "\"",
+        "\"a\nb\",c\r\"open\n",
+    };
+    for (const QByteArray& data : cases) {
+        const Parsed whole = parseInChunks(data, data.size() + 1, 32);
+        for (const qsizetype chunk : {1, 2, 3, 5, 8}) {
+            const Parsed cut = parseInChunks(data, chunk, 32);
+            SCOPED_TRACE(data.toStdString() + " in chunks of " + std::to_string(chunk));
+            EXPECT_EQ(cut.ok, whole.ok);
+            EXPECT_EQ(cut.error, whole.error);
+            ASSERT_EQ(cut.records.size(), whole.records.size());
+            for (std::size_t i = 0; i < cut.records.size(); ++i) {
+                EXPECT_EQ(cut.records[i].line, whole.records[i].line);
+                EXPECT_EQ(cut.records[i].fields, whole.records[i].fields);
+            }
+        }
+    }
+    // The whole data reads as CsvReader reads it.
+    const Parsed crlf = parseInChunks("a,b\r\n\r\nc,,d\n", 100, 32);
+    ASSERT_EQ(crlf.records.size(), 2u);
+    EXPECT_EQ(crlf.records[1].line, 3);
+    EXPECT_EQ(crlf.records[1].fields, (std::vector<QByteArray>{"c", "", "d"}));
+    const Parsed longField = parseInChunks("a\n" + QByteArray(40, 'x') + "\nb\n", 100, 32);
+    EXPECT_FALSE(longField.ok);
+    EXPECT_TRUE(longField.error.startsWith(QStringLiteral("line 2: a field is longer")))
+        << longField.error.toStdString();
+    // A long last field without a line break after it is refused too, not dropped.
+    const Parsed longLast = parseInChunks("a\n" + QByteArray(40, 'w'), 100, 32);
+    EXPECT_FALSE(longLast.ok);
+    EXPECT_TRUE(longLast.error.startsWith(QStringLiteral("line 2: a field is longer")))
+        << longLast.error.toStdString();
+}

@@ -23,6 +23,7 @@ public:
         note(QStringLiteral("backlight %1").arg(static_cast<int>(b)));
     }
     void zoom(int factor) override { note(QStringLiteral("zoom %1").arg(factor)); }
+    void record(bool on) override { note(QStringLiteral("record %1").arg(on)); }
     void quit() override { note("quit"); }
 
 private:
@@ -64,3 +65,14 @@ TEST_F(SceneRunnerTest, QuitEndsTheSceneThere) {
 }
 
 } // namespace
+
+TEST_F(SceneRunnerTest, TheWaitAfterTheLastLineKeepsTheSceneBusy) {
+    play("next\nwait 2\n");
+    timers.advance(0);
+    EXPECT_FALSE(runner.playing()); // every line has started
+    EXPECT_TRUE(runner.busy());
+    timers.advance(1999);
+    EXPECT_TRUE(runner.busy());
+    timers.advance(1);
+    EXPECT_FALSE(runner.busy());
+}

@@ -38,8 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"fullscreen on", ToggleCommand{Toggle::Fullscreen, true}},
         GoodLine{"auto off", ToggleCommand{Toggle::Auto, false}},
         GoodLine{"backlight on2", BacklightCommand{Backlight::On2}}, GoodLine{"zoom 4", Zoom{4}},
-        GoodLine{"quit", Quit{}}, GoodLine{"  next   # step once\r", StepCommand{Step::Next}},
-        GoodLine{"\twait\t1.5", Wait{1500}}));
+        GoodLine{"quit", Quit{}}, GoodLine{"record on", Record{true}}, GoodLine{"record off", Record{false}},
+        GoodLine{"  next   # step once\r", StepCommand{Step::Next}}, GoodLine{"\twait\t1.5", Wait{1500}}));
 
 struct BadLine {
     const char* text;
@@ -58,23 +58,23 @@ TEST_P(SceneBadLine, IsRefusedWithItsReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, SceneBadLine,
-    ::testing::Values(BadLine{"jump", "unknown command \"jump\""},
-                      BadLine{"Next", "unknown command \"Next\""},
-                      BadLine{"route 1", "expected \"route ROUTE SECTION\""},
-                      BadLine{"route 123456 1", "route \"123456\" is not 1 to 5 digits"},
-                      BadLine{"route 1 1000", "section \"1000\" is not 1 to 3 digits"},
-                      BadLine{"route -1 1", "route \"-1\" is not 1 to 5 digits"},
-                      BadLine{"wait", "expected \"wait SECONDS\""},
-                      BadLine{"wait -1", "wait \"-1\" is not a number of seconds from 0 to 86400"},
-                      BadLine{"wait 1e3", "wait \"1e3\" is not a number of seconds from 0 to 86400"},
-                      BadLine{"wait 86401", "wait \"86401\" is not a number of seconds from 0 to 86400"},
-                      BadLine{"next 2", "expected \"next\""},
-                      BadLine{"tape forward", "expected \"tape next|back|stop\""},
-                      BadLine{"night maybe", "expected \"night on|off\""},
-                      BadLine{"backlight on3", "expected \"backlight off|on1|on2\""},
-                      BadLine{"zoom 5", "zoom \"5\" is not a whole number from 1 to 4"},
-                      BadLine{"zoom 0", "zoom \"0\" is not a whole number from 1 to 4"},
-                      BadLine{"quit now", "expected \"quit\""}));
+    ::testing::Values(
+        BadLine{"jump", "unknown command \"jump\""}, BadLine{"Next", "unknown command \"Next\""},
+        BadLine{"route 1", "expected \"route ROUTE SECTION\""},
+        BadLine{"route 123456 1", "route \"123456\" is not 1 to 5 digits"},
+        BadLine{"route 1 1000", "section \"1000\" is not 1 to 3 digits"},
+        BadLine{"route -1 1", "route \"-1\" is not 1 to 5 digits"},
+        BadLine{"wait", "expected \"wait SECONDS\""},
+        BadLine{"wait -1", "wait \"-1\" is not a number of seconds from 0 to 86400"},
+        BadLine{"wait 1e3", "wait \"1e3\" is not a number of seconds from 0 to 86400"},
+        BadLine{"wait 86401", "wait \"86401\" is not a number of seconds from 0 to 86400"},
+        BadLine{"next 2", "expected \"next\""}, BadLine{"tape forward", "expected \"tape next|back|stop\""},
+        BadLine{"night maybe", "expected \"night on|off\""},
+        BadLine{"backlight on3", "expected \"backlight off|on1|on2\""},
+        BadLine{"zoom 5", "zoom \"5\" is not a whole number from 1 to 4"},
+        BadLine{"zoom 0", "zoom \"0\" is not a whole number from 1 to 4"},
+        BadLine{"quit now", "expected \"quit\""}, BadLine{"record", "expected \"record on|off\""},
+        BadLine{"record yes", "expected \"record on|off\""}));
 
 TEST(SceneScript, CommentsAndBlankLinesAreSkippedAndLinesKeepTheirNumbers) {
     const ReadResult result =

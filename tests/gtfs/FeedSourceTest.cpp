@@ -3,7 +3,9 @@
 #include "QtPrinters.h"
 #include "ZipFixtures.h"
 #include "gtfs/GtfsFeed.h"
+#include "gtfs/GtfsFiles.h"
 #include "gtfs/RouteCatalog.h"
+#include "gtfs/TripImport.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -202,4 +204,85 @@ TEST(FolderFeed, RefusesWhatIsNotARegularFile) {
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dir.filePath(QStringLiteral("stop_times.txt"))));
     EXPECT_FALSE(feed.loadForListing(dir.path(), &error));
     EXPECT_EQ(error, QStringLiteral("stop_times.txt: not a regular file"));
+}
+
+namespace {
+
+// A file of the Donan fixture with its rows repeated under new trip ids (quoted, in the given
+// column) until it spans several blocks; the first row of each copy gets a quoted field with a line
+// break in the given column, so that records of every form cross block edges.
+QByteArray copiedFeedFile(const QString& name, int tripColumn, int textColumn) {
+    const QByteArray original = fileBytes(QDir(fixtureFeed(kDonan)).filePath(name));
+    const qsizetype header = original.indexOf('\n') + 1;
+    QByteArray out = original.left(header);
+    const QList<QByteArray> rows = original.mid(header).split('\n');
+    for (int copy = 0; copy == 0 || out.size() < 4 * FeedSource::kBlockBytes; ++copy) {
+        bool first = true;
+        for (const QByteArray& row : rows) {
+            if (row.isEmpty())
+                continue;
+            QList<QByteArray> fields = row.split(',');
+            if (copy > 0) {
+                fields[tripColumn] = "\"copy" + QByteArray::number(copy) + "_" + fields[tripColumn] + "\"";
+                if (first)
+                    fields[textColumn] = "\"two\r\nlines\"";
+            }
+            first = false;
+            out += fields.join(',') + "\r\n";
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+// A file of several blocks, from a folder and from a zip, gives the rows its whole bytes give, and
+// the import keeps only the chosen trip's rows and its trip.
+TEST_F(ZipFeed, StreamsAFileOfManyBlocksAsItsWholeBytesRead) {
+    const QByteArray stopTimes = copiedFeedFile(QStringLiteral("stop_times.txt"), 0, 5);
+    std::vector<GtfsStopTime> whole;
+    QString error;
+    ASSERT_TRUE(GtfsFiles::readStopTimes(stopTimes, whole, &error)) << error.toStdString();
+    TestFeed folder(kDonan,
+                    {{QStringLiteral("stop_times.txt"), stopTimes},
+                     {QStringLiteral("trips.txt"), copiedFeedFile(QStringLiteral("trips.txt"), 2, 3)}});
+    std::map<QString, QByteArray> members = membersOf(folder.path());
+    writeZip(zipPath, members);
+    const QString trip = QStringLiteral("copy3_109000_weekday_1");
+    for (const QString& path : {folder.path(), zipPath}) {
+        SCOPED_TRACE(path.toStdString());
+        const auto source = FeedSource::open(path, &error);
+        ASSERT_TRUE(source);
+        int blocks = 0;
+        QByteArray streamed;
+        ASSERT_EQ(source->stream(
+                      QStringLiteral("stop_times.txt"),
+                      [&](QByteArrayView block) {
+                          ++blocks;
+                          EXPECT_LE(block.size(), FeedSource::kBlockBytes);
+                          streamed += block;
+                      },
+                      &error),
+                  FeedSource::Status::Ok);
+        EXPECT_GE(blocks, 4);
+        EXPECT_EQ(streamed, stopTimes);
+
+        GtfsFeed listed;
+        ASSERT_TRUE(listed.loadForListing(path, &error)) << error.toStdString();
+        ASSERT_EQ(listed.stopTimes.size(), whole.size());
+        for (std::size_t i = 0; i < whole.size(); ++i) {
+            EXPECT_EQ(listed.stopTimes[i].tripId, whole[i].tripId);
+            EXPECT_EQ(listed.stopTimes[i].departureTime, whole[i].departureTime);
+            EXPECT_EQ(listed.stopTimes[i].line, whole[i].line);
+        }
+
+        GtfsFeed one;
+        ASSERT_TRUE(one.loadForTrip(path, trip, &error)) << error.toStdString();
+        ASSERT_EQ(one.trips.size(), 1u);
+        EXPECT_EQ(one.trips.front().tripId, trip);
+        EXPECT_EQ(one.stopTimes.size(), 24u);
+        for (const GtfsStopTime& time : one.stopTimes)
+            EXPECT_EQ(time.tripId, trip);
+        EXPECT_TRUE(TripImport::importTrip(one, trip).ok);
+    }
 }

@@ -2,6 +2,7 @@
 #include "FakePlatform.h"
 #include "FakeTimers.h"
 #include "platform/FileReplace.h"
+#include "platform/JoinedThread.h"
 #include "platform/RealPlatform.h"
 #include "platform/StaleFiles.h"
 #include "platform/SystemServices.h"
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cerrno>
+#include <semaphore>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -220,4 +222,17 @@ TEST(StaleFilesAtStart, GoWhenNoRunningProcessOwnsThem) {
     EXPECT_TRUE(QFile::exists(settings));
     EXPECT_TRUE(QFile::exists(settings + QStringLiteral(".new")));
     EXPECT_FALSE(QFile::exists(settings + QStringLiteral(".Ab12Cd")));
+}
+
+// A result asked for at once waits for the work, however late its thread gets going.
+TEST(JoinedThreadWork, AResultAskedForAtOnceWaitsForTheWork) {
+    std::binary_semaphore gate(0);
+    JoinedThread thread;
+    QFuture<int> result = thread.start([&gate] {
+        gate.acquire();
+        return 7;
+    });
+    EXPECT_TRUE(result.isRunning());
+    gate.release();
+    EXPECT_EQ(result.result(), 7);
 }

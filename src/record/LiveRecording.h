@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/MonotonicClock.h"
+#include "platform/OneShotTimer.h"
+
+#include <QString>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+
+class Form1;
+class PanelCamera;
+class RecordingLibrary;
+class TeeSoundOutput;
+class TimelineSoundOutput;
+class VirtualTime;
+
+// A recording of the live display in real time: a frame on every step of the frame rate as the
+// panel shows it then (a step missed repeats the frame before), and what the sound output is told
+// meanwhile, mixed as a take mixes it. Written to .mp4 under a temporary name, renamed at the end.
+class LiveRecording {
+public:
+    LiveRecording(Form1& panel, TeeSoundOutput& sound, RecordingLibrary& library, Timers& timers,
+                  MonotonicClock& clock);
+    ~LiveRecording();
+
+    bool start(const QString& path, QString& error);
+    bool stop(QString& error);
+    bool recording() const { return timer_->isActive() || running_; }
+
+    static constexpr int kFps = 60;
+
+private:
+    void tick();
+    bool takeFrames(QString& error);
+
+    Form1& panel_;
+    TeeSoundOutput& tee_;
+    RecordingLibrary& library_;
+    MonotonicClock& clock_;
+    std::unique_ptr<OneShotTimer> timer_;
+    std::unique_ptr<VirtualTime> soundTime_;
+    std::unique_ptr<TimelineSoundOutput> sound_;
+    std::unique_ptr<PanelCamera> camera_;
+    QString path_;
+    std::chrono::nanoseconds started_{};
+    std::int64_t frames_ = 0;
+    bool running_ = false;
+    bool failed_ = false;
+    QString error_;
+};

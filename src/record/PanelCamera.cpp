@@ -1,0 +1,90 @@
+#include "PanelCamera.h"
+
+#include "controls/ChimeiCtlB.h"
+#include "windows/Form1.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPainter>
+#include <QRegion>
+#include <QTransform>
+
+bool PanelCamera::PaintWatch::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint && !camera_.shooting_ && watched->isWidgetType() &&
+        camera_.recorded(*static_cast<QWidget*>(watched)->window()))
+        camera_.dirty_ = true;
+    return false;
+}
+
+PanelCamera::~PanelCamera() {
+    if (installed_)
+        qApp->removeEventFilter(&watch_);
+}
+
+bool PanelCamera::recorded(const QWidget& window) const {
+    return &window == &panel_ || &window == controlPanel_ || &window == panel_.panelSurface().window();
+}
+
+// Nothing painted since the last shot: the same picture again, without drawing the panel anew.
+const QImage& PanelCamera::shoot() {
+    if (!installed_) {
+        installed_ = true;
+        qApp->installEventFilter(&watch_);
+        // A frame of the scroll may go to the screen without a paint event of its own.
+        QObject::connect(&panel_.stopNameDisplay(), &ChimeiCtl_B::frameShown, &watch_,
+                         [this] { dirty_ = true; });
+    }
+    // The windows' pending repaints run now, not on the window system's next frame: what they
+    // paint is what changed. The window system's own events (exposure) go first, so that they
+    // paint at all; Qt's timers that run meanwhile read the take's clock too.
+    if (syncing_)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    for (QWidget* window : {static_cast<QWidget*>(&panel_), controlPanel_}) {
+        if (!window || !syncing_)
+            continue;
+        QEvent sync(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(window, &sync);
+    }
+    changed_ = dirty_ || panel_.zoom() != lastZoom_;
+    if (!changed_)
+        return frame_;
+    dirty_ = false;
+    lastZoom_ = panel_.zoom();
+    shooting_ = true;
+    QWidget& surface = panel_.panelSurface();
+    if (scale_ == 0) {
+        scale_ = panel_.zoom();
+        QSize size = surface.size() * scale_;
+        if (controlPanel_)
+            size = QSize(size.width() + controlPanel_->width(),
+                         std::max(size.height(), controlPanel_->height()));
+        frame_ = QImage(size, QImage::Format_RGB32);
+        frame_.fill(Qt::black);
+        panelPicture_ = QImage(surface.size(), QImage::Format_RGB32);
+    }
+    surface.render(&panelPicture_, {}, {}, QWidget::DrawChildren);
+    placePanel();
+    if (controlPanel_)
+        controlPanel_->render(&frame_, QPoint(surface.width() * scale_, 0), {},
+                              QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    shooting_ = false;
+    return frame_;
+}
+
+// The panel at the take's scale; the window's shape, at whatever zoom it has now, scaled to it.
+void PanelCamera::placePanel() {
+    const QRect area(QPoint(0, 0), panelPicture_.size() * scale_);
+    QPainter painter(&frame_);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    if (scale_ == 1)
+        painter.drawImage(0, 0, panelPicture_);
+    else
+        painter.drawImage(area, panelPicture_);
+    const QRegion shape = panel_.mask();
+    if (shape.isEmpty())
+        return;
+    const qreal toTake = static_cast<qreal>(scale_) / panel_.zoom();
+    const QRegion outside = QRegion(area).subtracted(QTransform::fromScale(toTake, toTake).map(shape));
+    for (const QRect& r : outside)
+        painter.fillRect(r, Qt::black);
+}

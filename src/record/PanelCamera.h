@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QSize>
+
+class Form1;
+class QWidget;
+
+// Takes the frames of a take from the panel's own drawing: its 1x picture, scaled by whole pixels
+// to the size of the first frame, black outside the window's shape, with the control panel to
+// its right when it is wanted too.
+class PanelCamera {
+public:
+    // controlPanel: drawn beside the panel, or null.
+    PanelCamera(Form1& panel, QWidget* controlPanel = nullptr) : panel_(panel), controlPanel_(controlPanel) {}
+    ~PanelCamera();
+    PanelCamera(const PanelCamera&) = delete;
+    PanelCamera& operator=(const PanelCamera&) = delete;
+
+    // The picture of this moment; the first one fixes the size of all.
+    const QImage& shoot();
+    // A take runs the windows' repaints itself before each shot; a live recording leaves them to
+    // the event loop.
+    void setSyncingWindows(bool syncing) { syncing_ = syncing; }
+    // Whether the last shot differs from the one before: nothing in the windows was painted since.
+    bool changed() const { return changed_; }
+    QSize frameSize() const { return frame_.size(); }
+    int scale() const { return scale_; }
+
+private:
+    // Notes every paint in the recorded windows; a take's own renders are not counted.
+    class PaintWatch final : public QObject {
+    public:
+        PaintWatch(PanelCamera& camera) : camera_(camera) {}
+        bool eventFilter(QObject* watched, QEvent* event) override;
+
+    private:
+        PanelCamera& camera_;
+    };
+
+    void placePanel();
+    bool recorded(const QWidget& window) const;
+
+    Form1& panel_;
+    QWidget* controlPanel_;
+    PaintWatch watch_{*this};
+    bool installed_ = false;
+    bool dirty_ = true;
+    bool shooting_ = false;
+    bool changed_ = true;
+    int lastZoom_ = 0;
+    bool syncing_ = true;
+    int scale_ = 0;
+    QImage panelPicture_; // 1x
+    QImage frame_;
+};
