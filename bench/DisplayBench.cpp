@@ -30,7 +30,7 @@ public:
             rows[static_cast<std::size_t>(r)].StopName = (pool + pool).mid(r, 20);
         writeFile(dir.filePath(QStringLiteral("12.hy3")), fareFileBytes(rows));
         app.start();
-        app.options().folderPage().Text2Box[0]->setText(dir.path());
+        app.options().folderPage().Text2[0]->setText(dir.path());
         for (int key : {10, 1, 2})
             app.controlPanel().press(frmCtl::keypadKey(key));
         app.controlPanel().press(frmCtl::Control::ResetKeys);

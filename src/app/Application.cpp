@@ -16,6 +16,7 @@
 #include "settings/IniIo.h"
 #include "settings/PanelPage.h"
 #include "settings/frmOption.h"
+#include "sound/LateAudio.h"
 #include "sound/TapePanel.h"
 #include "ticket/SeirikenPicture.h"
 #include "windows/Backlight.h"
@@ -116,8 +117,8 @@ Application::Application(Platform& platform, Companion& companion, SoundOutput& 
         if (!gtfsImportDialogs_)
             return;
         const std::unique_ptr<QDialog> dialog = gtfsImportDialogs_(
-            platform_.messages, companion_, frmOption_->Text2(OptionStore::FareFolder),
-            frmOption_->Text2(OptionStore::BroadcastFolder),
+            platform_.messages, companion_, frmOption_->read<FolderInfo>().FareFolder,
+            frmOption_->read<FolderInfo>().BroadcastFolder,
             [this](int n) {
                 routeEntry_->onReset({QString::number(n), QStringLiteral("1")});
             },
@@ -191,8 +192,8 @@ void Application::startSpeechAfterFirstPicture() {
 }
 
 void Application::warmUpAudio() {
-    if (audioWarmUp_)
-        std::exchange(audioWarmUp_, {})();
+    if (lateAudio_)
+        lateAudio_->warmUp();
 }
 
 void Application::connectTapeButtons() {
@@ -272,8 +273,8 @@ void Application::start() {
         frmCtl_->setTitleMark(frmCtl::TitleMark::FirstRouteHint, true);
     iniIo_->LoadIni();
     // A route import cut short last time is finished or undone before any route is read.
-    RouteReplace::recoverAll(frmOption_->Text2(OptionStore::FareFolder),
-                             frmOption_->Text2(OptionStore::BroadcastFolder));
+    const FolderInfo folders = frmOption_->read<FolderInfo>();
+    RouteReplace::recoverAll(folders.FareFolder, folders.BroadcastFolder);
     applyStartSize();
     form1_->update();
     form1_->show();

@@ -29,6 +29,7 @@ class Form1;
 class HandsFree;
 class IniIo;
 class KeyboardShortcuts;
+class LateAudio;
 class SoundOutput;
 class SpeechEngine;
 class frmCtl;
@@ -63,10 +64,10 @@ public:
     void setStartOptions(const StartOptions& options) { startOptions_ = options; }
     // The timers of the hands-free runs (real ones unless a test sets its own), set before start().
     void setTimers(Timers& timers) { timers_ = &timers; }
-    // What gets the audio libraries ready without holding the user-interface thread (a load on a
-    // worker): it runs at the first press of a control, since any press may sound, and a sound
-    // asked for before it is done waits for it. Set before start().
-    void setAudioWarmUp(std::function<void()> warmUp) { audioWarmUp_ = std::move(warmUp); }
+    // The audio module behind the sound output and the voices, warmed up (loaded on a worker) at the
+    // first press of a control, since any press may sound; a sound asked for before it is there
+    // waits for it. Set before start(); without one nothing is warmed up.
+    void setLateAudio(LateAudio& audio) { lateAudio_ = &audio; }
     // Makes the GTFS-JP import dialog that the button beside the fare folder opens: its messages,
     // companion, fare and broadcast folders, what sets an imported route, and its parent. Null
     // when it cannot be had (having said why). Without one the button opens nothing.
@@ -144,7 +145,7 @@ private:
     Timers* timers_ = &realTimers_;
     std::vector<Scene::Line> scene_;
     std::unique_ptr<HandsFree> handsFree_;
-    std::function<void()> audioWarmUp_;
+    LateAudio* lateAudio_ = nullptr;
     GtfsImportDialogs gtfsImportDialogs_;
     RecordingSwitch recordingSwitch_;
     bool recording_ = false;

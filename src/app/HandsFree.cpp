@@ -102,7 +102,7 @@ void HandsFree::watchTheOperator() {
 // The imported trip's times beside its fare file, if the route has them.
 void HandsFree::loadStopTimes() {
     const Platform& platform = app_.platform();
-    const QString path = withTrailingSeparator(app_.options().Text2(OptionStore::FareFolder)) +
+    const QString path = withTrailingSeparator(app_.options().read<FolderInfo>().FareFolder) +
                          app_.route().RouteFileNo + QStringLiteral("times.csv");
     if (!platform.files.exists(path)) {
         autoRun_.setStopTimes(std::nullopt);

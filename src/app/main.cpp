@@ -10,11 +10,8 @@
 #include "record/LiveRecording.h"
 #include "record/RecordingLibrary.h"
 #include "record/TeeSoundOutput.h"
-#include "sound/AudioLibrary.h"
 #include "sound/CachedSpeechEngine.h"
-#include "sound/DeferredSoundOutput.h"
-#include "sound/DeferredSynthesiser.h"
-#include "sound/OpenJTalkFiles.h"
+#include "sound/LateAudio.h"
 #include "sound/ThreadPoolSynthesisRunner.h"
 #include "ticket/TicketCompanion.h"
 
@@ -122,27 +119,18 @@ int main(int argc, char** argv) {
     DialogCompanion dialogs;
     TicketCompanion companion(dialogs);
     // The mixer and the voices come from the audio module, which loads on a worker at the first
-    // press; a sound wanted before it is there waits for it. Whether Open JTalk can speak is known
-    // from its files, without the module.
+    // press; a sound wanted before it is there waits for it.
     const QString folder = QCoreApplication::applicationDirPath();
-    const OpenJTalkFiles openJTalkFiles = OpenJTalkFiles::find(folder);
-    AudioLibrary audio(AudioLibrary::findModule(folder), platform.platform().executable.baseName(),
-                       openJTalkFiles);
-    DeferredSoundOutput sound([&audio] { return audio.backends().sound.get(); });
-    const auto failure = [&audio] { return audio.failure(); };
-    DeferredSynthesiser openJTalk(
-        QStringLiteral("Open JTalk"), [&audio] { return audio.backends().openJTalk.get(); }, failure,
-        [&openJTalkFiles](QString& missing) { return openJTalkFiles.check(missing); });
-    DeferredSynthesiser espeak(
-        QStringLiteral("espeak-ng"), [&audio] { return audio.backends().espeak.get(); }, failure);
+    LateAudio audio(folder, platform.platform().executable.baseName());
     if (!commandLine.options().record.isEmpty()) {
         RecordingLibrary recording(RecordingLibrary::findModule(folder));
-        RecordedRun take(platform.platform(), companion, openJTalk, &espeak, recording);
+        RecordedRun take(platform.platform(), companion, audio.openJTalk(), &audio.espeak(), recording);
         return take.run(commandLine.options(), std::move(scene));
     }
-    TeeSoundOutput heard(sound); // a recording of the live display hears it too
+    TeeSoundOutput heard(audio.sound()); // a recording of the live display hears it too
     CachedSpeechEngine speech(heard, platform.platform().dialogs,
-                              std::make_unique<ThreadPoolSynthesisRunner>(), openJTalk, &espeak);
+                              std::make_unique<ThreadPoolSynthesisRunner>(), audio.openJTalk(),
+                              &audio.espeak());
     Application app(platform.platform(), companion, heard, speech,
                     Application::SpeechStart::AfterFirstPicture);
     RecordingLibrary recording(RecordingLibrary::findModule(folder));
@@ -152,7 +140,7 @@ int main(int argc, char** argv) {
     app.setRecordingSwitch([&live](bool on, QString& error) {
         return on ? live.start(liveRecordingPath(), error) : live.stop(error);
     });
-    app.setAudioWarmUp([&audio] { audio.loadInBackground(); });
+    app.setLateAudio(audio);
     LateModule gtfsImport(LateModule::find(folder, QStringLiteral(GTFS_MODULE_NAME)));
     app.setGtfsImportDialogs(gtfsImportFrom(gtfsImport));
     QSettings preferences;

@@ -93,22 +93,7 @@ void ChimeiCtl_B::setFontBold(bool bold) {
 }
 
 void ChimeiCtl_B::restoreProperties(const QVariantMap& stored) {
-    for (const Persisted& p : kPersisted) {
-        const QVariant fallback =
-            std::visit([](auto value) { return QVariant::fromValue(value); }, p.fallback);
-        const QVariant value = stored.value(QString::fromLatin1(p.key), fallback);
-        std::visit(
-            [&](auto member) {
-                using T = std::remove_reference_t<decltype(this->*member)>;
-                if constexpr (std::is_same_v<T, quint32>)
-                    this->*member = value.toUInt();
-                else if constexpr (std::is_same_v<T, bool>)
-                    this->*member = value.toBool();
-                else
-                    this->*member = static_cast<T>(value.toInt());
-            },
-            p.member);
-    }
+    restorePersisted(*this, kPersisted, stored);
     setStripBackground(stripBack_);
     windowBack_ = stripBack_;
     setAccessibleName({});
@@ -117,18 +102,7 @@ void ChimeiCtl_B::restoreProperties(const QVariantMap& stored) {
 
 // Whole numbers are kept as int, colours as unsigned.
 QVariantMap ChimeiCtl_B::saveProperties() const {
-    QVariantMap saved;
-    for (const Persisted& p : kPersisted)
-        std::visit(
-            [&](auto member) {
-                using T = std::remove_cvref_t<decltype(this->*member)>;
-                if constexpr (std::is_same_v<T, qint16>)
-                    saved.insert(QString::fromLatin1(p.key), static_cast<int>(this->*member));
-                else
-                    saved.insert(QString::fromLatin1(p.key), QVariant::fromValue(this->*member));
-            },
-            p.member);
-    return saved;
+    return savePersisted(*this, kPersisted, StoredNumbers::AsInt);
 }
 
 // The event pumps before and after the drawing are left out: every caller returns to the event
@@ -274,11 +248,11 @@ void ChimeiCtl_B::advanceScroll() {
 // usual (inside a scene that cannot take frames, as any other change of the scene).
 void ChimeiCtl_B::showFrame() {
     emit frameShown();
-    if (ScreenFrame frame(*this, windowRect_); frame) {
+    if (ScreenFrame frame(*this, windowRect_, hostScene_); frame) {
         paintWindow(frame.painter());
         return;
     }
-    if (window()->graphicsProxyWidget())
+    if (hostScene_)
         update();
     else
         repaint(windowRect_);

@@ -4,8 +4,10 @@
 #include "ChimeiStrip.h"
 #include "Dot16Glyph.h"
 #include "GlyphCache.h"
+#include "PersistedProperty.h"
 #include "platform/MonotonicClock.h"
 
+#include <QGraphicsScene>
 #include <QImage>
 #include <QRect>
 #include <QTimer>
@@ -76,16 +78,14 @@ public:
     void setFontMode(qint16 fontMode);
     bool FontBold() const { return fontBold_; }
     void setFontBold(bool bold);
+
+    // The scene that shows the display's window when the host draws it scaled; null (the start)
+    // while the window is on the screen itself. The host sets it: without one a scroll's frame
+    // goes straight to the window's surface, with one into the scene's picture where it keeps one.
+    void setHostScene(QGraphicsScene* scene) { hostScene_ = scene; }
     bool ScrollStop() const { return scrollStop_; }
 
-    // One stored property: its key, the member that holds it and the value of a missing key.
-    struct Persisted {
-        const char* key;
-        std::variant<quint32 ChimeiCtl_B::*, qint16 ChimeiCtl_B::*, qint32 ChimeiCtl_B::*,
-                     bool ChimeiCtl_B::*>
-            member;
-        std::variant<quint32, qint16, qint32, bool> fallback;
-    };
+    using Persisted = PersistedProperty<ChimeiCtl_B, quint32, qint16, qint32, bool>;
     // The stored properties in the order they are stored; save and restore walk it.
     static const std::array<Persisted, 8> kPersisted;
 
@@ -172,6 +172,7 @@ private:
     qint16 appearance_ = 1;
     qint16 fontMode_ = 0;
     bool fontBold_ = false;
+    QGraphicsScene* hostScene_ = nullptr;
     bool scrollStop_ = false;
 
     QRect windowRect_{0, 0, 36, kHeight};

@@ -132,35 +132,11 @@ qint32 Q_Degit::ShowSetDlg() {
 }
 
 QVariantMap Q_Degit::writeProperties() const {
-    QVariantMap properties;
-    for (const Persisted& p : kPersisted)
-        std::visit(
-            [&](auto member) {
-                properties.insert(QString::fromLatin1(p.key), QVariant::fromValue(this->*member));
-            },
-            p.member);
-    return properties;
+    return savePersisted(*this, kPersisted, StoredNumbers::AsDeclared);
 }
 
 void Q_Degit::readProperties(const QVariantMap& properties) {
-    for (const Persisted& p : kPersisted) {
-        const QVariant fallback =
-            std::visit([](auto value) { return QVariant::fromValue(value); }, p.fallback);
-        const QVariant stored = properties.value(QString::fromLatin1(p.key), fallback);
-        std::visit(
-            [&](auto member) {
-                using T = std::remove_reference_t<decltype(this->*member)>;
-                if constexpr (std::is_same_v<T, QVariant>)
-                    this->*member = stored;
-                else if constexpr (std::is_same_v<T, quint32>)
-                    this->*member = stored.toUInt();
-                else if constexpr (std::is_same_v<T, qint16>)
-                    this->*member = static_cast<qint16>(stored.toInt());
-                else
-                    this->*member = stored.toBool();
-            },
-            p.member);
-    }
+    restorePersisted(*this, kPersisted, properties);
     clearSurface();
 }
 

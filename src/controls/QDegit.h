@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PersistedProperty.h"
 #include "core/PanelFacts.h"
 
 #include <QImage>
@@ -42,12 +43,7 @@ class Q_Degit : public QWidget {
     Q_PROPERTY(bool DegitBold READ DegitBold CONSTANT)
 
 public:
-    // One persisted property: its key, the member that holds it and the value of a missing key.
-    struct Persisted {
-        const char* key;
-        std::variant<quint32 Q_Degit::*, qint16 Q_Degit::*, bool Q_Degit::*, QVariant Q_Degit::*> member;
-        std::variant<quint32, qint16, bool> fallback;
-    };
+    using Persisted = PersistedProperty<Q_Degit, quint32, qint16, bool, QVariant>;
     // The persisted properties in the order they are stored; save, restore and the keys walk it.
     static const std::array<Persisted, 11> kPersisted;
     // The persisted properties' keys, in the order they are stored.

@@ -3,7 +3,7 @@
 #include "FrameScene.h"
 
 #include <QBackingStore>
-#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
 #include <QRegion>
 #include <QWidget>
 #include <QWindow>
@@ -32,12 +32,12 @@ bool coveredFromAbove(const QWidget& widget, const QRect& area) {
 
 } // namespace
 
-ScreenFrame::ScreenFrame(QWidget& widget, const QRect& wanted) {
+ScreenFrame::ScreenFrame(QWidget& widget, const QRect& wanted, QGraphicsScene* host) {
     QWidget* top = widget.window();
     FrameScene* scene = nullptr;
-    if (const QGraphicsProxyWidget* proxy = top->graphicsProxyWidget()) {
+    if (host) {
         // A window inside a scene has no screen of its own: the scene shows it, if it can.
-        scene = dynamic_cast<FrameScene*>(proxy->scene());
+        scene = dynamic_cast<FrameScene*>(host);
         if (!scene || !widget.isVisible())
             return;
     } else if (!top->backingStore() || !top->windowHandle() || !top->windowHandle()->isExposed() ||

@@ -5,6 +5,7 @@
 #include <optional>
 
 class FrameScene;
+class QGraphicsScene;
 class QBackingStore;
 class QWidget;
 class QWindow;
@@ -15,12 +16,14 @@ class QWindow;
 // the window is shown and has a surface of its own, and no widget above covers any of the area.
 // Otherwise nothing is drawn and the caller repaints as usual. The caller paints every pixel of
 // the area: nothing beneath the widget is painted first.
-// A window held in a FrameScene has no surface of its own: the frame is drawn into the scene's
-// picture of the window, which the scene then shows.
+// A window held in a scene has no surface of its own; its host says which scene. A FrameScene keeps
+// a picture of the window: the frame is drawn into it and the scene then shows it. Another scene
+// takes no frames.
 class ScreenFrame {
 public:
-    // area: in the widget's coordinates; the frame covers what the widget shows of it.
-    ScreenFrame(QWidget& widget, const QRect& area);
+    // area: in the widget's coordinates; the frame covers what the widget shows of it. scene: the
+    // scene that holds the widget's window, null when the window is on the screen.
+    ScreenFrame(QWidget& widget, const QRect& area, QGraphicsScene* scene = nullptr);
     ~ScreenFrame();
     ScreenFrame(const ScreenFrame&) = delete;
     ScreenFrame& operator=(const ScreenFrame&) = delete;

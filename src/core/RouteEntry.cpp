@@ -1,6 +1,6 @@
 #include "RouteEntry.h"
 
-#include "OptionStore.h"
+#include "OptionsView.h"
 #include "Ports.h"
 
 namespace {
@@ -9,14 +9,14 @@ const QString kChannel = QStringLiteral("S1");
 
 void RouteEntry::onKeypadKey(int index) {
     // Every key sounds, also one that is then ignored.
-    sound_.PlaySnd(options_.txtSelectSound(OptionStore::ResetSound), kChannel, false, 0);
+    sound_.PlaySnd(options_.read<SoundInfo>().ResetSound, kChannel, false, 0);
     keypad_.press(index);
 }
 
 void RouteEntry::onRouteListClick() {
-    sound_.PlaySnd(options_.txtSelectSound(OptionStore::ResetSound), kChannel, false, 0);
+    sound_.PlaySnd(options_.read<SoundInfo>().ResetSound, kChannel, false, 0);
 }
 
 void RouteEntry::onSectionListClick() {
-    sound_.PlaySnd(options_.txtSelectSound(OptionStore::RouteSetSound), kChannel, false, 0);
+    sound_.PlaySnd(options_.read<SoundInfo>().RouteSetSound, kChannel, false, 0);
 }

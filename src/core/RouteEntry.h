@@ -3,14 +3,14 @@
 #include "Keypad.h"
 #include "RouteReset.h"
 
-class OptionStore;
+class OptionsView;
 class SoundPlayer;
 
 // The reactions of the two route-entry frames: keypad keys and digit lists with their sounds, and
 // リセット. The control panel forwards its clicks here and shows the keypad's readouts.
 class RouteEntry {
 public:
-    RouteEntry(const OptionStore& options, SoundPlayer& sound, RouteReset& reset)
+    RouteEntry(const OptionsView& options, SoundPlayer& sound, RouteReset& reset)
         : options_(options), sound_(sound), reset_(reset) {}
 
     void onKeypadKey(int index);
@@ -21,7 +21,7 @@ public:
     const Keypad& keypad() const { return keypad_; }
 
 private:
-    const OptionStore& options_;
+    const OptionsView& options_;
     SoundPlayer& sound_;
     RouteReset& reset_;
     Keypad keypad_;

@@ -1,7 +1,7 @@
 #include "RouteReset.h"
 
 #include "DataIo.h"
-#include "OptionStore.h"
+#include "OptionsView.h"
 #include "PanelFacts.h"
 #include "Ports.h"
 #include "RouteReplace.h"
@@ -40,16 +40,17 @@ QString routeFileNoFromText(const QString& routeNo) {
     return QString::number(decimalValue(routeNo));
 }
 
-RouteReset::RouteReset(Platform& platform, DataIo& dataIo, RouteState& route, const OptionStore& options,
+RouteReset::RouteReset(Platform& platform, DataIo& dataIo, RouteState& route, const OptionsView& options,
                        SoundPlayer& sound, BroadcastLoader& broadcast, FarePanel& panel, StopDisplay& stops)
     : platform_(platform), dataIo_(dataIo), route_(route), options_(options), sound_(sound),
       broadcast_(broadcast), panel_(panel), stops_(stops) {}
 
 bool RouteReset::run(const RouteEntryText& entry) {
-    const QString fareFolder = withTrailingSeparator(options_.Text2(OptionStore::FareFolder));
-    const QString broadcastFolder = withTrailingSeparator(options_.Text2(OptionStore::BroadcastFolder));
+    const FolderInfo folders = options_.read<FolderInfo>();
+    const QString fareFolder = withTrailingSeparator(folders.FareFolder);
+    const QString broadcastFolder = withTrailingSeparator(folders.BroadcastFolder);
 
-    sound_.PlaySnd(options_.txtSelectSound(OptionStore::RouteSetSound), kChannel, false, 0);
+    sound_.PlaySnd(options_.read<SoundInfo>().RouteSetSound, kChannel, false, 0);
 
     route_.RouteNo = entry.route;
     route_.SectionNo = sectionFromText(entry.section);
@@ -79,7 +80,7 @@ bool RouteReset::run(const RouteEntryText& entry) {
 }
 
 QString RouteReset::routeSetDate() const {
-    if (options_.Option4(OptionStore::DateFixed))
-        return options_.Label10();
+    if (const SeirikenInfo ticket = options_.read<SeirikenInfo>(); isSelected(ticket.DateFixed))
+        return ticket.FixedDate;
     return platform_.clock.now().date().toString(QStringLiteral("MM-dd-yyyy"));
 }

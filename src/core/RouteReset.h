@@ -4,7 +4,7 @@
 
 class DataIo;
 class FarePanel;
-class OptionStore;
+class OptionsView;
 class BroadcastLoader;
 class SoundPlayer;
 class StopDisplay;
@@ -26,7 +26,7 @@ QString routeFileNoFromText(const QString& routeNo);
 // the 3000 ms pause and the starting stop, in that order.
 class RouteReset {
 public:
-    RouteReset(Platform& platform, DataIo& dataIo, RouteState& route, const OptionStore& options,
+    RouteReset(Platform& platform, DataIo& dataIo, RouteState& route, const OptionsView& options,
                SoundPlayer& sound, BroadcastLoader& broadcast, FarePanel& panel, StopDisplay& stops);
 
     // True when the fare file was accepted and the starting stop shown.
@@ -38,7 +38,7 @@ private:
     Platform& platform_;
     DataIo& dataIo_;
     RouteState& route_;
-    const OptionStore& options_;
+    const OptionsView& options_;
     SoundPlayer& sound_;
     BroadcastLoader& broadcast_;
     FarePanel& panel_;

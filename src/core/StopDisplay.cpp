@@ -1,12 +1,14 @@
 #include "StopDisplay.h"
 
 #include "DataIo.h"
-#include "OptionStore.h"
+#include "OptionsView.h"
 #include "PanelFacts.h"
 #include "Ports.h"
 #include "RouteReset.h"
 #include "RouteState.h"
 #include "platform/Platform.h"
+
+#include <array>
 
 namespace {
 
@@ -19,7 +21,7 @@ qint32 lateNightFare(qint16 fare) {
 
 } // namespace
 
-StopDisplay::StopDisplay(Platform& platform, DataIo& dataIo, RouteState& route, const OptionStore& options,
+StopDisplay::StopDisplay(Platform& platform, DataIo& dataIo, RouteState& route, const OptionsView& options,
                          SoundPlayer& sound, const BroadcastLoader& speech, FarePanel& panel)
     : platform_(platform), dataIo_(dataIo), route_(route), options_(options), sound_(sound), speech_(speech),
       panel_(panel) {}
@@ -40,17 +42,19 @@ bool StopDisplay::Step(int index) {
 }
 
 void StopDisplay::playStepSound() {
-    const bool wait = options_.Option6(OptionStore::PlaySync);
+    const SoundInfo sounds = options_.read<SoundInfo>();
+    const bool wait = isSelected(sounds.StepSoundSync);
     QString file;
-    if (options_.Option2(OptionStore::StepSoundAlways)) {
-        file = options_.txtSelectSound(OptionStore::StepSoundFile);
+    if (isSelected(sounds.StepSoundAlways)) {
+        file = sounds.StepSoundFile;
     } else {
-        const int cell = options_.Combo1() + 1;
+        const int cell = sounds.StepSoundColumn + 1;
         const int v =
             cell >= 1 && cell <= kFareCellCount ? dataIo_.fareTable().fare(route_.CurrentStop + 1, cell) : 0;
         if (v < 1 || v > 3)
             return;
-        file = options_.txtSelectSound(OptionStore::StepSoundFile + v); // StepSound1..3
+        file = std::array{sounds.StepSound1, sounds.StepSound2,
+                          sounds.StepSound3}[static_cast<std::size_t>(v - 1)];
     }
     sound_.PlaySnd(file, kStepChannel, wait, 0);
 }
@@ -61,7 +65,7 @@ void StopDisplay::DispData(int n) {
     paintFares(n);
     paintInformationCells(n);
     panel_.ClearTicketPreview();
-    if (options_.chkUseSeiriPrev())
+    if (isTicked(options_.read<SeirikenInfo>().UseTicketPreview))
         drawTicketPreview(n);
     platform_.events.pumpEvents(); // let the digits paint; queued clicks run here
     panel_.SetChimei(dataIo_.fareTable().row(n).StopName);
@@ -78,34 +82,35 @@ void StopDisplay::paintFares(int n) {
 
 void StopDisplay::paintInformationCells(int n) {
     const FareRow& row = dataIo_.fareTable().row(n);
-    auto cellOf = [this](int info) { return options_.Combo4(info) + 1; };
-    if (options_.Check3(OptionStore::ShowStopOrder))
-        panel_.SetDigitValue(cellOf(OptionStore::StopOrderCell),
-                             options_.Check3(OptionStore::StopOrderFromZero) ? n - 1 : n);
-    if (options_.Check3(OptionStore::ShowTicketNumber))
-        panel_.SetDigitValue(cellOf(OptionStore::TicketNumberCell), static_cast<qint32>(row.TicketNo));
-    if (options_.Check3(OptionStore::ShowRouteNumber))
-        panel_.SetDigitValue(cellOf(OptionStore::RouteNumberCell), route_.RouteNo);
-    if (options_.Check3(OptionStore::ShowDataColumn)) {
-        const int column = options_.Combo4(OptionStore::DataColumn) + 1;
+    const DegitInfo info = options_.read<DegitInfo>();
+    const auto cellOf = [](qint16 index) { return index + 1; };
+    if (isTicked(info.ShowStopOrder))
+        panel_.SetDigitValue(cellOf(info.StopOrderCell), isTicked(info.StopOrderFromZero) ? n - 1 : n);
+    if (isTicked(info.ShowTicketNumber))
+        panel_.SetDigitValue(cellOf(info.TicketNumberCell), static_cast<qint32>(row.TicketNo));
+    if (isTicked(info.ShowRouteNumber))
+        panel_.SetDigitValue(cellOf(info.RouteNumberCell), route_.RouteNo);
+    if (isTicked(info.ShowDataColumn)) {
+        const int column = info.DataColumn + 1;
         if (column >= 1 && column <= kFareCellCount)
-            panel_.SetDigitValue(cellOf(OptionStore::DataColumnCell),
+            panel_.SetDigitValue(cellOf(info.DataColumnCell),
                                  static_cast<qint32>(row.Fare[static_cast<std::size_t>(column - 1)]));
     }
 }
 
 QString StopDisplay::TicketDate() const {
-    if (options_.Option4(OptionStore::DateAtRouteSet))
+    const SeirikenInfo ticket = options_.read<SeirikenInfo>();
+    if (isSelected(ticket.DateAtRouteSet))
         return route_.RouteSetDate;
-    if (options_.Option4(OptionStore::DateFixed))
-        return options_.Label10();
+    if (isSelected(ticket.DateFixed))
+        return ticket.FixedDate;
     return platform_.clock.now().date().toString(QStringLiteral("MM-dd-yyyy"));
 }
 
 void StopDisplay::drawTicketPreview(int n) {
     const FareRow& row = dataIo_.fareTable().row(n);
     TicketDrawing drawing;
-    drawing.plugin = options_.txtSeiriPlgDir();
+    drawing.plugin = options_.read<SeirikenInfo>().TicketPluginFile;
     drawing.stopName = row.StopName;
     drawing.date = TicketDate();
     drawing.time = platform_.clock.now().time().toString(QStringLiteral("HH:mm:ss"));

@@ -4,7 +4,7 @@
 
 class DataIo;
 class FarePanel;
-class OptionStore;
+class OptionsView;
 class SoundPlayer;
 class BroadcastLoader;
 struct Platform;
@@ -14,7 +14,7 @@ struct RouteState;
 // Keeps no state of its own: it moves RouteState's CurrentStop within the loaded fare table.
 class StopDisplay {
 public:
-    StopDisplay(Platform& platform, DataIo& dataIo, RouteState& route, const OptionStore& options,
+    StopDisplay(Platform& platform, DataIo& dataIo, RouteState& route, const OptionsView& options,
                 SoundPlayer& sound, const BroadcastLoader& speech, FarePanel& panel);
 
     // Command2 click: 0 = データ戻し, 1 = データ送り. False when at the end, where nothing happens.
@@ -36,7 +36,7 @@ private:
     Platform& platform_;
     DataIo& dataIo_;
     RouteState& route_;
-    const OptionStore& options_;
+    const OptionsView& options_;
     SoundPlayer& sound_;
     const BroadcastLoader& speech_;
     FarePanel& panel_;

@@ -3,8 +3,8 @@
 class Backlight;
 class Form1;
 class frmCtl;
-class PanelOptions;
+class OptionsView;
 
 // SetProp: pushes the display options that the options dialog's controls hold into the panel
 // window, then re-applies the control panel's current backlight.
-void SetProp(const PanelOptions& options, Form1& panel, const frmCtl& controlPanel, Backlight& backlight);
+void SetProp(const OptionsView& options, Form1& panel, const frmCtl& controlPanel, Backlight& backlight);

@@ -1,9 +1,9 @@
 #include "DigitPage.h"
 
 #include "ColourButton.h"
-#include "IniRecords.h"
 #include "OptionPageParts.h"
 #include "controls/QDegit.h"
+#include "core/IniRecords.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -53,38 +53,36 @@ DigitPage::DigitPage(const QString& title, OptionChoosers& choosers, QWidget* pa
     auto* info = new QVBoxLayout(Frame5[1]);
     info->setContentsMargins(8, 4, 8, 6);
     info->setSpacing(4);
-    for (std::size_t i = 0; i < Combo4List.size(); ++i) {
-        Combo4List[i] =
-            dropDownList(Frame5[1], i == OptionStore::DataColumn ? kColumnListWidth : kCellListWidth);
-        Combo4List[i]->setEnabled(false);
+    for (std::size_t i = 0; i < Combo4.size(); ++i) {
+        Combo4[i] = dropDownList(Frame5[1], i == DigitPage::DataColumn ? kColumnListWidth : kCellListWidth);
+        Combo4[i]->setEnabled(false);
     }
     const QString cellEnd = QStringLiteral("コマ目に表示する。");
     // A check box, its list and the rest of the sentence, in one row.
-    const auto cellRow = [&](OptionStore::InfoCheck check, const QString& caption,
-                             OptionStore::InfoList list) {
-        Check3Box[check] = new QCheckBox(caption, Frame5[1]);
+    const auto cellRow = [&](DigitPage::InfoCheck check, const QString& caption, DigitPage::InfoList list) {
+        Check3[check] = new QCheckBox(caption, Frame5[1]);
         QHBoxLayout* row = rowLayout();
-        row->addWidget(Check3Box[check]);
-        row->addWidget(Combo4List[list]);
+        row->addWidget(Check3[check]);
+        row->addWidget(Combo4[list]);
         row->addWidget(makeLabel(cellEnd, Frame5[1]));
         row->addStretch(1);
         info->addLayout(row);
     };
-    cellRow(OptionStore::ShowStopOrder, QStringLiteral("停留所の順番（区間・個数）を、"),
-            OptionStore::StopOrderCell);
-    Check3Box[OptionStore::StopOrderFromZero] = new QCheckBox(QStringLiteral("0から数える"), Frame5[1]);
-    Check3Box[OptionStore::StopOrderFromZero]->setEnabled(false);
+    cellRow(DigitPage::ShowStopOrder, QStringLiteral("停留所の順番（区間・個数）を、"),
+            DigitPage::StopOrderCell);
+    Check3[DigitPage::StopOrderFromZero] = new QCheckBox(QStringLiteral("0から数える"), Frame5[1]);
+    Check3[DigitPage::StopOrderFromZero]->setEnabled(false);
     QHBoxLayout* fromZero = rowLayout(20);
-    fromZero->addWidget(Check3Box[OptionStore::StopOrderFromZero]);
+    fromZero->addWidget(Check3[DigitPage::StopOrderFromZero]);
     info->addLayout(fromZero);
-    cellRow(OptionStore::ShowTicketNumber, QStringLiteral("整理券番号を、"), OptionStore::TicketNumberCell);
-    cellRow(OptionStore::ShowRouteNumber, QStringLiteral("系統番号を、"), OptionStore::RouteNumberCell);
-    Check3Box[OptionStore::ShowDataColumn] = new QCheckBox(QStringLiteral("データの"), Frame5[1]);
+    cellRow(DigitPage::ShowTicketNumber, QStringLiteral("整理券番号を、"), DigitPage::TicketNumberCell);
+    cellRow(DigitPage::ShowRouteNumber, QStringLiteral("系統番号を、"), DigitPage::RouteNumberCell);
+    Check3[DigitPage::ShowDataColumn] = new QCheckBox(QStringLiteral("データの"), Frame5[1]);
     QHBoxLayout* column = rowLayout();
-    column->addWidget(Check3Box[OptionStore::ShowDataColumn]);
-    column->addWidget(Combo4List[OptionStore::DataColumn]);
+    column->addWidget(Check3[DigitPage::ShowDataColumn]);
+    column->addWidget(Combo4[DigitPage::DataColumn]);
     column->addWidget(makeLabel(QStringLiteral("列目の値を、"), Frame5[1]));
-    column->addWidget(Combo4List[OptionStore::DataColumnCell]);
+    column->addWidget(Combo4[DigitPage::DataColumnCell]);
     column->addWidget(makeLabel(cellEnd, Frame5[1]));
     column->addStretch(1);
     info->addLayout(column);
@@ -98,14 +96,14 @@ DigitPage::DigitPage(const QString& title, OptionChoosers& choosers, QWidget* pa
 
     // What each information check box makes usable; the order-from-zero box enables nothing.
     const std::array<std::vector<QWidget*>, 5> enabledBy{{
-        {Combo4List[OptionStore::StopOrderCell], Check3Box[OptionStore::StopOrderFromZero]},
-        {Combo4List[OptionStore::TicketNumberCell]},
-        {Combo4List[OptionStore::RouteNumberCell]},
-        {Combo4List[OptionStore::DataColumnCell], Combo4List[OptionStore::DataColumn]},
+        {Combo4[DigitPage::StopOrderCell], Check3[DigitPage::StopOrderFromZero]},
+        {Combo4[DigitPage::TicketNumberCell]},
+        {Combo4[DigitPage::RouteNumberCell]},
+        {Combo4[DigitPage::DataColumnCell], Combo4[DigitPage::DataColumn]},
         {},
     }};
-    for (std::size_t i = 0; i < Check3Box.size(); ++i)
-        connect(Check3Box[i], &QCheckBox::toggled, this, [widgets = enabledBy[i]](bool checked) {
+    for (std::size_t i = 0; i < Check3.size(); ++i)
+        connect(Check3[i], &QCheckBox::toggled, this, [widgets = enabledBy[i]](bool checked) {
             for (QWidget* widget : widgets)
                 widget->setEnabled(checked);
         });
@@ -130,16 +128,19 @@ void DigitPage::fillLists() {
     // The page's layout keeps the size that the size class gave.
     Q_Degit1->setFixedSize(Q_Degit1->size());
     for (int n = 1; n <= kDegitCount; ++n)
-        for (std::size_t i = 0; i < OptionStore::DataColumn; ++i)
-            Combo4List[i]->addItem(QString::number(n));
-    for (std::size_t i = 0; i < OptionStore::DataColumn; ++i)
-        Combo4List[i]->setCurrentIndex(0);
+        for (std::size_t i = 0; i < DigitPage::DataColumn; ++i)
+            Combo4[i]->addItem(QString::number(n));
+    for (std::size_t i = 0; i < DigitPage::DataColumn; ++i)
+        Combo4[i]->setCurrentIndex(0);
     for (int n = 1; n <= kDataColumnCount; ++n)
-        Combo4List[OptionStore::DataColumn]->addItem(QString::number(n));
-    Combo4List[OptionStore::DataColumn]->setCurrentIndex(0);
+        Combo4[DigitPage::DataColumn]->addItem(QString::number(n));
+    Combo4[DigitPage::DataColumn]->setCurrentIndex(0);
 }
 
 void DigitPage::nameControls() {
+    legacyName(Command8, QStringLiteral("Command8"));
+    legacyName(Check3, QStringLiteral("Check3"));
+    legacyName(Combo4, QStringLiteral("Combo4"));
     const std::array<QString, 3> digitColours{QStringLiteral("デジタル部品の背景色"),
                                               QStringLiteral("デジタル部品の未発光時の文字色"),
                                               QStringLiteral("デジタル部品の発光時の文字色")};
@@ -150,5 +151,5 @@ void DigitPage::nameControls() {
         QStringLiteral("系統番号を表示するコマ"), QStringLiteral("データの値を表示するコマ"),
         QStringLiteral("表示するデータの列")};
     for (std::size_t i = 0; i < infoLists.size(); ++i)
-        Combo4List[i]->setAccessibleName(infoLists[i]);
+        Combo4[i]->setAccessibleName(infoLists[i]);
 }

@@ -1,7 +1,6 @@
 #include "FolderPage.h"
 
 #include "OptionPageParts.h"
-#include "core/OptionStore.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -21,16 +20,16 @@ FolderPage::FolderPage(const QString& title, OptionChoosers& choosers, QWidget* 
                                           QStringLiteral("放送用データ(*****Tp.csv)のあるフォルダー：")};
     const std::array<QString, 2> openCaptions{QStringLiteral("上記運賃データの場所をエクスプローラで開く"),
                                               QStringLiteral("上記放送用データの場所をエクスプローラで開く")};
-    for (std::size_t i = 0; i < Text2Box.size(); ++i) {
+    for (std::size_t i = 0; i < Text2.size(); ++i) {
         if (i > 0)
             layout->addSpacing(14);
         Label3[i] = makeLabel(captions[i], this);
         layout->addWidget(Label3[i]);
-        Text2Box[i] = textBox(this);
+        Text2[i] = textBox(this);
         Command3[i] = browseButton(this);
-        layout->addLayout(pathRow(Text2Box[i], Command3[i]));
+        layout->addLayout(pathRow(Text2[i], Command3[i]));
         Command10[i] = makeButton(openCaptions[i], this);
-        if (i != OptionStore::FareFolder) {
+        if (i != FolderPage::FareFolder) {
             layout->addWidget(Command10[i], 0, Qt::AlignLeft);
             continue;
         }
@@ -49,7 +48,7 @@ FolderPage::FolderPage(const QString& title, OptionChoosers& choosers, QWidget* 
         connect(Command3[i], &QPushButton::clicked, this, [this, i] {
             const QString folder = choosers_.chooseFolder();
             if (!folder.isEmpty())
-                Text2Box[i]->setText(folder);
+                Text2[i]->setText(folder);
         });
     for (std::size_t i = 0; i < Command10.size(); ++i)
         connect(Command10[i], &QPushButton::clicked, this, [this, i] { openFolder(i); });
@@ -62,15 +61,16 @@ FolderPage::FolderPage(const QString& title, OptionChoosers& choosers, QWidget* 
     const std::array<QString, 2> folders{QStringLiteral("運賃データ(*.hy3)のあるフォルダー"),
                                          QStringLiteral("放送用データ(*****Tp.csv)のあるフォルダー")};
     for (std::size_t i = 0; i < folders.size(); ++i) {
-        Text2Box[i]->setAccessibleName(folders[i]);
+        Text2[i]->setAccessibleName(folders[i]);
         Command3[i]->setAccessibleName(folders[i] + QStringLiteral("を選択"));
     }
+    legacyName(Text2, QStringLiteral("Text2"));
 }
 
 // Shows the folder in the desktop's file manager. An empty or missing folder shows nothing, and a
 // failure to open is passed over.
 void FolderPage::openFolder(std::size_t index) {
-    const QString folder = Text2Box.at(index)->text();
+    const QString folder = Text2.at(index)->text();
     if (folder.isEmpty())
         return;
     const QFileInfo info(folder);

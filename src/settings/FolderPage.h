@@ -18,9 +18,12 @@ public:
     // What the import button beside the fare folder opens.
     void setImportHandler(std::function<void()> handler) { importHandler_ = std::move(handler); }
 
-    // Indexed as OptionStore::Folder.
+    // Text2 and the controls beside it.
+    enum Folder : int { FareFolder = 0, BroadcastFolder = 1 };
+
+    // Indexed as Folder.
     std::array<QLabel*, 2> Label3{};
-    std::array<QLineEdit*, 2> Text2Box{};
+    std::array<QLineEdit*, 2> Text2{};
     std::array<QPushButton*, 2> Command3{};  // folder chooser
     std::array<QPushButton*, 2> Command10{}; // opens the folder
     QPushButton* cmdGtfsImport = nullptr;    // GTFS-JP から取り込む…

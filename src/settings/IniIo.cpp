@@ -14,7 +14,8 @@
 namespace {
 
 // The longest file there can be: every string at its longest.
-constexpr qint64 kLargestFile = IniFile::kEmptySize + 17LL * std::numeric_limits<quint16>::max();
+constexpr qint64 kLargestFile =
+    IniFile::kEmptySize + qint64{kFileTextCount} * std::numeric_limits<quint16>::max();
 
 constexpr int kPathAccessError = 75;
 constexpr int kPermissionDenied = 70;

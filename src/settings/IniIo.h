@@ -1,7 +1,7 @@
 #pragma once
 
 #include "IniFile.h"
-#include "IniRecords.h"
+#include "core/IniRecords.h"
 
 #include <QString>
 

@@ -18,6 +18,10 @@ namespace {
 constexpr QSize kColourButtonSize{48, 20};
 }
 
+void legacyName(QWidget* control, const QString& name) {
+    control->setObjectName(name);
+}
+
 QString companionFilter(std::initializer_list<QString> descriptionsAndPatterns) {
     QString filter;
     for (const QString& part : descriptionsAndPatterns)

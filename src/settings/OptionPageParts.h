@@ -48,6 +48,16 @@ QHBoxLayout* rowLayout(int indent = 0);
 QHBoxLayout* pathRow(QLineEdit* box, QPushButton* browse);
 void exclusive(QObject* owner, std::initializer_list<QAbstractButton*> buttons);
 
+// Gives a control the name the settings records' source column knows it by ("Check1"); an array's
+// controls are named with their index ("Option3(7)"), empty slots passed over.
+void legacyName(QWidget* control, const QString& name);
+template <typename Control, std::size_t N>
+void legacyName(const std::array<Control*, N>& controls, const QString& name) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (controls[i])
+            legacyName(controls[i], QStringLiteral("%1(%2)").arg(name).arg(i));
+}
+
 } // namespace optionparts
 
 // The choosers the pages open, owned by the dialog: the companion library's dialogs, with the

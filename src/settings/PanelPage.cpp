@@ -1,9 +1,9 @@
 #include "PanelPage.h"
 
 #include "ColourButton.h"
-#include "IniRecords.h"
 #include "OptionPageParts.h"
 #include "controls/BgrColor.h"
+#include "core/IniRecords.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -199,6 +199,12 @@ void PanelPage::choosePanelPicture(std::size_t state) {
 // Names for assistive technology where a caption is missing ("...", a colour, a list) or shared by
 // the controls of several groups.
 void PanelPage::nameControls() {
+    legacyName(Check1, QStringLiteral("Check1"));
+    legacyName(Command5, QStringLiteral("Command5"));
+    legacyName(Combo2, QStringLiteral("Combo2"));
+    legacyName(Check2, QStringLiteral("Check2"));
+    legacyName(Option3, QStringLiteral("Option3"));
+    legacyName(txtSelectPanel, QStringLiteral("txtSelectPanel"));
     for (std::size_t i = 0; i < kStateNames.size(); ++i)
         Command5[i]->setAccessibleName(QStringLiteral("整理券番号の文字色 ") + kStateNames[i]);
     Combo2->setAccessibleName(QStringLiteral("整理券番号表示設定"));

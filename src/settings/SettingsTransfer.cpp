@@ -2,10 +2,6 @@
 
 #include "ColourButton.h"
 #include "DigitPage.h"
-#include "FolderPage.h"
-#include "PanelPage.h"
-#include "SoundPage.h"
-#include "StopNamePage.h"
 #include "TicketPage.h"
 #include "controls/QDegit.h"
 #include "frmOption.h"
@@ -22,8 +18,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <algorithm>
 #include <cmath>
-#include <type_traits>
+#include <initializer_list>
 #include <variant>
 
 namespace {
@@ -84,119 +81,7 @@ int twipsToPixels(qint32 twips) {
 
 namespace {
 
-// --- The options dialog's rows of the settings file ----------------------------------------------
-
-// How a field is kept in its control.
-enum class FieldKind { Text, Check, Flag, Index, Colour, Step };
-
-using TextField = QString& (*)(IniRecords&);
-using NumberField = qint16& (*)(IniRecords&);
-using ColourField = quint32& (*)(IniRecords&);
-using ControlOf = QWidget* (*)(const frmOption&);
-// A step of the load that sets no field: it acts on what the rows before it have set.
-using LoadStep = void (*)(frmOption&, const frmCtl&, Backlight&);
-
-struct OptionRow {
-    FieldKind kind;
-    std::variant<TextField, NumberField, ColourField, LoadStep> field;
-    ControlOf control = nullptr;
-};
-
-template <auto Block, auto Field> auto& fieldOf(IniRecords& r) {
-    return r.*Block.*Field;
-}
-
-// One row: a record field and the dialog control it comes from and goes back to.
-#define OPTION_ROW(kind, block, field, control)                                                              \
-    OptionRow {                                                                                              \
-        FieldKind::kind,                                                                                     \
-            &fieldOf<&IniRecords::block, &std::remove_reference_t<decltype(IniRecords::block)>::field>,      \
-            [](const frmOption& o) -> QWidget* { return o.control; }                                         \
-    }
-
-void reapplyBacklight(frmOption&, const frmCtl& controlPanel, Backlight& backlight) {
-    backlight.Option4_Click(controlPanel.selectedBacklight());
-}
-
-void showPreviewColours(frmOption& o, const frmCtl&, Backlight&) {
-    o.digitPage().showPreviewColours();
-}
-
-// The plug-in's description on the ticket page; a stored path that fails is passed over.
-void describePlugin(frmOption& o, const frmCtl&, Backlight&) {
-    o.SetPlgin(o.ticketPage().txtSeiriPlgDirBox->text());
-}
-
-// Every field of records 1-6, in the order the load sets the controls (a control's reaction runs
-// when it is set, so the order is part of the behaviour), with the load's own steps in between.
-const std::array kOptionRows{
-    OPTION_ROW(Text, Folder, FareFolder, folderPage().Text2Box[OptionStore::FareFolder]),
-    OPTION_ROW(Text, Folder, BroadcastFolder, folderPage().Text2Box[OptionStore::BroadcastFolder]),
-    OPTION_ROW(Check, Panel, AutoTicketNumbers, panelPage().Check1),
-    OPTION_ROW(Colour, Panel, LabelColorOff, panelPage().Command5[PanelPage::Off]),
-    OPTION_ROW(Colour, Panel, LabelColorOn1, panelPage().Command5[PanelPage::On1]),
-    OPTION_ROW(Colour, Panel, LabelColorOn2, panelPage().Command5[PanelPage::On2]),
-    OPTION_ROW(Index, Panel, NumberStyle, panelPage().Combo2),
-    OPTION_ROW(Check, Panel, ZeroPadNumbers, panelPage().Check2),
-    OPTION_ROW(Flag, Panel, PanelAuto, panelPage().Option3[PanelPage::Auto]),
-    OPTION_ROW(Flag, Panel, PanelIndividual, panelPage().Option3[PanelPage::Individual]),
-    OPTION_ROW(Flag, Panel, OffPanelBuiltIn, panelPage().Option3[PanelPage::OffBuiltIn]),
-    OPTION_ROW(Flag, Panel, OffPanelUser, panelPage().Option3[PanelPage::OffUser]),
-    OPTION_ROW(Flag, Panel, On1PanelBuiltIn, panelPage().Option3[PanelPage::On1BuiltIn]),
-    OPTION_ROW(Flag, Panel, On1PanelUser, panelPage().Option3[PanelPage::On1User]),
-    OPTION_ROW(Flag, Panel, On2PanelBuiltIn, panelPage().Option3[PanelPage::On2BuiltIn]),
-    OPTION_ROW(Flag, Panel, On2PanelUser, panelPage().Option3[PanelPage::On2User]),
-    OPTION_ROW(Text, Panel, OffPanelFile, panelPage().txtSelectPanel[PanelPage::Off]),
-    OPTION_ROW(Text, Panel, On1PanelFile, panelPage().txtSelectPanel[PanelPage::On1]),
-    OPTION_ROW(Text, Panel, On2PanelFile, panelPage().txtSelectPanel[PanelPage::On2]),
-    OptionRow{FieldKind::Step, &reapplyBacklight},
-    OPTION_ROW(Colour, Degit, DegitBackColor, digitPage().Command8[DigitPage::Back]),
-    OPTION_ROW(Colour, Degit, DegitBaseForeColor, digitPage().Command8[DigitPage::BaseFore]),
-    OPTION_ROW(Colour, Degit, DegitForeColor, digitPage().Command8[DigitPage::Fore]),
-    OPTION_ROW(Check, Degit, ShowStopOrder, digitPage().Check3Box[OptionStore::ShowStopOrder]),
-    OPTION_ROW(Index, Degit, StopOrderCell, digitPage().Combo4List[OptionStore::StopOrderCell]),
-    OPTION_ROW(Check, Degit, StopOrderFromZero, digitPage().Check3Box[OptionStore::StopOrderFromZero]),
-    OPTION_ROW(Check, Degit, ShowTicketNumber, digitPage().Check3Box[OptionStore::ShowTicketNumber]),
-    OPTION_ROW(Index, Degit, TicketNumberCell, digitPage().Combo4List[OptionStore::TicketNumberCell]),
-    OPTION_ROW(Check, Degit, ShowRouteNumber, digitPage().Check3Box[OptionStore::ShowRouteNumber]),
-    OPTION_ROW(Index, Degit, RouteNumberCell, digitPage().Combo4List[OptionStore::RouteNumberCell]),
-    OPTION_ROW(Check, Degit, ShowDataColumn, digitPage().Check3Box[OptionStore::ShowDataColumn]),
-    OPTION_ROW(Index, Degit, DataColumn, digitPage().Combo4List[OptionStore::DataColumn]),
-    OPTION_ROW(Index, Degit, DataColumnCell, digitPage().Combo4List[OptionStore::DataColumnCell]),
-    OptionRow{FieldKind::Step, &showPreviewColours},
-    OPTION_ROW(Colour, Chimei, ChimeiBackColor, stopNamePage().Command9[StopNamePage::Back]),
-    OPTION_ROW(Colour, Chimei, ChimeiForeColor, stopNamePage().Command9[StopNamePage::Fore]),
-    OPTION_ROW(Index, Chimei, ChimeiFontMode, stopNamePage().Combo3),
-    OPTION_ROW(Check, Chimei, ChimeiFontBold, stopNamePage().Check4),
-    OPTION_ROW(Text, Sound, RouteSetSound, soundPage().txtSelectSoundBox[OptionStore::RouteSetSound]),
-    OPTION_ROW(Text, Sound, ResetSound, soundPage().txtSelectSoundBox[OptionStore::ResetSound]),
-    OPTION_ROW(Flag, Sound, StepSoundSync, soundPage().Option6Button[OptionStore::PlaySync]),
-    OPTION_ROW(Flag, Sound, StepSoundAsync, soundPage().Option6Button[OptionStore::PlayAsync]),
-    OPTION_ROW(Flag, Sound, StepSoundAlways, soundPage().Option2Button[OptionStore::StepSoundAlways]),
-    OPTION_ROW(Flag, Sound, StepSoundByColumn, soundPage().Option2Button[OptionStore::StepSoundByColumn]),
-    OPTION_ROW(Text, Sound, StepSoundFile, soundPage().txtSelectSoundBox[OptionStore::StepSoundFile]),
-    OPTION_ROW(Index, Sound, StepSoundColumn, soundPage().Combo1List),
-    OPTION_ROW(Text, Sound, StepSound1, soundPage().txtSelectSoundBox[OptionStore::StepSound1]),
-    OPTION_ROW(Text, Sound, StepSound2, soundPage().txtSelectSoundBox[OptionStore::StepSound2]),
-    OPTION_ROW(Text, Sound, StepSound3, soundPage().txtSelectSoundBox[OptionStore::StepSound3]),
-    OPTION_ROW(Flag, Sound, PreSoundSync, soundPage().Option7Button[OptionStore::PlaySync]),
-    OPTION_ROW(Flag, Sound, PreSoundAsync, soundPage().Option7Button[OptionStore::PlayAsync]),
-    OPTION_ROW(Flag, Sound, PreSoundAlways, soundPage().Option2Button[OptionStore::PreSoundAlways]),
-    OPTION_ROW(Flag, Sound, PreSoundByFlag, soundPage().Option2Button[OptionStore::PreSoundByFlag]),
-    OPTION_ROW(Text, Sound, PreSoundFile, soundPage().txtSelectSoundBox[OptionStore::PreSoundFile]),
-    OPTION_ROW(Text, Sound, PreSound1, soundPage().txtSelectSoundBox[OptionStore::PreSound1]),
-    OPTION_ROW(Text, Sound, PreSound2, soundPage().txtSelectSoundBox[OptionStore::PreSound2]),
-    OPTION_ROW(Text, Sound, PreSound3, soundPage().txtSelectSoundBox[OptionStore::PreSound3]),
-    OPTION_ROW(Check, Seiriken, UseTicketPreview, ticketPage().chkUseSeiriPrevBox),
-    OPTION_ROW(Text, Seiriken, TicketPluginFile, ticketPage().txtSeiriPlgDirBox),
-    OPTION_ROW(Flag, Seiriken, DateAtPrint, ticketPage().Option4Button[OptionStore::DateAtPrint]),
-    OPTION_ROW(Flag, Seiriken, DateAtRouteSet, ticketPage().Option4Button[OptionStore::DateAtRouteSet]),
-    OPTION_ROW(Flag, Seiriken, DateFixed, ticketPage().Option4Button[OptionStore::DateFixed]),
-    OPTION_ROW(Text, Seiriken, FixedDate, ticketPage().Label10Label),
-    OptionRow{FieldKind::Step, &describePlugin},
-};
-
-#undef OPTION_ROW
+// --- The options dialog's records ---------------------------------------------------------------
 
 QString textOf(const QWidget* control) {
     if (const auto* box = qobject_cast<const QLineEdit*>(control))
@@ -211,81 +96,151 @@ void setTextOf(QWidget* control, const QString& text) {
         qobject_cast<QLabel*>(control)->setText(text);
 }
 
-void gatherRow(const OptionRow& row, const frmOption& o, IniRecords& r) {
-    if (row.kind == FieldKind::Step)
-        return;
-    QWidget* control = row.control(o);
-    auto* button = qobject_cast<QAbstractButton*>(control);
-    switch (row.kind) {
-    case FieldKind::Text:
-        std::get<TextField>(row.field)(r) = textOf(control);
+// The field's value as its control holds it, in the settings file's form.
+void gatherField(FieldType type, const QWidget* control, QString& value) {
+    Q_ASSERT(type == FieldType::Text);
+    value = textOf(control);
+}
+
+void gatherField(FieldType, const QWidget* control, quint32& value) {
+    value = static_cast<const ColourButton*>(control)->backColour();
+}
+
+void gatherField(FieldType type, const QWidget* control, qint16& value) {
+    switch (type) {
+    case FieldType::Check:
+        value = storedCheck(*qobject_cast<const QAbstractButton*>(control));
         break;
-    case FieldKind::Check:
-        std::get<NumberField>(row.field)(r) = storedCheck(*button);
+    case FieldType::Flag:
+        value = flag(qobject_cast<const QAbstractButton*>(control));
         break;
-    case FieldKind::Flag:
-        std::get<NumberField>(row.field)(r) = flag(button);
+    case FieldType::Index:
+        value = index(qobject_cast<const QComboBox*>(control));
         break;
-    case FieldKind::Index:
-        std::get<NumberField>(row.field)(r) = index(qobject_cast<QComboBox*>(control));
-        break;
-    case FieldKind::Colour:
-        std::get<ColourField>(row.field)(r) = static_cast<ColourButton*>(control)->backColour();
-        break;
-    case FieldKind::Step:
-        break;
+    default:
+        Q_ASSERT(false);
     }
 }
 
-void scatterRow(const OptionRow& row, frmOption& o, IniRecords& r, const frmCtl& controlPanel,
-                Backlight& backlight) {
-    if (const auto* step = std::get_if<LoadStep>(&row.field)) {
-        (*step)(o, controlPanel, backlight);
-        return;
+void gatherField(FieldType, const QWidget*, qint32&) {
+    Q_ASSERT(false); // no option is a plain 32-bit field
+}
+
+void scatterField(FieldType, QWidget* control, const QString& value) {
+    setTextOf(control, value);
+}
+
+void scatterField(FieldType, QWidget* control, quint32 value) {
+    static_cast<ColourButton*>(control)->setBackColour(value);
+}
+
+void scatterField(FieldType type, QWidget* control, qint16 value) {
+    switch (type) {
+    case FieldType::Check:
+        setStoredCheck(*qobject_cast<QAbstractButton*>(control), value);
+        break;
+    case FieldType::Flag:
+        setFlag(qobject_cast<QAbstractButton*>(control), value);
+        break;
+    case FieldType::Index:
+        setIndex(qobject_cast<QComboBox*>(control), value);
+        break;
+    default:
+        Q_ASSERT(false);
     }
-    QWidget* control = row.control(o);
-    auto* button = qobject_cast<QAbstractButton*>(control);
-    switch (row.kind) {
-    case FieldKind::Text:
-        setTextOf(control, std::get<TextField>(row.field)(r));
-        break;
-    case FieldKind::Check:
-        setStoredCheck(*button, std::get<NumberField>(row.field)(r));
-        break;
-    case FieldKind::Flag:
-        setFlag(button, std::get<NumberField>(row.field)(r));
-        break;
-    case FieldKind::Index:
-        setIndex(qobject_cast<QComboBox*>(control), std::get<NumberField>(row.field)(r));
-        break;
-    case FieldKind::Colour:
-        static_cast<ColourButton*>(control)->setBackColour(std::get<ColourField>(row.field)(r));
-        break;
-    case FieldKind::Step:
-        break;
-    }
+}
+
+void scatterField(FieldType, QWidget*, qint32) {
+    Q_ASSERT(false);
 }
 
 // Whether the control can take the stored value: a list index it has, a check state it knows.
-bool rowFits(const OptionRow& row, const frmOption& o, IniRecords& r) {
-    if (row.kind == FieldKind::Index)
-        return indexFits(qobject_cast<QComboBox*>(row.control(o)), std::get<NumberField>(row.field)(r));
-    if (row.kind == FieldKind::Check)
-        return checkFits(std::get<NumberField>(row.field)(r));
+bool fieldFits(FieldType type, const QWidget* control, qint16 value) {
+    if (type == FieldType::Index)
+        return indexFits(qobject_cast<const QComboBox*>(control), value);
+    if (type == FieldType::Check)
+        return checkFits(value);
     return true;
+}
+
+template <typename Value> bool fieldFits(FieldType, const QWidget*, const Value&) {
+    return true;
+}
+
+QWidget* controlOf(const frmOption& o, std::string_view source) {
+    QWidget* control = o.control(source);
+    Q_ASSERT_X(control, "settings", "a field's source names no control");
+    return control;
+}
+
+// Sets the record's controls: those named in `first` in that order, then the rest in the order of
+// the table.
+template <typename Record>
+void scatterRecord(const frmOption& o, const Record& record,
+                   std::initializer_list<std::string_view> first = {}) {
+    const auto scatter = [&](const Field<Record>& field, const auto& value) {
+        scatterField(field.type, controlOf(o, field.source), value);
+    };
+    for (const std::string_view name : first)
+        forEachField(record, [&](const Field<Record>& field, const auto& value) {
+            if (field.name == name)
+                scatter(field, value);
+        });
+    forEachField(record, [&](const Field<Record>& field, const auto& value) {
+        if (std::find(first.begin(), first.end(), field.name) == first.end())
+            scatter(field, value);
+    });
+}
+
+template <typename Record> bool recordFits(const frmOption& o, const Record& record) {
+    bool fits = true;
+    forEachField(record, [&](const Field<Record>& field, const auto& value) {
+        fits = fits && fieldFits(field.type, controlOf(o, field.source), value);
+    });
+    return fits;
 }
 
 } // namespace
 
-void GetOptionInfo(const frmOption& o, IniRecords& r) {
-    for (const OptionRow& row : kOptionRows)
-        gatherRow(row, o, r);
+void gatherRecord(const frmOption& o, OptionsView::Record record) {
+    std::visit(
+        [&o](auto* r) {
+            forEachField(*r, [&o](const auto& field, auto& value) {
+                gatherField(field.type, controlOf(o, field.source), value);
+            });
+        },
+        record);
 }
 
+void GetOptionInfo(const frmOption& o, IniRecords& r) {
+    r.Folder = o.read<FolderInfo>();
+    r.Panel = o.read<PanelInfo>();
+    r.Degit = o.read<DegitInfo>();
+    r.Chimei = o.read<ChimeiInfo>();
+    r.Sound = o.read<SoundInfo>();
+    r.Seiriken = o.read<SeirikenInfo>();
+    r.Added = o.read<AddedInfo>();
+}
+
+// A control's reaction runs when it is set, so the order is part of the behaviour: the records in
+// the order of the file, each sound's play mode before its choice, and the load's own steps in
+// between.
 void SetOptionInfo(frmOption& o, const IniRecords& r, const frmCtl& controlPanel, Backlight& backlight) {
-    IniRecords values = r; // the rows reach fields through non-const accessors
-    for (const OptionRow& row : kOptionRows)
-        scatterRow(row, o, values, controlPanel, backlight);
+    scatterRecord(o, r.Folder);
+    scatterRecord(o, r.Panel);
+    backlight.Option4_Click(controlPanel.selectedBacklight());
+    scatterRecord(o, r.Degit);
+    o.digitPage().showPreviewColours();
+    scatterRecord(o, r.Chimei);
+    // Each sound's play mode before its choice.
+    scatterRecord(o, r.Sound,
+                  {"RouteSetSound", "ResetSound", "StepSoundSync", "StepSoundAsync", "StepSoundAlways",
+                   "StepSoundByColumn", "StepSoundFile", "StepSoundColumn", "StepSound1", "StepSound2",
+                   "StepSound3", "PreSoundSync", "PreSoundAsync"});
+    scatterRecord(o, r.Seiriken);
+    // The plug-in's description on the ticket page; a stored path that fails is passed over.
+    o.SetPlgin(o.ticketPage().txtSeiriPlgDir->text());
+    scatterRecord(o, r.Added);
 }
 
 namespace {
@@ -405,12 +360,12 @@ void SetFormInfo(Form1& panel, const FormInfo& info) {
 }
 
 std::optional<IniFile::Failure> checkSettingsFit(const IniRecords& r, const frmOption& o, const frmCtl& w) {
-    IniRecords values = r;
     bool fits = true;
     for (const ControlPanelRow& row : kControlPanelRows)
         fits = fits && panelRowFits(row, w, r.CtrlData);
-    for (const OptionRow& row : kOptionRows)
-        fits = fits && rowFits(row, o, values);
+    fits = fits && recordFits(o, r.Folder) && recordFits(o, r.Panel) && recordFits(o, r.Degit) &&
+           recordFits(o, r.Chimei) && recordFits(o, r.Sound) && recordFits(o, r.Seiriken) &&
+           recordFits(o, r.Added);
     if (fits)
         return std::nullopt;
     return IniFile::Failure{kInvalidPropertyValue, QStringLiteral("プロパティの値が不正です。")};

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "IniFile.h"
-#include "IniRecords.h"
+#include "core/IniRecords.h"
+#include "core/OptionsView.h"
 
 #include <optional>
 
@@ -12,6 +13,9 @@ class frmOption;
 
 // Gathering the settings records from the three windows and scattering them back. Setting a
 // control runs its reaction, so the scatter order is part of the behaviour.
+
+// A record of the options from the controls its table names.
+void gatherRecord(const frmOption& options, OptionsView::Record record);
 
 // Records 1-6 from the options dialog's controls.
 void GetOptionInfo(const frmOption& options, IniRecords& records);

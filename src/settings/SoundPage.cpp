@@ -45,12 +45,12 @@ QGridLayout* soundGrid(int indent) {
 
 SoundPage::SoundPage(const QString& title, OptionChoosers& choosers, QWidget* parent)
     : QGroupBox(title, parent), choosers_(choosers) {
-    for (std::size_t i = 0; i < txtSelectSoundBox.size(); ++i) {
-        txtSelectSoundBox[i] = textBox(this);
+    for (std::size_t i = 0; i < txtSelectSound.size(); ++i) {
+        txtSelectSound[i] = textBox(this);
         cmdSelectSound[i] = browseButton(this);
     }
-    txtSelectSoundBox[OptionStore::UnusedSound]->hide();
-    cmdSelectSound[OptionStore::UnusedSound]->hide();
+    txtSelectSound[SoundPage::UnusedSound]->hide();
+    cmdSelectSound[SoundPage::UnusedSound]->hide();
     QVBoxLayout* layout = pageLayout(this);
     auto* rows = new QGridLayout;
     rows->setHorizontalSpacing(4);
@@ -62,7 +62,7 @@ SoundPage::SoundPage(const QString& title, OptionChoosers& choosers, QWidget* pa
         Label1[i]->setFixedWidth(kSoundLabelWidth);
         const int row = static_cast<int>(i);
         rows->addWidget(Label1[i], row, 0);
-        rows->addWidget(txtSelectSoundBox[i], row, 1);
+        rows->addWidget(txtSelectSound[i], row, 1);
         rows->addWidget(cmdSelectSound[i], row, 2);
     }
     layout->addLayout(rows);
@@ -95,19 +95,19 @@ SoundPage::SoundPage(const QString& title, OptionChoosers& choosers, QWidget* pa
     soundPages_->addWidget(Frame2[PreSoundPage]);
     buildSubPage(
         Frame2[StepSoundPage],
-        {Frame8, Option6Button, QStringLiteral("同期再生(サウンドが完全に再生された後で運賃切り替え)"),
-         QStringLiteral("非同期再生(サウンドを再生しながら運賃切り替え)"), OptionStore::PlayAsync,
-         OptionStore::StepSoundAlways, OptionStore::StepSoundByColumn,
+        {Frame8, Option6, QStringLiteral("同期再生(サウンドが完全に再生された後で運賃切り替え)"),
+         QStringLiteral("非同期再生(サウンドを再生しながら運賃切り替え)"), SoundPage::PlayAsync,
+         SoundPage::StepSoundAlways, SoundPage::StepSoundByColumn,
          QStringLiteral("運賃データ(*.hy3)の特定の列のデータから判断して、以下の指定したサウンドを鳴らす"
                         "（指定した列のデータの内容が1～3以外の場合はサウンドは鳴りません）"),
-         OptionStore::StepSoundFile, OptionStore::StepSound1, 3, true});
+         SoundPage::StepSoundFile, SoundPage::StepSound1, 3, true});
     buildSubPage(Frame2[PreSoundPage],
-                 {Frame9, Option7Button, QStringLiteral("同期再生(サウンドが完全に再生された後で放送開始)"),
-                  QStringLiteral("非同期再生(サウンドを再生しながら放送開始)"), OptionStore::PlaySync,
-                  OptionStore::PreSoundAlways, OptionStore::PreSoundByFlag,
+                 {Frame9, Option7, QStringLiteral("同期再生(サウンドが完全に再生された後で放送開始)"),
+                  QStringLiteral("非同期再生(サウンドを再生しながら放送開始)"), SoundPage::PlaySync,
+                  SoundPage::PreSoundAlways, SoundPage::PreSoundByFlag,
                   QStringLiteral("放送データ(*.Tp.csv)内のフラグから判断して、以下の指定したサウンドを鳴らす"
                                  "（フラグの内容が1～3以外の場合はサウンドは鳴りません）"),
-                  OptionStore::PreSoundFile, OptionStore::PreSound1, 9, false});
+                  SoundPage::PreSoundFile, SoundPage::PreSound1, 9, false});
     Option5[StepSoundPage]->setChecked(true);
     soundPages_->setCurrentWidget(Frame2[StepSoundPage]);
     layout->addWidget(soundPages_, 1);
@@ -121,8 +121,8 @@ SoundPage::SoundPage(const QString& title, OptionChoosers& choosers, QWidget* pa
         connect(cmdSelectSound[i], &QPushButton::clicked, this, [this, i] { chooseSound(i); });
     nameControls();
     for (int n = 1; n <= kDataColumnCount; ++n)
-        Combo1List->addItem(QString::number(n));
-    Combo1List->setCurrentIndex(0);
+        Combo1->addItem(QString::number(n));
+    Combo1->setCurrentIndex(0);
 }
 
 // One sub-page: how the sound plays, one sound always or one of three by a value of the data.
@@ -134,30 +134,30 @@ void SoundPage::buildSubPage(QGroupBox* page, const SubPageParts& parts) {
     auto* method = new QVBoxLayout(parts.methodFrame);
     method->setContentsMargins(8, 0, 8, 2);
     method->setSpacing(0);
-    parts.method[OptionStore::PlaySync] = new WrappingRadioButton(parts.syncCaption, parts.methodFrame);
-    parts.method[OptionStore::PlayAsync] = new WrappingRadioButton(parts.asyncCaption, parts.methodFrame);
-    exclusive(this, {parts.method[OptionStore::PlaySync], parts.method[OptionStore::PlayAsync]});
+    parts.method[SoundPage::PlaySync] = new WrappingRadioButton(parts.syncCaption, parts.methodFrame);
+    parts.method[SoundPage::PlayAsync] = new WrappingRadioButton(parts.asyncCaption, parts.methodFrame);
+    exclusive(this, {parts.method[SoundPage::PlaySync], parts.method[SoundPage::PlayAsync]});
     parts.method[parts.defaultMode]->setChecked(true);
-    method->addWidget(parts.method[OptionStore::PlaySync]);
-    method->addWidget(parts.method[OptionStore::PlayAsync]);
+    method->addWidget(parts.method[SoundPage::PlaySync]);
+    method->addWidget(parts.method[SoundPage::PlayAsync]);
     layout->addWidget(parts.methodFrame);
 
-    Option2Button[parts.always] = new QRadioButton(QStringLiteral("常に右記のサウンドを鳴らす"), page);
-    Option2Button[parts.byData] = new WrappingRadioButton(parts.byDataCaption, page);
-    exclusive(this, {Option2Button[parts.always], Option2Button[parts.byData]});
-    Option2Button[parts.always]->setChecked(true);
+    Option2[parts.always] = new QRadioButton(QStringLiteral("常に右記のサウンドを鳴らす"), page);
+    Option2[parts.byData] = new WrappingRadioButton(parts.byDataCaption, page);
+    exclusive(this, {Option2[parts.always], Option2[parts.byData]});
+    Option2[parts.always]->setChecked(true);
     QGridLayout* always = soundGrid(0);
-    addSoundRow(always, 0, Option2Button[parts.always], txtSelectSoundBox[parts.alwaysBox],
+    addSoundRow(always, 0, Option2[parts.always], txtSelectSound[parts.alwaysBox],
                 cmdSelectSound[parts.alwaysBox]);
     layout->addLayout(always);
-    layout->addWidget(Option2Button[parts.byData]);
+    layout->addWidget(Option2[parts.byData]);
 
     if (parts.columnRow) {
         Label1[2] = makeLabel(QStringLiteral("運賃データの"), page);
-        Combo1List = dropDownList(page, kColumnListWidth);
+        Combo1 = dropDownList(page, kColumnListWidth);
         QHBoxLayout* column = rowLayout(20);
         column->addWidget(Label1[2]);
-        column->addWidget(Combo1List);
+        column->addWidget(Combo1);
         column->addWidget(makeLabel(QStringLiteral("列目"), page));
         column->addSpacing(8);
         column->addWidget(makeLabel(QStringLiteral("のデータが、"), page));
@@ -170,7 +170,7 @@ void SoundPage::buildSubPage(QGroupBox* page, const SubPageParts& parts) {
         const std::size_t label = parts.firstValueLabel + static_cast<std::size_t>(value - 1);
         const std::size_t box = static_cast<std::size_t>(parts.firstValueBox + value - 1);
         Label1[label] = makeLabel(QStringLiteral("「%1」の場合").arg(value), page);
-        addSoundRow(byValue, value - 1, Label1[label], txtSelectSoundBox[box], cmdSelectSound[box]);
+        addSoundRow(byValue, value - 1, Label1[label], txtSelectSound[box], cmdSelectSound[box]);
     }
     layout->addLayout(byValue);
     layout->addStretch(1);
@@ -179,10 +179,15 @@ void SoundPage::buildSubPage(QGroupBox* page, const SubPageParts& parts) {
 void SoundPage::chooseSound(std::size_t index) {
     const QString file = choosers_.chooseFile(soundFilter(), QStringLiteral("サウンドの選択"));
     if (!file.isEmpty())
-        txtSelectSoundBox.at(index)->setText(file);
+        txtSelectSound.at(index)->setText(file);
 }
 
 void SoundPage::nameControls() {
+    legacyName(txtSelectSound, QStringLiteral("txtSelectSound"));
+    legacyName(Option2, QStringLiteral("Option2"));
+    legacyName(Option6, QStringLiteral("Option6"));
+    legacyName(Option7, QStringLiteral("Option7"));
+    legacyName(Combo1, QStringLiteral("Combo1"));
     const QString step = QStringLiteral("送り・戻し時のサウンド");
     const QString pre = QStringLiteral("放送前のサウンド");
     const std::array<QString, 11> sounds{QStringLiteral("系統設定時のサウンド"),
@@ -197,14 +202,14 @@ void SoundPage::nameControls() {
                                          step + QStringLiteral("「2」の場合"),
                                          step + QStringLiteral("「3」の場合")};
     for (std::size_t i = 0; i < sounds.size(); ++i) {
-        if (i == OptionStore::UnusedSound)
+        if (i == SoundPage::UnusedSound)
             continue;
-        txtSelectSoundBox[i]->setAccessibleName(sounds[i]);
+        txtSelectSound[i]->setAccessibleName(sounds[i]);
         cmdSelectSound[i]->setAccessibleName(sounds[i] + QStringLiteral("を選択"));
     }
-    Option2Button[OptionStore::StepSoundAlways]->setAccessibleName(
-        step + QStringLiteral("：常に右記のサウンドを鳴らす"));
-    Option2Button[OptionStore::PreSoundAlways]->setAccessibleName(
-        pre + QStringLiteral("：常に右記のサウンドを鳴らす"));
-    Combo1List->setAccessibleName(QStringLiteral("サウンドを決める運賃データの列"));
+    Option2[SoundPage::StepSoundAlways]->setAccessibleName(step +
+                                                           QStringLiteral("：常に右記のサウンドを鳴らす"));
+    Option2[SoundPage::PreSoundAlways]->setAccessibleName(pre +
+                                                          QStringLiteral("：常に右記のサウンドを鳴らす"));
+    Combo1->setAccessibleName(QStringLiteral("サウンドを決める運賃データの列"));
 }

@@ -1,8 +1,8 @@
 #include "StopNamePage.h"
 
 #include "ColourButton.h"
-#include "IniRecords.h"
 #include "OptionPageParts.h"
+#include "core/IniRecords.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -49,4 +49,7 @@ StopNamePage::StopNamePage(const QString& title, OptionChoosers& choosers, QWidg
     Command9[Back]->setAccessibleName(QStringLiteral("停名の背景色"));
     Command9[Fore]->setAccessibleName(QStringLiteral("停名の文字色"));
     Combo3->setAccessibleName(QStringLiteral("フォントオプション"));
+    legacyName(Command9, QStringLiteral("Command9"));
+    legacyName(Combo3, QStringLiteral("Combo3"));
+    legacyName(Check4, QStringLiteral("Check4"));
 }

@@ -27,8 +27,8 @@ using namespace optionparts;
 TicketPage::TicketPage(const QString& title, const Clock& clock, OptionChoosers& choosers, QWidget* parent)
     : QGroupBox(title, parent), choosers_(choosers) {
     QVBoxLayout* layout = pageLayout(this);
-    chkUseSeiriPrevBox = new QCheckBox(QStringLiteral("整理券プレビュー機能を使用する"), this);
-    layout->addWidget(chkUseSeiriPrevBox);
+    chkUseSeiriPrev = new QCheckBox(QStringLiteral("整理券プレビュー機能を使用する"), this);
+    layout->addWidget(chkUseSeiriPrev);
 
     Frame10 = makeFrame(QStringLiteral("整理券プラグイン設定"), this);
     auto* plugin = new QVBoxLayout(Frame10);
@@ -38,11 +38,11 @@ TicketPage::TicketPage(const QString& title, const Clock& clock, OptionChoosers&
         QStringLiteral("整理券プラグイン（整理券プレビューを使用しない場合は、何も入れないでください）："),
         Frame10, true);
     plugin->addWidget(Label2);
-    txtSeiriPlgDirBox = textBox(Frame10);
+    txtSeiriPlgDir = textBox(Frame10);
     Command1 = browseButton(Frame10);
     Command11 = makeButton(QStringLiteral("×"), Frame10);
     Command11->setFixedWidth(kBrowseButtonWidth);
-    QHBoxLayout* path = pathRow(txtSeiriPlgDirBox, Command1);
+    QHBoxLayout* path = pathRow(txtSeiriPlgDir, Command1);
     path->addWidget(Command11);
     plugin->addLayout(path);
     lblPluginRefusal = makeLabel(QString(), Frame10, true);
@@ -70,30 +70,30 @@ TicketPage::TicketPage(const QString& title, const Clock& clock, OptionChoosers&
     auto* date = new QVBoxLayout(Frame7);
     date->setContentsMargins(8, 2, 8, 4);
     date->setSpacing(2);
-    Option4Button[OptionStore::DateAtPrint] = new WrappingRadioButton(
+    Option4[TicketPage::DateAtPrint] = new WrappingRadioButton(
         QStringLiteral("システムの日付を使用（整理券印字と同時に日付を更新、デフォルト）"), Frame7);
-    Option4Button[OptionStore::DateAtRouteSet] = new WrappingRadioButton(
+    Option4[TicketPage::DateAtRouteSet] = new WrappingRadioButton(
         QStringLiteral("システムの日付を使用（系統設定した時点の日付を保持）"), Frame7);
-    Option4Button[OptionStore::DateFixed] = new QRadioButton(QStringLiteral("右記の日付に固定"), Frame7);
-    exclusive(this, {Option4Button[OptionStore::DateAtPrint], Option4Button[OptionStore::DateAtRouteSet],
-                     Option4Button[OptionStore::DateFixed]});
-    Option4Button[OptionStore::DateAtPrint]->setChecked(true);
-    date->addWidget(Option4Button[OptionStore::DateAtPrint]);
-    date->addWidget(Option4Button[OptionStore::DateAtRouteSet]);
+    Option4[TicketPage::DateFixed] = new QRadioButton(QStringLiteral("右記の日付に固定"), Frame7);
+    exclusive(this, {Option4[TicketPage::DateAtPrint], Option4[TicketPage::DateAtRouteSet],
+                     Option4[TicketPage::DateFixed]});
+    Option4[TicketPage::DateAtPrint]->setChecked(true);
+    date->addWidget(Option4[TicketPage::DateAtPrint]);
+    date->addWidget(Option4[TicketPage::DateAtRouteSet]);
     Label14 =
         makeLabel(QStringLiteral("系統設定した際の日付が保持され、日付が途中で変わっても次回系統設定するまで"
                                  "整理券の日付変更を行いません。"),
                   Frame7, true);
     Label14->setContentsMargins(20, 0, 0, 0);
     date->addWidget(Label14);
-    Label10Label = new QLabel(Frame7);
-    Label10Label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Label10Label->setMinimumWidth(84);
-    Label10Label->setAlignment(Qt::AlignCenter);
+    Label10 = new QLabel(Frame7);
+    Label10->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Label10->setMinimumWidth(84);
+    Label10->setAlignment(Qt::AlignCenter);
     Command7 = makeButton(QStringLiteral("日付選択..."), Frame7);
     QHBoxLayout* fixed = rowLayout();
-    fixed->addWidget(Option4Button[OptionStore::DateFixed]);
-    fixed->addWidget(Label10Label);
+    fixed->addWidget(Option4[TicketPage::DateFixed]);
+    fixed->addWidget(Label10);
     fixed->addWidget(Command7);
     fixed->addStretch(1);
     date->addLayout(fixed);
@@ -105,12 +105,12 @@ TicketPage::TicketPage(const QString& title, const Clock& clock, OptionChoosers&
         frame->setEnabled(false);
     }
 
-    connect(chkUseSeiriPrevBox, &QCheckBox::toggled, this, &TicketPage::chkUseSeiriPrev_Click);
+    connect(chkUseSeiriPrev, &QCheckBox::toggled, this, &TicketPage::chkUseSeiriPrev_Click);
     connect(Command1, &QPushButton::clicked, this, &TicketPage::choosePlugin);
     connect(Command11, &QPushButton::clicked, this, &TicketPage::clearPlugin);
     connect(Command7, &QPushButton::clicked, this, &TicketPage::chooseFixedDate);
     nameControls();
-    Label10Label->setText(clock.now().date().toString(QStringLiteral("yyyy/MM/dd")));
+    Label10->setText(clock.now().date().toString(QStringLiteral("yyyy/MM/dd")));
 }
 
 void TicketPage::setTicketPreview(MessageBox& messages, SeirikenPicture& picture, QComboBox& companies) {
@@ -120,7 +120,7 @@ void TicketPage::setTicketPreview(MessageBox& messages, SeirikenPicture& picture
 }
 
 void TicketPage::chkUseSeiriPrev_Click() {
-    const bool on = chkUseSeiriPrevBox->isChecked();
+    const bool on = chkUseSeiriPrev->isChecked();
     for (QGroupBox* frame : {Frame10, Frame7}) {
         frame->setEnabled(on);
         frame->setVisible(on);
@@ -152,7 +152,7 @@ void TicketPage::choosePlugin() {
         companies_->clear();
     if (SetPlgin(path) != 0) {
         lblPluginRefusal->hide();
-        txtSeiriPlgDirBox->setText(path);
+        txtSeiriPlgDir->setText(path);
         return;
     }
     showRefusal(path);
@@ -174,7 +174,7 @@ void TicketPage::showRefusal(const QString& path) {
 
 void TicketPage::clearPlugin() {
     lblPluginRefusal->hide();
-    txtSeiriPlgDirBox->clear();
+    txtSeiriPlgDir->clear();
     List1->clear();
     txtPlginComment->clear();
 }
@@ -183,14 +183,18 @@ void TicketPage::chooseFixedDate() {
     DateRecord date;
     if (choosers_.companion().Call_dlg111(&choosers_.owner(), date) == 0)
         return;
-    Label10Label->setText(QStringLiteral("%1/%2/%3")
-                              .arg(date.year)
-                              .arg(date.month, 2, 10, QLatin1Char('0'))
-                              .arg(date.day, 2, 10, QLatin1Char('0')));
+    Label10->setText(QStringLiteral("%1/%2/%3")
+                         .arg(date.year)
+                         .arg(date.month, 2, 10, QLatin1Char('0'))
+                         .arg(date.day, 2, 10, QLatin1Char('0')));
 }
 
 void TicketPage::nameControls() {
-    txtSeiriPlgDirBox->setAccessibleName(QStringLiteral("整理券プラグイン"));
+    legacyName(chkUseSeiriPrev, QStringLiteral("chkUseSeiriPrev"));
+    legacyName(txtSeiriPlgDir, QStringLiteral("txtSeiriPlgDir"));
+    legacyName(Option4, QStringLiteral("Option4"));
+    legacyName(Label10, QStringLiteral("Label10"));
+    txtSeiriPlgDir->setAccessibleName(QStringLiteral("整理券プラグイン"));
     Command1->setAccessibleName(QStringLiteral("整理券プラグインを選択"));
     Command11->setAccessibleName(QStringLiteral("整理券プラグインを外す"));
     List1->setAccessibleName(QStringLiteral("上記プラグインのプロパティ"));

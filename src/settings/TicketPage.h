@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/OptionStore.h"
-
 #include <QGroupBox>
 #include <array>
 
@@ -22,6 +20,9 @@ class QRadioButton;
 class TicketPage final : public QGroupBox {
     Q_OBJECT
 public:
+    // Option4: the ticket's date.
+    enum DateMode : int { DateAtPrint = 0, DateAtRouteSet = 1, DateFixed = 2 };
+
     TicketPage(const QString& title, const Clock& clock, OptionChoosers& choosers, QWidget* parent);
 
     // The control panel's preview picture and company list, which a plug-in sizes and fills, and
@@ -31,10 +32,10 @@ public:
     // plug-in (then nothing changes).
     qint32 SetPlgin(const QString& path);
 
-    QCheckBox* chkUseSeiriPrevBox = nullptr;
+    QCheckBox* chkUseSeiriPrev = nullptr;
     QGroupBox* Frame10 = nullptr;
     QLabel* Label2 = nullptr;
-    QLineEdit* txtSeiriPlgDirBox = nullptr;
+    QLineEdit* txtSeiriPlgDir = nullptr;
     QPushButton* Command1 = nullptr;  // plug-in chooser
     QPushButton* Command11 = nullptr; // clears the plug-in
     // Why the last chosen file is not a plug-in, its line and reason; hidden otherwise.
@@ -44,9 +45,9 @@ public:
     QLabel* Label13 = nullptr;
     QPlainTextEdit* txtPlginComment = nullptr;
     QGroupBox* Frame7 = nullptr;
-    std::array<QRadioButton*, 3> Option4Button{}; // indexed as OptionStore::DateMode
+    std::array<QRadioButton*, 3> Option4{}; // indexed as DateMode
     QLabel* Label14 = nullptr;
-    QLabel* Label10Label = nullptr;
+    QLabel* Label10 = nullptr;
     QPushButton* Command7 = nullptr; // date chooser
 
 private:

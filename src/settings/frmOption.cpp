@@ -5,6 +5,7 @@
 #include "FolderPage.h"
 #include "OptionPageParts.h"
 #include "PanelPage.h"
+#include "SettingsTransfer.h"
 #include "SoundPage.h"
 #include "StopNamePage.h"
 #include "TicketPage.h"
@@ -48,6 +49,7 @@ frmOption::frmOption(const Clock& clock, Companion& companion, QWidget* parent)
     : QDialog(parent), choosers_(std::make_unique<OptionChoosers>(companion, *this, CustomColors)) {
     buildFrame();
     buildPages(clock);
+    findNamedControls();
 }
 
 frmOption::~frmOption() = default;
@@ -139,104 +141,18 @@ qint32 frmOption::SetPlgin(const QString& path) {
     return ticketPage_->SetPlgin(path);
 }
 
-QString frmOption::Text2(int index) const {
-    return folderPage_->Text2Box.at(static_cast<std::size_t>(index))->text();
+void frmOption::fill(Record record) const {
+    gatherRecord(*this, record);
 }
 
-QString frmOption::txtSelectSound(int index) const {
-    return soundPage_->txtSelectSoundBox.at(static_cast<std::size_t>(index))->text();
+QWidget* frmOption::control(std::string_view name) const {
+    return controls_.value(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
 }
 
-bool frmOption::Option2(int index) const {
-    return soundPage_->Option2Button.at(static_cast<std::size_t>(index))->isChecked();
-}
-
-bool frmOption::Option6(int index) const {
-    return soundPage_->Option6Button.at(static_cast<std::size_t>(index))->isChecked();
-}
-
-bool frmOption::Option7(int index) const {
-    return soundPage_->Option7Button.at(static_cast<std::size_t>(index))->isChecked();
-}
-
-int frmOption::Combo1() const {
-    return soundPage_->Combo1List->currentIndex();
-}
-
-bool frmOption::Check3(int index) const {
-    return digitPage_->Check3Box.at(static_cast<std::size_t>(index))->isChecked();
-}
-
-int frmOption::Combo4(int index) const {
-    return digitPage_->Combo4List.at(static_cast<std::size_t>(index))->currentIndex();
-}
-
-bool frmOption::Option4(int index) const {
-    return ticketPage_->Option4Button.at(static_cast<std::size_t>(index))->isChecked();
-}
-
-QString frmOption::Label10() const {
-    return ticketPage_->Label10Label->text();
-}
-
-bool frmOption::chkUseSeiriPrev() const {
-    return ticketPage_->chkUseSeiriPrevBox->isChecked();
-}
-
-QString frmOption::txtSeiriPlgDir() const {
-    return ticketPage_->txtSeiriPlgDirBox->text();
-}
-
-bool frmOption::ticketNumbersShown() const {
-    return panelPage_->Check1->isChecked();
-}
-
-int frmOption::ticketNumberStyle() const {
-    return panelPage_->Combo2->currentIndex();
-}
-
-bool frmOption::ticketNumbersZeroPadded() const {
-    return panelPage_->Check2->isChecked();
-}
-
-quint32 frmOption::labelColour(int state) const {
-    return panelPage_->Command5.at(static_cast<std::size_t>(state))->backColour();
-}
-
-bool frmOption::userPicture(int state) const {
-    return panelPage_->Option3[PanelPage::Individual]->isChecked() &&
-           panelPage_->Option3[PanelPage::kUserOption.at(static_cast<std::size_t>(state))]->isChecked();
-}
-
-QString frmOption::pictureFile(int state) const {
-    return panelPage_->txtSelectPanel.at(static_cast<std::size_t>(state))->text();
-}
-
-quint32 frmOption::digitBackColour() const {
-    return digitPage_->Command8[DigitPage::Back]->backColour();
-}
-
-quint32 frmOption::digitBaseForeColour() const {
-    return digitPage_->Command8[DigitPage::BaseFore]->backColour();
-}
-
-quint32 frmOption::digitForeColour() const {
-    return digitPage_->Command8[DigitPage::Fore]->backColour();
-}
-
-quint32 frmOption::stopNameBackColour() const {
-    return stopNamePage_->Command9[StopNamePage::Back]->backColour();
-}
-
-quint32 frmOption::stopNameForeColour() const {
-    return stopNamePage_->Command9[StopNamePage::Fore]->backColour();
-}
-
-qint16 frmOption::stopNameFontMode() const {
-    return static_cast<qint16>(stopNamePage_->Combo3->currentIndex());
-}
-
-bool frmOption::stopNameBold() const {
-    // A greyed box (stored as 2) is not bold.
-    return stopNamePage_->Check4->checkState() == Qt::Checked;
+// The controls that hold an option carry their legacy names; found once, since the pages never
+// change their controls.
+void frmOption::findNamedControls() {
+    for (QWidget* widget : findChildren<QWidget*>())
+        if (!widget->objectName().isEmpty())
+            controls_.insert(widget->objectName(), widget);
 }

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "core/OptionStore.h"
-#include "core/PanelOptions.h"
+#include "core/OptionsView.h"
 
 #include <QDialog>
+#include <QHash>
 #include <array>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 class Clock;
 class Companion;
@@ -25,18 +26,18 @@ class QPushButton;
 class QStackedWidget;
 
 // The options dialog (frmOption): a thin frame over six pages, each owning its controls. The
-// controls are the live store of every option: the rest of the program reads them through
-// OptionStore and PanelOptions, or the settings table through the pages, at the moment it acts.
+// controls are the live store of every option: the rest of the program reads them as the records
+// of the settings file (OptionsView), gathered from the controls at the moment it acts.
 // Created hidden at start-up and never destroyed; shown modally by the control panel. The pages
 // stand behind six page buttons down the left edge; OK, the only way out, runs the handler the
 // application sets (applying the options to the panel) and hides the dialog. The choosers come
 // from the companion library.
 //
 // Legacy names: the controls carry the names of the original ones, with control arrays as
-// std::array indexed as there (slot 0 kept where an array starts at 1), through named indexes.
-// Where OptionStore already uses a control's name for its value, the control carries a suffix
-// (Text2Box, Label10Label, ...).
-class frmOption final : public QDialog, public OptionStore, public PanelOptions {
+// std::array indexed as there (slot 0 kept where an array starts at 1), through named indexes;
+// those that hold an option also carry the name as their object name ("Option3(7)"), by which the
+// records' tables name their source.
+class frmOption final : public QDialog, public OptionsView {
     Q_OBJECT
 public:
     // The pages, as Option1 and Frame1 are indexed.
@@ -64,32 +65,10 @@ public:
     SoundPage& soundPage() const { return *soundPage_; }
     TicketPage& ticketPage() const { return *ticketPage_; }
 
-    QString Text2(int index) const override;
-    QString txtSelectSound(int index) const override;
-    bool Option2(int index) const override;
-    bool Option6(int index) const override;
-    bool Option7(int index) const override;
-    int Combo1() const override;
-    bool Check3(int index) const override;
-    int Combo4(int index) const override;
-    bool Option4(int index) const override;
-    QString Label10() const override;
-    bool chkUseSeiriPrev() const override;
-    QString txtSeiriPlgDir() const override;
-
-    bool ticketNumbersShown() const override;
-    int ticketNumberStyle() const override;
-    bool ticketNumbersZeroPadded() const override;
-    quint32 labelColour(int state) const override;
-    bool userPicture(int state) const override;
-    QString pictureFile(int state) const override;
-    quint32 digitBackColour() const override;
-    quint32 digitBaseForeColour() const override;
-    quint32 digitForeColour() const override;
-    quint32 stopNameBackColour() const override;
-    quint32 stopNameForeColour() const override;
-    qint16 stopNameFontMode() const override;
-    bool stopNameBold() const override;
+    // Fills the record from the controls its table names.
+    void fill(Record record) const override;
+    // The control of that name ("Check3(0)", "Label10"), null for a name no control has.
+    QWidget* control(std::string_view name) const;
 
     // The colour chooser's custom colours, read and updated by every choice.
     std::array<quint32, 17> CustomColors{};
@@ -107,6 +86,7 @@ private:
     void buildFrame();
     void buildPages(const Clock& clock);
     void pressOk();
+    void findNamedControls();
 
     std::unique_ptr<OptionChoosers> choosers_;
     std::function<void()> okHandler_;
@@ -117,4 +97,5 @@ private:
     StopNamePage* stopNamePage_ = nullptr;
     SoundPage* soundPage_ = nullptr;
     TicketPage* ticketPage_ = nullptr;
+    QHash<QString, QWidget*> controls_;
 };

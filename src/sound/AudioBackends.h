@@ -18,6 +18,11 @@ struct AudioBackends {
 
 // The module's one entry point, exported under kMakeAudioBackends: the backends of a program of
 // that name, Open JTalk with the files the program found.
+//
+// C++ types cross it (QString, std::unique_ptr, the classes' layouts and virtual tables): it is
+// safe only because the modules are built with the program, from the same sources by the same
+// compiler against the same Qt, and installed beside it. A module of another build is never to be
+// loaded; there is no stable interface here.
 using MakeAudioBackends = void (*)(AudioBackends& backends, const QString& appName,
                                    const OpenJTalkFiles& openJTalk);
 inline constexpr char kMakeAudioBackends[] = "mz70MakeAudioBackends";

@@ -15,9 +15,15 @@ QString AudioLibrary::findModule(const QString& executableFolder) {
 
 QFuture<void> AudioLibrary::loadInBackground() {
     const std::lock_guard lock(startLock_);
+    loadAsked_ = true;
     if (!loading_.isValid())
         loading_ = loader_.start([this] { backends(); });
     return loading_;
+}
+
+bool AudioLibrary::loadingInBackground() {
+    const std::lock_guard lock(startLock_);
+    return loadAsked_;
 }
 
 AudioBackends& AudioLibrary::backends() {

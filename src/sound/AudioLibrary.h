@@ -23,6 +23,8 @@ public:
 
     // Starts the load on a worker thread unless it has started; finished once it is done.
     QFuture<void> loadInBackground();
+    // Whether the load on a worker has been asked for.
+    bool loadingInBackground();
     // The backends, each empty when the module could not be loaded.
     AudioBackends& backends();
     // Why the module gave no backends; empty when it did.
@@ -39,5 +41,6 @@ private:
     AudioBackends backends_;
     QString failure_;
     QFuture<void> loading_;
+    bool loadAsked_ = false;
     JoinedThread loader_; // last: joined before anything it uses goes
 };

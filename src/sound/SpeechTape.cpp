@@ -3,8 +3,10 @@
 #include "SpeechEngine.h"
 #include "TapePanel.h"
 #include "companion/Companion.h"
-#include "core/OptionStore.h"
+#include "core/OptionsView.h"
 #include "platform/FileSystem.h"
+
+#include <array>
 
 namespace {
 
@@ -14,7 +16,7 @@ const QString kVista = QStringLiteral("Windows Vista");
 
 } // namespace
 
-SpeechTape::SpeechTape(Companion& companion, const FileSystem& files, const OptionStore& options,
+SpeechTape::SpeechTape(Companion& companion, const FileSystem& files, const OptionsView& options,
                        SoundPlayer& sound, SpeechEngine& engine, TapePanel& panel, StepHandler step)
     : companion_(companion), files_(files), options_(options), sound_(sound), engine_(engine), panel_(panel),
       step_(std::move(step)) {}
@@ -74,9 +76,8 @@ void SpeechTape::TapeNext() {
         TapePos_ = TapeRowCount();
         return;
     }
-    const QString file = options_.Option2(OptionStore::PreSoundAlways)
-                             ? options_.txtSelectSound(OptionStore::PreSoundFile)
-                             : preSoundByFlag(TapePos_);
+    const SoundInfo sounds = options_.read<SoundInfo>();
+    const QString file = isSelected(sounds.PreSoundAlways) ? sounds.PreSoundFile : preSoundByFlag(TapePos_);
     playPreSound(file, QStringLiteral("S3"));
     SpeakRow(TapePos_);
     prepareAhead();
@@ -109,13 +110,15 @@ QString SpeechTape::preSoundByFlag(qint32 row) const {
     const qint16 flag = SoundFlag(row);
     if (flag < 1 || flag > 3)
         return {};
-    return options_.txtSelectSound(OptionStore::PreSoundFile + flag); // PreSound1..3
+    const SoundInfo sounds = options_.read<SoundInfo>();
+    return std::array{sounds.PreSound1, sounds.PreSound2,
+                      sounds.PreSound3}[static_cast<std::size_t>(flag - 1)];
 }
 
 void SpeechTape::playPreSound(const QString& file, const QString& alias) {
     if (file.isEmpty())
         return;
-    sound_.PlaySnd(file, alias, options_.Option7(OptionStore::PlaySync), 0);
+    sound_.PlaySnd(file, alias, isSelected(options_.read<SoundInfo>().PreSoundSync), 0);
 }
 
 // Our engine has no flag to read after speaking, so the last step of the original is skipped.

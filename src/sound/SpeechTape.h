@@ -9,7 +9,7 @@
 
 class Companion;
 class FileSystem;
-class OptionStore;
+class OptionsView;
 class QWidget;
 class SpeechEngine;
 class TapePanel;
@@ -25,7 +25,7 @@ public:
     // index 0 = データ戻し, 1 = データ送り
     using StepHandler = std::function<void(int index)>;
 
-    SpeechTape(Companion& companion, const FileSystem& files, const OptionStore& options, SoundPlayer& sound,
+    SpeechTape(Companion& companion, const FileSystem& files, const OptionsView& options, SoundPlayer& sound,
                SpeechEngine& engine, TapePanel& panel, StepHandler step);
 
     // The end of the control panel's load reaction: settles SpeechAvailable once.
@@ -68,7 +68,7 @@ private:
 
     Companion& companion_;
     const FileSystem& files_;
-    const OptionStore& options_;
+    const OptionsView& options_;
     SoundPlayer& sound_;
     SpeechEngine& engine_;
     TapePanel& panel_;

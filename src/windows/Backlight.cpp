@@ -1,7 +1,7 @@
 #include "Backlight.h"
 
 #include "Form1.h"
-#include "core/PanelOptions.h"
+#include "core/OptionsView.h"
 #include "platform/MessageBox.h"
 
 #include <QFileInfo>
@@ -44,9 +44,10 @@ bool Backlight::FileExists(const QString& path) {
 void Backlight::Option4_Click(int index) {
     if (index < 0 || index > 2)
         return;
-    const quint32 labelColour = options_.labelColour(index);
-    if (options_.userPicture(index)) {
-        const QString file = options_.pictureFile(index);
+    const PanelInfo options = options_.read<PanelInfo>();
+    const quint32 labelColour = options.labelColour(index);
+    if (options.userPicture(index)) {
+        const QString file = options.pictureFile(index);
         if (FileExists(file)) {
             QImageReader reader(file);
             const QImage picture = reader.read();

@@ -4,13 +4,13 @@
 
 class Form1;
 class MessageBox;
-class PanelOptions;
+class OptionsView;
 
 // The backlight switch OFF / ON1 / ON2 of the control panel: the panel picture and the label colour
 // of each state, built-in or the user's own picture as the options say.
 class Backlight {
 public:
-    Backlight(const PanelOptions& options, Form1& panel, MessageBox& messages)
+    Backlight(const OptionsView& options, Form1& panel, MessageBox& messages)
         : options_(options), panel_(panel), messages_(messages) {}
 
     // Option4_Click with the index of the state: 0 = OFF, 1 = ON1, 2 = ON2.
@@ -22,7 +22,7 @@ public:
 private:
     void showError(int code);
 
-    const PanelOptions& options_;
+    const OptionsView& options_;
     Form1& panel_;
     MessageBox& messages_;
 };

@@ -67,6 +67,7 @@ Form1::Form1(Platform& platform, Companion& companion, QWidget* parent)
 }
 
 Form1::~Form1() {
+    ChimeiCtl->setHostScene(nullptr);
     scaler_.reset();
     delete surface_; // parentless while it was scaled
 }
@@ -229,7 +230,9 @@ void Form1::showScaled(int dots, QPoint offset, bool scaled) {
     if (scaled && !scaler_) {
         scaler_ = std::make_unique<PanelScaler>(*surface_);
         connect(scaler_.get(), &PanelScaler::changed, this, &Form1::showChanged);
+        ChimeiCtl->setHostScene(&scaler_->scene());
     } else if (!scaled && scaler_) {
+        ChimeiCtl->setHostScene(nullptr);
         scaler_.reset();
         surface_->setParent(this);
         surface_->move(0, 0);

@@ -22,6 +22,8 @@ public:
 
     const QImage& image() const { return image_; }
     QWidget& surface() const { return surface_; }
+    // The scene that holds the surface meanwhile.
+    FrameScene& scene() { return scene_; }
 
 signals:
     // The area of the image (1x coordinates) that has been drawn again.

@@ -46,8 +46,8 @@ protected:
         ASSERT_TRUE(line.parse(QStringList{QStringLiteral("MZ70")} + arguments))
             << line.errorText().toStdString();
         app = std::make_unique<Application>(fake.platform, companion, sound, speech);
-        app->options().folderPage().Text2Box[0]->setText(fareFolder);
-        app->options().folderPage().Text2Box[1]->setText(fareFolder);
+        app->options().folderPage().Text2[0]->setText(fareFolder);
+        app->options().folderPage().Text2[1]->setText(fareFolder);
         app->setTimers(timers);
         app->setStartOptions(line.options());
         app->setScene(std::move(scene));

@@ -204,7 +204,8 @@ TEST_F(ProgramTest, UnusualStoredValuesAreSavedBackAsTheyWereRead) {
     });
     const QByteArray saved = settingsBytes();
     ASSERT_EQ(saved.size(), stored.size());
-    const int countAt = saved.size() - 422;
+    const qsizetype countAt = IniFile::offsetOf(unusual, "DegitCount");
+    ASSERT_GT(countAt, 0);
     EXPECT_EQ(saved.mid(countAt, 2), QByteArray("\x46\x00", 2)); // the digit count, always 70
     stored.replace(countAt, 2, QByteArray("\x46\x00", 2));
     EXPECT_EQ(saved.toHex(), stored.toHex());
@@ -223,9 +224,9 @@ TEST_F(ProgramTest, AShortFileAppliesWhatItHoldsAndKeepsTheStartValuesForTheRest
 
     runOnce([&](Application& app) {
         EXPECT_TRUE(fake.messages.shown.empty());
-        EXPECT_EQ(app.options().folderPage().Text2Box[0]->text(), QStringLiteral("fares"));
+        EXPECT_EQ(app.options().folderPage().Text2[0]->text(), QStringLiteral("fares"));
         EXPECT_EQ(app.options().panelPage().Combo2->currentIndex(), 3);
-        EXPECT_EQ(app.options().soundPage().txtSelectSoundBox[0]->text(), QString());
+        EXPECT_EQ(app.options().soundPage().txtSelectSound[0]->text(), QString());
         EXPECT_EQ(controls(app.controlPanel()).Label1[0]->text(), QStringLiteral("1"));
     });
     EXPECT_EQ(settingsBytes().size(), IniFile::kEmptySize + 5 + 10); // "fares" and today's date
@@ -235,7 +236,7 @@ TEST_F(ProgramTest, DuringTheLampTestEveryFareDigitIsNamedAfterWhatItShows) {
     QTemporaryDir fares;
     writeFile(fares.filePath(QStringLiteral("1.hy3")), fareFileBytes(makeRoute(3)));
     auto app = startProgram();
-    app->options().folderPage().Text2Box[0]->setText(fares.path());
+    app->options().folderPage().Text2[0]->setText(fares.path());
     QStringList namesInThePause;
     controls(app->controlPanel()).CommandButton1[10]->click(); // 系統 1 リセット
 

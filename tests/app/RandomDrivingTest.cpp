@@ -73,8 +73,8 @@ protected:
     void SetUp() override {
         fake.dialogs.answer = [this](QDialog& dialog) { return answerDialog(dialog); };
         app.start();
-        options.folderPage().Text2Box[0]->setText(QStringLiteral(SAMPLES_DIR));
-        options.folderPage().Text2Box[1]->setText(QStringLiteral(SAMPLES_DIR));
+        options.folderPage().Text2[0]->setText(QStringLiteral(SAMPLES_DIR));
+        options.folderPage().Text2[1]->setText(QStringLiteral(SAMPLES_DIR));
         for (std::size_t i = 1; i <= kFareDigits; ++i)
             expected[i] = controls(app.panel()).Degit[i]->Value();
     }
@@ -151,18 +151,18 @@ protected:
             const auto k = static_cast<std::size_t>(pick(0, 4));
             switch (pick(0, 5)) {
             case 0:
-                press(options.digitPage().Check3Box[k]);
+                press(options.digitPage().Check3[k]);
                 break;
             case 1:
-                if (options.digitPage().Combo4List[k]->isEnabled())
-                    options.digitPage().Combo4List[k]->setCurrentIndex(
-                        pick(0, options.digitPage().Combo4List[k]->count() - 1));
+                if (options.digitPage().Combo4[k]->isEnabled())
+                    options.digitPage().Combo4[k]->setCurrentIndex(
+                        pick(0, options.digitPage().Combo4[k]->count() - 1));
                 break;
             case 2:
-                press(options.soundPage().Option2Button[static_cast<std::size_t>(pick(0, 1))]);
+                press(options.soundPage().Option2[static_cast<std::size_t>(pick(0, 1))]);
                 break;
             case 3:
-                press(options.soundPage().Option6Button[static_cast<std::size_t>(pick(0, 1))]);
+                press(options.soundPage().Option6[static_cast<std::size_t>(pick(0, 1))]);
                 break;
             case 4:
                 press(options.panelPage().Check1);
@@ -189,10 +189,8 @@ protected:
             expected[static_cast<std::size_t>(i)] =
                 QVariant(lateNight && fare != -1 ? 2 * static_cast<qint32>(fare) : static_cast<qint32>(fare));
         }
-        const auto on = [this](std::size_t k) { return options.digitPage().Check3Box[k]->isChecked(); };
-        const auto index = [this](std::size_t k) {
-            return options.digitPage().Combo4List[k]->currentIndex();
-        };
+        const auto on = [this](std::size_t k) { return options.digitPage().Check3[k]->isChecked(); };
+        const auto index = [this](std::size_t k) { return options.digitPage().Combo4[k]->currentIndex(); };
         const auto cell = [&](std::size_t k) -> std::optional<QVariant>& {
             return expected.at(static_cast<std::size_t>(index(k) + 1));
         };

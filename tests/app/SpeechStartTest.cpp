@@ -7,6 +7,7 @@
 #include "app/Application.h"
 #include "settings/FolderPage.h"
 #include "settings/frmOption.h"
+#include "sound/LateAudio.h"
 #include "sound/SpeechTape.h"
 #include "windows/frmCtl.h"
 
@@ -49,28 +50,29 @@ TEST_F(SpeechStartTest, TheEngineStartsOnceBothWindowsAreDrawn) {
 }
 
 TEST_F(SpeechStartTest, TheAudioLibrariesAreWarmedUpAtTheFirstPressAndOnlyThen) {
-    int warmUps = 0;
-    app.setAudioWarmUp([&] { ++warmUps; });
+    const QTemporaryDir noModule;
+    LateAudio audio(noModule.path(), QStringLiteral("MZ70"));
+    app.setLateAudio(audio);
     app.start();
     QElapsedTimer waited;
     waited.start();
     while (creates() == 0 && waited.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     ASSERT_EQ(creates(), 1);
-    EXPECT_EQ(warmUps, 0); // the first picture and the speech engine need none of them
+    EXPECT_FALSE(audio.warmingUp()); // the first picture and the speech engine need none of it
     frmCtl& ctl = app.controlPanel();
     ctl.press(frmCtl::Control::Key1);
-    EXPECT_EQ(warmUps, 1);
+    EXPECT_TRUE(audio.warmingUp());
     ctl.press(frmCtl::Control::Key2);
     ctl.press(frmCtl::Control::DataNext);
-    EXPECT_EQ(warmUps, 1);
+    EXPECT_TRUE(audio.warmingUp());
 }
 
 TEST_F(SpeechStartTest, APressBeforeThenStartsItFirstAndTheRouteGetsItsAnnouncements) {
     writeFile(dir.filePath(QStringLiteral("12.hy3")), fareFileBytes(makeRoute(4)));
     writeFile(dir.filePath(QStringLiteral("12tp.csv")), "つぎは,0,0\r\n");
-    app.options().folderPage().Text2Box[0]->setText(dir.path());
-    app.options().folderPage().Text2Box[1]->setText(dir.path());
+    app.options().folderPage().Text2[0]->setText(dir.path());
+    app.options().folderPage().Text2[1]->setText(dir.path());
     app.start();
     ASSERT_EQ(creates(), 0);
     frmCtl& ctl = app.controlPanel();

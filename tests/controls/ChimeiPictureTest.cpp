@@ -276,6 +276,7 @@ TEST_F(ChimeiPictureTest, TheFramesOfAScrollInsideAScaledPanelReachItsScene) {
     display->setSpeed(20); // 16 pixels a frame
     QGraphicsScene scene;
     QGraphicsProxyWidget* proxy = scene.addWidget(&surface);
+    display->setHostScene(&scene);
     int changes = 0;
     QObject::connect(&scene, &QGraphicsScene::changed, &scene, [&] { ++changes; });
     display->SetChimei(QStringLiteral("東京駅八重洲口"));

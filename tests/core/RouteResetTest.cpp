@@ -15,10 +15,10 @@ namespace {
 class RouteResetTest : public FakeCoreTest {
 protected:
     void SetUp() override {
-        options.text2[0] = dir.filePath(QStringLiteral("fares"));
-        options.text2[1] = dir.filePath(QStringLiteral("tapes")) + QLatin1Char('/');
-        options.sounds[0] = QStringLiteral("route.wav");
-        options.sounds[1] = QStringLiteral("key.wav");
+        options.records.Folder.FareFolder = dir.filePath(QStringLiteral("fares"));
+        options.records.Folder.BroadcastFolder = dir.filePath(QStringLiteral("tapes")) + QLatin1Char('/');
+        options.records.Sound.RouteSetSound = QStringLiteral("route.wav");
+        options.records.Sound.ResetSound = QStringLiteral("key.wav");
         QDir(dir.path()).mkdir(QStringLiteral("fares"));
         writeRoute(QStringLiteral("12"), 8);
     }
@@ -30,7 +30,7 @@ protected:
 
 TEST_F(RouteResetTest, RunsItsStepsInOrder) {
     ASSERT_TRUE(reset.run({QStringLiteral("12"), QStringLiteral("3")}));
-    const QString tapes = options.text2[1];
+    const QString tapes = options.records.Folder.BroadcastFolder;
     EXPECT_EQ(log.calls,
               (QStringList{QStringLiteral("PlaySnd(route.wav,S1,0,0)"),
                            QStringLiteral("LoadBroadcastData(%1,12)").arg(tapes),
@@ -109,8 +109,8 @@ TEST_F(RouteResetTest, AFailedResetKeepsThePreviousRoute) {
 TEST_F(RouteResetTest, TheRouteSetDateIsTodayOrTheFixedDate) {
     ASSERT_TRUE(reset.run({QStringLiteral("12"), QStringLiteral("1")}));
     EXPECT_EQ(route.RouteSetDate, QStringLiteral("12-19-2009"));
-    options.option4 = {false, false, true};
-    options.label10 = QStringLiteral("2010/01/02");
+    setDateMode(options, DateMode::Fixed);
+    options.records.Seiriken.FixedDate = QStringLiteral("2010/01/02");
     ASSERT_TRUE(reset.run({QStringLiteral("12"), QStringLiteral("1")}));
     EXPECT_EQ(route.RouteSetDate, QStringLiteral("2010/01/02"));
 }

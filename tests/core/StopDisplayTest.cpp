@@ -65,9 +65,9 @@ TEST_F(StopDisplayTest, EachOfTheSeventyCellsShowsItsOwnFare) {
 
 TEST_F(StopDisplayTest, LateNightDoublesFaresButNotMinusOneNorTheDataCell) {
     panel.lateNight = true;
-    options.check3[3] = true; // data column cell
-    options.combo4[3] = 9;    // into Degit(10)
-    options.combo4[4] = 0;    // column 1
+    options.records.Degit.ShowDataColumn = 1; // data column cell
+    options.records.Degit.DataColumnCell = 9; // into Degit(10)
+    options.records.Degit.DataColumn = 0;     // column 1
     stops.DispData(6);
     EXPECT_EQ(digit(1), 460);
     EXPECT_EQ(digit(2), -1);
@@ -77,13 +77,16 @@ TEST_F(StopDisplayTest, LateNightDoublesFaresButNotMinusOneNorTheDataCell) {
 }
 
 TEST_F(StopDisplayTest, InformationCellsOverwriteFaresAndTheLaterOneWins) {
-    options.check3 = {true, true, true, false, true}; // order from 0
-    options.combo4 = {0, 1, 1, 0, 0};                 // order -> 1; ticket and route -> 2
+    DegitInfo& info = options.records.Degit;
+    info.ShowStopOrder = info.ShowTicketNumber = info.ShowRouteNumber = 1;
+    info.StopOrderFromZero = 1;
+    info.StopOrderCell = 0;                           // order -> 1
+    info.TicketNumberCell = info.RouteNumberCell = 1; // ticket and route -> 2
     stops.DispData(1);
     EXPECT_EQ(digit(1), 0); // the first row counted from 0
     EXPECT_EQ(panel.digits[2], QVariant(QStringLiteral("00012")));
-    options.check3[4] = false;
-    options.check3[2] = false;
+    options.records.Degit.StopOrderFromZero = 0;
+    options.records.Degit.ShowRouteNumber = 0;
     stops.DispData(3);
     EXPECT_EQ(digit(1), 3);
     EXPECT_EQ(digit(2), 3); // the ticket number of row 3
@@ -120,16 +123,18 @@ TEST_F(StopDisplayTest, AFullTableStepsToItsLastRow) {
 }
 
 TEST_F(StopDisplayTest, TheStepSoundIsAlwaysTheOneFileOrChosenByTheDataColumn) {
-    options.sounds[7] = QStringLiteral("always.wav");
-    options.sounds[8] = QStringLiteral("one.wav");
-    options.sounds[9] = QStringLiteral("two.wav");
-    options.sounds[10] = QStringLiteral("three.wav");
+    options.records.Sound.StepSoundFile = QStringLiteral("always.wav");
+    options.records.Sound.StepSound1 = QStringLiteral("one.wav");
+    options.records.Sound.StepSound2 = QStringLiteral("two.wav");
+    options.records.Sound.StepSound3 = QStringLiteral("three.wav");
     stops.Step(1);
     EXPECT_EQ(log.calls.first(), QStringLiteral("PlaySnd(always.wav,S2,0,0)"));
 
-    options.option2 = {false, true, true, false};
-    options.option6 = {true, false}; // wait for the sound
-    options.combo1 = 149;            // column 150
+    options.records.Sound.StepSoundAlways = 0;
+    options.records.Sound.StepSoundByColumn = kFlagSelected;
+    options.records.Sound.StepSoundSync = kFlagSelected; // wait for the sound
+    options.records.Sound.StepSoundAsync = 0;
+    options.records.Sound.StepSoundColumn = 149; // column 150
     struct Case {
         qint16 value;
         QString played;
@@ -171,8 +176,8 @@ TEST_F(StopDisplayTest, ThePreviewIsClearedAtEveryStopAndDrawnWhenOn) {
     stops.DispData(2);
     EXPECT_TRUE(log.calls.contains(QStringLiteral("ClearTicketPreview")));
     EXPECT_TRUE(panel.drawings.empty());
-    options.useSeiriPrev = true;
-    options.plugin = QStringLiteral("a.4SP");
+    options.records.Seiriken.UseTicketPreview = 1;
+    options.records.Seiriken.TicketPluginFile = QStringLiteral("a.4SP");
     panel.companyIndex = 2;
     stops.DispData(4);
     ASSERT_EQ(panel.drawings.size(), 1u);
@@ -189,11 +194,11 @@ TEST_F(StopDisplayTest, ThePreviewIsClearedAtEveryStopAndDrawnWhenOn) {
 
 TEST_F(StopDisplayTest, TheTicketDateFollowsItsMode) {
     route.RouteSetDate = QStringLiteral("01-02-2009");
-    options.option4 = {true, false, false};
+    setDateMode(options, DateMode::AtPrint);
     EXPECT_EQ(stops.TicketDate(), QStringLiteral("12-19-2009"));
-    options.option4 = {false, true, false};
+    setDateMode(options, DateMode::AtRouteSet);
     EXPECT_EQ(stops.TicketDate(), QStringLiteral("01-02-2009"));
-    options.option4 = {false, false, true};
+    setDateMode(options, DateMode::Fixed);
     EXPECT_EQ(stops.TicketDate(), QStringLiteral("2009/12/19"));
 }
 

@@ -365,8 +365,8 @@ TEST_F(ImportFromOptions, SetsTheImportedRouteOnThePanel) {
     const QString zip = work.filePath(QStringLiteral("feed.zip"));
     writeZip(zip, membersOf(fixtureFeed(kDonan)));
     app.start();
-    app.options().folderPage().Text2Box[0]->setText(work.filePath(QStringLiteral("fares")));
-    app.options().folderPage().Text2Box[1]->setText(QString()); // the working folder
+    app.options().folderPage().Text2[0]->setText(work.filePath(QStringLiteral("fares")));
+    app.options().folderPage().Text2[1]->setText(QString()); // the working folder
     QTemporaryDir working;
     const QString before = QDir::currentPath();
     QDir::setCurrent(working.path());

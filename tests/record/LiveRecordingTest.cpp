@@ -101,7 +101,7 @@ TEST_F(LiveRecordingTest, F9RecordsTheLiveDisplayWithARedDotInTheTitleUntilF9Aga
 }
 
 TEST_F(LiveRecordingTest, TheSoundsThatPlayMeanwhileAreInTheFile) {
-    app.options().soundPage().txtSelectSoundBox[1]->setText(QStringLiteral(SAMPLES_DIR "/sounds/key.wav"));
+    app.options().soundPage().txtSelectSound[1]->setText(QStringLiteral(SAMPLES_DIR "/sounds/key.wav"));
     pressF9();
     timers.advance(500);
     app.controlPanel().press(frmCtl::keypadKey(1)); // the key sound, half a second in

@@ -72,9 +72,9 @@ protected:
         RecordedRun take(fake.platform, companion, voice, nullptr, library);
         take.messages = nullptr;
         take.prepare = [](Application& app) {
-            app.options().folderPage().Text2Box[0]->setText(QStringLiteral(SAMPLES_DIR));
-            app.options().folderPage().Text2Box[1]->setText(QStringLiteral(SAMPLES_DIR));
-            app.options().soundPage().txtSelectSoundBox[0]->setText(
+            app.options().folderPage().Text2[0]->setText(QStringLiteral(SAMPLES_DIR));
+            app.options().folderPage().Text2[1]->setText(QStringLiteral(SAMPLES_DIR));
+            app.options().soundPage().txtSelectSound[0]->setText(
                 QStringLiteral(SAMPLES_DIR "/sounds/chime.wav"));
         };
         take.frameWatcher = [this, watched](std::int64_t frame, const QImage&) {

@@ -19,9 +19,11 @@
 #include "settings/TicketPage.h"
 #include "settings/frmOption.h"
 #include "sound/NullSoundOutput.h"
+#include "windows/Backlight.h"
 #include "windows/Form1.h"
 #include "windows/frmCtl.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -62,6 +64,9 @@ QByteArray hex(const char* text) {
 
 TEST(IniFileFormat, EmptyStringsGive658BytesWithTheDefaultsInPlace) {
     const QByteArray bytes = written(IniRecords{});
+    // The eleven blocks; fields added after them come on top.
+    ASSERT_EQ(IniFile::kEmptySize - emptyBytes<AddedInfo>(), 658);
+    ASSERT_EQ(kFileTextCount - textCount<AddedInfo>(), 17);
     ASSERT_EQ(bytes.size(), IniFile::kEmptySize);
     EXPECT_EQ(bytes.mid(0, 4), hex("00000000")); // two empty strings
     EXPECT_EQ(bytes.mid(kPanelInfoAt, 6), hex("0100ffffff00"));
@@ -70,6 +75,29 @@ TEST(IniFileFormat, EmptyStringsGive658BytesWithTheDefaultsInPlace) {
     EXPECT_EQ(bytes.mid(kChimeiInfoAt, 12), hex("80808000ffff0000ffff0000"));
     EXPECT_EQ(bytes.mid(kCtrlDataAt, 10), hex("00000100000000000000"));
     EXPECT_EQ(bytes.mid(kDegitCountAt, 2), hex("4600"));
+}
+
+// The tables place every field where the layout has it.
+TEST(IniFileFormat, FieldsAreFoundByNameWhereTheLayoutPutsThem) {
+    const IniRecords empty;
+    struct Place {
+        const char* name;
+        int occurrence;
+        qsizetype offset;
+    };
+    for (const Place& p :
+         {Place{"FareFolder", 0, 0}, Place{"BroadcastFolder", 0, 2},
+          Place{"AutoTicketNumbers", 0, kPanelInfoAt}, Place{"DegitBackColor", 0, kDegitInfoAt},
+          Place{"ChimeiBackColor", 0, kChimeiInfoAt}, Place{"EntryPanel", 0, kCtrlDataAt},
+          Place{"CtrlTop", 0, kCtrlDataAt + 18}, Place{"PanelLeft", 0, kFormInfoAt},
+          Place{"CustomColors", 0, kCustomColorsAt}, Place{"CustomColors", 16, kCustomColorsAt + 64},
+          Place{"DegitCount", 0, kDegitCountAt}, Place{"Shift", 0, kDegitSettingsAt},
+          Place{"FillZero", 69, kDegitSettingsAt + 69 * 6 + 4}, Place{"Nothing", 0, -1},
+          Place{"CustomColors", 17, -1}})
+        EXPECT_EQ(IniFile::offsetOf(empty, p.name, p.occurrence), p.offset) << p.name << " " << p.occurrence;
+    IniRecords named;
+    named.Folder.FareFolder = QStringLiteral("abc");
+    EXPECT_EQ(IniFile::offsetOf(named, "AutoTicketNumbers"), kPanelInfoAt + 3);
 }
 
 struct FieldCase {
@@ -321,13 +349,13 @@ TEST(IniFileFormat, AShortFileKeepsTheStartValuesFromWhereItEnds) {
     const std::vector<Cut> cuts{
         {0, [&](IniRecords& r) { r = start; }},
         {1, [&](IniRecords& r) { r = start; }},
-        {4, [&](IniRecords& r) { r = start; }}, // inside the first string
-        {whole.size() - 1,
+        {4, [&](IniRecords& r) { r = start; }},                      // inside the first string
+        {IniFile::offsetOf(stored, "FillZero", kDegitCount - 1) + 1, // inside the last field of the digits
          [&](IniRecords& r) {
              r = stored;
              r.DegitSettings[70].FillZero = 7;
          }},
-        {whole.size() - 6,
+        {IniFile::offsetOf(stored, "Shift", kDegitCount - 1),
          [&](IniRecords& r) {
              r = stored;
              r.DegitSettings[70] = {7, 7, 7};
@@ -360,7 +388,7 @@ TEST(IniFileFormat, AStringLongerThanTheRestOfTheFileKeepsItsStartValueAndAllAft
 
 TEST(IniFileFormat, TheDigitCountIsIgnoredAndTrailingBytesToo) {
     QByteArray bytes = written(everythingSet());
-    const int countAt = bytes.size() - 422;
+    const qsizetype countAt = IniFile::offsetOf(everythingSet(), "DegitCount");
     bytes[countAt] = 5;
     bytes.append("more");
     const auto parsed = IniFile::parse(bytes);
@@ -433,7 +461,7 @@ protected:
 TEST_F(SettingsFileTest, WithoutAFileTheDefaultsStandAndTheFirstEndWritesThem) {
     auto app = startApp();
     EXPECT_TRUE(fake.messages.shown.empty());
-    EXPECT_EQ(app->options().folderPage().Text2Box[0]->text(), QString());
+    EXPECT_EQ(app->options().folderPage().Text2[0]->text(), QString());
 
     closeWith(*app, MessageAnswer::Yes);
     ASSERT_EQ(fake.messages.shown.size(), 1u); // only the question
@@ -460,8 +488,8 @@ TEST_F(SettingsFileTest, NoAtTheCloseQuestionWritesNothing) {
 TEST_F(SettingsFileTest, SavingAndLoadingRestoresTheWindows) {
     auto first = startApp();
     frmOption& o = first->options();
-    o.folderPage().Text2Box[0]->setText(QStringLiteral("C:\\運賃データ"));
-    o.folderPage().Text2Box[1]->setText(QStringLiteral("/tmp/放送"));
+    o.folderPage().Text2[0]->setText(QStringLiteral("C:\\運賃データ"));
+    o.folderPage().Text2[1]->setText(QStringLiteral("/tmp/放送"));
     o.panelPage().Check1->setChecked(false);
     o.panelPage().Command5[1]->setBackColour(0x112233);
     o.panelPage().Combo2->setCurrentIndex(5);
@@ -471,28 +499,28 @@ TEST_F(SettingsFileTest, SavingAndLoadingRestoresTheWindows) {
     o.panelPage().txtSelectPanel[1]->setText(QStringLiteral("on1.bmp"));
     o.digitPage().Command8[0]->setBackColour(0x203040);
     o.digitPage().Command8[2]->setBackColour(0x00FF00);
-    o.digitPage().Check3Box[0]->setChecked(true);
-    o.digitPage().Combo4List[0]->setCurrentIndex(9);
-    o.digitPage().Check3Box[3]->setChecked(true);
-    o.digitPage().Combo4List[4]->setCurrentIndex(149);
-    o.digitPage().Combo4List[3]->setCurrentIndex(69);
+    o.digitPage().Check3[0]->setChecked(true);
+    o.digitPage().Combo4[0]->setCurrentIndex(9);
+    o.digitPage().Check3[3]->setChecked(true);
+    o.digitPage().Combo4[4]->setCurrentIndex(149);
+    o.digitPage().Combo4[3]->setCurrentIndex(69);
     o.stopNamePage().Command9[0]->setBackColour(0x000040);
     o.stopNamePage().Command9[1]->setBackColour(0xFF0000);
     o.stopNamePage().Combo3->setCurrentIndex(2);
     o.stopNamePage().Check4->setChecked(true);
-    o.soundPage().txtSelectSoundBox[0]->setText(QStringLiteral("系統.wav"));
-    o.soundPage().txtSelectSoundBox[7]->setText(QStringLiteral("step.wav"));
-    o.soundPage().Option6Button[0]->setChecked(true);
-    o.soundPage().Option2Button[1]->setChecked(true);
-    o.soundPage().Combo1List->setCurrentIndex(3);
-    o.soundPage().txtSelectSoundBox[10]->setText(QStringLiteral("3.mid"));
-    o.soundPage().Option7Button[1]->setChecked(true);
-    o.soundPage().Option2Button[3]->setChecked(true);
-    o.soundPage().txtSelectSoundBox[6]->setText(QStringLiteral("flag3.mp3"));
-    o.ticketPage().chkUseSeiriPrevBox->setChecked(true);
-    o.ticketPage().txtSeiriPlgDirBox->setText(QStringLiteral("ticket.4SP"));
-    o.ticketPage().Option4Button[2]->setChecked(true);
-    o.ticketPage().Label10Label->setText(QStringLiteral("2009/03/05"));
+    o.soundPage().txtSelectSound[0]->setText(QStringLiteral("系統.wav"));
+    o.soundPage().txtSelectSound[7]->setText(QStringLiteral("step.wav"));
+    o.soundPage().Option6[0]->setChecked(true);
+    o.soundPage().Option2[1]->setChecked(true);
+    o.soundPage().Combo1->setCurrentIndex(3);
+    o.soundPage().txtSelectSound[10]->setText(QStringLiteral("3.mid"));
+    o.soundPage().Option7[1]->setChecked(true);
+    o.soundPage().Option2[3]->setChecked(true);
+    o.soundPage().txtSelectSound[6]->setText(QStringLiteral("flag3.mp3"));
+    o.ticketPage().chkUseSeiriPrev->setChecked(true);
+    o.ticketPage().txtSeiriPlgDir->setText(QStringLiteral("ticket.4SP"));
+    o.ticketPage().Option4[2]->setChecked(true);
+    o.ticketPage().Label10->setText(QStringLiteral("2009/03/05"));
     o.CustomColors[3] = 0x445566;
     frmCtl& ctl = first->controlPanel();
     ctl.move(500, 600);
@@ -545,9 +573,9 @@ TEST_F(SettingsFileTest, AFlagOf0ClearsOnlyItsButtonAndTwoSetFlagsLeaveTheLaterS
     EXPECT_TRUE(fake.messages.shown.empty());
     EXPECT_FALSE(app->options().panelPage().Option3[0]->isChecked());
     EXPECT_FALSE(app->options().panelPage().Option3[1]->isChecked());
-    EXPECT_FALSE(app->options().soundPage().Option6Button[0]->isChecked());
-    EXPECT_TRUE(app->options().soundPage().Option6Button[1]->isChecked());
-    EXPECT_FALSE(app->options().ticketPage().Option4Button[0]->isChecked());
+    EXPECT_FALSE(app->options().soundPage().Option6[0]->isChecked());
+    EXPECT_TRUE(app->options().soundPage().Option6[1]->isChecked());
+    EXPECT_FALSE(app->options().ticketPage().Option4[0]->isChecked());
     // The group takes a selection again from the user.
     app->options().panelPage().Option3[1]->click();
     EXPECT_TRUE(app->options().panelPage().Option3[1]->isChecked());
@@ -574,19 +602,19 @@ TEST_F(SettingsFileTest, AGreyedCheckIsKeptUntilTheUserChangesTheBox) {
     writeFile(path(), written(records));
     auto app = startApp();
     EXPECT_TRUE(fake.messages.shown.empty());
-    EXPECT_TRUE(app->options().digitPage().Combo4List[0]->isEnabled()); // greyed counts as ticked
+    EXPECT_TRUE(app->options().digitPage().Combo4[0]->isEnabled()); // greyed counts as ticked
     EXPECT_EQ(controls(app->controlPanel()).Check4->text(), QStringLiteral("<<"));
     IniRecords read;
     GetOptionInfo(app->options(), read);
     EXPECT_EQ(read.Degit.ShowStopOrder, 2);
     EXPECT_EQ(GetCtrlDataInfo(app->controlPanel()).PreviewOpen, 2);
 
-    app->options().digitPage().Check3Box[0]->click();
+    app->options().digitPage().Check3[0]->click();
     controls(app->controlPanel()).Check4->click();
     GetOptionInfo(app->options(), read);
     EXPECT_EQ(read.Degit.ShowStopOrder, 1);
     EXPECT_EQ(GetCtrlDataInfo(app->controlPanel()).PreviewOpen, 0);
-    app->options().digitPage().Check3Box[0]->click();
+    app->options().digitPage().Check3[0]->click();
     GetOptionInfo(app->options(), read);
     EXPECT_EQ(read.Degit.ShowStopOrder, 0);
 }
@@ -637,6 +665,35 @@ TEST_F(SettingsFileTest, EveryOptionFieldGoesToItsControlAndComesBackFromIt) {
     EXPECT_EQ(fileBytes().toHex(), written(changed).toHex());
 }
 
+// Setting a control runs its reaction, so the load sets the sound page's controls in a fixed
+// order: each sound's play mode before its choice.
+TEST_F(SettingsFileTest, TheSoundsAreSetEachPlayModeBeforeItsChoice) {
+    auto app = startApp();
+    frmOption& o = app->options();
+    QStringList order;
+    for (QWidget* control : o.soundPage().findChildren<QWidget*>()) {
+        const QString name = control->objectName();
+        if (name.isEmpty())
+            continue;
+        if (auto* box = qobject_cast<QLineEdit*>(control))
+            QObject::connect(box, &QLineEdit::textChanged, [&order, name] { order << name; });
+        else if (auto* button = qobject_cast<QAbstractButton*>(control))
+            QObject::connect(button, &QAbstractButton::toggled, [&order, name](bool on) {
+                if (on)
+                    order << name;
+            });
+        else if (auto* list = qobject_cast<QComboBox*>(control))
+            QObject::connect(list, &QComboBox::currentIndexChanged, [&order, name] { order << name; });
+    }
+    Backlight backlight(o, app->panel(), fake.platform.messages);
+    SetOptionInfo(o, everyOptionChanged(cleanStart()), app->controlPanel(), backlight);
+    EXPECT_EQ(
+        order.join(QLatin1Char(' ')),
+        QStringLiteral("txtSelectSound(0) txtSelectSound(1) Option6(0) Option2(1) txtSelectSound(7) Combo1 "
+                       "txtSelectSound(8) txtSelectSound(9) txtSelectSound(10) Option7(1) Option2(3) "
+                       "txtSelectSound(3) txtSelectSound(4) txtSelectSound(5) txtSelectSound(6)"));
+}
+
 // Guards the control panel's table the same way: every field of its record at a value other than
 // its start-up value reaches fresh windows and comes back from them.
 TEST_F(SettingsFileTest, EveryControlPanelFieldGoesToItsControlAndComesBackFromIt) {
@@ -679,7 +736,7 @@ TEST_F(SettingsFileTest, ASettingsFileOfAnotherModelIsNotRead) {
     records.Folder.FareFolder = QStringLiteral("other");
     writeFile(fake.executable.dir + QStringLiteral("/OTHER.in4"), written(records));
     auto app = startApp();
-    EXPECT_EQ(app->options().folderPage().Text2Box[0]->text(), QString());
+    EXPECT_EQ(app->options().folderPage().Text2[0]->text(), QString());
 }
 
 struct BadFileCase {
@@ -825,8 +882,8 @@ TEST_F(SettingsFileTest, AFailedSaveLeavesTheOldFile) {
     writeFile(path(), old);
     auto app = startApp();
     // A string the count cannot hold: nothing is written.
-    app->options().folderPage().Text2Box[0]->setMaxLength(40000);
-    app->options().folderPage().Text2Box[0]->setText(QString(40000, QChar(0x904B))); // 運, two bytes each
+    app->options().folderPage().Text2[0]->setMaxLength(40000);
+    app->options().folderPage().Text2[0]->setText(QString(40000, QChar(0x904B))); // 運, two bytes each
     closeWith(*app, MessageAnswer::Yes);
     ASSERT_EQ(fake.messages.shown.size(), 2u);
     EXPECT_EQ(fake.messages.shown[1].text,
@@ -864,7 +921,7 @@ TEST_F(SettingsFileTest, ALinkToASettingsFileIsWrittenThrough) {
     writeFile(real, written(IniRecords{}));
     ASSERT_TRUE(QFile::link(real, path()));
     auto app = startApp();
-    app->options().folderPage().Text2Box[0]->setText(QStringLiteral("fares"));
+    app->options().folderPage().Text2[0]->setText(QStringLiteral("fares"));
     closeWith(*app, MessageAnswer::Yes);
     ASSERT_EQ(fake.messages.shown.size(), 1u);
     EXPECT_TRUE(QFileInfo(path()).isSymLink());

@@ -90,14 +90,78 @@ TEST_F(OptionsDialogTest, IsAFixedGreyDialogWhoseOnlyButtonIsOk) {
         EXPECT_EQ(dialog.Option1[i]->y(), dialog.Option1[i - 1]->geometry().bottom() + 1) << i;
 }
 
+// Each field of the options' records names the control that holds it; the control is of the kind
+// its type is kept in.
+template <typename Record> void expectEverySourceIsAControlOfItsKind(const frmOption& dialog) {
+    for (const Field<Record>& field : FieldsOf<Record>::fields) {
+        const QString source =
+            QString::fromLatin1(field.source.data(), static_cast<qsizetype>(field.source.size()));
+        const QWidget* control = dialog.control(field.source);
+        ASSERT_NE(control, nullptr) << source.toStdString();
+        switch (field.type) {
+        case FieldType::Text:
+            EXPECT_TRUE(qobject_cast<const QLineEdit*>(control) || qobject_cast<const QLabel*>(control))
+                << source.toStdString();
+            break;
+        case FieldType::Check:
+            EXPECT_TRUE(qobject_cast<const QCheckBox*>(control)) << source.toStdString();
+            break;
+        case FieldType::Flag:
+            EXPECT_TRUE(qobject_cast<const QRadioButton*>(control)) << source.toStdString();
+            break;
+        case FieldType::Index:
+            EXPECT_TRUE(qobject_cast<const QComboBox*>(control)) << source.toStdString();
+            break;
+        case FieldType::Colour:
+            EXPECT_TRUE(qobject_cast<const ColourButton*>(control)) << source.toStdString();
+            break;
+        case FieldType::Int16:
+        case FieldType::Int32:
+        case FieldType::Position:
+            ADD_FAILURE() << "no option is kept as a plain number: " << source.toStdString();
+            break;
+        }
+    }
+}
+
+TEST_F(OptionsDialogTest, EveryFieldOfTheOptionsNamesAControlOfItsKind) {
+    expectEverySourceIsAControlOfItsKind<FolderInfo>(dialog);
+    expectEverySourceIsAControlOfItsKind<PanelInfo>(dialog);
+    expectEverySourceIsAControlOfItsKind<DegitInfo>(dialog);
+    expectEverySourceIsAControlOfItsKind<ChimeiInfo>(dialog);
+    expectEverySourceIsAControlOfItsKind<SoundInfo>(dialog);
+    expectEverySourceIsAControlOfItsKind<SeirikenInfo>(dialog);
+    expectEverySourceIsAControlOfItsKind<AddedInfo>(dialog);
+    EXPECT_EQ(dialog.control("Option3(7)"), dialog.panelPage().Option3[7]);
+    EXPECT_EQ(dialog.control("Label10"), dialog.ticketPage().Label10);
+    EXPECT_EQ(dialog.control("Check9"), nullptr);
+}
+
+// The options are read from the controls at the moment of reading, in the file's form.
+TEST_F(OptionsDialogTest, TheOptionsReadWhatTheControlsHoldNow) {
+    dialog.soundPage().Option6[SoundPage::PlaySync]->setChecked(true);
+    dialog.digitPage().Check3[DigitPage::ShowDataColumn]->setChecked(true);
+    dialog.digitPage().Combo4[DigitPage::DataColumn]->setCurrentIndex(149);
+    dialog.digitPage().Command8[DigitPage::Fore]->setBackColour(0x123456);
+    dialog.ticketPage().txtSeiriPlgDir->setText(QStringLiteral("券.4SP"));
+    const SoundInfo sounds = dialog.read<SoundInfo>();
+    EXPECT_EQ(sounds.StepSoundSync, kFlagSelected);
+    EXPECT_EQ(sounds.StepSoundAsync, 0);
+    const DegitInfo digits = dialog.read<DegitInfo>();
+    EXPECT_EQ(digits.ShowDataColumn, 1);
+    EXPECT_EQ(digits.DataColumn, 149);
+    EXPECT_EQ(digits.DegitForeColor, 0x123456u);
+    EXPECT_EQ(dialog.read<SeirikenInfo>().TicketPluginFile, QStringLiteral("券.4SP"));
+}
+
 TEST_F(OptionsDialogTest, LoadFillsTheListsAndShowsToday) {
     for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(dialog.digitPage().Combo4List[i]->count(), 70) << i;
-        EXPECT_EQ(dialog.digitPage().Combo4List[i]->itemText(0), QStringLiteral("1")) << i;
-        EXPECT_EQ(dialog.digitPage().Combo4List[i]->itemText(69), QStringLiteral("70")) << i;
-        EXPECT_EQ(dialog.Combo4(static_cast<int>(i)), 0) << i;
+        EXPECT_EQ(dialog.digitPage().Combo4[i]->count(), 70) << i;
+        EXPECT_EQ(dialog.digitPage().Combo4[i]->itemText(0), QStringLiteral("1")) << i;
+        EXPECT_EQ(dialog.digitPage().Combo4[i]->itemText(69), QStringLiteral("70")) << i;
+        EXPECT_EQ(dialog.digitPage().Combo4[i]->currentIndex(), 0) << i;
     }
-    for (QComboBox* list : {dialog.soundPage().Combo1List, dialog.digitPage().Combo4List[4]}) {
+    for (QComboBox* list : {dialog.soundPage().Combo1, dialog.digitPage().Combo4[4]}) {
         EXPECT_EQ(list->count(), 150);
         EXPECT_EQ(list->itemText(149), QStringLiteral("150"));
         EXPECT_EQ(list->currentIndex(), 0);
@@ -112,7 +176,7 @@ TEST_F(OptionsDialogTest, LoadFillsTheListsAndShowsToday) {
     EXPECT_EQ(dialog.stopNamePage().Combo3->itemText(0), QStringLiteral("ゴシック体"));
     EXPECT_EQ(dialog.stopNamePage().Combo3->itemText(4), QStringLiteral("英数字はゴシック、それ以外は明朝"));
     EXPECT_EQ(dialog.stopNamePage().Combo3->currentIndex(), -1);
-    EXPECT_EQ(dialog.Label10(), QStringLiteral("2009/12/19"));
+    EXPECT_EQ(dialog.read<SeirikenInfo>().FixedDate, QStringLiteral("2009/12/19"));
 
     EXPECT_EQ(dialog.digitPage().Q_Degit1->Value().toString(), QStringLiteral("123"));
     EXPECT_FALSE(dialog.digitPage().Q_Degit1->UserSet());
@@ -125,7 +189,7 @@ TEST(OptionsDialogDateTest, TodayHasTwoDigitMonthAndDay) {
     clock.fixed = QDateTime(QDate(2009, 3, 5), QTime(23, 59));
     FakeCompanion companion;
     frmOption dialog(clock, companion);
-    EXPECT_EQ(dialog.Label10(), QStringLiteral("2009/03/05"));
+    EXPECT_EQ(dialog.read<SeirikenInfo>().FixedDate, QStringLiteral("2009/03/05"));
 }
 
 TEST_F(OptionsDialogTest, StartsWithTheDefaultChoicesAndTheDependentControlsOff) {
@@ -138,24 +202,24 @@ TEST_F(OptionsDialogTest, StartsWithTheDefaultChoicesAndTheDependentControlsOff)
         EXPECT_TRUE(dialog.panelPage().Option3[i]->isChecked()) << i;
     for (std::size_t i : {1u, 6u, 2u, 5u})
         EXPECT_FALSE(dialog.panelPage().Option3[i]->isChecked()) << i;
-    EXPECT_TRUE(dialog.Option2(0));
-    EXPECT_TRUE(dialog.Option2(2));
-    EXPECT_FALSE(dialog.Option2(1));
-    EXPECT_FALSE(dialog.Option2(3));
-    EXPECT_TRUE(dialog.Option6(1));
-    EXPECT_FALSE(dialog.Option6(0));
-    EXPECT_TRUE(dialog.soundPage().Option7Button[0]->isChecked());
-    EXPECT_TRUE(dialog.Option4(0));
+    EXPECT_TRUE(isSelected(dialog.read<SoundInfo>().StepSoundAlways));
+    EXPECT_TRUE(isSelected(dialog.read<SoundInfo>().PreSoundAlways));
+    EXPECT_FALSE(isSelected(dialog.read<SoundInfo>().StepSoundByColumn));
+    EXPECT_FALSE(isSelected(dialog.read<SoundInfo>().PreSoundByFlag));
+    EXPECT_TRUE(isSelected(dialog.read<SoundInfo>().StepSoundAsync));
+    EXPECT_FALSE(isSelected(dialog.read<SoundInfo>().StepSoundSync));
+    EXPECT_TRUE(dialog.soundPage().Option7[0]->isChecked());
+    EXPECT_TRUE(isSelected(dialog.read<SeirikenInfo>().DateAtPrint));
     for (QCheckBox* box : {dialog.panelPage().Check1, dialog.panelPage().Check2, dialog.stopNamePage().Check4,
-                           dialog.ticketPage().chkUseSeiriPrevBox})
+                           dialog.ticketPage().chkUseSeiriPrev})
         EXPECT_FALSE(box->isChecked()) << box->text().toStdString();
 
     EXPECT_FALSE(dialog.panelPage().Frame3->isEnabled());
-    for (QComboBox* list : dialog.digitPage().Combo4List)
+    for (QComboBox* list : dialog.digitPage().Combo4)
         EXPECT_FALSE(list->isEnabled());
-    EXPECT_FALSE(dialog.digitPage().Check3Box[4]->isEnabled());
+    EXPECT_FALSE(dialog.digitPage().Check3[4]->isEnabled());
     for (std::size_t i = 0; i < 4; ++i)
-        EXPECT_TRUE(dialog.digitPage().Check3Box[i]->isEnabled()) << i;
+        EXPECT_TRUE(dialog.digitPage().Check3[i]->isEnabled()) << i;
     for (QGroupBox* frame :
          {dialog.panelPage().Frame6[0], dialog.panelPage().Frame6[1], dialog.panelPage().Frame6[2],
           dialog.ticketPage().Frame10, dialog.ticketPage().Frame7}) {
@@ -233,11 +297,11 @@ TEST_F(OptionsDialogTest, EscapeAndCloseRequestsLeaveItOpen) {
 
 TEST_F(OptionsDialogTest, EnterInATextBoxPressesNoButton) {
     dialog.show();
-    dialog.folderPage().Text2Box[0]->setFocus();
-    QTest::keyClick(dialog.folderPage().Text2Box[0], Qt::Key_Return);
+    dialog.folderPage().Text2[0]->setFocus();
+    QTest::keyClick(dialog.folderPage().Text2[0], Qt::Key_Return);
     dialog.Option1[4]->click();
-    dialog.soundPage().txtSelectSoundBox[0]->setFocus();
-    QTest::keyClick(dialog.soundPage().txtSelectSoundBox[0], Qt::Key_Enter);
+    dialog.soundPage().txtSelectSound[0]->setFocus();
+    QTest::keyClick(dialog.soundPage().txtSelectSound[0], Qt::Key_Enter);
     EXPECT_TRUE(companion.folderCalls.empty());
     EXPECT_TRUE(companion.fileCalls.empty());
     EXPECT_TRUE(dialog.isVisible());
@@ -261,36 +325,36 @@ TEST_F(OptionsDialogTest, EachInformationCheckBoxEnablesItsLists) {
     const std::vector<Case> cases{{0, {0}, true}, {1, {1}, false}, {2, {2}, false}, {3, {3, 4}, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.check);
-        dialog.digitPage().Check3Box[c.check]->click();
-        for (std::size_t list = 0; list < dialog.digitPage().Combo4List.size(); ++list) {
+        dialog.digitPage().Check3[c.check]->click();
+        for (std::size_t list = 0; list < dialog.digitPage().Combo4.size(); ++list) {
             const bool expected = std::find(c.lists.begin(), c.lists.end(), list) != c.lists.end();
-            EXPECT_EQ(dialog.digitPage().Combo4List[list]->isEnabled(), expected) << list;
+            EXPECT_EQ(dialog.digitPage().Combo4[list]->isEnabled(), expected) << list;
         }
-        EXPECT_EQ(dialog.digitPage().Check3Box[4]->isEnabled(), c.enablesFromZero);
-        dialog.digitPage().Check3Box[c.check]->click();
-        for (QComboBox* list : dialog.digitPage().Combo4List)
+        EXPECT_EQ(dialog.digitPage().Check3[4]->isEnabled(), c.enablesFromZero);
+        dialog.digitPage().Check3[c.check]->click();
+        for (QComboBox* list : dialog.digitPage().Combo4)
             EXPECT_FALSE(list->isEnabled());
-        EXPECT_FALSE(dialog.digitPage().Check3Box[4]->isEnabled());
+        EXPECT_FALSE(dialog.digitPage().Check3[4]->isEnabled());
     }
 }
 
 TEST_F(OptionsDialogTest, CountingFromZeroIsUsableOnlyWithTheStopOrder) {
-    dialog.digitPage().Check3Box[0]->click();
-    dialog.digitPage().Check3Box[4]->click();
-    EXPECT_TRUE(dialog.Check3(4));
-    EXPECT_TRUE(dialog.digitPage().Combo4List[0]->isEnabled()); // ticking it enables or disables nothing
-    dialog.digitPage().Check3Box[4]->click();
-    EXPECT_TRUE(dialog.digitPage().Combo4List[0]->isEnabled());
-    EXPECT_TRUE(dialog.digitPage().Check3Box[4]->isEnabled());
-    dialog.digitPage().Check3Box[4]->click();
-    dialog.digitPage().Check3Box[0]->click();
-    EXPECT_FALSE(dialog.digitPage().Combo4List[0]->isEnabled());
-    EXPECT_FALSE(dialog.digitPage().Check3Box[4]->isEnabled());
-    EXPECT_TRUE(dialog.Check3(4)); // disabled, its tick kept
+    dialog.digitPage().Check3[0]->click();
+    dialog.digitPage().Check3[4]->click();
+    EXPECT_TRUE(isTicked(dialog.read<DegitInfo>().StopOrderFromZero));
+    EXPECT_TRUE(dialog.digitPage().Combo4[0]->isEnabled()); // ticking it enables or disables nothing
+    dialog.digitPage().Check3[4]->click();
+    EXPECT_TRUE(dialog.digitPage().Combo4[0]->isEnabled());
+    EXPECT_TRUE(dialog.digitPage().Check3[4]->isEnabled());
+    dialog.digitPage().Check3[4]->click();
+    dialog.digitPage().Check3[0]->click();
+    EXPECT_FALSE(dialog.digitPage().Combo4[0]->isEnabled());
+    EXPECT_FALSE(dialog.digitPage().Check3[4]->isEnabled());
+    EXPECT_TRUE(isTicked(dialog.read<DegitInfo>().StopOrderFromZero)); // disabled, its tick kept
     // Set from code, as the settings file does, the same reaction runs.
-    dialog.digitPage().Check3Box[3]->setChecked(true);
-    EXPECT_TRUE(dialog.digitPage().Combo4List[3]->isEnabled());
-    EXPECT_TRUE(dialog.digitPage().Combo4List[4]->isEnabled());
+    dialog.digitPage().Check3[3]->setChecked(true);
+    EXPECT_TRUE(dialog.digitPage().Combo4[3]->isEnabled());
+    EXPECT_TRUE(dialog.digitPage().Combo4[4]->isEnabled());
 }
 
 TEST_F(OptionsDialogTest, AutomaticPanelsHideThePictureFramesAndKeepTheirChoices) {
@@ -325,18 +389,18 @@ TEST_F(OptionsDialogTest, AutomaticPanelsHideThePictureFramesAndKeepTheirChoices
 TEST_F(OptionsDialogTest, FolderChoosersFillTheirFolderAndACancelKeepsIt) {
     for (std::size_t i = 0; i < dialog.folderPage().Command3.size(); ++i) {
         SCOPED_TRACE(i);
-        dialog.folderPage().Text2Box[i]->setText(QStringLiteral("/old"));
+        dialog.folderPage().Text2[i]->setText(QStringLiteral("/old"));
         companion.folderAnswer = QStringLiteral("/data/路線%1").arg(i);
         dialog.folderPage().Command3[i]->click();
-        EXPECT_EQ(dialog.Text2(static_cast<int>(i)), companion.folderAnswer);
+        EXPECT_EQ(dialog.folderPage().Text2[i]->text(), companion.folderAnswer);
         ASSERT_FALSE(companion.folderCalls.empty());
         EXPECT_EQ(companion.folderCalls.back().owner, &dialog);
         EXPECT_EQ(companion.folderCalls.back().title, QStringLiteral("フォルダーを選択してください"));
         companion.folderAnswer.clear();
         dialog.folderPage().Command3[i]->click();
-        EXPECT_EQ(dialog.Text2(static_cast<int>(i)), QStringLiteral("/data/路線%1").arg(i));
+        EXPECT_EQ(dialog.folderPage().Text2[i]->text(), QStringLiteral("/data/路線%1").arg(i));
     }
-    EXPECT_EQ(dialog.Text2(0), QStringLiteral("/data/路線0"));
+    EXPECT_EQ(dialog.read<FolderInfo>().FareFolder, QStringLiteral("/data/路線0"));
 }
 
 TEST_F(OptionsDialogTest, FileChoosersFillTheirRowWithTheirFilterAndTitle) {
@@ -353,7 +417,7 @@ TEST_F(OptionsDialogTest, FileChoosersFillTheirRowWithTheirFilterAndTitle) {
     dialog.panelPage().Option3[1]->click(); // the picture rows are usable only when set individually
     for (int k : {0, 1, 3, 4, 5, 6, 7, 8, 9, 10}) {
         const auto i = static_cast<std::size_t>(k);
-        rows.push_back({dialog.soundPage().cmdSelectSound[i], dialog.soundPage().txtSelectSoundBox[i],
+        rows.push_back({dialog.soundPage().cmdSelectSound[i], dialog.soundPage().txtSelectSound[i],
                         soundFilter, QStringLiteral("サウンドの選択")});
     }
     for (std::size_t i = 0; i < 3; ++i)
@@ -379,8 +443,8 @@ TEST_F(OptionsDialogTest, FileChoosersFillTheirRowWithTheirFilterAndTitle) {
         EXPECT_EQ(call.title, row.title);
     }
     // Each button fills its own row only.
-    EXPECT_EQ(dialog.txtSelectSound(0), QStringLiteral("/files/音0"));
-    EXPECT_EQ(dialog.txtSelectSound(10), QStringLiteral("/files/音9"));
+    EXPECT_EQ(dialog.read<SoundInfo>().RouteSetSound, QStringLiteral("/files/音0"));
+    EXPECT_EQ(dialog.read<SoundInfo>().StepSound3, QStringLiteral("/files/音9"));
     EXPECT_EQ(dialog.panelPage().txtSelectPanel[2]->text(), QStringLiteral("/files/音12"));
 }
 
@@ -456,11 +520,11 @@ TEST_F(OptionsDialogTest, OpensAnExistingFolderAndPassesOverAnEmptyOrMissingOne)
     FolderOpener opener;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &opener, "open");
     QTemporaryDir dir;
-    dialog.folderPage().Text2Box[1]->setText(dir.path());
+    dialog.folderPage().Text2[1]->setText(dir.path());
     dialog.folderPage().Command10[1]->click();
-    dialog.folderPage().Text2Box[0]->setText(QString());
+    dialog.folderPage().Text2[0]->setText(QString());
     dialog.folderPage().Command10[0]->click();
-    dialog.folderPage().Text2Box[0]->setText(dir.path() + QStringLiteral("/missing"));
+    dialog.folderPage().Text2[0]->setText(dir.path() + QStringLiteral("/missing"));
     dialog.folderPage().Command10[0]->click();
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     ASSERT_EQ(opener.opened.size(), 1u);

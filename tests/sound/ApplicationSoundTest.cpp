@@ -40,7 +40,7 @@ TEST_F(ApplicationSoundTest, AKeypadKeyPlaysTheKeySoundOnTheFirstChannel) {
     QFile f(key);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
-    app.options().soundPage().txtSelectSoundBox[1]->setText(key);
+    app.options().soundPage().txtSelectSound[1]->setText(key);
     QTest::mouseClick(controls(app.controlPanel()).CommandButton1[1], Qt::LeftButton);
     EXPECT_TRUE(output.log.contains("load 0 " + key + " wave"));
     EXPECT_TRUE(output.isPlaying(0));
@@ -53,7 +53,7 @@ TEST_F(ApplicationSoundTest, NothingSoundsBeforeTheFirstPressOrChoice) {
     QFile f(key);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
-    app.options().soundPage().txtSelectSoundBox[1]->setText(key);
+    app.options().soundPage().txtSelectSound[1]->setText(key);
     app.start();
     frmCtl& ctl = app.controlPanel();
     ctl.Frame1_DblClick(1); // the lists in front
@@ -204,8 +204,8 @@ TEST(ApplicationTapeRouteTest, AfterResetTheFirstAnnouncementIsReadyForTheFirstP
     Application app{fake.platform, companion, output, speech};
     app.start();
     frmCtl& ctl = app.controlPanel();
-    app.options().folderPage().Text2Box[0]->setText(QStringLiteral(SAMPLES_DIR));
-    app.options().folderPage().Text2Box[1]->setText(QStringLiteral(SAMPLES_DIR));
+    app.options().folderPage().Text2[0]->setText(QStringLiteral(SAMPLES_DIR));
+    app.options().folderPage().Text2[1]->setText(QStringLiteral(SAMPLES_DIR));
     controls(ctl).CommandButton1[10]->click(); // 系統
     controls(ctl).CommandButton1[1]->click();
     controls(ctl).Command1[1]->click(); // リセット

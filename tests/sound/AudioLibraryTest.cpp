@@ -3,6 +3,7 @@
 #include "platform/LateModule.h"
 #include "sound/DeferredSoundOutput.h"
 #include "sound/DeferredSynthesiser.h"
+#include "sound/LateAudio.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,6 +62,28 @@ TEST(AudioLibrary, FindsTheModuleBesideTheExecutableOrWhereItIsInstalled) {
     const QString beside = QDir(bin).filePath(QFileInfo(QStringLiteral(AUDIO_MODULE_FILE)).fileName());
     ASSERT_TRUE(QFile::copy(QStringLiteral(AUDIO_MODULE_FILE), beside));
     EXPECT_EQ(AudioLibrary::findModule(bin), beside); // a build tree's own comes first
+}
+
+TEST(LateAudio, WarmsUpOnceAndOffersTheModulesOutputAndVoices) {
+    LateAudio audio(QFileInfo(QStringLiteral(AUDIO_MODULE_FILE)).path(), QStringLiteral("MZ70"));
+    EXPECT_EQ(audio.openJTalk().name(), QStringLiteral("Open JTalk"));
+    EXPECT_EQ(audio.espeak().name(), QStringLiteral("espeak-ng"));
+    audio.warmUp();
+    audio.warmUp();
+    QString missing;
+    EXPECT_TRUE(audio.espeak().create(missing)) << missing.toStdString();
+    EXPECT_TRUE(audio.sound().open());
+    audio.sound().close();
+}
+
+TEST(LateAudio, WithoutItsModuleIsSilentAndItsVoicesSayWhy) {
+    const QTemporaryDir dir;
+    LateAudio audio(dir.path(), QStringLiteral("MZ70"));
+    audio.warmUp();
+    EXPECT_FALSE(audio.sound().open());
+    QString missing;
+    EXPECT_FALSE(audio.espeak().create(missing));
+    EXPECT_FALSE(missing.isEmpty());
 }
 
 TEST(LateModule, AnEntryPointItLacksIsAFailureThatSaysWhich) {

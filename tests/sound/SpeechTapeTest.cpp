@@ -44,10 +44,10 @@ protected:
 
     SpeechTapeTest() {
         engine.onSpeak = [this](const QString& text) { log.calls << QStringLiteral("speak(%1)").arg(text); };
-        options.sounds[3] = QStringLiteral("always.wav");
-        options.sounds[4] = QStringLiteral("pre1.wav");
-        options.sounds[5] = QStringLiteral("pre2.wav");
-        options.sounds[6] = QStringLiteral("pre3.wav");
+        options.records.Sound.PreSoundFile = QStringLiteral("always.wav");
+        options.records.Sound.PreSound1 = QStringLiteral("pre1.wav");
+        options.records.Sound.PreSound2 = QStringLiteral("pre2.wav");
+        options.records.Sound.PreSound3 = QStringLiteral("pre3.wav");
     }
 
     QString folder() const { return dir.path() + QDir::separator(); }
@@ -69,8 +69,8 @@ protected:
         engine.log.clear();
     }
     void byFlag() {
-        options.option2[2] = false;
-        options.option2[3] = true;
+        options.records.Sound.PreSoundAlways = 0;
+        options.records.Sound.PreSoundByFlag = kFlagSelected;
     }
 };
 
@@ -195,7 +195,8 @@ TEST_F(SpeechTapeTest, WithTheAlwaysSoundNextPlaysItWhileBackPlaysByTheRowsFlag)
 
 TEST_F(SpeechTapeTest, ByFlagEachRowPlaysItsOwnSoundAndOtherFlagsPlayNone) {
     byFlag();
-    options.option7 = {false, true};
+    options.records.Sound.PreSoundSync = 0;
+    options.records.Sound.PreSoundAsync = kFlagSelected;
     writeRoute(QStringLiteral("7"), "a,0,1\r\nb,0,2\r\nc,0,3\r\nd,0,4\r\ne,0,-1\r\n");
     tape.InitSpeech();
     tape.LoadTape(folder(), QStringLiteral("7"));
@@ -207,7 +208,7 @@ TEST_F(SpeechTapeTest, ByFlagEachRowPlaysItsOwnSoundAndOtherFlagsPlayNone) {
 }
 
 TEST_F(SpeechTapeTest, AnEmptySoundBoxPlaysNothing) {
-    options.sounds[3].clear();
+    options.records.Sound.PreSoundFile.clear();
     loadThree();
     tape.cmdTapeNext_Click();
     EXPECT_EQ(log.calls, (QStringList{"speak(a)"}));
@@ -306,13 +307,14 @@ protected:
 
 TEST_P(SpeechTapeTiming, TheAnnouncementStartsAfterAWaitedSound) {
     const bool sync = GetParam();
-    options.option7 = {sync, !sync};
+    options.records.Sound.PreSoundSync = sync ? kFlagSelected : 0;
+    options.records.Sound.PreSoundAsync = sync ? 0 : kFlagSelected;
     const QString chime = dir.filePath(QStringLiteral("chime.wav"));
     QFile c(chime);
     ASSERT_TRUE(c.open(QIODevice::WriteOnly));
     c.close();
     output.durationMs[chime] = 800;
-    options.sounds[3] = chime;
+    options.records.Sound.PreSoundFile = chime;
     QFile f(dir.filePath(QStringLiteral("1tp.csv")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("a,0,0\r\n");

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "QtPrinters.h"
-#include "core/OptionStore.h"
+#include "core/OptionsView.h"
 #include "core/Ports.h"
 
 #include <QStringList>
@@ -9,35 +9,36 @@
 #include <map>
 #include <vector>
 
-// Options held as plain values with their start values, for tests without the options dialog.
-class FakeOptions final : public OptionStore {
+// Options held as plain records with their start values, for tests without the options dialog.
+class FakeOptions final : public OptionsView {
 public:
-    std::array<QString, 2> text2;
-    std::array<QString, 11> sounds;
-    std::array<bool, 4> option2{true, false, true, false};
-    std::array<bool, 2> option6{false, true};
-    std::array<bool, 2> option7{true, false};
-    int combo1 = 0;
-    std::array<bool, 5> check3{};
-    std::array<int, 5> combo4{};
-    std::array<bool, 3> option4{true, false, false};
-    QString label10 = QStringLiteral("2009/12/19");
-    bool useSeiriPrev = false;
-    QString plugin;
+    FakeOptions() { records.Seiriken.FixedDate = QStringLiteral("2009/12/19"); }
 
-    QString Text2(int i) const override { return text2.at(static_cast<std::size_t>(i)); }
-    QString txtSelectSound(int i) const override { return sounds.at(static_cast<std::size_t>(i)); }
-    bool Option2(int i) const override { return option2.at(static_cast<std::size_t>(i)); }
-    bool Option6(int i) const override { return option6.at(static_cast<std::size_t>(i)); }
-    bool Option7(int i) const override { return option7.at(static_cast<std::size_t>(i)); }
-    int Combo1() const override { return combo1; }
-    bool Check3(int i) const override { return check3.at(static_cast<std::size_t>(i)); }
-    int Combo4(int i) const override { return combo4.at(static_cast<std::size_t>(i)); }
-    bool Option4(int i) const override { return option4.at(static_cast<std::size_t>(i)); }
-    QString Label10() const override { return label10; }
-    bool chkUseSeiriPrev() const override { return useSeiriPrev; }
-    QString txtSeiriPlgDir() const override { return plugin; }
+    IniRecords records;
+
+    void fill(Record record) const override {
+        std::visit([this](auto* r) { *r = held(r); }, record);
+    }
+
+private:
+    const FolderInfo& held(FolderInfo*) const { return records.Folder; }
+    const PanelInfo& held(PanelInfo*) const { return records.Panel; }
+    const DegitInfo& held(DegitInfo*) const { return records.Degit; }
+    const ChimeiInfo& held(ChimeiInfo*) const { return records.Chimei; }
+    const SoundInfo& held(SoundInfo*) const { return records.Sound; }
+    const SeirikenInfo& held(SeirikenInfo*) const { return records.Seiriken; }
+    const AddedInfo& held(AddedInfo*) const { return records.Added; }
 };
+
+enum class DateMode { AtPrint, AtRouteSet, Fixed };
+
+// Selects one of the ticket date's three option buttons.
+inline void setDateMode(FakeOptions& options, DateMode mode) {
+    SeirikenInfo& t = options.records.Seiriken;
+    t.DateAtPrint = mode == DateMode::AtPrint ? kFlagSelected : 0;
+    t.DateAtRouteSet = mode == DateMode::AtRouteSet ? kFlagSelected : 0;
+    t.DateFixed = mode == DateMode::Fixed ? kFlagSelected : 0;
+}
 
 // Records every call in one log, so that tests can check the order across ports.
 struct CallLog {

@@ -53,7 +53,7 @@ protected:
     QString notPlugin = writePlugin(dir.filePath(QStringLiteral("text.4SP")), "4SP=1\n[Ticket]\nWidth=0\n");
 
     void SetUp() override {
-        options.folderPage().Text2Box[0]->setText(dir.path());
+        options.folderPage().Text2[0]->setText(dir.path());
         writeFile(dir.filePath(QStringLiteral("12.hy3")), fareFileBytes(makeRoute(6)));
     }
     // 系統 12 区間 1 リセット on the keypad.
@@ -63,8 +63,8 @@ protected:
         QTest::mouseClick(controls(ctl).Command1[1], Qt::LeftButton);
     }
     void usePlugin(const QString& path) {
-        options.ticketPage().chkUseSeiriPrevBox->setChecked(true);
-        options.ticketPage().txtSeiriPlgDirBox->setText(path);
+        options.ticketPage().chkUseSeiriPrev->setChecked(true);
+        options.ticketPage().txtSeiriPlgDir->setText(path);
         options.SetPlgin(path);
     }
     bool allWhite() const {
@@ -117,7 +117,7 @@ TEST_F(TicketPreviewTest, AWithoutCompaniesLeavesTheCompanyListAlone) {
 }
 
 TEST_F(TicketPreviewTest, ChoosingAPluginEmptiesTheCompanyListAndTakesThePath) {
-    options.ticketPage().chkUseSeiriPrevBox->setChecked(true); // the frames of the page are usable
+    options.ticketPage().chkUseSeiriPrev->setChecked(true); // the frames of the page are usable
     controls(ctl).Combo1->addItem(QStringLiteral("前から"));
     dialogs.fileAnswer = plugin;
     options.ticketPage().Command1->click();
@@ -126,20 +126,20 @@ TEST_F(TicketPreviewTest, ChoosingAPluginEmptiesTheCompanyListAndTakesThePath) {
     EXPECT_EQ(dialogs.fileCalls[0].filter, QStringLiteral("整理券プラグイン(*.4SP)") + QChar(u'\0') +
                                                QStringLiteral("*.4SP") + QChar(u'\0') + QChar(u'\0'));
     EXPECT_EQ(dialogs.fileCalls[0].title, QStringLiteral("プラグインの選択"));
-    EXPECT_EQ(options.ticketPage().txtSeiriPlgDirBox->text(), plugin);
+    EXPECT_EQ(options.ticketPage().txtSeiriPlgDir->text(), plugin);
     EXPECT_EQ(controls(ctl).Combo1->count(), 2);
     EXPECT_TRUE(fake.messages.shown.empty());
 }
 
 TEST_F(TicketPreviewTest, ABadChoiceOrACancelIsReportedAndKeepsThePath) {
-    options.ticketPage().chkUseSeiriPrevBox->setChecked(true); // the frames of the page are usable
-    options.ticketPage().txtSeiriPlgDirBox->setText(QStringLiteral("before.4SP"));
+    options.ticketPage().chkUseSeiriPrev->setChecked(true); // the frames of the page are usable
+    options.ticketPage().txtSeiriPlgDir->setText(QStringLiteral("before.4SP"));
     for (const QString& answer : {notPlugin, QString()}) {
         controls(ctl).Combo1->addItem(QStringLiteral("前から"));
         fake.messages.shown.clear();
         dialogs.fileAnswer = answer;
         options.ticketPage().Command1->click();
-        EXPECT_EQ(options.ticketPage().txtSeiriPlgDirBox->text(), QStringLiteral("before.4SP"));
+        EXPECT_EQ(options.ticketPage().txtSeiriPlgDir->text(), QStringLiteral("before.4SP"));
         EXPECT_EQ(controls(ctl).Combo1->count(), 0);
         ASSERT_EQ(fake.messages.shown.size(), 1u);
         EXPECT_EQ(fake.messages.shown[0].text,
@@ -150,7 +150,7 @@ TEST_F(TicketPreviewTest, ABadChoiceOrACancelIsReportedAndKeepsThePath) {
 }
 
 TEST_F(TicketPreviewTest, ARefusedChoiceShowsItsLineAndReasonUntilAPluginIsTaken) {
-    options.ticketPage().chkUseSeiriPrevBox->setChecked(true);
+    options.ticketPage().chkUseSeiriPrev->setChecked(true);
     QLabel* refusal = options.ticketPage().lblPluginRefusal;
     EXPECT_TRUE(refusal->isHidden());
     const QString broken =
@@ -166,7 +166,7 @@ TEST_F(TicketPreviewTest, ARefusedChoiceShowsItsLineAndReasonUntilAPluginIsTaken
     dialogs.fileAnswer = plugin;
     options.ticketPage().Command1->click();
     EXPECT_TRUE(refusal->isHidden());
-    EXPECT_EQ(options.ticketPage().txtSeiriPlgDirBox->text(), plugin);
+    EXPECT_EQ(options.ticketPage().txtSeiriPlgDir->text(), plugin);
 
     dialogs.fileAnswer = broken;
     options.ticketPage().Command1->click();
@@ -178,7 +178,7 @@ TEST_F(TicketPreviewTest, ARefusedChoiceShowsItsLineAndReasonUntilAPluginIsTaken
 TEST_F(TicketPreviewTest, ClearingThePluginEmptiesThePageButKeepsThePreviewSize) {
     usePlugin(plugin);
     options.ticketPage().Command11->click();
-    EXPECT_TRUE(options.ticketPage().txtSeiriPlgDirBox->text().isEmpty());
+    EXPECT_TRUE(options.ticketPage().txtSeiriPlgDir->text().isEmpty());
     EXPECT_EQ(options.ticketPage().List1->count(), 0);
     EXPECT_TRUE(options.ticketPage().txtPlginComment->toPlainText().isEmpty());
     EXPECT_EQ(picture.size(), QSize(100, 40));
@@ -186,17 +186,17 @@ TEST_F(TicketPreviewTest, ClearingThePluginEmptiesThePageButKeepsThePreviewSize)
 }
 
 TEST_F(TicketPreviewTest, AChosenFixedDateIsShownAsYearMonthDay) {
-    options.ticketPage().chkUseSeiriPrevBox->setChecked(true); // the frames of the page are usable
-    const QString today = options.ticketPage().Label10Label->text();
+    options.ticketPage().chkUseSeiriPrev->setChecked(true); // the frames of the page are usable
+    const QString today = options.ticketPage().Label10->text();
     EXPECT_EQ(today, QStringLiteral("2009/12/19"));
     dialogs.dlg111Result = 0;
     dialogs.dlg111Date = {2010, 1, 0, 2, 0, 0, 0, 0};
     options.ticketPage().Command7->click();
-    EXPECT_EQ(options.ticketPage().Label10Label->text(), today);
+    EXPECT_EQ(options.ticketPage().Label10->text(), today);
     dialogs.dlg111Result = 1;
     dialogs.dlg111Date = {2009, 3, 4, 5, 0, 0, 0, 0};
     options.ticketPage().Command7->click();
-    EXPECT_EQ(options.ticketPage().Label10Label->text(), QStringLiteral("2009/03/05"));
+    EXPECT_EQ(options.ticketPage().Label10->text(), QStringLiteral("2009/03/05"));
     ASSERT_EQ(dialogs.dlg111Calls.size(), 2u);
     EXPECT_EQ(dialogs.dlg111Calls[0], &options);
 }
@@ -206,12 +206,12 @@ TEST_F(TicketPreviewTest, TheUseBoxShowsAndHidesBothFrames) {
         EXPECT_TRUE(frame->isHidden());
         EXPECT_FALSE(frame->isEnabled());
     }
-    options.ticketPage().chkUseSeiriPrevBox->setChecked(true);
+    options.ticketPage().chkUseSeiriPrev->setChecked(true);
     for (QGroupBox* frame : {options.ticketPage().Frame10, options.ticketPage().Frame7}) {
         EXPECT_FALSE(frame->isHidden());
         EXPECT_TRUE(frame->isEnabled());
     }
-    options.ticketPage().chkUseSeiriPrevBox->setChecked(false);
+    options.ticketPage().chkUseSeiriPrev->setChecked(false);
     for (QGroupBox* frame : {options.ticketPage().Frame10, options.ticketPage().Frame7}) {
         EXPECT_TRUE(frame->isHidden());
         EXPECT_FALSE(frame->isEnabled());
@@ -232,7 +232,7 @@ TEST_F(TicketPreviewTest, Check4OpensAndClosesThePreviewHalf) {
 }
 
 TEST_F(TicketPreviewTest, ThePreviewIsClearedAtEveryStopEvenWhenOff) {
-    options.ticketPage().txtSeiriPlgDirBox->setText(plugin);
+    options.ticketPage().txtSeiriPlgDir->setText(plugin);
     picture.image().fill(Qt::black);
     resetRoute();
     EXPECT_TRUE(allWhite());
@@ -264,7 +264,7 @@ TEST_F(TicketPreviewTest, EveryStopShownDrawsItsTicket) {
     EXPECT_EQ(picture.image(), expected(1));
     QTest::mouseClick(controls(ctl).Command2[1], Qt::LeftButton);
     EXPECT_EQ(picture.image(), expected(2));
-    options.ticketPage().chkUseSeiriPrevBox->setChecked(false);
+    options.ticketPage().chkUseSeiriPrev->setChecked(false);
     QTest::mouseClick(controls(ctl).Command2[0], Qt::LeftButton);
     EXPECT_TRUE(allWhite());
 }
@@ -287,7 +287,7 @@ TEST_F(TicketPreviewTest, StartUpDescribesTheStoredPluginAndOpensTheStoredPrevie
         writeFile(platform.executable.dir + QStringLiteral("/MZ70.in4"), IniFile::write(records).bytes);
         started.start();
         EXPECT_TRUE(platform.messages.shown.empty()) << platform.messages.lastText().toStdString();
-        EXPECT_EQ(started.options().ticketPage().txtSeiriPlgDirBox->text(), c.path);
+        EXPECT_EQ(started.options().ticketPage().txtSeiriPlgDir->text(), c.path);
         EXPECT_EQ(started.options().ticketPage().List1->count(), c.lines);
         EXPECT_EQ(controls(started.controlPanel()).picSeirikenPrev->size(), c.size);
         EXPECT_EQ(controls(started.controlPanel()).Check4->text(), QStringLiteral("<<"));
@@ -307,8 +307,8 @@ TEST_P(TicketDateTest, TheTicketCarriesTheDateOfItsMode) {
     const QByteArray datePlugin = "4SP=1\n[Ticket]\nWidth=120\nHeight=20\nCanDate=1\n"
                                   "[Field]\nKind=Date\nRect=0,0,120,20\nSize=14\n";
     usePlugin(writePlugin(dir.filePath(QStringLiteral("date.4SP")), datePlugin));
-    options.ticketPage().Option4Button[static_cast<std::size_t>(GetParam().mode)]->setChecked(true);
-    options.ticketPage().Label10Label->setText(QStringLiteral("2009/03/05"));
+    options.ticketPage().Option4[static_cast<std::size_t>(GetParam().mode)]->setChecked(true);
+    options.ticketPage().Label10->setText(QStringLiteral("2009/03/05"));
     resetRoute();
     fake.clock.fixed = QDateTime(QDate(2009, 12, 20), QTime(8, 0, 0));
     QTest::mouseClick(controls(ctl).Command2[1], Qt::LeftButton);

@@ -32,7 +32,7 @@ protected:
     frmCtl& ctl = app.controlPanel();
 
     void SetUp() override {
-        app.options().folderPage().Text2Box[0]->setText(dir.path());
+        app.options().folderPage().Text2[0]->setText(dir.path());
         writeFile(dir.filePath(QStringLiteral("12.hy3")), fareFileBytes(makeRoute(6)));
     }
     void press(std::initializer_list<int> keys) {

@@ -31,8 +31,8 @@ protected:
     std::vector<QAbstractButton*> pressed;
 
     void SetUp() override {
-        app.options().folderPage().Text2Box[0]->setText(QStringLiteral(SAMPLES_DIR));
-        app.options().folderPage().Text2Box[1]->setText(QStringLiteral(SAMPLES_DIR));
+        app.options().folderPage().Text2[0]->setText(QStringLiteral(SAMPLES_DIR));
+        app.options().folderPage().Text2[1]->setText(QStringLiteral(SAMPLES_DIR));
         app.start();
         for (QAbstractButton* button : ctl.findChildren<QAbstractButton*>())
             QObject::connect(button, &QAbstractButton::clicked, button,

@@ -182,7 +182,7 @@ namespace {
 // panel's digits and stop-name display as a screen reader would.
 TEST_F(PanelWindowTest, DrivingARouteShowsItsFaresStopByStop) {
     QTemporaryDir dir;
-    app.options().folderPage().Text2Box[0]->setText(dir.path());
+    app.options().folderPage().Text2[0]->setText(dir.path());
     writeFile(dir.filePath(QStringLiteral("1.hy3")), fareFileBytes(makeRoute(4)));
     app.start();
     for (int key : {10, 1, 11, 1})

@@ -102,6 +102,7 @@ TEST(PanelScalerTest, ScrollFramesGoIntoThePictureWithoutARepaint) {
     display->setScrollStartWait(0);
     display->setSpeed(20); // 16 pixels a frame
     PanelScaler scaler(surface);
+    display->setHostScene(&scaler.scene()); // as the panel tells it when it shows itself scaled
     std::vector<QRect> changes;
     QObject::connect(&scaler, &PanelScaler::changed,
                      [&changes](const QRect& area) { changes.push_back(area); });
