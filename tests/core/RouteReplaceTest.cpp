@@ -1,22 +1,13 @@
 #include "core/RouteReplace.h"
 
+#include "Fixtures.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray contents(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
-}
-
-void put(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 // A route of three files in a fare folder and a tape folder of its own, on real files.
 class RouteReplaceTest : public ::testing::Test {
@@ -32,9 +23,9 @@ protected:
     RouteReplace route() const { return RouteReplace(QStringLiteral("7"), fares, tapes); }
     void writeOld() {
         const RouteReplace r = route();
-        put(r.farePath(), "old fare");
-        put(r.tapePath(), "old tape");
-        put(r.timesPath(), "old times");
+        writeFile(r.farePath(), "old fare");
+        writeFile(r.tapePath(), "old tape");
+        writeFile(r.timesPath(), "old times");
     }
     std::vector<RouteReplace::File> newFiles(bool withTimes) const {
         const RouteReplace r = route();
@@ -54,8 +45,8 @@ protected:
     }
     QString state() const {
         const RouteReplace r = route();
-        return QString::fromUtf8(contents(r.farePath()) + " | " + contents(r.tapePath()) + " | " +
-                                 contents(r.timesPath()));
+        return QString::fromUtf8(fileBytesOrNone(r.farePath()) + " | " + fileBytesOrNone(r.tapePath()) +
+                                 " | " + fileBytesOrNone(r.timesPath()));
     }
 };
 
@@ -112,8 +103,8 @@ TEST_F(RouteReplaceTest, TheStartRecoversEveryRouteItFindsCutShort) {
     RouteReplace r = route();
     r.stopAfterSteps(5);
     ASSERT_TRUE(r.replace(newFiles(true), nullptr));
-    put(QDir(tapes).filePath(QStringLiteral("12tp.csv.new")),
-        "stray"); // a replace that never got its journal
+    writeFile(QDir(tapes).filePath(QStringLiteral("12tp.csv.new")),
+              "stray"); // a replace that never got its journal
     RouteReplace::recoverAll(fares, tapes);
     EXPECT_EQ(state(), kNew);
     EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(' ').toStdString();
@@ -122,11 +113,11 @@ TEST_F(RouteReplaceTest, TheStartRecoversEveryRouteItFindsCutShort) {
 TEST_F(RouteReplaceTest, AJournalNamingAnotherFileIsNotCarriedOut) {
     writeOld();
     const QString victim = dir.filePath(QStringLiteral("victim"));
-    put(victim, "keep");
-    put(victim + QStringLiteral(".new"), "overwritten");
-    put(route().journalPath(), "route replace 1\nreplace\t" + victim.toUtf8() + "\nend\n");
+    writeFile(victim, "keep");
+    writeFile(victim + QStringLiteral(".new"), "overwritten");
+    writeFile(route().journalPath(), "route replace 1\nreplace\t" + victim.toUtf8() + "\nend\n");
     EXPECT_TRUE(route().recover());
-    EXPECT_EQ(contents(victim), QByteArray("keep"));
+    EXPECT_EQ(fileBytesOrNone(victim), QByteArray("keep"));
     EXPECT_EQ(state(), kOld);
     EXPECT_FALSE(QFile::exists(route().journalPath()));
 }
@@ -134,19 +125,19 @@ TEST_F(RouteReplaceTest, AJournalNamingAnotherFileIsNotCarriedOut) {
 TEST_F(RouteReplaceTest, ALinkToAFileOfTheKindIsWrittenThroughAndAnyOtherRefused) {
     const RouteReplace r = route();
     const QString shared = dir.filePath(QStringLiteral("shared.hy3"));
-    put(shared, "fare");
+    writeFile(shared, "fare");
     ASSERT_TRUE(QFile::link(shared, r.farePath()));
     auto isFare = [](const QByteArray& head) { return head.startsWith("fare"); };
     std::vector<RouteReplace::File> files{{r.farePath(), QByteArray("fare, new"), isFare}};
     RouteReplace writer = route();
     ASSERT_TRUE(writer.replace(files, nullptr));
     EXPECT_TRUE(QFileInfo(r.farePath()).isSymLink());
-    EXPECT_EQ(contents(shared), QByteArray("fare, new"));
+    EXPECT_EQ(fileBytesOrNone(shared), QByteArray("fare, new"));
 
-    put(shared, "root:x:0:0:root:/root:/bin/bash\n"); // a link to a file of another kind
+    writeFile(shared, "root:x:0:0:root:/root:/bin/bash\n"); // a link to a file of another kind
     QString error;
     EXPECT_FALSE(writer.replace(files, &error));
-    EXPECT_EQ(contents(shared), QByteArray("root:x:0:0:root:/root:/bin/bash\n"));
+    EXPECT_EQ(fileBytesOrNone(shared), QByteArray("root:x:0:0:root:/root:/bin/bash\n"));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(' ').toStdString();
 }

@@ -1,6 +1,7 @@
 #include "platform/Platform.h"
 #include "FakePlatform.h"
 #include "FakeTimers.h"
+#include "Fixtures.h"
 #include "platform/FileReplace.h"
 #include "platform/JoinedThread.h"
 #include "platform/RealPlatform.h"
@@ -13,8 +14,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cerrno>
-#include <semaphore>
 #include <gtest/gtest.h>
+#include <semaphore>
 #include <sys/stat.h>
 
 TEST(MessageBoxSeam, ABoxWithoutATitleShowsTheApplicationTitle) {
@@ -109,17 +110,6 @@ TEST(PosixFiles, RefuseWhatIsNotARegularFileWithoutBlocking) {
 
 namespace {
 
-QByteArray bytesOf(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
-}
-
-void put(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 bool isSettings(const QByteArray& head) {
     return head.startsWith("SETTINGS");
 }
@@ -130,9 +120,9 @@ bool isSettings(const QByteArray& head) {
 TEST(FileReplaceRule, WritesThroughALinkOnlyToAFileOfItsKindOrToNothing) {
     QTemporaryDir dir;
     const QString passwd = dir.filePath(QStringLiteral("passwd"));
-    put(passwd, "root:x:0:0:root:/root:/bin/bash\n");
+    writeFile(passwd, "root:x:0:0:root:/root:/bin/bash\n");
     const QString settings = dir.filePath(QStringLiteral("real.in4"));
-    put(settings, "SETTINGS old");
+    writeFile(settings, "SETTINGS old");
     const QString fifo = dir.filePath(QStringLiteral("fifo"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     struct Case {
@@ -148,16 +138,16 @@ TEST(FileReplaceRule, WritesThroughALinkOnlyToAFileOfItsKindOrToNothing) {
     for (const Case& c : cases) {
         const QString link = dir.filePath(QString::fromLatin1(c.name));
         ASSERT_TRUE(QFile::link(c.linkTo, link));
-        const QByteArray before = QFileInfo(c.linkTo).isFile() ? bytesOf(c.linkTo) : QByteArray();
+        const QByteArray before = QFileInfo(c.linkTo).isFile() ? fileBytesOrNone(c.linkTo) : QByteArray();
         QString error;
         EXPECT_EQ(FileReplace::write(link, "SETTINGS new", isSettings, &error), c.written) << c.name;
         EXPECT_TRUE(QFileInfo(link).isSymLink()) << c.name; // the link itself stays
         if (c.written) {
-            EXPECT_EQ(bytesOf(c.linkTo), QByteArray("SETTINGS new")) << c.name;
+            EXPECT_EQ(fileBytesOrNone(c.linkTo), QByteArray("SETTINGS new")) << c.name;
         } else {
             EXPECT_FALSE(error.isEmpty()) << c.name;
             if (!before.isEmpty())
-                EXPECT_EQ(bytesOf(c.linkTo), before) << c.name;
+                EXPECT_EQ(fileBytesOrNone(c.linkTo), before) << c.name;
         }
     }
     QString error;
@@ -204,7 +194,7 @@ TEST(StaleFilesAtStart, GoWhenNoRunningProcessOwnsThem) {
         ASSERT_TRUE(dir.mkdir(QString::fromLatin1(name)));
     const QString own = QStringLiteral("MZ70-%1-abcdef").arg(QCoreApplication::applicationPid());
     ASSERT_TRUE(dir.mkdir(own));
-    put(dir.filePath(QStringLiteral("MZ70-999999999-abcDEF/speech.wav")), "RIFF");
+    writeFile(dir.filePath(QStringLiteral("MZ70-999999999-abcDEF/speech.wav")), "RIFF");
     EXPECT_TRUE(
         StaleFiles::temporaryFolderTemplate(QStringLiteral("MZ70"))
             .startsWith(dir.filePath(QStringLiteral("MZ70-%1-").arg(QCoreApplication::applicationPid()))));
@@ -215,9 +205,9 @@ TEST(StaleFilesAtStart, GoWhenNoRunningProcessOwnsThem) {
     qputenv("TMPDIR", oldTemp);
 
     const QString settings = dir.filePath(QStringLiteral("MZ70.in4"));
-    put(settings, "keep");
-    put(settings + QStringLiteral(".Ab12Cd"), "half a save");
-    put(settings + QStringLiteral(".new"), "not a save's");
+    writeFile(settings, "keep");
+    writeFile(settings + QStringLiteral(".Ab12Cd"), "half a save");
+    writeFile(settings + QStringLiteral(".new"), "not a save's");
     EXPECT_EQ(StaleFiles::removeSaveTemporaries(settings), 1);
     EXPECT_TRUE(QFile::exists(settings));
     EXPECT_TRUE(QFile::exists(settings + QStringLiteral(".new")));

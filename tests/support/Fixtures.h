@@ -32,3 +32,10 @@ inline void writeFile(const QString& path, const QByteArray& bytes) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
+
+// A file's bytes, or "(none)" where there is no file, so that an absent file reads apart from an
+// empty one.
+inline QByteArray fileBytesOrNone(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+}
