@@ -5,6 +5,7 @@
 
 #include <QCalendarWidget>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QVBoxLayout>
@@ -47,7 +48,7 @@ void DialogCompanion::Call_dlg110(QWidget* owner, qint32, const QString& text) {
 
 qint32 DialogCompanion::Call_dlg111(QWidget* owner, DateRecord& date) {
     QDialog dialog(owner);
-    dialog.setWindowTitle(QStringLiteral("日付選択"));
+    dialog.setWindowTitle(QCoreApplication::translate("DialogCompanion", "日付選択"));
     auto* layout = new QVBoxLayout(&dialog);
     auto* calendar = new QCalendarWidget(&dialog);
     calendar->setObjectName(QStringLiteral("calendar"));
