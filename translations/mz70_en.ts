@@ -1216,6 +1216,121 @@ Module: mdlIniIo.LoadIni()</translation>
     </message>
 </context>
 <context>
+    <name>RouteTool</name>
+    <message>
+        <source>--lang takes ja or en, not &quot;%1&quot;</source>
+        <translation>--lang takes ja or en, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>gtfs needs a command: routes or import</source>
+        <translation>gtfs needs a command: routes or import</translation>
+    </message>
+    <message>
+        <source>gtfs routes takes one feed folder or zip</source>
+        <translation>gtfs routes takes one feed folder or zip</translation>
+    </message>
+    <message>
+        <source>unknown gtfs command &quot;%1&quot;</source>
+        <translation>unknown gtfs command &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--trip needs one trip id</source>
+        <translation>--trip needs one trip id</translation>
+    </message>
+    <message>
+        <source>--route-no needs one route number</source>
+        <translation>--route-no needs one route number</translation>
+    </message>
+    <message>
+        <source>--out needs one folder</source>
+        <translation>--out needs one folder</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>unexpected argument &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>gtfs import needs FEED, --trip, --route-no and --out</source>
+        <translation>gtfs import needs FEED, --trip, --route-no and --out</translation>
+    </message>
+    <message>
+        <source>--route-no &quot;%1&quot; is not a route number from 1 to 99999</source>
+        <translation>--route-no &quot;%1&quot; is not a route number from 1 to 99999</translation>
+    </message>
+    <message>
+        <source>routetool: %1; see --help</source>
+        <translation>routetool: %1; see --help</translation>
+    </message>
+    <message>
+        <source>no command</source>
+        <translation>no command</translation>
+    </message>
+    <message>
+        <source>%1 takes an input and an output file</source>
+        <translation>%1 takes an input and an output file</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>unknown command &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>broadcast data (the same exit codes):
+  routetool tape csv2tp IN.csv OUTtp.csv  announcements CSV (UTF-8: text, step flag, sound flag)
+                                          to a broadcast data file (code page 932)
+  routetool tape tp2csv INtp.csv OUT.csv  broadcast data file to an announcements CSV (UTF-8)
+  routetool tape pronounce TEXT...        what the voice speaks, in katakana, one line each
+  routetool tape pronounce -              the same for standard input, one announcement a line
+  routetool tape pronounce --file Ntp.csv the same for a broadcast data file
+</source>
+        <translation>broadcast data (the same exit codes):
+  routetool tape csv2tp IN.csv OUTtp.csv  announcements CSV (UTF-8: text, step flag, sound flag)
+                                          to a broadcast data file (code page 932)
+  routetool tape tp2csv INtp.csv OUT.csv  broadcast data file to an announcements CSV (UTF-8)
+  routetool tape pronounce TEXT...        what the voice speaks, in katakana, one line each
+  routetool tape pronounce -              the same for standard input, one announcement a line
+  routetool tape pronounce --file Ntp.csv the same for a broadcast data file
+</translation>
+    </message>
+    <message>
+        <source>tape takes csv2tp or tp2csv with an input and an output file, or pronounce</source>
+        <translation>tape takes csv2tp or tp2csv with an input and an output file, or pronounce</translation>
+    </message>
+    <message>
+        <source>usage:
+  routetool --help | --version
+  routetool ... --lang ja|en           these messages in Japanese or English
+  routetool csv2hy3 IN.csv OUT.hy3     fare table CSV (name, ticket number, fares 1..n) to a fare file
+  routetool hy32csv IN.hy3 OUT.csv     fare file to a fare table CSV (UTF-8)
+  routetool gtfs routes FEED [--pole-names]
+                                       the feed&apos;s routes and the stop patterns of their trips
+  routetool gtfs import FEED --trip TRIP_ID --route-no N --out DIR [--keep-going] [--pole-names]
+                                       writes DIR/N.hy3, DIR/Ntp.csv and DIR/Ntimes.csv for the trip;
+                                       faults of the feed stop it unless --keep-going (a missing fare is
+                                       then 0); --pole-names keeps the poles&apos; own names, not their
+                                       stations&apos;
+FEED is a feed folder or the operator&apos;s .zip (the feed at its top or in one folder)
+exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has faults (listed),
+            5 an output cannot be written
+</source>
+        <translation>usage:
+  routetool --help | --version
+  routetool ... --lang ja|en           these messages in Japanese or English
+  routetool csv2hy3 IN.csv OUT.hy3     fare table CSV (name, ticket number, fares 1..n) to a fare file
+  routetool hy32csv IN.hy3 OUT.csv     fare file to a fare table CSV (UTF-8)
+  routetool gtfs routes FEED [--pole-names]
+                                       the feed&apos;s routes and the stop patterns of their trips
+  routetool gtfs import FEED --trip TRIP_ID --route-no N --out DIR [--keep-going] [--pole-names]
+                                       writes DIR/N.hy3, DIR/Ntp.csv and DIR/Ntimes.csv for the trip;
+                                       faults of the feed stop it unless --keep-going (a missing fare is
+                                       then 0); --pole-names keeps the poles&apos; own names, not their
+                                       stations&apos;
+FEED is a feed folder or the operator&apos;s .zip (the feed at its top or in one folder)
+exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has faults (listed),
+            5 an output cannot be written
+</translation>
+    </message>
+</context>
+<context>
     <name>SeirikenPlugin</name>
     <message>
         <source>「%1」</source>
