@@ -278,6 +278,11 @@ Error code: %1</translation>
         <source>日付選択</source>
         <translation>Choose a date</translation>
     </message>
+    <message>
+        <source>ja_JP</source>
+        <comment>the calendar&apos;s locale</comment>
+        <translation>en_US</translation>
+    </message>
 </context>
 <context>
     <name>DigitPage</name>

@@ -278,6 +278,11 @@
         <source>日付選択</source>
         <translation>日付選択</translation>
     </message>
+    <message>
+        <source>ja_JP</source>
+        <comment>the calendar&apos;s locale</comment>
+        <translation>ja_JP</translation>
+    </message>
 </context>
 <context>
     <name>DigitPage</name>

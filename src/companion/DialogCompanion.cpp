@@ -52,7 +52,9 @@ qint32 DialogCompanion::Call_dlg111(QWidget* owner, DateRecord& date) {
     auto* layout = new QVBoxLayout(&dialog);
     auto* calendar = new QCalendarWidget(&dialog);
     calendar->setObjectName(QStringLiteral("calendar"));
-    calendar->setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
+    // Month and day names in the language of the program's words: its translation names the locale.
+    calendar->setLocale(
+        QLocale(QCoreApplication::translate("DialogCompanion", "ja_JP", "the calendar's locale")));
     layout->addWidget(calendar);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);

@@ -3,11 +3,14 @@
 #include "FakePlatform.h"
 #include "FakeSpeechEngine.h"
 #include "app/Application.h"
+#include "companion/DegitSettingsDialog.h"
+#include "companion/TextBoxDialog.h"
 #include "gtfsui/GtfsImportDialog.h"
 #include "platform/UiLanguage.h"
 #include "settings/FolderPage.h"
 #include "settings/frmOption.h"
 #include "sound/NullSoundOutput.h"
+#include "sound/SpeechAdjustDialog.h"
 #include "windows/Form1.h"
 #include "windows/frmCtl.h"
 
@@ -147,6 +150,12 @@ TEST_F(EnglishTest, NoWindowShowsJapaneseButTheDevicesOwn) {
     app.start();
     GtfsImportDialog import(fake.platform.messages, companion, QStringLiteral("fares"),
                             QStringLiteral("tapes"), [](int) {});
+    // The companion's dialogs: digit settings, the version box, the voice adjustment.
+    DegitSettingsDialog digit(nullptr, 3, 0, 0, 0);
+    TextBoxDialog version(nullptr, QStringLiteral("MZ70"));
+    SpeechAdjustDialog voice(SpeechSettings{}, QStringLiteral("Adjust"));
+    for (const QWidget* dialog : std::initializer_list<const QWidget*>{&digit, &version, &voice})
+        EXPECT_EQ(japaneseLeftIn(*dialog), QStringList()) << dialog->metaObject()->className();
     EXPECT_EQ(japaneseLeftIn(app.panel(), Face::Device), QStringList());
     for (const QWidget* window :
          std::initializer_list<const QWidget*>{&app.controlPanel(), &app.options(), &import})
