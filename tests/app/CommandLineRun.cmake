@@ -28,6 +28,13 @@ expect_run("LANG=C ${name} --zoom 9" 2 "^$" "^${name}: --zoom には 1 から 4 
 expect_run("LANG=en_US.UTF-8 ${name} --help" 0 "^Usage: ${name} \\[options\\]\n" "^$" ${CMAKE_COMMAND} -E env
            LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 LANGUAGE= "HOME=${WORK}/lang-home"
            "XDG_CONFIG_HOME=${WORK}/lang-home/.config" "${PROGRAM}" --help)
+# The choice of the options' first page, kept in the user's configuration, holds at the next start.
+file(WRITE "${WORK}/chosen-home/.config/mz70/${name}.conf" "[General]\nlanguage=en\n")
+expect_run("${name} --help, English chosen" 0 "^Usage: ${name} \\[options\\]\n" "^$" ${CMAKE_COMMAND} -E env LANG=C
+           LC_ALL=C LANGUAGE= "HOME=${WORK}/chosen-home" "XDG_CONFIG_HOME=${WORK}/chosen-home/.config" "${PROGRAM}" --help)
+expect_run("${name} --lang ja --help, English chosen" 0 "^使い方: " "^$" ${CMAKE_COMMAND} -E env LANG=C LC_ALL=C
+           LANGUAGE= "HOME=${WORK}/chosen-home" "XDG_CONFIG_HOME=${WORK}/chosen-home/.config" "${PROGRAM}" --lang ja
+           --help)
 expect_run("${name} --lang fr" 2 "^$" "^${name}: --lang takes ja or en, not \"fr\"; see --help\n$" ${CMAKE_COMMAND}
            -E env LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 LANGUAGE= "HOME=${WORK}/lang-home"
            "XDG_CONFIG_HOME=${WORK}/lang-home/.config" "${PROGRAM}" --lang fr)
