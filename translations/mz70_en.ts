@@ -288,7 +288,7 @@ Error code: %1</translation>
     <name>DigitPage</name>
     <message>
         <source>デジタル部品の背景色と文字色（時計つきの場合はこの部分も同色となります）</source>
-        <translation>Background and text colours of the digit parts (the clock, where there is one, gets the same colours)</translation>
+        <translation>Colours of the digit parts (a clock, where there is one, too)</translation>
     </message>
     <message>
         <source>背景色：</source>
