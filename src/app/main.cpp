@@ -21,12 +21,10 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTranslator>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
