@@ -422,7 +422,7 @@ Error code: %1</translation>
     </message>
     <message>
         <source>\1「\2」に Shift_JIS（コードページ 932）で表せない文字（\3）があります</source>
-        <translation>\1 &quot;\2&quot; has a character that code page 932 (Shift_JIS) cannot hold (\3)</translation>
+        <translation>\1 &quot;\2&quot; has a character that code page 932 cannot hold (\3)</translation>
     </message>
     <message>
         <source>\1「\2」に制御文字（\3）があります</source>
@@ -518,7 +518,7 @@ Error code: %1</translation>
     </message>
     <message>
         <source>zip ファイルに「\1」が複数あります。最初のものを読みます</source>
-        <translation>the zip holds &quot;\1&quot; more than once: the first is read</translation>
+        <translation>the zip holds &quot;\1&quot; more than once: the first one is read</translation>
     </message>
     <message>
         <source>通常のファイルではありません</source>
@@ -526,7 +526,7 @@ Error code: %1</translation>
     </message>
     <message>
         <source>置き換えの記録を書けません</source>
-        <translation>the journal of the replacement cannot be written</translation>
+        <translation>the journal cannot be written</translation>
     </message>
     <message>
         <source>新しいファイルを置けません</source>
@@ -546,7 +546,7 @@ Error code: %1</translation>
     </message>
     <message>
         <source>リンク先が通常のファイルではありません</source>
-        <translation>the link leads to something that is not a regular file</translation>
+        <translation>the link leads to something other than a regular file</translation>
     </message>
     <message>
         <source>フォルダーを作れません</source>
@@ -589,8 +589,38 @@ Error code: %1</translation>
         <translation>the data has a problem</translation>
     </message>
     <message>
+        <source>名前</source>
+        <comment>after the</comment>
+        <translation>the name</translation>
+    </message>
+    <message>
+        <source>読み</source>
+        <comment>after the</comment>
+        <translation>the reading</translation>
+    </message>
+    <message>
+        <source>行先</source>
+        <comment>after the</comment>
+        <translation>the headsign</translation>
+    </message>
+    <message>
+        <source>停留所 ID</source>
+        <comment>after the</comment>
+        <translation>the stop id</translation>
+    </message>
+    <message>
+        <source>%1 行目</source>
+        <comment>several lines</comment>
+        <translation>lines %1</translation>
+    </message>
+    <message>
         <source>%1 行目</source>
         <translation>line %1</translation>
+    </message>
+    <message>
+        <source>%1 の %2 行目</source>
+        <comment>several lines</comment>
+        <translation>%1 lines %2</translation>
     </message>
     <message>
         <source>%1 の %2 行目</source>

@@ -589,8 +589,38 @@
         <translation>データに問題があります</translation>
     </message>
     <message>
+        <source>名前</source>
+        <comment>after the</comment>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>読み</source>
+        <comment>after the</comment>
+        <translation>読み</translation>
+    </message>
+    <message>
+        <source>行先</source>
+        <comment>after the</comment>
+        <translation>行先</translation>
+    </message>
+    <message>
+        <source>停留所 ID</source>
+        <comment>after the</comment>
+        <translation>停留所 ID</translation>
+    </message>
+    <message>
+        <source>%1 行目</source>
+        <comment>several lines</comment>
+        <translation>%1 行目</translation>
+    </message>
+    <message>
         <source>%1 行目</source>
         <translation>%1 行目</translation>
+    </message>
+    <message>
+        <source>%1 の %2 行目</source>
+        <comment>several lines</comment>
+        <translation>%1 の %2 行目</translation>
     </message>
     <message>
         <source>%1 の %2 行目</source>

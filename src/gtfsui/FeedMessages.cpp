@@ -126,25 +126,51 @@ const QRegularExpression kPlace(
     QRegularExpression::DotMatchesEverythingOption);
 
 QString placeInJapanese(const QString& place) {
-    static const QRegularExpression lines(QStringLiteral(R"re(^(.*?) ?lines? ([\d, ]+)$)re"));
+    static const QRegularExpression lines(QStringLiteral(R"re(^(.*?) ?(lines?) ([\d, ]+)$)re"));
     const QRegularExpressionMatch match = lines.match(place);
     if (!match.hasMatch())
         return place;
     const QString file = match.captured(1);
-    return file.isEmpty()
-               ? QCoreApplication::translate("FeedMessages", "%1 行目").arg(match.captured(2))
-               : QCoreApplication::translate("FeedMessages", "%1 の %2 行目").arg(file, match.captured(2));
+    // One line or several: the same in Japanese, not in every language.
+    const bool several = match.captured(2) == QLatin1String("lines");
+    const QString lineNumbers = match.captured(3);
+    if (file.isEmpty())
+        return (several ? QCoreApplication::translate("FeedMessages", "%1 行目", "several lines")
+                        : QCoreApplication::translate("FeedMessages", "%1 行目"))
+            .arg(lineNumbers);
+    return (several ? QCoreApplication::translate("FeedMessages", "%1 の %2 行目", "several lines")
+                    : QCoreApplication::translate("FeedMessages", "%1 の %2 行目"))
+        .arg(file, lineNumbers);
 }
 
 QString whatInJapanese(QString text) {
-    static const std::array<std::pair<const char*, const char*>, 4> words = {
-        {{"name", QT_TRANSLATE_NOOP("FeedMessages", "名前")},
-         {"reading", QT_TRANSLATE_NOOP("FeedMessages", "読み")},
-         {"headsign", QT_TRANSLATE_NOOP("FeedMessages", "行先")},
-         {"stop id", QT_TRANSLATE_NOOP("FeedMessages", "停留所 ID")}}};
-    for (const auto& [english, japanese] : words)
-        if (text == QLatin1String(english) || text == QLatin1String("the ") + QLatin1String(english))
-            return QCoreApplication::translate("FeedMessages", japanese);
+    // A word alone, or after "the", which some languages keep.
+    struct Text {
+        const char* source;
+        const char* disambiguation;
+    };
+    struct Word {
+        const char* english;
+        const char* japanese;
+        Text afterThe;
+    };
+    static const std::array<Word, 4> words = {{
+        {"name", QT_TRANSLATE_NOOP("FeedMessages", "名前"),
+         QT_TRANSLATE_NOOP3("FeedMessages", "名前", "after the")},
+        {"reading", QT_TRANSLATE_NOOP("FeedMessages", "読み"),
+         QT_TRANSLATE_NOOP3("FeedMessages", "読み", "after the")},
+        {"headsign", QT_TRANSLATE_NOOP("FeedMessages", "行先"),
+         QT_TRANSLATE_NOOP3("FeedMessages", "行先", "after the")},
+        {"stop id", QT_TRANSLATE_NOOP("FeedMessages", "停留所 ID"),
+         QT_TRANSLATE_NOOP3("FeedMessages", "停留所 ID", "after the")},
+    }};
+    for (const Word& word : words) {
+        if (text == QLatin1String(word.english))
+            return QCoreApplication::translate("FeedMessages", word.japanese);
+        if (text == QLatin1String("the ") + QLatin1String(word.english))
+            return QCoreApplication::translate("FeedMessages", word.afterThe.source,
+                                               word.afterThe.disambiguation);
+    }
     return text;
 }
 

@@ -5,6 +5,7 @@
 #include "app/Application.h"
 #include "companion/DegitSettingsDialog.h"
 #include "companion/TextBoxDialog.h"
+#include "gtfsui/FeedMessages.h"
 #include "gtfsui/GtfsImportDialog.h"
 #include "platform/UiLanguage.h"
 #include "settings/FolderPage.h"
@@ -183,6 +184,31 @@ TEST_F(EnglishTest, TheCloseQuestionAndTheDefaultTitleAreEnglish) {
     EXPECT_EQ(fake.messages.shown.back().title, QStringLiteral("Quit Mimosa Panel"));
     fake.platform.messages.show(QStringLiteral("x"));
     EXPECT_EQ(fake.messages.shown.back().title, QStringLiteral("Mimosa Panel Ver4"));
+}
+
+// The import's messages in English are the feed reader's own, with their place.
+TEST_F(EnglishTest, TheFeedReadersMessagesAreItsOwn) {
+    const std::pair<const char16_t*, const char16_t*> cases[] = {
+        {u"fare_attributes.txt, fare_rules.txt: the feed has no fares: every fare is 0", nullptr},
+        {u"translations.txt line 2: the reading \"えきまえ\" has white space around it: trimmed", nullptr},
+        {u"stop_times.txt line 2: the trip's first stop has no time: the trip's times are not written",
+         nullptr},
+        {u"stops.txt: line 1: the header has no column stop_id", nullptr},
+        {u"stops.txt line 4: the name \"駅\u2600\" has a character that code page 932 cannot hold (U+2600)",
+         nullptr},
+        {u"the zip holds \"stops.txt\" more than once: the first one is read", nullptr},
+        {u"fare_rules.txt lines 3, 31: route \"R\" from stop 1 A (zone Z1) to stop 2 B (zone Z2) costs 210 "
+         u"or 320: "
+         u"the feed does not tell which rule belongs to this ride",
+         u"fare_rules.txt lines 3, 31: route \"R\" from stop 1 \"A\" to stop 2 \"B\" has several fares (210 "
+         u"or 320 "
+         u"yen) and the feed does not tell which one applies"},
+        {u"not a readable zip file (Not a zip archive)", u"not a readable zip file"},
+        {u"trips.txt: something new went wrong", u"trips.txt: the data has a problem"},
+    };
+    for (const auto& [message, shown] : cases)
+        EXPECT_EQ(FeedMessages::japanese(QString::fromUtf16(message)),
+                  QString::fromUtf16(shown ? shown : message));
 }
 
 class JapaneseTest : public LanguageTest {
