@@ -1364,6 +1364,38 @@ exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has f
             5 an output cannot be written
 </translation>
     </message>
+    <message>
+        <source>: no stop lines: a fare file needs at least one stop</source>
+        <translation>: no stop lines: a fare file needs at least one stop</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>warning: %1</translation>
+    </message>
+    <message>
+        <source>routetool: 1 fault in the feed: nothing written (--keep-going writes it anyway, a missing fare as 0)</source>
+        <translation>routetool: 1 fault in the feed: nothing written (--keep-going writes it anyway, a missing fare as 0)</translation>
+    </message>
+    <message>
+        <source>routetool: %1 faults in the feed: nothing written (--keep-going writes it anyway, a missing fare as 0)</source>
+        <translation>routetool: %1 faults in the feed: nothing written (--keep-going writes it anyway, a missing fare as 0)</translation>
+    </message>
+    <message>
+        <source>wrote %1 (%2 stops), %3 (%4 announcements)</source>
+        <translation>wrote %1 (%2 stops), %3 (%4 announcements)</translation>
+    </message>
+    <message>
+        <source> and %1 (stop times)</source>
+        <translation> and %1 (stop times)</translation>
+    </message>
+    <message>
+        <source> with 1 fault listed</source>
+        <translation> with 1 fault listed</translation>
+    </message>
+    <message>
+        <source> with %1 faults listed</source>
+        <translation> with %1 faults listed</translation>
+    </message>
 </context>
 <context>
     <name>SeirikenPlugin</name>

@@ -1364,6 +1364,38 @@ FEED はフィードのフォルダーか事業者の .zip（フィードが先�
             5 出力を書けない
 </translation>
     </message>
+    <message>
+        <source>: no stop lines: a fare file needs at least one stop</source>
+        <translation>：停留所の行がありません。運賃データには停留所が 1 つ以上必要です</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>警告: %1</translation>
+    </message>
+    <message>
+        <source>routetool: 1 fault in the feed: nothing written (--keep-going writes it anyway, a missing fare as 0)</source>
+        <translation>routetool: フィードに問題が 1 件あるため、何も書き出していません（--keep-going では書き出し、見つからない運賃は 0）</translation>
+    </message>
+    <message>
+        <source>routetool: %1 faults in the feed: nothing written (--keep-going writes it anyway, a missing fare as 0)</source>
+        <translation>routetool: フィードに問題が %1 件あるため、何も書き出していません（--keep-going では書き出し、見つからない運賃は 0）</translation>
+    </message>
+    <message>
+        <source>wrote %1 (%2 stops), %3 (%4 announcements)</source>
+        <translation>%1（%2 停留所）と %3（%4 放送）を書き出しました</translation>
+    </message>
+    <message>
+        <source> and %1 (stop times)</source>
+        <translation>。%1（停留所の時刻）も書き出しました</translation>
+    </message>
+    <message>
+        <source> with 1 fault listed</source>
+        <translation>（問題 1 件を表示）</translation>
+    </message>
+    <message>
+        <source> with %1 faults listed</source>
+        <translation>（問題 %1 件を表示）</translation>
+    </message>
 </context>
 <context>
     <name>SeirikenPlugin</name>

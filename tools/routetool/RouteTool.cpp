@@ -52,7 +52,10 @@ Exit csvToFareFile(const QString& in, const QString& out, QTextStream& err) {
         return Exit::Data;
     }
     if (parsed.rows.empty()) {
-        err << in << ": no stop lines: a fare file needs at least one stop" << Qt::endl;
+        err << in
+            << QCoreApplication::translate("RouteTool",
+                                           ": no stop lines: a fare file needs at least one stop")
+            << Qt::endl;
         return Exit::Data;
     }
     const FareFile::WriteResult written = FareFile::write(parsed.rows);
@@ -123,10 +126,16 @@ Exit importTrip(const QString& feedPath, const QString& tripId, const QString& r
     for (const TripImport::Fault& fault : result.faults)
         err << fault.message << Qt::endl;
     for (const QString& warning : result.warnings)
-        err << "warning: " << warning << Qt::endl;
+        err << QCoreApplication::translate("RouteTool", "warning: %1").arg(warning) << Qt::endl;
     if (!result.faults.empty() && !keepGoing) {
-        err << "routetool: " << result.faults.size() << (result.faults.size() == 1 ? " fault" : " faults")
-            << " in the feed: nothing written (--keep-going writes it anyway, a missing fare as 0)"
+        err << (result.faults.size() == 1
+                    ? QCoreApplication::translate("RouteTool",
+                                                  "routetool: 1 fault in the feed: nothing written "
+                                                  "(--keep-going writes it anyway, a missing fare as 0)")
+                    : QCoreApplication::translate("RouteTool",
+                                                  "routetool: %1 faults in the feed: nothing written "
+                                                  "(--keep-going writes it anyway, a missing fare as 0)")
+                          .arg(result.faults.size()))
             << Qt::endl;
         return Exit::Data;
     }
@@ -135,13 +144,17 @@ Exit importTrip(const QString& feedPath, const QString& tripId, const QString& r
         err << error << Qt::endl;
         return Exit::Output;
     }
-    out << "wrote " << files.farePath() << " (" << result.rows.size() << " stops), " << files.tapePath()
-        << " (" << result.tape.size() << " announcements)";
+    out << QCoreApplication::translate("RouteTool", "wrote %1 (%2 stops), %3 (%4 announcements)")
+               .arg(files.farePath())
+               .arg(result.rows.size())
+               .arg(files.tapePath())
+               .arg(result.tape.size());
     if (!result.times.empty())
-        out << " and " << files.timesPath() << " (stop times)";
+        out << QCoreApplication::translate("RouteTool", " and %1 (stop times)").arg(files.timesPath());
     if (!result.faults.empty())
-        out << " with " << result.faults.size() << (result.faults.size() == 1 ? " fault" : " faults")
-            << " listed";
+        out << (result.faults.size() == 1 ? QCoreApplication::translate("RouteTool", " with 1 fault listed")
+                                          : QCoreApplication::translate("RouteTool", " with %1 faults listed")
+                                                .arg(result.faults.size()));
     out << Qt::endl;
     return Exit::Ok;
 }
