@@ -82,9 +82,10 @@ public:
     struct Displays {
         const std::array<Q_Degit*, kFareDigitCount + 1>& fareDigits;  // Degit(1..70)
         const std::array<QLabel*, kFareDigitCount + 1>& ticketLabels; // lblSeiriNum(1..70)
-        const std::array<Q_Degit*, 2>& clockDigits;                   // TimeDegit(0..1), hours and minutes
+        const std::array<Q_Degit*, 2>& clockDigits;                   // TimeDegit(0..1): hours, minutes
+        QTimer& clockTimer;                                           // Timer1, which sets them each second
     };
-    Displays displays() { return {Degit, lblSeiriNum, TimeDegit}; }
+    Displays displays() { return {Degit, lblSeiriNum, TimeDegit, Timer1}; }
 
     // One picture held for all three backlight states in imgRes(0..2), and shown.
     void setBacklightPictures(const QImage& picture);
