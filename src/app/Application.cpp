@@ -70,8 +70,8 @@ public:
         SeirikenPicture& picture = app_.frmCtl_->ticketPreview();
         {
             QPainter painter(&picture.image());
-            app_.companion_.Zlk_DrawSeiriken(d.plugin, painter, d.stopName, d.date, d.time, d.routeNumber,
-                                             d.ticketNo, d.row, d.companyIndex);
+            app_.companion_.plugins().Zlk_DrawSeiriken(d.plugin, painter, d.stopName, d.date, d.time,
+                                                       d.routeNumber, d.ticketNo, d.row, d.companyIndex);
         }
         picture.update();
     }
@@ -228,7 +228,7 @@ QString Application::versionText() const {
 void Application::showVersionBox() {
     const QString text = versionText();
     form1_->setEnabled(false);
-    companion_.Call_dlg110(frmCtl_.get(), 1, text);
+    companion_.dialogs().Call_dlg110(frmCtl_.get(), 1, text);
     form1_->setEnabled(true);
 }
 

@@ -116,8 +116,10 @@ int main(int argc, char** argv) {
                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
     RealPlatform platform;
+    CompanionLibrary library;
     DialogCompanion dialogs;
-    TicketCompanion companion(dialogs);
+    TicketCompanion plugins;
+    Companion companion(library, dialogs, plugins);
     // The mixer and the voices come from the audio module, which loads on a worker at the first
     // press; a sound wanted before it is there waits for it.
     const QString folder = QCoreApplication::applicationDirPath();

@@ -248,8 +248,8 @@ bool GtfsImportDialog::busy() const {
 }
 
 void GtfsImportDialog::chooseZipFile() {
-    const QString path = companion_.ZlqFileDlg(this, 0, zipFilter(), QString(),
-                                               QStringLiteral("GTFS-JP の zip ファイルの選択"));
+    const QString path = companion_.dialogs().ZlqFileDlg(this, 0, zipFilter(), QString(),
+                                                         QStringLiteral("GTFS-JP の zip ファイルの選択"));
     if (path.isEmpty())
         return;
     feedPath->setText(path);
@@ -258,7 +258,7 @@ void GtfsImportDialog::chooseZipFile() {
 
 void GtfsImportDialog::chooseFeedFolder() {
     const QString path =
-        companion_.ZlqFolderDlg(this, QStringLiteral("GTFS-JP のフォルダーを選択してください"));
+        companion_.dialogs().ZlqFolderDlg(this, QStringLiteral("GTFS-JP のフォルダーを選択してください"));
     if (path.isEmpty())
         return;
     feedPath->setText(path);

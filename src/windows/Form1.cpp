@@ -366,11 +366,6 @@ void Form1::mouseDoubleClickEvent(QMouseEvent* event) {
     QWidget::mouseDoubleClickEvent(event);
 }
 
-void Form1::showTicketNumbers(bool shown) {
-    for (std::size_t i = 1; i < lblSeiriNum.size(); ++i)
-        lblSeiriNum[i]->setVisible(shown);
-}
-
 namespace {
 
 void paintDigit(Q_Degit& digit, const Form1::DigitColours& colours) {
@@ -380,13 +375,6 @@ void paintDigit(Q_Degit& digit, const Form1::DigitColours& colours) {
 }
 
 } // namespace
-
-void Form1::setDigitColours(quint32 back, quint32 baseFore, quint32 fore) {
-    const DigitColours colours{back, baseFore, fore};
-    for (std::size_t i = 1; i < Degit.size(); ++i)
-        paintDigit(*Degit[i], colours);
-    setClockColours(colours);
-}
 
 void Form1::setClockColours(const DigitColours& colours) {
     for (Q_Degit* digit : TimeDegit)
@@ -411,12 +399,6 @@ void Form1::loadDigit(int index, const DigitFormat& format, const DigitColours& 
 void Form1::setStopNameColours(quint32 back, quint32 fore) {
     ChimeiCtl->setBackColor(back);
     ChimeiCtl->setForeColor(fore);
-}
-
-void Form1::setStopNameStyle(quint32 back, quint32 fore, qint16 fontMode, bool bold) {
-    setStopNameColours(back, fore);
-    ChimeiCtl->setFontMode(fontMode);
-    ChimeiCtl->setFontBold(bold);
 }
 
 void Form1::setStopName(const QString& name) {

@@ -14,7 +14,6 @@
 #include "ticket/SeirikenPainter.h"
 #include "ticket/SeirikenPicture.h"
 #include "ticket/SeirikenPlugin.h"
-#include "ticket/TicketCompanion.h"
 #include "windows/frmCtl.h"
 
 #include <QAction>
@@ -41,8 +40,8 @@ class TicketPreviewTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     FakePlatform fake;
-    FakeCompanion dialogs;
-    TicketCompanion companion{dialogs};
+    FakeCompanion companion; // scripted dialogs, the real plug-in host
+    FakeCompanion& dialogs = companion;
     NullSoundOutput sound;
     FakeSpeechEngine speech{false};
     Application app{fake.platform, companion, sound, speech};
