@@ -34,7 +34,8 @@ bool present(const QString& path) {
 
 std::optional<QString> readFare(const QString& path, std::vector<EditorStop>& stops) {
     QString error;
-    const std::optional<QByteArray> bytes = FileReplace::readRegular(path, FareFile::maxUsefulBytes(), &error);
+    const std::optional<QByteArray> bytes =
+        FileReplace::readRegular(path, FareFile::maxUsefulBytes(), &error);
     if (!bytes)
         return error;
     const FareFile::ParseResult parsed = FareFile::parse(*bytes, 0);
@@ -60,7 +61,8 @@ std::optional<QString> readTape(const QString& path, std::vector<TapeLine>& tape
         return error;
     const std::optional<std::vector<TapeRow>> rows = BroadcastFile::parse(*bytes);
     if (!rows)
-        return path + QStringLiteral(": ") + tr("放送用データを読めません（3 項目の行：放送文, ステップ, 音）");
+        return path + QStringLiteral(": ") +
+               tr("放送用データを読めません（3 項目の行：放送文, ステップ, 音）");
     for (const TapeRow& row : *rows)
         tape.push_back({row.Announcement, row.StepFlag, row.SoundFlag});
     return std::nullopt;
@@ -160,7 +162,8 @@ Imported importTapeCsv(const QString& path) {
     if (!errors.empty())
         return imported;
     if (tape.empty()) {
-        imported.messages << path + QStringLiteral(": no announcement lines: a broadcast file needs at least one");
+        imported.messages << path + QStringLiteral(
+                                        ": no announcement lines: a broadcast file needs at least one");
         return imported;
     }
     imported.tape = std::move(tape);
@@ -168,18 +171,22 @@ Imported importTapeCsv(const QString& path) {
     return imported;
 }
 
-bool exportFareCsv(const QString& path, const std::vector<EditorStop>& stops, Encoding encoding, QString* error) {
+bool exportFareCsv(const QString& path, const std::vector<EditorStop>& stops, Encoding encoding,
+                   QString* error) {
     const QByteArray utf8 = RouteCsv::write(toFareRows(stops));
     if (encoding == Encoding::Utf8)
         return writeCsv(path, utf8, error);
     const std::optional<QByteArray> cp932 = Cp932::encode(QString::fromUtf8(utf8.mid(3)));
     if (!cp932)
-        return fail(error, path + QStringLiteral(": ") + tr("シフトJIS（コードページ932）で書けない文字があります"));
+        return fail(error,
+                    path + QStringLiteral(": ") + tr("シフトJIS（コードページ932）で書けない文字があります"));
     return writeCsv(path, *cp932, error);
 }
 
-bool exportTapeCsv(const QString& path, const std::vector<TapeLine>& tape, Encoding encoding, QString* error) {
-    return writeCsv(path, encoding == Encoding::Utf8 ? TapeCsv::writeUtf8(tape) : TapeCsv::write(tape), error);
+bool exportTapeCsv(const QString& path, const std::vector<TapeLine>& tape, Encoding encoding,
+                   QString* error) {
+    return writeCsv(path, encoding == Encoding::Utf8 ? TapeCsv::writeUtf8(tape) : TapeCsv::write(tape),
+                    error);
 }
 
 } // namespace EditedRouteFiles

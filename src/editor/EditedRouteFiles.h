@@ -44,7 +44,8 @@ struct Imported {
 Imported importFareCsv(const QString& path);
 // The announcements CSV (UTF-8 or code page 932).
 Imported importTapeCsv(const QString& path);
-bool exportFareCsv(const QString& path, const std::vector<EditorStop>& stops, Encoding encoding, QString* error);
+bool exportFareCsv(const QString& path, const std::vector<EditorStop>& stops, Encoding encoding,
+                   QString* error);
 bool exportTapeCsv(const QString& path, const std::vector<TapeLine>& tape, Encoding encoding, QString* error);
 
 } // namespace EditedRouteFiles

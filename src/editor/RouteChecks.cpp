@@ -43,10 +43,9 @@ std::vector<Problem> check(const std::vector<EditorStop>& stops, const std::vect
         for (int cell = 1; cell <= kFareCellCount; ++cell) {
             const int yen = stop.fares[static_cast<std::size_t>(cell - 1)];
             if (yen < 0 || yen > 32767)
-                problems.push_back({Table::Stops, row, StopTableModel::columnOfFare(cell),
-                                    tr("整理券 %1 からの運賃 %2 は 0〜32767 の整数ではありません")
-                                        .arg(cell)
-                                        .arg(yen)});
+                problems.push_back(
+                    {Table::Stops, row, StopTableModel::columnOfFare(cell),
+                     tr("整理券 %1 からの運賃 %2 は 0〜32767 の整数ではありません").arg(cell).arg(yen)});
         }
     }
     for (std::size_t i = 0; i < tape.size(); ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class MessageBox;
@@ -29,3 +30,8 @@ struct RouteEditorServices {
 // cross it, safe only because the module is built with the program.
 using MakeRouteEditor = QWidget* (*)(const RouteEditorServices& services, QWidget* parent);
 inline constexpr char kMakeRouteEditor[] = "mz70MakeRouteEditor";
+
+// The module's other entry point, under kSendKeys: keys ("Down", "9", "Ctrl+S") pressed one after
+// another on the widget that has the focus, as a keyboard would; false when one cannot be.
+using SendKeys = bool (*)(const QStringList& keys);
+inline constexpr char kSendKeys[] = "mz70SendKeys";

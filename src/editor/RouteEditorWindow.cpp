@@ -39,7 +39,8 @@ const QString kGeometryKey = QStringLiteral("routeEditor/geometry");
 bool hasKanji(const QString& text) {
     for (const QChar c : text) {
         const char16_t u = c.unicode();
-        if ((u >= 0x4E00 && u <= 0x9FFF) || (u >= 0x3400 && u <= 0x4DBF) || u == 0x3005 || c.isHighSurrogate())
+        if ((u >= 0x4E00 && u <= 0x9FFF) || (u >= 0x3400 && u <= 0x4DBF) || u == 0x3005 ||
+            c.isHighSurrogate())
             return true;
     }
     return false;
@@ -75,9 +76,9 @@ RouteEditorWindow::RouteEditorWindow(RouteEditorServices services, QWidget* pare
     connect(pronunciations, &Pronunciations::arrived, tape_, &TapeTableModel::readingsChanged);
     askReading_ = [this](const QString& name) -> std::optional<QString> {
         bool ok = false;
-        const QString reading = QInputDialog::getText(this, tr("停留所の読み"),
-                                                      tr("「%1」の読み（ひらがな）：").arg(name),
-                                                      QLineEdit::Normal, QString(), &ok);
+        const QString reading =
+            QInputDialog::getText(this, tr("停留所の読み"), tr("「%1」の読み（ひらがな）：").arg(name),
+                                  QLineEdit::Normal, QString(), &ok);
         return ok ? std::optional(reading.trimmed()) : std::nullopt;
     };
     buildTables();
@@ -87,6 +88,10 @@ RouteEditorWindow::RouteEditorWindow(RouteEditorServices services, QWidget* pare
     connect(tape_, &TapeTableModel::refused, this, refused);
     connect(&undo_, &QUndoStack::cleanChanged, this, [this] { updateTitle(); });
     load();
+    // The keys go to the stops table, at its first cell, from the start.
+    stopView_->setFocus();
+    if (stops_->rowCount() > 0)
+        stopView_->setCurrentIndex(stops_->index(0, 0));
     resize(1280, 820);
     if (services_.preferences)
         restoreGeometry(services_.preferences->value(kGeometryKey).toByteArray());
@@ -136,12 +141,14 @@ void RouteEditorWindow::buildTables() {
     connect(problemList_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { goToProblem(problemList_->row(item)); });
 
-    voiceNote_ = new QLabel(tr("▶ の列をクリックすると、その行を本体の音声と調整で読み上げます。右端は音声の読みです。"));
+    voiceNote_ = new QLabel(
+        tr("▶ の列をクリックすると、その行を本体の音声と調整で読み上げます。右端は音声の読みです。"));
     voiceNote_->setAccessibleName(tr("読み上げの説明"));
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->setAccessibleName(tr("表の区切り"));
-    splitter->addWidget(titled(tr("停留所と運賃（行 r は整理券 1〜r−1 からの運賃。赤い線：表示器は 70 まで、運賃ファイルは 150 まで）"),
+    splitter->addWidget(titled(tr("停留所と運賃（行 r は整理券 1〜r−1 からの運賃。赤い線：表示器は 70 "
+                                  "まで、運賃ファイルは 150 まで）"),
                                stopView_));
     splitter->addWidget(titled(tr("放送"), tapeView_, voiceNote_));
     splitter->addWidget(titled(tr("確認"), problemList_));
@@ -162,7 +169,8 @@ void RouteEditorWindow::buildActions() {
     QAction* save = action(tr("保存"), QKeySequence::Save, [this] { this->save(); });
     QAction* saveAs = action(tr("別の系統として保存…"), {}, [this] {
         bool ok = false;
-        const int n = QInputDialog::getInt(this, tr("別の系統として保存"), tr("系統番号："), routeNo(), 1, 99999, 1, &ok);
+        const int n = QInputDialog::getInt(this, tr("別の系統として保存"), tr("系統番号："), routeNo(), 1,
+                                           99999, 1, &ok);
         if (ok)
             this->saveAs(n);
     });
@@ -177,7 +185,8 @@ void RouteEditorWindow::buildActions() {
     QAction* redo = undo_.createRedoAction(this, tr("やり直し"));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     QAction* insert = action(tr("行を挿入"), QKeySequence(Qt::Key_Insert), [this] { insertStop(); });
-    QAction* append = action(tr("行を末尾に追加"), QKeySequence(Qt::CTRL | Qt::Key_Return), [this] { appendStop(); });
+    QAction* append =
+        action(tr("行を末尾に追加"), QKeySequence(Qt::CTRL | Qt::Key_Return), [this] { appendStop(); });
     QAction* remove = action(tr("行を削除"), QKeySequence(Qt::Key_Delete), [this] { removeStop(); });
     QAction* up = action(tr("行を上へ"), QKeySequence(Qt::CTRL | Qt::Key_Up), [this] { moveStop(-1); });
     QAction* down = action(tr("行を下へ"), QKeySequence(Qt::CTRL | Qt::Key_Down), [this] { moveStop(1); });
@@ -229,8 +238,9 @@ void RouteEditorWindow::load() {
     const RouteFiles files(QString::number(routeNo()), services_.fareFolder, services_.tapeFolder);
     const EditedRouteFiles::Read read = EditedRouteFiles::load(files);
     if (!read.ok) {
-        showMessage(tr("系統 %1 のデータを読めません。空の路線から始めます。\n%2").arg(routeNo()).arg(read.error),
-                    static_cast<int>(MessageIcon::Warning));
+        showMessage(
+            tr("系統 %1 のデータを読めません。空の路線から始めます。\n%2").arg(routeNo()).arg(read.error),
+            static_cast<int>(MessageIcon::Warning));
     } else {
         stops_->applyRows(read.route.stops);
         tape_->applyLines(read.route.tape);
@@ -305,10 +315,10 @@ bool RouteEditorWindow::saveAs(int routeNo) {
     }
     const RouteFiles files(QString::number(routeNo), services_.fareFolder, services_.tapeFolder);
     if (EditedRouteFiles::exists(files) && services_.messages &&
-        services_.messages->show(tr("系統 %1 のデータはすでにあります。置き換えますか？（元のファイルは .bak に残します）")
-                                     .arg(routeNo),
-                                 tr("路線データの編集"), MessageIcon::Question,
-                                 MessageButtons::YesNo) != MessageAnswer::Yes)
+        services_.messages->show(
+            tr("系統 %1 のデータはすでにあります。置き換えますか？（元のファイルは .bak に残します）")
+                .arg(routeNo),
+            tr("路線データの編集"), MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes)
         return false;
     if (!writeTo(routeNo))
         return false;
@@ -459,7 +469,8 @@ bool RouteEditorWindow::makeAnnouncementsFromStops() {
     std::vector<TapeLine> lines;
     const qsizetype last = readings.size() - 1;
     for (qsizetype i = 1; i <= last; ++i) {
-        QString text = i == last ? tr("次は、終点、%1です。").arg(readings[i]) : tr("次は、%1です。").arg(readings[i]);
+        QString text =
+            i == last ? tr("次は、終点、%1です。").arg(readings[i]) : tr("次は、%1です。").arg(readings[i]);
         if (i == 1)
             text = tr("このバスは、%1ゆきです。").arg(readings[last]) + text;
         lines.push_back({text, 1, i == last ? 2 : 1});
@@ -478,7 +489,8 @@ void RouteEditorWindow::playRow(int row) {
 
 bool RouteEditorWindow::previewCurrentStop() {
     if (!check()) {
-        showMessage(tr("表示できません。下の「確認」の一覧を直してください。"), static_cast<int>(MessageIcon::Warning));
+        showMessage(tr("表示できません。下の「確認」の一覧を直してください。"),
+                    static_cast<int>(MessageIcon::Warning));
         return false;
     }
     if (!services_.preview)
@@ -487,15 +499,16 @@ bool RouteEditorWindow::previewCurrentStop() {
     auto folder = std::make_unique<QTemporaryDir>();
     const RouteFiles files(QString::number(routeNo()), folder->path(), folder->path());
     QString error;
-    if (!folder->isValid() ||
-        !files.writeFareAndTape(toFareRows(stops_->stops()), tape_->lines(), &error)) {
-        showMessage(tr("一時ファイルを書けません。\n%1").arg(folder->isValid() ? error : folder->errorString()),
-                    static_cast<int>(MessageIcon::Critical));
+    if (!folder->isValid() || !files.writeFareAndTape(toFareRows(stops_->stops()), tape_->lines(), &error)) {
+        showMessage(
+            tr("一時ファイルを書けません。\n%1").arg(folder->isValid() ? error : folder->errorString()),
+            static_cast<int>(MessageIcon::Critical));
         return false;
     }
     previewFolder_ = std::move(folder);
     // The last stop cannot start a route: it is reached by stepping.
-    services_.preview(previewFolder_->path(), previewFolder_->path(), routeNo(), std::max(currentStopRow(), 0) + 1);
+    services_.preview(previewFolder_->path(), previewFolder_->path(), routeNo(),
+                      std::max(currentStopRow(), 0) + 1);
     return true;
 }
 
@@ -522,8 +535,9 @@ bool RouteEditorWindow::importTapeCsv(const QString& path) {
 }
 
 void RouteEditorWindow::chooseAndImport(bool fares) {
-    const QString path = QFileDialog::getOpenFileName(this, fares ? tr("運賃表 CSV を読み込む") : tr("放送文 CSV を読み込む"),
-                                                      services_.fareFolder, tr("CSV (*.csv);;すべて (*)"));
+    const QString path =
+        QFileDialog::getOpenFileName(this, fares ? tr("運賃表 CSV を読み込む") : tr("放送文 CSV を読み込む"),
+                                     services_.fareFolder, tr("CSV (*.csv);;すべて (*)"));
     if (!path.isEmpty())
         fares ? importFareCsv(path) : importTapeCsv(path);
 }
@@ -532,12 +546,13 @@ void RouteEditorWindow::chooseAndExport(bool fares) {
     const QString utf8 = tr("CSV UTF-8 (*.csv)");
     const QString cp932 = tr("CSV シフトJIS (*.csv)");
     QString filter = utf8;
-    const QString path = QFileDialog::getSaveFileName(
-        this, fares ? tr("運賃表 CSV に書き出す") : tr("放送文 CSV に書き出す"), services_.fareFolder,
-        utf8 + QStringLiteral(";;") + cp932, &filter);
+    const QString path =
+        QFileDialog::getSaveFileName(this, fares ? tr("運賃表 CSV に書き出す") : tr("放送文 CSV に書き出す"),
+                                     services_.fareFolder, utf8 + QStringLiteral(";;") + cp932, &filter);
     if (path.isEmpty())
         return;
-    const auto encoding = filter == cp932 ? EditedRouteFiles::Encoding::Cp932 : EditedRouteFiles::Encoding::Utf8;
+    const auto encoding =
+        filter == cp932 ? EditedRouteFiles::Encoding::Cp932 : EditedRouteFiles::Encoding::Utf8;
     QString error;
     const bool written = fares ? EditedRouteFiles::exportFareCsv(path, stops_->stops(), encoding, &error)
                                : EditedRouteFiles::exportTapeCsv(path, tape_->lines(), encoding, &error);
@@ -549,9 +564,9 @@ void RouteEditorWindow::chooseAndExport(bool fares) {
 
 void RouteEditorWindow::closeEvent(QCloseEvent* event) {
     if (!undo_.isClean() && services_.messages) {
-        const MessageAnswer answer =
-            services_.messages->show(tr("系統 %1 の変更を保存しますか？").arg(routeNo()), tr("路線データの編集"),
-                                     MessageIcon::Question, MessageButtons::YesNoCancel);
+        const MessageAnswer answer = services_.messages->show(
+            tr("系統 %1 の変更を保存しますか？").arg(routeNo()), tr("路線データの編集"),
+            MessageIcon::Question, MessageButtons::YesNoCancel);
         if (answer == MessageAnswer::Cancel || (answer == MessageAnswer::Yes && !save())) {
             event->ignore();
             return;
@@ -566,8 +581,9 @@ bool RouteEditorWindow::eventFilter(QObject* watched, QEvent* event) {
     auto* view = qobject_cast<QTableView*>(watched);
     if (view && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier &&
-            view->currentIndex().isValid() && !view->indexWidget(view->currentIndex())) {
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            key->modifiers() == Qt::NoModifier && view->currentIndex().isValid() &&
+            !view->indexWidget(view->currentIndex())) {
             // (with a cell open, its Enter reaches here after the cell has taken it)
             if (view == tapeView_ && view->currentIndex().column() == TapeTableModel::PlayColumn)
                 playRow(view->currentIndex().row());

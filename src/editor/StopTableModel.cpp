@@ -18,7 +18,8 @@ bool fareFits(int yen) {
 
 } // namespace
 
-StopTableModel::StopTableModel(QUndoStack& undo, QObject* parent) : QAbstractTableModel(parent), undo_(undo) {}
+StopTableModel::StopTableModel(QUndoStack& undo, QObject* parent)
+    : QAbstractTableModel(parent), undo_(undo) {}
 
 int StopTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(stops_.size());

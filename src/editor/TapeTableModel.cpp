@@ -12,7 +12,8 @@ const QColor kFaulty(0xFF, 0xC8, 0xC8);
 const QColor kReadOnly(0xF2, 0xF2, 0xF2);
 } // namespace
 
-TapeTableModel::TapeTableModel(QUndoStack& undo, std::function<QString(const QString&)> kanaOf, QObject* parent)
+TapeTableModel::TapeTableModel(QUndoStack& undo, std::function<QString(const QString&)> kanaOf,
+                               QObject* parent)
     : QAbstractTableModel(parent), undo_(undo), kanaOf_(std::move(kanaOf)) {}
 
 int TapeTableModel::rowCount(const QModelIndex& parent) const {

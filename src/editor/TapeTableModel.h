@@ -16,7 +16,8 @@ public:
     enum Column { PlayColumn, TextColumn, StepColumn, SoundColumn, ReadingColumn, ColumnCount };
 
     // kanaOf: the pronunciation known so far for a text (empty while it is worked out).
-    TapeTableModel(QUndoStack& undo, std::function<QString(const QString&)> kanaOf, QObject* parent = nullptr);
+    TapeTableModel(QUndoStack& undo, std::function<QString(const QString&)> kanaOf,
+                   QObject* parent = nullptr);
 
     const std::vector<TapeLine>& lines() const { return lines_; }
 

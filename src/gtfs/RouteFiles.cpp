@@ -91,10 +91,10 @@ bool RouteFiles::replace(const std::vector<FareRow>& rows, const std::vector<Tap
     if (times)
         files.push_back({tapePath_, TapeCsv::write(tape), readsAsText});
     else
-        files.push_back({tapePath_, tape.empty() ? std::nullopt : std::optional(TapeCsv::write(tape)),
-                         readsAsText});
-    if (times)
         files.push_back(
-            {timesPath_, times->empty() ? std::nullopt : std::optional(TripTimes::write(*times)), readsAsText});
+            {tapePath_, tape.empty() ? std::nullopt : std::optional(TapeCsv::write(tape)), readsAsText});
+    if (times)
+        files.push_back({timesPath_, times->empty() ? std::nullopt : std::optional(TripTimes::write(*times)),
+                         readsAsText});
     return RouteReplace(routeNo_, fareFolder_, tapeFolder_).replace(files, error);
 }

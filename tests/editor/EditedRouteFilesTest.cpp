@@ -1,8 +1,8 @@
+#include "editor/EditedRouteFiles.h"
 #include "EditorFixture.h"
 #include "RouteToolRun.h"
 #include "core/FareFile.h"
 #include "core/RouteCsv.h"
-#include "editor/EditedRouteFiles.h"
 #include "editor/StopTableModel.h"
 #include "editor/TapeTableModel.h"
 #include "gtfs/RouteFiles.h"
@@ -20,7 +20,8 @@ protected:
         QString out, err;
         QTextStream o(&out), e(&err);
         const QString csv = path(QStringLiteral("check.csv"));
-        EXPECT_EQ(RouteTool::run({QStringLiteral("hy32csv"), hy3, csv}, o, e), RouteTool::Exit::Ok) << err.toStdString();
+        EXPECT_EQ(RouteTool::run({QStringLiteral("hy32csv"), hy3, csv}, o, e), RouteTool::Exit::Ok)
+            << err.toStdString();
         QFile file(csv);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         return RouteCsv::parse(file.readAll()).rows;
@@ -102,10 +103,14 @@ TEST_F(EditedRouteFilesTest, AFileThatCannotBeWrittenLosesNothing) {
 TEST_F(EditedRouteFilesTest, TheRouteToolsCsvFormatsGoInAndOutWithItsMessages) {
     const EditedRouteFiles::Route route = EditedRouteFiles::load(files(1)).route;
     for (const auto encoding : {EditedRouteFiles::Encoding::Utf8, EditedRouteFiles::Encoding::Cp932}) {
-        ASSERT_TRUE(EditedRouteFiles::exportFareCsv(path(QStringLiteral("f.csv")), route.stops, encoding, nullptr));
-        ASSERT_TRUE(EditedRouteFiles::exportTapeCsv(path(QStringLiteral("t.csv")), route.tape, encoding, nullptr));
-        const EditedRouteFiles::Imported fares = EditedRouteFiles::importFareCsv(path(QStringLiteral("f.csv")));
-        const EditedRouteFiles::Imported tape = EditedRouteFiles::importTapeCsv(path(QStringLiteral("t.csv")));
+        ASSERT_TRUE(
+            EditedRouteFiles::exportFareCsv(path(QStringLiteral("f.csv")), route.stops, encoding, nullptr));
+        ASSERT_TRUE(
+            EditedRouteFiles::exportTapeCsv(path(QStringLiteral("t.csv")), route.tape, encoding, nullptr));
+        const EditedRouteFiles::Imported fares =
+            EditedRouteFiles::importFareCsv(path(QStringLiteral("f.csv")));
+        const EditedRouteFiles::Imported tape =
+            EditedRouteFiles::importTapeCsv(path(QStringLiteral("t.csv")));
         ASSERT_TRUE(fares.ok && tape.ok);
         EXPECT_EQ(fares.stops, route.stops);
         EXPECT_EQ(tape.tape, route.tape);
@@ -114,11 +119,13 @@ TEST_F(EditedRouteFilesTest, TheRouteToolsCsvFormatsGoInAndOutWithItsMessages) {
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write("駅前,1\r\n本町,2,17x\r\n");
     bad.close();
-    const EditedRouteFiles::Imported refused = EditedRouteFiles::importFareCsv(path(QStringLiteral("bad.csv")));
+    const EditedRouteFiles::Imported refused =
+        EditedRouteFiles::importFareCsv(path(QStringLiteral("bad.csv")));
     EXPECT_FALSE(refused.ok);
     ASSERT_EQ(refused.messages.size(), 1);
     EXPECT_EQ(refused.messages[0],
-              path(QStringLiteral("bad.csv")) + QStringLiteral(":2: fare 1 \"17x\" is not a number from -32768 to 32767"));
+              path(QStringLiteral("bad.csv")) +
+                  QStringLiteral(":2: fare 1 \"17x\" is not a number from -32768 to 32767"));
 }
 
 } // namespace

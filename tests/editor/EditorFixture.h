@@ -26,7 +26,8 @@ protected:
 
     void SetUp() override {
         for (const char* name : {"1.hy3", "1tp.csv", "2.hy3", "2tp.csv"})
-            ASSERT_TRUE(QFile::copy(QStringLiteral(SAMPLES_DIR "/") + QLatin1String(name), path(QLatin1String(name))));
+            ASSERT_TRUE(QFile::copy(QStringLiteral(SAMPLES_DIR "/") + QLatin1String(name),
+                                    path(QLatin1String(name))));
         for (const QString& name : QDir(dir.path()).entryList(QDir::Files))
             QFile(path(name)).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     }
@@ -44,10 +45,13 @@ protected:
         services.tapeFolder = dir.path();
         services.routeNo = routeNo;
         services.speak = [this](const QString& text) { spoken << text; };
-        services.pronounce = [](const QString& text) { return QStringLiteral("〈") + text + QStringLiteral("〉"); };
+        services.pronounce = [](const QString& text) {
+            return QStringLiteral("〈") + text + QStringLiteral("〉");
+        };
         services.preview = [this](const QString& fare, const QString&, int n, int row) {
             QFile file(QDir(fare).filePath(QString::number(n) + QStringLiteral(".hy3")));
-            previews.push_back({fare, n, row, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray()});
+            previews.push_back(
+                {fare, n, row, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray()});
         };
         auto window = std::make_unique<RouteEditorWindow>(services);
         window->setReadingAsker([](const QString& name) -> std::optional<QString> {

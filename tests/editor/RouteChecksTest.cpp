@@ -42,19 +42,22 @@ constexpr int kName = StopTableModel::kNameColumn;
 
 INSTANTIATE_TEST_SUITE_P(
     Cells, RouteChecksTable,
-    ::testing::Values(
-        BadCell{"NegativeFare", [](auto& s, auto&) { s[1].fares[0] = -10; }, T::Stops, 1, StopTableModel::columnOfFare(1)},
-        BadCell{"FareAbove32767", [](auto& s, auto&) { s[1].fares[0] = 32768; }, T::Stops, 1,
-                StopTableModel::columnOfFare(1)},
-        BadCell{"FareOutsideTheTriangleToo", [](auto& s, auto&) { s[0].fares[149] = 40000; }, T::Stops, 0,
-                StopTableModel::columnOfFare(150)},
-        BadCell{"NoName", [](auto& s, auto&) { s[0].name = QStringLiteral("  "); }, T::Stops, 0, kName},
-        BadCell{"NameOutsideCodePage932", [](auto& s, auto&) { s[1].name = QStringLiteral("终点"); }, T::Stops, 1, kName},
-        BadCell{"TicketBeyond16Bits", [](auto& s, auto&) { s[1].ticketNo = 70000; }, T::Stops, 1,
-                StopTableModel::kTicketColumn},
-        BadCell{"AnnouncementOutsideCodePage932", [](auto&, auto& t) { t[0].announcement = QStringLiteral("😀"); },
-                T::Tape, 0, TapeTableModel::TextColumn},
-        BadCell{"OneStopOnly", [](auto& s, auto&) { s.pop_back(); }, T::Stops, -1, -1}),
+    ::testing::Values(BadCell{"NegativeFare", [](auto& s, auto&) { s[1].fares[0] = -10; }, T::Stops, 1,
+                              StopTableModel::columnOfFare(1)},
+                      BadCell{"FareAbove32767", [](auto& s, auto&) { s[1].fares[0] = 32768; }, T::Stops, 1,
+                              StopTableModel::columnOfFare(1)},
+                      BadCell{"FareOutsideTheTriangleToo", [](auto& s, auto&) { s[0].fares[149] = 40000; },
+                              T::Stops, 0, StopTableModel::columnOfFare(150)},
+                      BadCell{"NoName", [](auto& s, auto&) { s[0].name = QStringLiteral("  "); }, T::Stops, 0,
+                              kName},
+                      BadCell{"NameOutsideCodePage932",
+                              [](auto& s, auto&) { s[1].name = QStringLiteral("终点"); }, T::Stops, 1, kName},
+                      BadCell{"TicketBeyond16Bits", [](auto& s, auto&) { s[1].ticketNo = 70000; }, T::Stops,
+                              1, StopTableModel::kTicketColumn},
+                      BadCell{"AnnouncementOutsideCodePage932",
+                              [](auto&, auto& t) { t[0].announcement = QStringLiteral("😀"); }, T::Tape, 0,
+                              TapeTableModel::TextColumn},
+                      BadCell{"OneStopOnly", [](auto& s, auto&) { s.pop_back(); }, T::Stops, -1, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RouteChecks, FaresFromZeroTo32767Pass) {

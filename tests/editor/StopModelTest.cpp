@@ -82,21 +82,30 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"RemoveMiddle", [](StopTableModel& m) { m.removeStop(1); }, "S1#1|S3#2:301|S4#3:401,403"},
         EditCase{"RemoveFirst", [](StopTableModel& m) { m.removeStop(0); }, "S2#1|S3#2:302|S4#3:402,403"},
         // Moving S4 before S2: every fare stays between the same two stops.
-        EditCase{"MoveUp", [](StopTableModel& m) { m.moveStop(3, 1); }, "S1#1|S4#2:401|S2#3:201,0|S3#4:301,0,302"},
-        EditCase{"MoveDown", [](StopTableModel& m) { m.moveStop(0, 1); }, "S2#1|S1#2:0|S3#3:302,301|S4#4:402,401,403"},
+        EditCase{"MoveUp", [](StopTableModel& m) { m.moveStop(3, 1); },
+                 "S1#1|S4#2:401|S2#3:201,0|S3#4:301,0,302"},
+        EditCase{"MoveDown", [](StopTableModel& m) { m.moveStop(0, 1); },
+                 "S2#1|S1#2:0|S3#3:302,301|S4#4:402,401,403"},
         EditCase{"SetFare",
-                 [](StopTableModel& m) { m.setData(m.index(2, StopTableModel::columnOfFare(1)), QStringLiteral("999")); },
+                 [](StopTableModel& m) {
+                     m.setData(m.index(2, StopTableModel::columnOfFare(1)), QStringLiteral("999"));
+                 },
                  "S1#1|S2#2:201|S3#3:999,302|S4#4:401,402,403"},
         EditCase{"SetFullWidthFare",
-                 [](StopTableModel& m) { m.setData(m.index(1, StopTableModel::columnOfFare(1)), QStringLiteral("２５０")); },
+                 [](StopTableModel& m) {
+                     m.setData(m.index(1, StopTableModel::columnOfFare(1)), QStringLiteral("２５０"));
+                 },
                  "S1#1|S2#2:250|S3#3:301,302|S4#4:401,402,403"},
         EditCase{"SetName",
-                 [](StopTableModel& m) { m.setData(m.index(0, StopTableModel::kNameColumn), QStringLiteral("駅前")); },
+                 [](StopTableModel& m) {
+                     m.setData(m.index(0, StopTableModel::kNameColumn), QStringLiteral("駅前"));
+                 },
                  "駅前#1|S2#2:201|S3#3:301,302|S4#4:401,402,403"},
         // A spreadsheet's block at S3's fare 1.
         EditCase{"PasteBlock",
                  [](StopTableModel& m) {
-                     m.paste(m.index(2, StopTableModel::columnOfFare(1)), QStringLiteral("11\t12\r\n21\t22\t23\r\n"));
+                     m.paste(m.index(2, StopTableModel::columnOfFare(1)),
+                             QStringLiteral("11\t12\r\n21\t22\t23\r\n"));
                  },
                  "S1#1|S2#2:201|S3#3:11,12|S4#4:21,22,23"},
         // A block past the last stop adds stops, numbered on from the route's numbering.
@@ -119,8 +128,9 @@ TEST_F(StopModelTest, FillByRuleFillsEmptyTriangleCellsRoundedUp) {
 }
 
 TEST_F(StopModelTest, FillByRuleOnASelectionLeavesTheRestAndCellsOutsideTheTriangle) {
-    model.fillByRule(200, 10, {model.index(3, StopTableModel::columnOfFare(1)),
-                               model.index(1, StopTableModel::columnOfFare(3))});
+    model.fillByRule(
+        200, 10,
+        {model.index(3, StopTableModel::columnOfFare(1)), model.index(1, StopTableModel::columnOfFare(3))});
     EXPECT_EQ(now(), QStringLiteral("S1#1|S2#2:201|S3#3:301,302|S4#4:220,402,403"));
     EXPECT_EQ(model.stops()[1].fares[2], 0);
 }
@@ -170,7 +180,8 @@ TEST(TapeModel, EditsInsertDeleteAndMoveAreUndone) {
     model.setData(model.index(1, TapeTableModel::TextColumn), QStringLiteral("終点です。"));
     model.setData(model.index(1, TapeTableModel::SoundColumn), QStringLiteral("２"));
     model.moveLine(1, 0);
-    const std::vector<TapeLine> expected{{QStringLiteral("終点です。"), 0, 2}, {QStringLiteral("次は、駅前です。"), 1, 0}};
+    const std::vector<TapeLine> expected{{QStringLiteral("終点です。"), 0, 2},
+                                         {QStringLiteral("次は、駅前です。"), 1, 0}};
     EXPECT_EQ(model.lines(), expected);
     EXPECT_FALSE(model.setData(model.index(0, TapeTableModel::StepColumn), QStringLiteral("40000")));
     model.removeLine(0);
