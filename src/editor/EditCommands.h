@@ -2,12 +2,11 @@
 
 #include "EditorStop.h"
 #include "StopTableModel.h"
+#include "TapeTableModel.h"
 #include "gtfs/TapeCsv.h"
 
 #include <QUndoCommand>
 #include <vector>
-
-class TapeTableModel;
 
 // Cells of the stops table set to new values: undo puts the old ones back.
 class StopCellsCommand final : public QUndoCommand {
@@ -27,30 +26,20 @@ private:
     std::vector<Change> changes_;
 };
 
-// The stop list before and after an edit that moves rows and columns (insert, delete, move, a file).
-class StopRowsCommand final : public QUndoCommand {
+// A table's rows before and after an edit that moves rows (insert, delete, move, paste, a file
+// read); the announcements are small, so every edit of theirs keeps both.
+template <class Model, class Rows> class RowsCommand final : public QUndoCommand {
 public:
-    StopRowsCommand(StopTableModel& model, std::vector<EditorStop> before, std::vector<EditorStop> after,
-                    const QString& text);
-    void redo() override;
-    void undo() override;
+    RowsCommand(Model& model, Rows before, Rows after, const QString& text)
+        : QUndoCommand(text), model_(model), before_(std::move(before)), after_(std::move(after)) {}
+    void redo() override { model_.applyRows(after_); }
+    void undo() override { model_.applyRows(before_); }
 
 private:
-    StopTableModel& model_;
-    std::vector<EditorStop> before_;
-    std::vector<EditorStop> after_;
+    Model& model_;
+    Rows before_;
+    Rows after_;
 };
 
-// The announcements before and after an edit; they are small, so every edit keeps both.
-class TapeLinesCommand final : public QUndoCommand {
-public:
-    TapeLinesCommand(TapeTableModel& model, std::vector<TapeLine> before, std::vector<TapeLine> after,
-                     const QString& text);
-    void redo() override;
-    void undo() override;
-
-private:
-    TapeTableModel& model_;
-    std::vector<TapeLine> before_;
-    std::vector<TapeLine> after_;
-};
+using StopRowsCommand = RowsCommand<StopTableModel, std::vector<EditorStop>>;
+using TapeLinesCommand = RowsCommand<TapeTableModel, std::vector<TapeLine>>;

@@ -16,6 +16,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -192,8 +193,10 @@ void RouteEditorWindow::buildActions() {
     QAction* down = action(tr("行を下へ"), QKeySequence(Qt::CTRL | Qt::Key_Down), [this] { moveStop(1); });
     QAction* paste = action(tr("表計算から貼り付け"), QKeySequence::Paste,
                             [this] { pasteBlock(QApplication::clipboard()->text()); });
-    QAction* fill = action(tr("規則で埋める…"), {}, [this] { askFillRule(); });
-    QAction* fromStops = action(tr("停留所から作る"), {}, [this] { makeAnnouncementsFromStops(); });
+    QAction* fill =
+        action(tr("規則で埋める…"), QKeySequence(Qt::CTRL | Qt::Key_R), [this] { askFillRule(); });
+    QAction* fromStops = action(tr("停留所から作る"), QKeySequence(Qt::CTRL | Qt::Key_T),
+                                [this] { makeAnnouncementsFromStops(); });
     QAction* checkNow = action(tr("確認"), QKeySequence(Qt::Key_F7), [this] { check(); });
     QAction* preview = action(tr("表示で確認"), QKeySequence(Qt::Key_F5), [this] { previewCurrentStop(); });
     QAction* play = action(tr("▶ 聞く"), QKeySequence(Qt::CTRL | Qt::Key_P), [this] {
@@ -243,7 +246,7 @@ void RouteEditorWindow::load() {
             static_cast<int>(MessageIcon::Warning));
     } else {
         stops_->applyRows(read.route.stops);
-        tape_->applyLines(read.route.tape);
+        tape_->applyRows(read.route.tape);
     }
     undo_.clear();
     undo_.setClean();
@@ -336,7 +339,7 @@ bool RouteEditorWindow::writeTo(int routeNo) {
         return false;
     }
     undo_.setClean();
-    statusBar()->showMessage(tr("保存しました：%1").arg(files.farePath()));
+    statusBar()->showMessage(tr("保存しました：%1").arg(QFileInfo(files.farePath()).absoluteFilePath()));
     return true;
 }
 
@@ -449,8 +452,9 @@ bool RouteEditorWindow::makeAnnouncementsFromStops() {
         statusBar()->showMessage(tr("停留所が二つ以上要ります"));
         return false;
     }
-    QStringList readings;
-    for (const EditorStop& stop : stops) {
+    // The first stop is not announced: its reading is not asked for.
+    QStringList readings{stops.front().name.trimmed()};
+    for (const EditorStop& stop : std::vector<EditorStop>(stops.begin() + 1, stops.end())) {
         if (!hasKanji(stop.name)) {
             readings << stop.name.trimmed();
             continue;
@@ -514,24 +518,22 @@ bool RouteEditorWindow::previewCurrentStop() {
 
 bool RouteEditorWindow::importFareCsv(const QString& path) {
     const EditedRouteFiles::Imported imported = EditedRouteFiles::importFareCsv(path);
-    if (!imported.ok) {
+    if (imported.ok)
+        stops_->replaceAll(imported.stops, tr("運賃表 CSV の読み込み"));
+    else
         showMessage(tr("運賃表 CSV を読めません。表は元のままです。\n%1").arg(imported.messages.join(u'\n')),
                     static_cast<int>(MessageIcon::Warning));
-        return false;
-    }
-    stops_->replaceAll(imported.stops, tr("運賃表 CSV の読み込み"));
-    return true;
+    return imported.ok;
 }
 
 bool RouteEditorWindow::importTapeCsv(const QString& path) {
     const EditedRouteFiles::Imported imported = EditedRouteFiles::importTapeCsv(path);
-    if (!imported.ok) {
+    if (imported.ok)
+        tape_->replaceAll(imported.tape, tr("放送文 CSV の読み込み"));
+    else
         showMessage(tr("放送文 CSV を読めません。表は元のままです。\n%1").arg(imported.messages.join(u'\n')),
                     static_cast<int>(MessageIcon::Warning));
-        return false;
-    }
-    tape_->replaceAll(imported.tape, tr("放送文 CSV の読み込み"));
-    return true;
+    return imported.ok;
 }
 
 void RouteEditorWindow::chooseAndImport(bool fares) {

@@ -157,7 +157,7 @@ void TapeTableModel::replaceAll(const std::vector<TapeLine>& lines, const QStrin
         push(lines, commandText);
 }
 
-void TapeTableModel::applyLines(const std::vector<TapeLine>& lines) {
+void TapeTableModel::applyRows(const std::vector<TapeLine>& lines) {
     if (lines.size() == lines_.size()) {
         lines_ = lines;
         if (!lines_.empty())

@@ -34,7 +34,7 @@ public:
     void replaceAll(const std::vector<TapeLine>& lines, const QString& commandText);
 
     // For the commands, and when a pronunciation arrives.
-    void applyLines(const std::vector<TapeLine>& lines);
+    void applyRows(const std::vector<TapeLine>& lines);
     void readingsChanged();
 
 signals:
