@@ -394,16 +394,7 @@ void RouteEditorWindow::moveStop(int delta) {
 }
 
 void RouteEditorWindow::pasteBlock(const QString& tabSeparated) {
-    QModelIndex at = stopView_->currentIndex();
-    if (!at.isValid())
-        at = stops_->index(0, 0);
-    if (!at.isValid()) { // an empty table: the block makes its rows
-        stops_->insertStop(0);
-        at = stops_->index(0, 0);
-        stops_->paste(at, tabSeparated);
-        return;
-    }
-    stops_->paste(at, tabSeparated);
+    stops_->paste(stopView_->currentIndex(), tabSeparated);
 }
 
 void RouteEditorWindow::fillByRule(int base, int step, bool selectionOnly) {

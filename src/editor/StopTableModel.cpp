@@ -175,10 +175,13 @@ bool StopTableModel::moveStop(int from, int to) {
 
 bool StopTableModel::paste(const QModelIndex& at, const QString& tabSeparated) {
     const std::vector<QStringList> block = StopEdits::parseTabSeparated(tabSeparated);
-    if (block.empty() || !at.isValid())
+    if (block.empty())
         return false;
+    // An empty table takes the block at its first cell.
+    const int firstRow = at.isValid() ? at.row() : 0;
+    const int firstColumn = at.isValid() ? at.column() : 0;
     std::vector<EditorStop> after = stops_;
-    const int lastRow = at.row() + static_cast<int>(block.size()) - 1;
+    const int lastRow = firstRow + static_cast<int>(block.size()) - 1;
     if (lastRow >= kFareRowCount) {
         emit refused(tr("停留所は %1 までです").arg(kFareRowCount));
         return false;
@@ -191,8 +194,8 @@ bool StopTableModel::paste(const QModelIndex& at, const QString& tabSeparated) {
     }
     for (std::size_t i = 0; i < block.size(); ++i) {
         for (qsizetype j = 0; j < block[i].size(); ++j) {
-            const int row = at.row() + static_cast<int>(i);
-            const int column = at.column() + static_cast<int>(j);
+            const int row = firstRow + static_cast<int>(i);
+            const int column = firstColumn + static_cast<int>(j);
             if (column >= columnCount())
                 break;
             QString why;

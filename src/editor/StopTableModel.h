@@ -43,7 +43,8 @@ public:
         QString text;
     };
     bool setTexts(const std::vector<CellText>& cells, const QString& commandText);
-    // The block of a spreadsheet's copy, its first cell at the given one; rows are added as needed.
+    // The block of a spreadsheet's copy, its first cell at the given one (the first cell when none);
+    // rows are added as needed.
     bool paste(const QModelIndex& at, const QString& tabSeparated);
     // Fills fare cells of the triangle by the rule: the given cells, or every empty (0) one.
     void fillByRule(int base, int step, const std::vector<QModelIndex>& cells);

@@ -81,6 +81,7 @@ TEST_F(RouteEditorWindowTest, ANewRouteIsFilledAnnouncedShownAndHeard) {
     EXPECT_EQ(window->stopModel().rowCount(), 0);
     window->pasteBlock(QStringLiteral("駅前\nみなと\n市役所\n図書館\n北団地\n"));
     ASSERT_EQ(window->stopModel().rowCount(), 5);
+    EXPECT_EQ(window->undoStack().count(), 1); // one paste, one step to undo
     EXPECT_EQ(window->stopModel().stops()[4].ticketNo, 5);
     window->fillByRule(170, 20, false);
     EXPECT_EQ(window->stopModel().stops()[4].fares[0], 230);
