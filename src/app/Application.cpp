@@ -9,6 +9,7 @@
 #include "controls/GlyphFaces.h"
 #include "controls/QDegit.h"
 #include "core/RouteReplace.h"
+#include "editor/RouteEditorEntry.h"
 #include "platform/Platform.h"
 #include "platform/StaleFiles.h"
 #include "settings/ApplyOptions.h"
@@ -17,6 +18,7 @@
 #include "settings/PanelPage.h"
 #include "settings/frmOption.h"
 #include "sound/LateAudio.h"
+#include "sound/SpeechEngine.h"
 #include "sound/TapePanel.h"
 #include "ticket/SeirikenPicture.h"
 #include "windows/Backlight.h"
@@ -32,6 +34,7 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -126,6 +129,7 @@ Application::Application(Platform& platform, Companion& companion, SoundOutput& 
         if (dialog)
             platform_.dialogs.exec(*dialog);
     });
+    frmOption_->setRouteEditorHandler([this] { askAndOpenRouteEditor(); });
     QObject::connect(frmCtl_.get(), &frmCtl::backlightChosen, frmCtl_.get(),
                      [this](int state) { backlight_->Option4_Click(state); });
     QObject::connect(frmCtl_.get(), &frmCtl::scrollSettingsChanged, form1_.get(),
@@ -282,6 +286,8 @@ void Application::start() {
         toggleFullScreen();
     if (speechStart_ == SpeechStart::AfterFirstPicture)
         startSpeechAfterFirstPicture();
+    if (startOptions_.edit)
+        openRouteEditor(*startOptions_.edit);
     handsFree_ = std::make_unique<HandsFree>(*this, *timers_);
     handsFree_->begin(startOptions_, std::move(scene_));
 }
@@ -367,7 +373,63 @@ void Application::applyStartupDefaults() {
     SetProp(*frmOption_, *form1_, *frmCtl_, *backlight_);
 }
 
+void Application::askAndOpenRouteEditor() {
+    QInputDialog ask(frmOption_.get());
+    ask.setWindowTitle(QCoreApplication::translate("Application", "路線データの編集"));
+    ask.setLabelText(QCoreApplication::translate("Application", "編集する系統："));
+    ask.setInputMode(QInputDialog::IntInput);
+    ask.setIntRange(1, 99999);
+    ask.setIntValue(std::max(route_.RouteFileNo.toInt(), 1));
+    ask.setAccessibleName(ask.windowTitle());
+    if (platform_.dialogs.exec(ask) == QDialog::Accepted)
+        openRouteEditor(ask.intValue());
+}
+
+void Application::openRouteEditor(int routeNo) {
+    if (routeEditor_ && routeEditor_->isVisible() && !routeEditor_->close())
+        return; // the user kept the one open
+    if (!routeEditors_)
+        return;
+    // Its pronunciations ask the voice that speaks, which is settled when it starts.
+    warmUpAudio();
+    startSpeech();
+    RouteEditorServices services;
+    services.messages = &platform_.messages;
+    services.fareFolder = frmOption_->read<FolderInfo>().FareFolder;
+    services.tapeFolder = frmOption_->read<FolderInfo>().BroadcastFolder;
+    services.routeNo = routeNo;
+    services.preview = [this](const QString& fare, const QString& tape, int n, int row) {
+        previewEditedRoute(fare, tape, n, row);
+    };
+    services.speak = [this](const QString& text) {
+        warmUpAudio();
+        speech_.stop();
+        speech_.speak(text);
+    };
+    services.pronounce = [this](const QString& text) { return speech_.spokenKana(text); };
+    services.preferences = preferences_;
+    routeEditor_ = routeEditors_(services);
+    if (!routeEditor_)
+        return;
+    routeEditor_->show();
+    routeEditor_->raise();
+    routeEditor_->activateWindow();
+}
+
+// As 系統 N 区間 1 リセット and データ送り up to the row would show it, from the editor's copy.
+void Application::previewEditedRoute(const QString& fareFolder, const QString& tapeFolder, int routeNo,
+                                     int row) {
+    warmUpAudio();
+    if (!reset_->runFrom({QString::number(routeNo), QStringLiteral("1")}, {fareFolder, tapeFolder}))
+        return;
+    for (int stop = 1; stop < row; ++stop)
+        frmCtl_->press(frmCtl::dataStep(1));
+}
+
 bool Application::confirmQuit() {
+    // An editor with changes asks first; kept open, the program goes on.
+    if (routeEditor_ && routeEditor_->isVisible() && !routeEditor_->close())
+        return false;
     const MessageAnswer answer = platform_.messages.show(QStringLiteral("ミモザ盤を終了しますか？"),
                                                          QStringLiteral("ミモザ盤の終了確認"),
                                                          MessageIcon::Question, MessageButtons::YesNo);

@@ -65,13 +65,17 @@ CommandLine::CommandLine(const QString& scenesGuide)
                QStringLiteral("Q")),
       recordPanel_(QStringLiteral("record-panel"),
                    QStringLiteral("What --record shows: display, or both (the control panel beside it)."),
-                   QStringLiteral("WHAT")) {
+                   QStringLiteral("WHAT")),
+      edit_(QStringLiteral("edit"),
+            QStringLiteral("Opens the route editor on route N (1 to 99999; see docs/route-editor.md)."),
+            QStringLiteral("N")) {
     parser_.setApplicationDescription(QStringLiteral("Fare display simulator of a route bus."));
     parser_.addOption(zoom_);
     parser_.addOption(fullScreen_);
     parser_.addOption(screen_);
-    for (const QCommandLineOption* option : {&route_, &section_, &auto_, &interval_, &timeScale_, &script_,
-                                             &waitForMessages_, &record_, &fps_, &quality_, &recordPanel_})
+    for (const QCommandLineOption* option :
+         {&route_, &section_, &auto_, &interval_, &timeScale_, &script_, &waitForMessages_, &record_, &fps_,
+          &quality_, &recordPanel_, &edit_})
         parser_.addOption(*option);
 }
 
@@ -103,6 +107,14 @@ bool CommandLine::parse(const QStringList& arguments) {
             return false;
         }
         options_.screen = *screen - 1;
+    }
+    if (parser_.isSet(edit_)) {
+        options_.edit = numberIn(parser_.value(edit_), 1, 99999);
+        if (!options_.edit) {
+            error_ = QStringLiteral("--edit takes a route number from 1 to 99999, not \"%1\".")
+                         .arg(parser_.value(edit_));
+            return false;
+        }
     }
     return parseHandsFree();
 }

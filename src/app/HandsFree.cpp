@@ -207,6 +207,10 @@ void HandsFree::zoom(int factor) {
     app_.setPanelZoom(factor, Application::ZoomKept::ForThisRun);
 }
 
+void HandsFree::keys(const QStringList& keys) {
+    app_.sendKeys(keys);
+}
+
 void HandsFree::record(bool on) {
     app_.setRecording(on);
 }

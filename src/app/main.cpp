@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "CommandLine.h"
 #include "LateGtfsImport.h"
+#include "LateRouteEditor.h"
 #include "RecordedRun.h"
 #include "StartAnswer.h"
 #include "companion/DialogCompanion.h"
@@ -145,6 +146,9 @@ int main(int argc, char** argv) {
     app.setLateAudio(audio);
     LateModule gtfsImport(LateModule::find(folder, QStringLiteral(GTFS_MODULE_NAME)));
     app.setGtfsImportDialogs(gtfsImportFrom(gtfsImport));
+    LateModule routeEditor(LateModule::find(folder, QStringLiteral(EDITOR_MODULE_NAME)));
+    app.setRouteEditors(routeEditorsFrom(routeEditor, platform.platform().messages));
+    app.setKeySender(keySenderFrom(routeEditor));
     QSettings preferences;
     app.setPreferences(&preferences);
     app.setStartOptions(commandLine.options());

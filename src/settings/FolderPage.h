@@ -17,6 +17,8 @@ public:
 
     // What the import button beside the fare folder opens.
     void setImportHandler(std::function<void()> handler) { importHandler_ = std::move(handler); }
+    // What the route editor's button beside it opens.
+    void setEditHandler(std::function<void()> handler) { editHandler_ = std::move(handler); }
 
     // Text2 and the controls beside it.
     enum Folder : int { FareFolder = 0, BroadcastFolder = 1 };
@@ -27,10 +29,12 @@ public:
     std::array<QPushButton*, 2> Command3{};  // folder chooser
     std::array<QPushButton*, 2> Command10{}; // opens the folder
     QPushButton* cmdGtfsImport = nullptr;    // GTFS-JP から取り込む…
+    QPushButton* cmdRouteEditor = nullptr;   // 路線データの編集…
 
 private:
     void openFolder(std::size_t index);
 
     OptionChoosers& choosers_;
     std::function<void()> importHandler_;
+    std::function<void()> editHandler_;
 };

@@ -57,6 +57,7 @@ public:
     void setOkHandler(std::function<void()> handler) { okHandler_ = std::move(handler); }
     // What the import button beside the fare folder opens.
     void setGtfsImportHandler(std::function<void()> handler);
+    void setRouteEditorHandler(std::function<void()> handler);
 
     FolderPage& folderPage() const { return *folderPage_; }
     PanelPage& panelPage() const { return *panelPage_; }
