@@ -15,6 +15,7 @@
 #include "settings/ApplyOptions.h"
 #include "settings/ColourButton.h"
 #include "settings/IniIo.h"
+#include "settings/Options.h"
 #include "settings/PanelPage.h"
 #include "settings/frmOption.h"
 #include "sound/LateAudio.h"
@@ -99,37 +100,39 @@ Application::Application(Platform& platform, Companion& companion, SoundOutput& 
       // Decoded on a worker while the windows are built.
       builtInPanel_(builtInPanelLoader_.start(&BuiltInPictures::panel)) {
     installFaceSubstitutions();
-    frmOption_ = std::make_unique<frmOption>(platform_.clock, companion_);
+    options_ = std::make_unique<Options>(platform_.clock, companion_);
     form1_ = std::make_unique<Form1>(platform_, companion_);
     bridge_ = std::make_unique<PanelBridge>(*this);
     // The tape steps the fare display as the data buttons do.
-    tape_ = std::make_unique<SpeechTape>(companion_, platform_.files, *frmOption_, sound_, speech_, *bridge_,
+    tape_ = std::make_unique<SpeechTape>(companion_, platform_.files, *options_, sound_, speech_, *bridge_,
                                          [this](int index) { stops_->Step(index); });
-    stops_ = std::make_unique<StopDisplay>(platform_, dataIo_, route_, *frmOption_, sound_, *tape_, *bridge_);
-    reset_ = std::make_unique<RouteReset>(platform_, dataIo_, route_, *frmOption_, sound_, *tape_, *bridge_,
+    stops_ = std::make_unique<StopDisplay>(platform_, dataIo_, route_, *options_, sound_, *tape_, *bridge_);
+    reset_ = std::make_unique<RouteReset>(platform_, dataIo_, route_, *options_, sound_, *tape_, *bridge_,
                                           *stops_);
-    routeEntry_ = std::make_unique<RouteEntry>(*frmOption_, sound_, *reset_);
+    routeEntry_ = std::make_unique<RouteEntry>(*options_, sound_, *reset_);
     frmCtl_ = std::make_unique<frmCtl>(*routeEntry_, *stops_);
     form1_->setControlPanel(frmCtl_.get());
-    frmOption_->setTicketPreview(platform_.messages, frmCtl_->ticketPreview(), frmCtl_->ticketCompanies());
-    backlight_ = std::make_unique<Backlight>(*frmOption_, *form1_, platform_.messages);
-    iniIo_ = std::make_unique<IniIo>(platform_, *frmOption_, *form1_, *frmCtl_, *backlight_);
-    frmOption_->setOkHandler([this] { SetProp(*frmOption_, *form1_, *frmCtl_, *backlight_); });
-    // An imported route is set as 系統 N 区間 1 リセット sets it.
-    frmOption_->setGtfsImportHandler([this] {
-        if (!gtfsImportDialogs_)
-            return;
-        const std::unique_ptr<QDialog> dialog = gtfsImportDialogs_(
-            platform_.messages, companion_, frmOption_->read<FolderInfo>().FareFolder,
-            frmOption_->read<FolderInfo>().BroadcastFolder,
-            [this](int n) {
-                routeEntry_->onReset({QString::number(n), QStringLiteral("1")});
-            },
-            frmOption_.get());
-        if (dialog)
-            platform_.dialogs.exec(*dialog);
+    options_->setTicketPreview(platform_.messages, frmCtl_->ticketPreview(), frmCtl_->ticketCompanies());
+    backlight_ = std::make_unique<Backlight>(*options_, *form1_, platform_.messages);
+    iniIo_ = std::make_unique<IniIo>(platform_, *options_, *form1_, *frmCtl_, *backlight_);
+    options_->setDialogSetUp([this](frmOption& dialog) {
+        dialog.setOkHandler([this] { SetProp(*options_, *form1_, *frmCtl_, *backlight_); });
+        // An imported route is set as 系統 N 区間 1 リセット sets it.
+        dialog.setGtfsImportHandler([this, parent = &dialog] {
+            if (!gtfsImportDialogs_)
+                return;
+            const std::unique_ptr<QDialog> import = gtfsImportDialogs_(
+                platform_.messages, companion_, options_->read<FolderInfo>().FareFolder,
+                options_->read<FolderInfo>().BroadcastFolder,
+                [this](int n) {
+                    routeEntry_->onReset({QString::number(n), QStringLiteral("1")});
+                },
+                parent);
+            if (import)
+                platform_.dialogs.exec(*import);
+        });
+        dialog.setRouteEditorHandler([this] { askAndOpenRouteEditor(); });
     });
-    frmOption_->setRouteEditorHandler([this] { askAndOpenRouteEditor(); });
     QObject::connect(frmCtl_.get(), &frmCtl::backlightChosen, frmCtl_.get(),
                      [this](int state) { backlight_->Option4_Click(state); });
     QObject::connect(frmCtl_.get(), &frmCtl::scrollSettingsChanged, form1_.get(),
@@ -241,11 +244,29 @@ void Application::showVersionBox() {
 void Application::showOptions() {
     form1_->setEnabled(false);
     frmCtl_->setEnabled(false);
-    platform_.dialogs.exec(*frmOption_);
+    platform_.dialogs.exec(options_->dialog());
     form1_->setEnabled(true);
     frmCtl_->setEnabled(true);
     bridge_->SetChimei(QString());
     bridge_->SetChimei(dataIo_.fareTable().row(route_.CurrentStop + 1).StopName);
+}
+
+frmOption& Application::options() {
+    return options_->dialog();
+}
+
+// The options dialog is not needed for the first picture: it is built from the event loop once
+// both windows have been drawn, so that it opens at once when asked for.
+void Application::buildOptionsAfterFirstPicture() {
+    auto windowsLeft = std::make_shared<int>(2);
+    for (QWidget* window : {static_cast<QWidget*>(form1_.get()), static_cast<QWidget*>(frmCtl_.get())})
+        new FirstExposure(*window, [this, windowsLeft] {
+            if (--*windowsLeft == 0)
+                QTimer::singleShot(0, frmCtl_.get(), [this] {
+                    if (frmCtl_->isVisible()) // not once the program has ended
+                        options_->dialog();
+                });
+        });
 }
 
 void Application::start() {
@@ -277,7 +298,7 @@ void Application::start() {
         frmCtl_->setTitleMark(frmCtl::TitleMark::FirstRouteHint, true);
     iniIo_->LoadIni();
     // A route import cut short last time is finished or undone before any route is read.
-    const FolderInfo folders = frmOption_->read<FolderInfo>();
+    const FolderInfo folders = options_->read<FolderInfo>();
     RouteReplace::recoverAll(folders.FareFolder, folders.BroadcastFolder);
     applyStartSize();
     form1_->update();
@@ -288,6 +309,7 @@ void Application::start() {
         startSpeechAfterFirstPicture();
     if (startOptions_.edit)
         openRouteEditor(*startOptions_.edit);
+    buildOptionsAfterFirstPicture();
     handsFree_ = std::make_unique<HandsFree>(*this, *timers_);
     handsFree_->begin(startOptions_, std::move(scene_));
 }
@@ -368,13 +390,13 @@ void Application::placeControlPanelAtCorner() {
 
 // Factory defaults before the settings file is read, then the options applied to the panel.
 void Application::applyStartupDefaults() {
-    frmOption_->panelPage().applyStartDefaults();
+    options_->applyStartDefaults();
     form1_->setBacklightPictures(builtInPanel_.result());
-    SetProp(*frmOption_, *form1_, *frmCtl_, *backlight_);
+    SetProp(*options_, *form1_, *frmCtl_, *backlight_);
 }
 
 void Application::askAndOpenRouteEditor() {
-    QInputDialog ask(frmOption_.get());
+    QInputDialog ask(&options_->dialog());
     ask.setWindowTitle(QCoreApplication::translate("Application", "路線データの編集"));
     ask.setLabelText(QCoreApplication::translate("Application", "編集する系統："));
     ask.setInputMode(QInputDialog::IntInput);
@@ -395,8 +417,8 @@ void Application::openRouteEditor(int routeNo) {
     startSpeech();
     RouteEditorServices services;
     services.messages = &platform_.messages;
-    services.fareFolder = frmOption_->read<FolderInfo>().FareFolder;
-    services.tapeFolder = frmOption_->read<FolderInfo>().BroadcastFolder;
+    services.fareFolder = options_->read<FolderInfo>().FareFolder;
+    services.tapeFolder = options_->read<FolderInfo>().BroadcastFolder;
     services.routeNo = routeNo;
     services.preview = [this](const QString& fare, const QString& tape, int n, int row) {
         previewEditedRoute(fare, tape, n, row);

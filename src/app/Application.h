@@ -30,6 +30,7 @@ class HandsFree;
 class IniIo;
 class KeyboardShortcuts;
 class LateAudio;
+class Options;
 class SoundOutput;
 class SpeechEngine;
 class frmCtl;
@@ -107,7 +108,10 @@ public:
 
     Form1& panel() { return *form1_; }
     frmCtl& controlPanel() { return *frmCtl_; }
-    frmOption& options() { return *frmOption_; }
+    // The options dialog, built at the first call if it has not been yet.
+    frmOption& options();
+    // The options as everyone reads them, with or without the dialog.
+    Options& optionStore() { return *options_; }
     DataIo& dataIo() { return dataIo_; }
     RouteState& route() { return route_; }
     StopDisplay& stops() { return *stops_; }
@@ -126,6 +130,7 @@ private:
     void connectTapeButtons();
     void showVersionBox();
     void showOptions();
+    void buildOptionsAfterFirstPicture();
     void applyStartupDefaults();
     void placeControlPanelAtCorner();
     void applyStartSize();
@@ -144,7 +149,7 @@ private:
     bool speechStarted_ = false;
     JoinedThread builtInPanelLoader_;
     QFuture<QImage> builtInPanel_;
-    std::unique_ptr<frmOption> frmOption_;
+    std::unique_ptr<Options> options_;
     std::unique_ptr<Form1> form1_;
     std::unique_ptr<PanelBridge> bridge_;
     std::unique_ptr<SpeechTape> tape_;

@@ -68,8 +68,8 @@ bool checkFits(qint16 value) {
     return value >= 0 && value <= 2;
 }
 
-bool indexFits(const QComboBox* list, qint16 value) {
-    return value >= -1 && value < list->count();
+bool indexFits(int listSize, qint16 value) {
+    return value >= -1 && value < listSize;
 }
 
 } // namespace
@@ -158,15 +158,15 @@ void scatterField(FieldType, QWidget*, qint32) {
 }
 
 // Whether the control can take the stored value: a list index it has, a check state it knows.
-bool fieldFits(FieldType type, const QWidget* control, qint16 value) {
+bool fieldFits(FieldType type, std::string_view source, const ListSizes& lists, qint16 value) {
     if (type == FieldType::Index)
-        return indexFits(qobject_cast<const QComboBox*>(control), value);
+        return indexFits(lists(source), value);
     if (type == FieldType::Check)
         return checkFits(value);
     return true;
 }
 
-template <typename Value> bool fieldFits(FieldType, const QWidget*, const Value&) {
+template <typename Value> bool fieldFits(FieldType, std::string_view, const ListSizes&, const Value&) {
     return true;
 }
 
@@ -200,10 +200,10 @@ void scatterRecord(const frmOption& o, const Record& record,
     });
 }
 
-template <typename Record> bool recordFits(const frmOption& o, const Record& record) {
+template <typename Record> bool recordFits(const ListSizes& lists, const Record& record) {
     bool fits = true;
     forEachField(record, [&](const Field<Record>& field, const auto& value) {
-        fits = fits && fieldFits(field.type, controlOf(o, field.source), value);
+        fits = fits && fieldFits(field.type, field.source, lists, value);
     });
     return fits;
 }
@@ -234,9 +234,14 @@ void GetOptionInfo(const frmOption& o, IniRecords& r) {
 // the order of the file, each sound's play mode before its choice, and the load's own steps in
 // between.
 void SetOptionInfo(frmOption& o, const IniRecords& r, const frmCtl& controlPanel, Backlight& backlight) {
+    SetOptionInfo(o, r, [&] { backlight.Option4_Click(controlPanel.selectedBacklight()); });
+}
+
+void SetOptionInfo(frmOption& o, const IniRecords& r, const std::function<void()>& panelSet) {
     scatterRecord(o, r.Folder);
     scatterRecord(o, r.Panel);
-    backlight.Option4_Click(controlPanel.selectedBacklight());
+    if (panelSet)
+        panelSet();
     scatterRecord(o, r.Degit);
     o.digitPage().showPreviewColours();
     scatterRecord(o, r.Chimei);
@@ -389,7 +394,11 @@ void SetFormInfo(Form1& panel, const FormInfo& info) {
     scatterWindowRecord(panel, info);
 }
 
-std::optional<IniFile::Failure> checkSettingsFit(const IniRecords& r, const frmOption& o, const frmCtl& w) {
+int listSize(const frmOption& o, std::string_view source) {
+    return qobject_cast<const QComboBox*>(controlOf(o, source))->count();
+}
+
+std::optional<IniFile::Failure> checkSettingsFit(const IniRecords& r, const ListSizes& o, const frmCtl& w) {
     const bool fits = windowRecordFits(w, r.CtrlData) && recordFits(o, r.Folder) && recordFits(o, r.Panel) &&
                       recordFits(o, r.Degit) && recordFits(o, r.Chimei) && recordFits(o, r.Sound) &&
                       recordFits(o, r.Seiriken) && recordFits(o, r.Added);
