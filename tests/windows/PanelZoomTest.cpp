@@ -20,6 +20,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -89,6 +90,42 @@ public:
         return false;
     }
 };
+
+// Switching the zoom or full screen draws the 1x panel once, however many turns of the loop the
+// switch takes; a switch that keeps the panel scaled draws nothing new.
+TEST_F(PanelZoomTest, ASwitchRendersThePanelOnce) {
+    const auto zoomTo = [this](int zoom) { return [this, zoom] { app.setPanelZoom(zoom); }; };
+    const auto fullScreen = [this] {
+        QApplication::setActiveWindow(&panel);
+        QTest::keyClick(&panel, Qt::Key_F11);
+    };
+    struct Case {
+        const char* name;
+        int fromZoom;
+        std::function<void()> press;
+        int renders;
+    };
+    const Case cases[] = {
+        {"1x to 2x", 1, zoomTo(2), 1},
+        {"1x to 4x", 1, zoomTo(4), 1},
+        {"2x to 3x", 2, zoomTo(3), 0},
+        {"full screen from 1x", 1, fullScreen, 1},
+        {"full screen from 2x", 2, fullScreen, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        panel.setFullScreen(false);
+        app.setPanelZoom(c.fromZoom);
+        shown();
+        PaintCounter counter;
+        panel.panelSurface().installEventFilter(&counter);
+        c.press();
+        for (int turn = 0; turn < 5; ++turn)
+            QApplication::processEvents();
+        panel.panelSurface().removeEventFilter(&counter);
+        EXPECT_EQ(counter.paints, c.renders);
+    }
+}
 
 // A frame of the scroll inside a scaled panel is drawn straight into the scaler's picture, as the
 // display paints itself, and reported as changed; nothing is repainted for it.
