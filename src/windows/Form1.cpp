@@ -15,6 +15,8 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QScreen>
@@ -254,22 +256,30 @@ void Form1::showChanged(const QRect& area) {
     const QRect device(offset_ + area.topLeft() * scale_, area.size() * scale_);
     const QRect onWindow = toWindow(device);
     if (ScreenFrame frame(*this, onWindow); frame) {
-        // The window's surface is an image in device pixels where the platform draws in memory.
-        auto* surface = dynamic_cast<QImage*>(frame.painter().device());
-        const auto xrgb = [](const QImage& image) {
-            const QImage::Format f = image.format();
-            return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 ||
-                   f == QImage::Format_ARGB32_Premultiplied;
-        };
-        if (surface && xrgb(*surface) && scaler_->image().format() == QImage::Format_RGB32 &&
-            qFuzzyCompare(surface->devicePixelRatio(), devicePixelRatioF()) &&
-            (device & surface->rect()) == device)
-            copyScaled(scaler_->image(), area, scale_, *surface, device.topLeft());
-        else
+        if (!copyDots(frame.painter().device(), QPoint(), area))
             drawScaled(frame.painter());
         return;
     }
     update(onWindow);
+}
+
+// Writes the dots of a 1x area as squares straight into the window's surface when that is an image
+// in device pixels of 32-bit RGB (where the platform draws in memory); origin is where the
+// window's top-left lies on it. False when it cannot.
+bool Form1::copyDots(QPaintDevice* device, QPoint origin, const QRect& area) const {
+    auto* surface = dynamic_cast<QImage*>(device);
+    if (!surface || scaler_->image().format() != QImage::Format_RGB32)
+        return false;
+    const QImage::Format f = surface->format();
+    if ((f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 &&
+         f != QImage::Format_ARGB32_Premultiplied) ||
+        !qFuzzyCompare(surface->devicePixelRatio(), devicePixelRatioF()))
+        return false;
+    const QRect target(origin + offset_ + area.topLeft() * scale_, area.size() * scale_);
+    if ((target & surface->rect()) != target)
+        return false;
+    copyScaled(scaler_->image(), area, scale_, *surface, target.topLeft());
+    return true;
 }
 
 QRect Form1::toWindow(const QRect& device) const {
@@ -283,13 +293,28 @@ void Form1::drawScaled(QPainter& painter) const {
     const double ratio = devicePixelRatioF();
     painter.save();
     painter.scale(1 / ratio, 1 / ratio);
-    const QImage& image = scaler_->image();
-    const QRect panel(offset_, image.size() * scale_);
-    const QRect device = QRectF(QPointF(), QSizeF(size()) * ratio).toAlignedRect();
+    fillBare(painter);
+    painter.drawImage(QRect(offset_, scaler_->image().size() * scale_), scaler_->image());
+    painter.restore();
+}
+
+// Black where the panel does not reach, the painter in device pixels.
+void Form1::fillBare(QPainter& painter) const {
+    const QRect panel(offset_, scaler_->image().size() * scale_);
+    const QRect device = QRectF(QPointF(), QSizeF(size()) * devicePixelRatioF()).toAlignedRect();
     for (const QRect& bare : QRegion(device).subtracted(panel))
         painter.fillRect(bare, Qt::black);
-    painter.drawImage(panel, image);
-    painter.restore();
+}
+
+// The dots of the panel that cover an area of the window.
+QRect Form1::dotsCovering(const QRect& windowArea) const {
+    const double ratio = devicePixelRatioF();
+    const auto dot = [&](int v, int offset) { return (v * ratio - offset) / scale_; };
+    const QPoint first(static_cast<int>(std::floor(dot(windowArea.left(), offset_.x()))),
+                       static_cast<int>(std::floor(dot(windowArea.top(), offset_.y()))));
+    const QPoint end(static_cast<int>(std::ceil(dot(windowArea.right() + 1, offset_.x()))),
+                     static_cast<int>(std::ceil(dot(windowArea.bottom() + 1, offset_.y()))));
+    return QRect(first, end - QPoint(1, 1)) & scaler_->image().rect();
 }
 
 QPoint Form1::toPanel(QPoint windowPoint) const {
@@ -336,10 +361,24 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 // At 1x the surface covers the window; scaled, the window shows the scaler's image.
-void Form1::paintEvent(QPaintEvent*) {
+// Where the window's surface takes whole dots, they are written to it as a scroll frame is, without
+// Qt's scaled drawing, which steps a fraction for every pixel and shares the work out to threads.
+void Form1::paintEvent(QPaintEvent* event) {
     if (!scaler_)
         return;
     QPainter painter(this);
+    const double ratio = devicePixelRatioF();
+    const QTransform toDevice = painter.deviceTransform();
+    if (toDevice.type() <= QTransform::TxScale && qFuzzyCompare(toDevice.m11(), ratio) &&
+        qFuzzyCompare(toDevice.m22(), ratio)) {
+        const QRect dots = dotsCovering(event->rect());
+        const QPoint origin(qRound(toDevice.dx()), qRound(toDevice.dy()));
+        if (dots.isEmpty() || copyDots(painter.paintEngine()->paintDevice(), origin, dots)) {
+            painter.scale(1 / ratio, 1 / ratio);
+            fillBare(painter);
+            return;
+        }
+    }
     drawScaled(painter);
 }
 

@@ -15,6 +15,7 @@ class Q_Degit;
 struct Platform;
 class QLabel;
 class QPainter;
+class QPaintDevice;
 class QScreen;
 class PanelScaler;
 class PanelSurface;
@@ -126,7 +127,10 @@ private:
     void Timer1_Timer();
     void showScaled(int dots, QPoint offset, bool scaled);
     void showChanged(const QRect& area);
+    bool copyDots(QPaintDevice* device, QPoint origin, const QRect& area) const;
     void drawScaled(QPainter& painter) const;
+    void fillBare(QPainter& painter) const;
+    QRect dotsCovering(const QRect& windowArea) const;
     QRect toWindow(const QRect& device) const;
     void showWindowedZoom();
     void fitToFullScreen();
