@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include "BuiltInPictures.h"
+#include "DotCopy.h"
 #include "PanelLayout.h"
 #include "PanelScaler.h"
 #include "PanelSurface.h"
@@ -32,27 +33,11 @@ bool wholeRatio(double ratio) {
     return std::abs(ratio - std::round(ratio)) < 1e-6;
 }
 
-// Each pixel of the source's area as a square of scale x scale pixels of the target, the area's
-// top-left at the given point (the scaled area lies within the target): one write a pixel and a
-// copy a row. Qt's scaled drawing steps a fixed-point fraction for every target pixel instead.
-void copyScaled(const QImage& source, const QRect& area, int scale, QImage& target, QPoint at) {
-    const int width = area.width() * scale;
-    const qsizetype stride = target.bytesPerLine();
-    uchar* const bits = target.bits(); // once: every scanLine() of a writable image checks for sharing
-    for (int sy = area.top(); sy <= area.bottom(); ++sy) {
-        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(sy)) + area.left();
-        uchar* const line = bits + (at.y() + (sy - area.top()) * scale) * stride;
-        auto* row = reinterpret_cast<QRgb*>(line) + at.x();
-        for (int sx = 0; sx < area.width(); ++sx)
-            std::fill_n(row + sx * scale, scale, from[sx]);
-        for (int again = 1; again < scale; ++again)
-            std::copy_n(row, width, reinterpret_cast<QRgb*>(line + again * stride) + at.x());
-    }
-}
 } // namespace
 
 Form1::Form1(Platform& platform, Companion& companion, QWidget* parent)
-    : QWidget(parent, Qt::FramelessWindowHint), platform_(platform), companion_(companion) {
+    : QWidget(parent, Qt::FramelessWindowHint), platform_(platform), companion_(companion),
+      dotCopy_(std::make_unique<DotCopy>()) {
     setFixedSize(PanelLayout::kWidth, PanelLayout::kHeight);
     setWindowIcon(BuiltInPictures::windowIcon());
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -229,6 +214,7 @@ void Form1::fitToFullScreen() {
 void Form1::showScaled(int dots, QPoint offset, bool scaled) {
     scale_ = dots;
     offset_ = offset;
+    dotCopy_->forget();
     if (scaled && !scaler_) {
         scaler_ = std::make_unique<PanelScaler>(*surface_);
         connect(scaler_.get(), &PanelScaler::changed, this, &Form1::showChanged);
@@ -256,8 +242,10 @@ void Form1::showChanged(const QRect& area) {
     const QRect device(offset_ + area.topLeft() * scale_, area.size() * scale_);
     const QRect onWindow = toWindow(device);
     if (ScreenFrame frame(*this, onWindow); frame) {
-        if (!copyDots(frame.painter().device(), QPoint(), area))
+        if (!copyDots(frame.device(), QPoint(), area, true)) {
+            dotCopy_->forget();
             drawScaled(frame.painter());
+        }
         return;
     }
     update(onWindow);
@@ -266,7 +254,7 @@ void Form1::showChanged(const QRect& area) {
 // Writes the dots of a 1x area as squares straight into the window's surface when that is an image
 // in device pixels of 32-bit RGB (where the platform draws in memory); origin is where the
 // window's top-left lies on it. False when it cannot.
-bool Form1::copyDots(QPaintDevice* device, QPoint origin, const QRect& area) const {
+bool Form1::copyDots(QPaintDevice* device, QPoint origin, const QRect& area, bool changedOnly) {
     auto* surface = dynamic_cast<QImage*>(device);
     if (!surface || scaler_->image().format() != QImage::Format_RGB32)
         return false;
@@ -278,7 +266,7 @@ bool Form1::copyDots(QPaintDevice* device, QPoint origin, const QRect& area) con
     const QRect target(origin + offset_ + area.topLeft() * scale_, area.size() * scale_);
     if ((target & surface->rect()) != target)
         return false;
-    copyScaled(scaler_->image(), area, scale_, *surface, target.topLeft());
+    dotCopy_->write(scaler_->image(), area, scale_, *surface, target.topLeft(), changedOnly);
     return true;
 }
 
@@ -373,12 +361,13 @@ void Form1::paintEvent(QPaintEvent* event) {
         qFuzzyCompare(toDevice.m22(), ratio)) {
         const QRect dots = dotsCovering(event->rect());
         const QPoint origin(qRound(toDevice.dx()), qRound(toDevice.dy()));
-        if (dots.isEmpty() || copyDots(painter.paintEngine()->paintDevice(), origin, dots)) {
+        if (dots.isEmpty() || copyDots(painter.paintEngine()->paintDevice(), origin, dots, false)) {
             painter.scale(1 / ratio, 1 / ratio);
             fillBare(painter);
             return;
         }
     }
+    dotCopy_->forget();
     drawScaled(painter);
 }
 

@@ -17,6 +17,7 @@ class QLabel;
 class QPainter;
 class QPaintDevice;
 class QScreen;
+class DotCopy;
 class PanelScaler;
 class PanelSurface;
 
@@ -127,7 +128,7 @@ private:
     void Timer1_Timer();
     void showScaled(int dots, QPoint offset, bool scaled);
     void showChanged(const QRect& area);
-    bool copyDots(QPaintDevice* device, QPoint origin, const QRect& area) const;
+    bool copyDots(QPaintDevice* device, QPoint origin, const QRect& area, bool changedOnly);
     void drawScaled(QPainter& painter) const;
     void fillBare(QPainter& painter) const;
     QRect dotsCovering(const QRect& windowArea) const;
@@ -142,6 +143,7 @@ private:
     DegitCache degitCache_; // the unlit figures shared by all digits
     PanelSurface* surface_ = nullptr;
     std::unique_ptr<PanelScaler> scaler_; // while the panel is shown scaled
+    std::unique_ptr<DotCopy> dotCopy_;    // what the window's surface was given of the scaled panel
     int zoom_ = 1;
     int scale_ = 1; // as shown: device pixels a dot, from the zoom or the full-screen fit
     QPoint offset_; // of the scaled panel in the window, in device pixels

@@ -186,6 +186,36 @@ TEST_F(PanelZoomTest, WhatReachesTheScreenIsTheOneTimesPictureScaled) {
     expectScaledCopy(screen, changed, 3);
 }
 
+// A frame of a scrolling name writes only the dots that changed to the window's surface: frame
+// after frame, without a repaint between, the screen shows the 1x picture scaled.
+TEST_F(PanelZoomTest, AScrollingNameReachesTheScreenAsTheOneTimesPictureScaled) {
+    using namespace std::chrono_literals;
+    FakeMonotonicClock clock;
+    ChimeiCtl_B& display = *controls(panel).ChimeiCtl;
+    display.useClock(clock);
+    display.setScrollStartWait(0);
+    display.setSpeed(20); // 16 pixels a frame
+    for (int zoom : {2, 3}) {
+        SCOPED_TRACE(zoom);
+        app.setPanelZoom(zoom);
+        panel.setStopName(QStringLiteral("市立総合病院前北口停留所東行き乗り場"));
+        shown();
+        int frames = 0;
+        for (int frame = 0; frame < 12; ++frame) {
+            QObject::connect(
+                &display, &ChimeiCtl_B::frameShown, &panel, [&frames] { ++frames; },
+                Qt::SingleShotConnection);
+            clock.advance(16ms);
+            display.advanceScroll();
+            const QImage screen =
+                panel.screen()->grabWindow(panel.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage one = panel.panelSurface().grab().toImage().convertToFormat(QImage::Format_RGB32);
+            expectScaledCopy(screen, one, zoom);
+        }
+        EXPECT_GT(frames, 8);
+    }
+}
+
 TEST_F(PanelZoomTest, ZoomStaysWithinOneToFour) {
     app.setPanelZoom(9);
     EXPECT_EQ(panel.zoom(), 4);
