@@ -35,12 +35,21 @@ void widen(const QRgb* from, int count, int scale, QRgb* to) {
 } // namespace
 
 void DotCopy::write(const QImage& source, const QRect& area, int scale, QImage& target, QPoint at,
-                    bool changedOnly) {
+                    Dots dots) {
+    if (dots == Dots::Elsewhere) {
+        for (int sy = area.top(); sy <= area.bottom(); ++sy)
+            writeSpan(reinterpret_cast<const QRgb*>(source.constScanLine(sy)) + area.left(), area.width(),
+                      scale,
+                      target.bits() + (at.y() + (sy - area.top()) * scale) * target.bytesPerLine() +
+                          at.x() * qsizetype(sizeof(QRgb)),
+                      target.bytesPerLine());
+        return;
+    }
     if (shown_.size() != source.size() || shown_.format() != source.format()) {
         shown_ = QImage(source.size(), source.format());
         known_ = false;
     }
-    const bool skipSame = changedOnly && known_;
+    const bool skipSame = dots == Dots::Changed && known_;
     const qsizetype stride = target.bytesPerLine();
     uchar* const bits = target.bits(); // once: every scanLine() of a writable image checks for sharing
     uchar* const was = shown_.bits();
@@ -69,7 +78,7 @@ void DotCopy::write(const QImage& source, const QRect& area, int scale, QImage& 
             x = end;
         }
     }
-    if (!changedOnly && area == source.rect())
+    if (dots == Dots::All && area == source.rect())
         known_ = true;
 }
 

@@ -14,10 +14,14 @@ public:
     // the next write gives every dot of its area.
     void forget() { known_ = false; }
 
+    enum class Dots {
+        Changed,  // a frame on the window's surface: the dots that differ from what it was given
+        All,      // a repaint of the window's surface
+        Elsewhere // all of them to another picture (a grab of the window): nothing remembered
+    };
     // Writes the source's area with its top-left at the point of the target (the scaled area lies
-    // within it); only the dots that differ from the last writes when changedOnly.
-    void write(const QImage& source, const QRect& area, int scale, QImage& target, QPoint at,
-               bool changedOnly);
+    // within it).
+    void write(const QImage& source, const QRect& area, int scale, QImage& target, QPoint at, Dots dots);
 
 private:
     void writeSpan(const QRgb* from, int count, int scale, uchar* line, qsizetype stride);

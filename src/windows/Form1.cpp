@@ -13,6 +13,7 @@
 #include "core/SeirikenCaptions.h"
 #include "platform/Platform.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -242,7 +243,7 @@ void Form1::showChanged(const QRect& area) {
     const QRect device(offset_ + area.topLeft() * scale_, area.size() * scale_);
     const QRect onWindow = toWindow(device);
     if (ScreenFrame frame(*this, onWindow); frame) {
-        if (!copyDots(frame.device(), QPoint(), area, true)) {
+        if (!copyDots(frame.device(), QPoint(), area, DotCopy::Dots::Changed)) {
             dotCopy_->forget();
             drawScaled(frame.painter());
         }
@@ -254,7 +255,7 @@ void Form1::showChanged(const QRect& area) {
 // Writes the dots of a 1x area as squares straight into the window's surface when that is an image
 // in device pixels of 32-bit RGB (where the platform draws in memory); origin is where the
 // window's top-left lies on it. False when it cannot.
-bool Form1::copyDots(QPaintDevice* device, QPoint origin, const QRect& area, bool changedOnly) {
+bool Form1::copyDots(QPaintDevice* device, QPoint origin, const QRect& area, DotCopy::Dots dots) {
     auto* surface = dynamic_cast<QImage*>(device);
     if (!surface || scaler_->image().format() != QImage::Format_RGB32)
         return false;
@@ -266,7 +267,7 @@ bool Form1::copyDots(QPaintDevice* device, QPoint origin, const QRect& area, boo
     const QRect target(origin + offset_ + area.topLeft() * scale_, area.size() * scale_);
     if ((target & surface->rect()) != target)
         return false;
-    dotCopy_->write(scaler_->image(), area, scale_, *surface, target.topLeft(), changedOnly);
+    dotCopy_->write(scaler_->image(), area, scale_, *surface, target.topLeft(), dots);
     return true;
 }
 
@@ -361,7 +362,12 @@ void Form1::paintEvent(QPaintEvent* event) {
         qFuzzyCompare(toDevice.m22(), ratio)) {
         const QRect dots = dotsCovering(event->rect());
         const QPoint origin(qRound(toDevice.dx()), qRound(toDevice.dy()));
-        if (dots.isEmpty() || copyDots(painter.paintEngine()->paintDevice(), origin, dots, false)) {
+        QPaintDevice* device = painter.paintEngine()->paintDevice();
+        // A grab of the window paints into a picture of its own.
+        const bool onSurface = backingStore() && device == backingStore()->paintDevice();
+        fprintf(stderr, "paint onSurface=%d\n", onSurface);
+        if (dots.isEmpty() ||
+            copyDots(device, origin, dots, onSurface ? DotCopy::Dots::All : DotCopy::Dots::Elsewhere)) {
             painter.scale(1 / ratio, 1 / ratio);
             fillBare(painter);
             return;

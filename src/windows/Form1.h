@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DotCopy.h"
 #include "controls/DegitCache.h"
 #include "core/PanelFacts.h"
 
@@ -17,7 +18,6 @@ class QLabel;
 class QPainter;
 class QPaintDevice;
 class QScreen;
-class DotCopy;
 class PanelScaler;
 class PanelSurface;
 
@@ -128,7 +128,7 @@ private:
     void Timer1_Timer();
     void showScaled(int dots, QPoint offset, bool scaled);
     void showChanged(const QRect& area);
-    bool copyDots(QPaintDevice* device, QPoint origin, const QRect& area, bool changedOnly);
+    bool copyDots(QPaintDevice* device, QPoint origin, const QRect& area, DotCopy::Dots dots);
     void drawScaled(QPainter& painter) const;
     void fillBare(QPainter& painter) const;
     QRect dotsCovering(const QRect& windowArea) const;
