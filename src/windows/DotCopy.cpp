@@ -4,10 +4,6 @@
 
 namespace {
 
-// Changed dots this close together are written as one span: a short write costs more than
-// the few equal dots it would skip.
-constexpr int kJoinGap = 4;
-
 template <int Scale> void widenBy(const QRgb* from, int count, QRgb* to) {
     for (int x = 0; x < count; ++x, to += Scale)
         for (int i = 0; i < Scale; ++i)
@@ -36,13 +32,18 @@ void widen(const QRgb* from, int count, int scale, QRgb* to) {
 
 void DotCopy::write(const QImage& source, const QRect& area, int scale, QImage& target, QPoint at,
                     Dots dots) {
+    const qsizetype stride = target.bytesPerLine();
+    uchar* const bits = target.bits(); // once: every scanLine() of a writable image checks for sharing
+    const auto sourceRow = [&](int sy) {
+        return reinterpret_cast<const QRgb*>(source.constScanLine(sy)) + area.left();
+    };
+    const auto targetLine = [&](int sy) {
+        return bits + (at.y() + (sy - area.top()) * scale) * stride + at.x() * qsizetype(sizeof(QRgb));
+    };
+    const int width = area.width();
     if (dots == Dots::Elsewhere) {
         for (int sy = area.top(); sy <= area.bottom(); ++sy)
-            writeSpan(reinterpret_cast<const QRgb*>(source.constScanLine(sy)) + area.left(), area.width(),
-                      scale,
-                      target.bits() + (at.y() + (sy - area.top()) * scale) * target.bytesPerLine() +
-                          at.x() * qsizetype(sizeof(QRgb)),
-                      target.bytesPerLine());
+            writeSpan(sourceRow(sy), width, scale, targetLine(sy), stride);
         return;
     }
     if (shown_.size() != source.size() || shown_.format() != source.format()) {
@@ -50,33 +51,28 @@ void DotCopy::write(const QImage& source, const QRect& area, int scale, QImage& 
         known_ = false;
     }
     const bool skipSame = dots == Dots::Changed && known_;
-    const qsizetype stride = target.bytesPerLine();
-    uchar* const bits = target.bits(); // once: every scanLine() of a writable image checks for sharing
     uchar* const was = shown_.bits();
-    const int width = area.width();
     for (int sy = area.top(); sy <= area.bottom(); ++sy) {
-        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(sy)) + area.left();
+        const QRgb* from = sourceRow(sy);
         auto* seen = reinterpret_cast<QRgb*>(was + sy * shown_.bytesPerLine()) + area.left();
-        uchar* const line =
-            bits + (at.y() + (sy - area.top()) * scale) * stride + at.x() * qsizetype(sizeof(QRgb));
+        uchar* const line = targetLine(sy);
         if (!skipSame) {
             writeSpan(from, width, scale, line, stride);
             std::copy_n(from, width, seen);
             continue;
         }
-        for (int x = 0; x < width;) {
-            if (from[x] == seen[x]) {
-                ++x;
-                continue;
-            }
-            int end = x + 1;
-            for (int look = end; look < width && look < end + kJoinGap; ++look)
-                if (from[look] != seen[look])
-                    end = look + 1;
-            writeSpan(from + x, end - x, scale, line + x * scale * qsizetype(sizeof(QRgb)), stride);
-            std::copy(from + x, from + end, seen + x);
-            x = end;
-        }
+        // One span from the first changed dot of the row to its last: a scrolling name changes
+        // whole rows or none, and a write for each short run costs more than the dots it skips.
+        int first = 0;
+        while (first < width && from[first] == seen[first])
+            ++first;
+        if (first == width)
+            continue;
+        int end = width;
+        while (from[end - 1] == seen[end - 1])
+            --end;
+        writeSpan(from + first, end - first, scale, line + first * scale * qsizetype(sizeof(QRgb)), stride);
+        std::copy(from + first, from + end, seen + first);
     }
     if (dots == Dots::All && area == source.rect())
         known_ = true;
