@@ -37,8 +37,7 @@ bool wholeRatio(double ratio) {
 } // namespace
 
 Form1::Form1(Platform& platform, Companion& companion, QWidget* parent)
-    : QWidget(parent, Qt::FramelessWindowHint), platform_(platform), companion_(companion),
-      dotCopy_(std::make_unique<DotCopy>()) {
+    : QWidget(parent, Qt::FramelessWindowHint), platform_(platform), companion_(companion) {
     setFixedSize(PanelLayout::kWidth, PanelLayout::kHeight);
     setWindowIcon(BuiltInPictures::windowIcon());
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -215,7 +214,7 @@ void Form1::fitToFullScreen() {
 void Form1::showScaled(int dots, QPoint offset, bool scaled) {
     scale_ = dots;
     offset_ = offset;
-    dotCopy_->forget();
+    dotCopy_.forget();
     if (scaled && !scaler_) {
         scaler_ = std::make_unique<PanelScaler>(*surface_);
         connect(scaler_.get(), &PanelScaler::changed, this, &Form1::showChanged);
@@ -244,7 +243,7 @@ void Form1::showChanged(const QRect& area) {
     const QRect onWindow = toWindow(device);
     if (ScreenFrame frame(*this, onWindow); frame) {
         if (!copyDots(frame.device(), QPoint(), area, DotCopy::Dots::Changed)) {
-            dotCopy_->forget();
+            dotCopy_.forget();
             drawScaled(frame.painter());
         }
         return;
@@ -267,7 +266,7 @@ bool Form1::copyDots(QPaintDevice* device, QPoint origin, const QRect& area, Dot
     const QRect target(origin + offset_ + area.topLeft() * scale_, area.size() * scale_);
     if ((target & surface->rect()) != target)
         return false;
-    dotCopy_->write(scaler_->image(), area, scale_, *surface, target.topLeft(), dots);
+    dotCopy_.write(scaler_->image(), area, scale_, *surface, target.topLeft(), dots);
     return true;
 }
 
@@ -365,7 +364,6 @@ void Form1::paintEvent(QPaintEvent* event) {
         QPaintDevice* device = painter.paintEngine()->paintDevice();
         // A grab of the window paints into a picture of its own.
         const bool onSurface = backingStore() && device == backingStore()->paintDevice();
-        fprintf(stderr, "paint onSurface=%d\n", onSurface);
         if (dots.isEmpty() ||
             copyDots(device, origin, dots, onSurface ? DotCopy::Dots::All : DotCopy::Dots::Elsewhere)) {
             painter.scale(1 / ratio, 1 / ratio);
@@ -373,7 +371,7 @@ void Form1::paintEvent(QPaintEvent* event) {
             return;
         }
     }
-    dotCopy_->forget();
+    dotCopy_.forget();
     drawScaled(painter);
 }
 

@@ -143,7 +143,7 @@ private:
     DegitCache degitCache_; // the unlit figures shared by all digits
     PanelSurface* surface_ = nullptr;
     std::unique_ptr<PanelScaler> scaler_; // while the panel is shown scaled
-    std::unique_ptr<DotCopy> dotCopy_;    // what the window's surface was given of the scaled panel
+    DotCopy dotCopy_;                     // what the window's surface was given of the scaled panel
     int zoom_ = 1;
     int scale_ = 1; // as shown: device pixels a dot, from the zoom or the full-screen fit
     QPoint offset_; // of the scaled panel in the window, in device pixels
