@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DotCopy.h"
 #include "controls/DegitCache.h"
 #include "core/PanelFacts.h"
 
@@ -15,6 +16,7 @@ class Q_Degit;
 struct Platform;
 class QLabel;
 class QPainter;
+class QPaintDevice;
 class QScreen;
 class PanelScaler;
 class PanelSurface;
@@ -130,7 +132,10 @@ private:
     void Timer1_Timer();
     void showScaled(int dots, QPoint offset, bool scaled);
     void showChanged(const QRect& area);
+    bool copyDots(QPaintDevice* device, QPoint origin, const QRect& area, DotCopy::Dots dots);
     void drawScaled(QPainter& painter) const;
+    void fillBare(QPainter& painter) const;
+    QRect dotsCovering(const QRect& windowArea) const;
     QRect toWindow(const QRect& device) const;
     void showWindowedZoom();
     void fitToFullScreen();
@@ -142,6 +147,7 @@ private:
     DegitCache degitCache_; // the unlit figures shared by all digits
     PanelSurface* surface_ = nullptr;
     std::unique_ptr<PanelScaler> scaler_; // while the panel is shown scaled
+    DotCopy dotCopy_;                     // what the window's surface was given of the scaled panel
     int zoom_ = 1;
     int scale_ = 1; // as shown: device pixels a dot, from the zoom or the full-screen fit
     QPoint offset_; // of the scaled panel in the window, in device pixels
