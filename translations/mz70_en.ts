@@ -31,6 +31,18 @@
         <source>ミモザ盤の終了確認</source>
         <translation>Quit Mimosa Panel</translation>
     </message>
+    <message>
+        <source>路線データの編集</source>
+        <translation>Edit route data</translation>
+    </message>
+    <message>
+        <source>編集する系統：</source>
+        <translation>Route to edit:</translation>
+    </message>
+    <message>
+        <source>路線データの編集を開けません（%1）</source>
+        <translation>Cannot open the route data editor (%1)</translation>
+    </message>
 </context>
 <context>
     <name>AudioLibrary</name>
@@ -198,6 +210,14 @@ Error code: %1</translation>
     <message>
         <source>--record-panel takes display or both, not &quot;%1&quot;.</source>
         <translation>--record-panel takes display or both, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Opens the route editor on route N (1 to 99999; see docs/route-editor.md).</source>
+        <translation>Opens the route editor on route N (1 to 99999; see docs/route-editor.md).</translation>
+    </message>
+    <message>
+        <source>--edit takes a route number from 1 to 99999, not &quot;%1&quot;.</source>
+        <translation>--edit takes a route number from 1 to 99999, not &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -373,6 +393,29 @@ Error code: %1</translation>
     <message>
         <source>表示するデータの列</source>
         <translation>Data column shown</translation>
+    </message>
+</context>
+<context>
+    <name>EditedRouteFiles</name>
+    <message>
+        <source>運賃データに停留所がありません</source>
+        <translation>The fare data has no stops</translation>
+    </message>
+    <message>
+        <source>運賃データの停留所が %1 を超えています</source>
+        <translation>The fare data has more than %1 stops</translation>
+    </message>
+    <message>
+        <source>運賃データが最後の停留所の前で終わっています</source>
+        <translation>The fare data ends before the last stop</translation>
+    </message>
+    <message>
+        <source>放送用データを読めません（3 項目の行：放送文, ステップ, 音）</source>
+        <translation>Cannot read the broadcast data (lines of 3 fields: text, step, sound)</translation>
+    </message>
+    <message>
+        <source>シフトJIS（コードページ932）で書けない文字があります</source>
+        <translation>There are characters that Shift_JIS (code page 932) cannot write</translation>
     </message>
 </context>
 <context>
@@ -727,6 +770,14 @@ Error code: %1</translation>
     <message>
         <source>（次に起動したときから）</source>
         <translation>(from the next start)</translation>
+    </message>
+    <message>
+        <source>路線データの編集…</source>
+        <translation>Edit route data…</translation>
+    </message>
+    <message>
+        <source>路線データの編集</source>
+        <translation>Edit route data</translation>
     </message>
 </context>
 <context>
@@ -1251,6 +1302,368 @@ Module: mdlIniIo.LoadIni()</translation>
     </message>
 </context>
 <context>
+    <name>RouteChecks</name>
+    <message>
+        <source>「%1」はシフトJIS（コードページ932）で書けません</source>
+        <translation>&quot;%1&quot; cannot be written in Shift_JIS (code page 932)</translation>
+    </message>
+    <message>
+        <source>停留所が二つ以上要ります</source>
+        <translation>At least two stops are needed</translation>
+    </message>
+    <message>
+        <source>停留所名がありません</source>
+        <translation>The stop has no name</translation>
+    </message>
+    <message>
+        <source>整理券番号 %1 は -32768〜32767 にありません</source>
+        <translation>Ticket number %1 is not within -32768 to 32767</translation>
+    </message>
+    <message>
+        <source>整理券 %1 からの運賃 %2 は 0〜32767 の整数ではありません</source>
+        <translation>The fare from ticket %1, %2, is not a whole number from 0 to 32767</translation>
+    </message>
+    <message>
+        <source>放送文に改行があります</source>
+        <translation>The announcement has a line break</translation>
+    </message>
+</context>
+<context>
+    <name>RouteEditorWindow</name>
+    <message>
+        <source>路線データの編集</source>
+        <translation>Edit route data</translation>
+    </message>
+    <message>
+        <source>停留所の読み</source>
+        <translation>Reading of the stop</translation>
+    </message>
+    <message>
+        <source>「%1」の読み（ひらがな）：</source>
+        <translation>Reading of &quot;%1&quot; (hiragana):</translation>
+    </message>
+    <message>
+        <source>停留所と運賃の表</source>
+        <translation>Stops and fares</translation>
+    </message>
+    <message>
+        <source>放送文の表</source>
+        <translation>Announcements</translation>
+    </message>
+    <message>
+        <source>保存の前に直すところ</source>
+        <translation>To fix before saving</translation>
+    </message>
+    <message>
+        <source>▶ の列をクリックすると、その行を本体の音声と調整で読み上げます。右端は音声の読みです。</source>
+        <translation>Click the ▶ column to hear that row with the program&apos;s voice and its adjustment. At the right end is the voice&apos;s reading.</translation>
+    </message>
+    <message>
+        <source>読み上げの説明</source>
+        <translation>About listening</translation>
+    </message>
+    <message>
+        <source>表の区切り</source>
+        <translation>Table divider</translation>
+    </message>
+    <message>
+        <source>停留所と運賃（行 r は整理券 1〜r−1 からの運賃。赤い線：表示器は 70 まで、運賃ファイルは 150 まで）</source>
+        <translation>Stops and fares (row r holds the fares from tickets 1 to r−1; red lines: the display shows up to 70, a fare file holds up to 150)</translation>
+    </message>
+    <message>
+        <source>放送</source>
+        <translation>Announcements</translation>
+    </message>
+    <message>
+        <source>確認</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>別の系統として保存…</source>
+        <translation>Save as another route…</translation>
+    </message>
+    <message>
+        <source>別の系統として保存</source>
+        <translation>Save as another route</translation>
+    </message>
+    <message>
+        <source>系統番号：</source>
+        <translation>Route number:</translation>
+    </message>
+    <message>
+        <source>運賃表 CSV を読み込む…</source>
+        <translation>Read a fare table CSV…</translation>
+    </message>
+    <message>
+        <source>放送文 CSV を読み込む…</source>
+        <translation>Read an announcements CSV…</translation>
+    </message>
+    <message>
+        <source>運賃表 CSV に書き出す…</source>
+        <translation>Write a fare table CSV…</translation>
+    </message>
+    <message>
+        <source>放送文 CSV に書き出す…</source>
+        <translation>Write an announcements CSV…</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>元に戻す</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>やり直し</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>行を挿入</source>
+        <translation>Insert row</translation>
+    </message>
+    <message>
+        <source>行を末尾に追加</source>
+        <translation>Add row at the end</translation>
+    </message>
+    <message>
+        <source>行を削除</source>
+        <translation>Delete row</translation>
+    </message>
+    <message>
+        <source>行を上へ</source>
+        <translation>Move row up</translation>
+    </message>
+    <message>
+        <source>行を下へ</source>
+        <translation>Move row down</translation>
+    </message>
+    <message>
+        <source>表計算から貼り付け</source>
+        <translation>Paste from a spreadsheet</translation>
+    </message>
+    <message>
+        <source>規則で埋める…</source>
+        <translation>Fill by rule…</translation>
+    </message>
+    <message>
+        <source>停留所から作る</source>
+        <translation>Make from the stops</translation>
+    </message>
+    <message>
+        <source>表示で確認</source>
+        <translation>Check on the display</translation>
+    </message>
+    <message>
+        <source>▶ 聞く</source>
+        <translation>▶ Listen</translation>
+    </message>
+    <message>
+        <source>ファイル</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>編集</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>道具</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>メニュー</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>状態</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>系統 %1 のデータを読めません。空の路線から始めます。
+%2</source>
+        <translation>The data of route %1 cannot be read. Starting from an empty route.
+%2</translation>
+    </message>
+    <message>
+        <source>系統 %1 はまだありません：新しい路線です</source>
+        <translation>Route %1 does not exist yet: a new route</translation>
+    </message>
+    <message>
+        <source>路線データの編集 — 系統 %1</source>
+        <translation>Edit route data — route %1</translation>
+    </message>
+    <message>
+        <source>停留所</source>
+        <translation>Stops</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 行：%3</source>
+        <translation>%1 line %2: %3</translation>
+    </message>
+    <message>
+        <source>直すところはありません</source>
+        <translation>Nothing to fix</translation>
+    </message>
+    <message>
+        <source>保存できません。下の「確認」の一覧を直してください（クリックでそのセルへ）。</source>
+        <translation>Cannot save. Fix the list under &quot;Check&quot; (click to go to the cell).</translation>
+    </message>
+    <message>
+        <source>系統 %1 のデータはすでにあります。置き換えますか？（元のファイルは .bak に残します）</source>
+        <translation>The data of route %1 is there already. Replace it? (The old files are kept as .bak)</translation>
+    </message>
+    <message>
+        <source>保存できませんでした。ファイルは元のままです。
+%1</source>
+        <translation>Could not save. The files are as they were.
+%1</translation>
+    </message>
+    <message>
+        <source>保存しました：%1</source>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <source>規則で埋める</source>
+        <translation>Fill by rule</translation>
+    </message>
+    <message>
+        <source> 円</source>
+        <translation> yen</translation>
+    </message>
+    <message>
+        <source>初乗り運賃</source>
+        <translation>Base fare</translation>
+    </message>
+    <message>
+        <source>一停留所ごとの加算</source>
+        <translation>Added per stop</translation>
+    </message>
+    <message>
+        <source>選んだセルだけ（外すと空のセルすべて）</source>
+        <translation>Only the selected cells (cleared: every empty cell)</translation>
+    </message>
+    <message>
+        <source>選んだセルだけ</source>
+        <translation>Only the selected cells</translation>
+    </message>
+    <message>
+        <source>初乗り（一停留所）：</source>
+        <translation>Base fare (one stop):</translation>
+    </message>
+    <message>
+        <source>一停留所ごとに：</source>
+        <translation>Per stop:</translation>
+    </message>
+    <message>
+        <source>運賃は 10 円単位に切り上げます。</source>
+        <translation>Fares are rounded up to 10 yen.</translation>
+    </message>
+    <message>
+        <source>決定と取消</source>
+        <translation>OK and Cancel</translation>
+    </message>
+    <message>
+        <source>停留所が二つ以上要ります</source>
+        <translation>At least two stops are needed</translation>
+    </message>
+    <message>
+        <source>今の放送文を置き換えますか？</source>
+        <translation>Replace the announcements there are now?</translation>
+    </message>
+    <message>
+        <source>次は、終点、%1です。</source>
+        <translation>次は、終点、%1です。</translation>
+    </message>
+    <message>
+        <source>次は、%1です。</source>
+        <translation>次は、%1です。</translation>
+    </message>
+    <message>
+        <source>このバスは、%1ゆきです。</source>
+        <translation>このバスは、%1ゆきです。</translation>
+    </message>
+    <message>
+        <source>表示できません。下の「確認」の一覧を直してください。</source>
+        <translation>Cannot show it. Fix the list under &quot;Check&quot;.</translation>
+    </message>
+    <message>
+        <source>一時ファイルを書けません。
+%1</source>
+        <translation>Cannot write a temporary file.
+%1</translation>
+    </message>
+    <message>
+        <source>運賃表 CSV の読み込み</source>
+        <translation>Read a fare table CSV</translation>
+    </message>
+    <message>
+        <source>運賃表 CSV を読めません。表は元のままです。
+%1</source>
+        <translation>Cannot read the fare table CSV. The table is as it was.
+%1</translation>
+    </message>
+    <message>
+        <source>放送文 CSV の読み込み</source>
+        <translation>Read an announcements CSV</translation>
+    </message>
+    <message>
+        <source>放送文 CSV を読めません。表は元のままです。
+%1</source>
+        <translation>Cannot read the announcements CSV. The table is as it was.
+%1</translation>
+    </message>
+    <message>
+        <source>運賃表 CSV を読み込む</source>
+        <translation>Read a fare table CSV</translation>
+    </message>
+    <message>
+        <source>放送文 CSV を読み込む</source>
+        <translation>Read an announcements CSV</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv);;すべて (*)</source>
+        <translation>CSV (*.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>CSV UTF-8 (*.csv)</source>
+        <translation>CSV UTF-8 (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV シフトJIS (*.csv)</source>
+        <translation>CSV Shift_JIS (*.csv)</translation>
+    </message>
+    <message>
+        <source>運賃表 CSV に書き出す</source>
+        <translation>Write a fare table CSV</translation>
+    </message>
+    <message>
+        <source>放送文 CSV に書き出す</source>
+        <translation>Write an announcements CSV</translation>
+    </message>
+    <message>
+        <source>書き出せませんでした。
+%1</source>
+        <translation>Could not write.
+%1</translation>
+    </message>
+    <message>
+        <source>書き出しました：%1</source>
+        <translation>Written: %1</translation>
+    </message>
+    <message>
+        <source>系統 %1 の変更を保存しますか？</source>
+        <translation>Save the changes of route %1?</translation>
+    </message>
+</context>
+<context>
     <name>RouteTool</name>
     <message>
         <source>--lang takes ja or en, not &quot;%1&quot;</source>
@@ -1680,6 +2093,17 @@ exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has f
     </message>
 </context>
 <context>
+    <name>StopCellDelegate</name>
+    <message>
+        <source>停留所名</source>
+        <translation>Stop name</translation>
+    </message>
+    <message>
+        <source>「%1」はシフトJIS（コードページ932）で書けません</source>
+        <translation>&quot;%1&quot; cannot be written in Shift_JIS (code page 932)</translation>
+    </message>
+</context>
+<context>
     <name>StopNamePage</name>
     <message>
         <source>背景色：</source>
@@ -1728,6 +2152,128 @@ exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has f
     <message>
         <source>フォントオプション</source>
         <translation>Font option</translation>
+    </message>
+</context>
+<context>
+    <name>StopTableModel</name>
+    <message>
+        <source>停留所名がありません</source>
+        <translation>The stop has no name</translation>
+    </message>
+    <message>
+        <source>「%1」はシフトJIS（コードページ932）で書けません</source>
+        <translation>&quot;%1&quot; cannot be written in Shift_JIS (code page 932)</translation>
+    </message>
+    <message>
+        <source>整理券 %1 からの運賃</source>
+        <translation>Fare from ticket %1</translation>
+    </message>
+    <message>
+        <source>停留所名</source>
+        <translation>Stop name</translation>
+    </message>
+    <message>
+        <source>整理券</source>
+        <translation>Ticket</translation>
+    </message>
+    <message>
+        <source>表示器に出るのは整理券 %1 まで</source>
+        <translation>The display shows tickets up to %1</translation>
+    </message>
+    <message>
+        <source>運賃ファイルに入るのは整理券 %1 まで</source>
+        <translation>A fare file holds tickets up to %1</translation>
+    </message>
+    <message>
+        <source>「%1」は整数ではありません</source>
+        <translation>&quot;%1&quot; is not a whole number</translation>
+    </message>
+    <message>
+        <source>セルの変更</source>
+        <translation>Cell change</translation>
+    </message>
+    <message>
+        <source>%1 行 %2 列：%3</source>
+        <translation>Row %1, column %2: %3</translation>
+    </message>
+    <message>
+        <source>停留所は %1 までです</source>
+        <translation>At most %1 stops</translation>
+    </message>
+    <message>
+        <source>停留所の挿入</source>
+        <translation>Insert stops</translation>
+    </message>
+    <message>
+        <source>停留所の削除</source>
+        <translation>Delete stops</translation>
+    </message>
+    <message>
+        <source>停留所の移動</source>
+        <translation>Move stops</translation>
+    </message>
+    <message>
+        <source>貼り付け</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>規則で埋める</source>
+        <translation>Fill by rule</translation>
+    </message>
+</context>
+<context>
+    <name>TapeTableModel</name>
+    <message>
+        <source>この行を聞く</source>
+        <translation>Listen to this row</translation>
+    </message>
+    <message>
+        <source>1：この行で運賃表示も一つ進む</source>
+        <translation>1: this row also steps the fare display</translation>
+    </message>
+    <message>
+        <source>1〜3：前に鳴らす音（オプションの放送前音 1〜3）</source>
+        <translation>1 to 3: the sound before it (the options&apos; sounds before announcements 1 to 3)</translation>
+    </message>
+    <message>
+        <source>「%1」はシフトJIS（コードページ932）で書けません</source>
+        <translation>&quot;%1&quot; cannot be written in Shift_JIS (code page 932)</translation>
+    </message>
+    <message>
+        <source>放送文</source>
+        <translation>Announcement</translation>
+    </message>
+    <message>
+        <source>ステップ</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>音</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>読み（音声の発音）</source>
+        <translation>Reading (the voice&apos;s pronunciation)</translation>
+    </message>
+    <message>
+        <source>%1 行：「%2」は -32768〜32767 の整数ではありません</source>
+        <translation>Line %1: &quot;%2&quot; is not a whole number from -32768 to 32767</translation>
+    </message>
+    <message>
+        <source>放送文の変更</source>
+        <translation>Change announcement</translation>
+    </message>
+    <message>
+        <source>放送文の挿入</source>
+        <translation>Insert announcements</translation>
+    </message>
+    <message>
+        <source>放送文の削除</source>
+        <translation>Delete announcements</translation>
+    </message>
+    <message>
+        <source>放送文の移動</source>
+        <translation>Move announcements</translation>
     </message>
 </context>
 <context>

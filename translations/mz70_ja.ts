@@ -31,6 +31,18 @@
         <source>ミモザ盤の終了確認</source>
         <translation>ミモザ盤の終了確認</translation>
     </message>
+    <message>
+        <source>路線データの編集</source>
+        <translation>路線データの編集</translation>
+    </message>
+    <message>
+        <source>編集する系統：</source>
+        <translation>編集する系統：</translation>
+    </message>
+    <message>
+        <source>路線データの編集を開けません（%1）</source>
+        <translation>路線データの編集を開けません（%1）</translation>
+    </message>
 </context>
 <context>
     <name>AudioLibrary</name>
@@ -198,6 +210,14 @@
     <message>
         <source>--record-panel takes display or both, not &quot;%1&quot;.</source>
         <translation>--record-panel には display か both を指定します（&quot;%1&quot; ではなく）。</translation>
+    </message>
+    <message>
+        <source>Opens the route editor on route N (1 to 99999; see docs/route-editor.md).</source>
+        <translation>系統 N の路線データの編集を開きます（1～99999、docs/route-editor.md を参照）。</translation>
+    </message>
+    <message>
+        <source>--edit takes a route number from 1 to 99999, not &quot;%1&quot;.</source>
+        <translation>--edit には 1 から 99999 の系統番号を指定します（&quot;%1&quot; ではなく）。</translation>
     </message>
 </context>
 <context>
@@ -373,6 +393,29 @@
     <message>
         <source>表示するデータの列</source>
         <translation>表示するデータの列</translation>
+    </message>
+</context>
+<context>
+    <name>EditedRouteFiles</name>
+    <message>
+        <source>運賃データに停留所がありません</source>
+        <translation>運賃データに停留所がありません</translation>
+    </message>
+    <message>
+        <source>運賃データの停留所が %1 を超えています</source>
+        <translation>運賃データの停留所が %1 を超えています</translation>
+    </message>
+    <message>
+        <source>運賃データが最後の停留所の前で終わっています</source>
+        <translation>運賃データが最後の停留所の前で終わっています</translation>
+    </message>
+    <message>
+        <source>放送用データを読めません（3 項目の行：放送文, ステップ, 音）</source>
+        <translation>放送用データを読めません（3 項目の行：放送文, ステップ, 音）</translation>
+    </message>
+    <message>
+        <source>シフトJIS（コードページ932）で書けない文字があります</source>
+        <translation>シフトJIS（コードページ932）で書けない文字があります</translation>
     </message>
 </context>
 <context>
@@ -727,6 +770,14 @@
     <message>
         <source>（次に起動したときから）</source>
         <translation>（次に起動したときから）</translation>
+    </message>
+    <message>
+        <source>路線データの編集…</source>
+        <translation>路線データの編集…</translation>
+    </message>
+    <message>
+        <source>路線データの編集</source>
+        <translation>路線データの編集</translation>
     </message>
 </context>
 <context>
@@ -1251,6 +1302,368 @@
     </message>
 </context>
 <context>
+    <name>RouteChecks</name>
+    <message>
+        <source>「%1」はシフトJIS（コードページ932）で書けません</source>
+        <translation>「%1」はシフトJIS（コードページ932）で書けません</translation>
+    </message>
+    <message>
+        <source>停留所が二つ以上要ります</source>
+        <translation>停留所が二つ以上要ります</translation>
+    </message>
+    <message>
+        <source>停留所名がありません</source>
+        <translation>停留所名がありません</translation>
+    </message>
+    <message>
+        <source>整理券番号 %1 は -32768〜32767 にありません</source>
+        <translation>整理券番号 %1 は -32768〜32767 にありません</translation>
+    </message>
+    <message>
+        <source>整理券 %1 からの運賃 %2 は 0〜32767 の整数ではありません</source>
+        <translation>整理券 %1 からの運賃 %2 は 0〜32767 の整数ではありません</translation>
+    </message>
+    <message>
+        <source>放送文に改行があります</source>
+        <translation>放送文に改行があります</translation>
+    </message>
+</context>
+<context>
+    <name>RouteEditorWindow</name>
+    <message>
+        <source>路線データの編集</source>
+        <translation>路線データの編集</translation>
+    </message>
+    <message>
+        <source>停留所の読み</source>
+        <translation>停留所の読み</translation>
+    </message>
+    <message>
+        <source>「%1」の読み（ひらがな）：</source>
+        <translation>「%1」の読み（ひらがな）：</translation>
+    </message>
+    <message>
+        <source>停留所と運賃の表</source>
+        <translation>停留所と運賃の表</translation>
+    </message>
+    <message>
+        <source>放送文の表</source>
+        <translation>放送文の表</translation>
+    </message>
+    <message>
+        <source>保存の前に直すところ</source>
+        <translation>保存の前に直すところ</translation>
+    </message>
+    <message>
+        <source>▶ の列をクリックすると、その行を本体の音声と調整で読み上げます。右端は音声の読みです。</source>
+        <translation>▶ の列をクリックすると、その行を本体の音声と調整で読み上げます。右端は音声の読みです。</translation>
+    </message>
+    <message>
+        <source>読み上げの説明</source>
+        <translation>読み上げの説明</translation>
+    </message>
+    <message>
+        <source>表の区切り</source>
+        <translation>表の区切り</translation>
+    </message>
+    <message>
+        <source>停留所と運賃（行 r は整理券 1〜r−1 からの運賃。赤い線：表示器は 70 まで、運賃ファイルは 150 まで）</source>
+        <translation>停留所と運賃（行 r は整理券 1〜r−1 からの運賃。赤い線：表示器は 70 まで、運賃ファイルは 150 まで）</translation>
+    </message>
+    <message>
+        <source>放送</source>
+        <translation>放送</translation>
+    </message>
+    <message>
+        <source>確認</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>別の系統として保存…</source>
+        <translation>別の系統として保存…</translation>
+    </message>
+    <message>
+        <source>別の系統として保存</source>
+        <translation>別の系統として保存</translation>
+    </message>
+    <message>
+        <source>系統番号：</source>
+        <translation>系統番号：</translation>
+    </message>
+    <message>
+        <source>運賃表 CSV を読み込む…</source>
+        <translation>運賃表 CSV を読み込む…</translation>
+    </message>
+    <message>
+        <source>放送文 CSV を読み込む…</source>
+        <translation>放送文 CSV を読み込む…</translation>
+    </message>
+    <message>
+        <source>運賃表 CSV に書き出す…</source>
+        <translation>運賃表 CSV に書き出す…</translation>
+    </message>
+    <message>
+        <source>放送文 CSV に書き出す…</source>
+        <translation>放送文 CSV に書き出す…</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>元に戻す</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>やり直し</source>
+        <translation>やり直し</translation>
+    </message>
+    <message>
+        <source>行を挿入</source>
+        <translation>行を挿入</translation>
+    </message>
+    <message>
+        <source>行を末尾に追加</source>
+        <translation>行を末尾に追加</translation>
+    </message>
+    <message>
+        <source>行を削除</source>
+        <translation>行を削除</translation>
+    </message>
+    <message>
+        <source>行を上へ</source>
+        <translation>行を上へ</translation>
+    </message>
+    <message>
+        <source>行を下へ</source>
+        <translation>行を下へ</translation>
+    </message>
+    <message>
+        <source>表計算から貼り付け</source>
+        <translation>表計算から貼り付け</translation>
+    </message>
+    <message>
+        <source>規則で埋める…</source>
+        <translation>規則で埋める…</translation>
+    </message>
+    <message>
+        <source>停留所から作る</source>
+        <translation>停留所から作る</translation>
+    </message>
+    <message>
+        <source>表示で確認</source>
+        <translation>表示で確認</translation>
+    </message>
+    <message>
+        <source>▶ 聞く</source>
+        <translation>▶ 聞く</translation>
+    </message>
+    <message>
+        <source>ファイル</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>編集</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>道具</source>
+        <translation>道具</translation>
+    </message>
+    <message>
+        <source>メニュー</source>
+        <translation>メニュー</translation>
+    </message>
+    <message>
+        <source>状態</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>系統 %1 のデータを読めません。空の路線から始めます。
+%2</source>
+        <translation>系統 %1 のデータを読めません。空の路線から始めます。
+%2</translation>
+    </message>
+    <message>
+        <source>系統 %1 はまだありません：新しい路線です</source>
+        <translation>系統 %1 はまだありません：新しい路線です</translation>
+    </message>
+    <message>
+        <source>路線データの編集 — 系統 %1</source>
+        <translation>路線データの編集 — 系統 %1</translation>
+    </message>
+    <message>
+        <source>停留所</source>
+        <translation>停留所</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1 %2 行：%3</source>
+        <translation>%1 %2 行：%3</translation>
+    </message>
+    <message>
+        <source>直すところはありません</source>
+        <translation>直すところはありません</translation>
+    </message>
+    <message>
+        <source>保存できません。下の「確認」の一覧を直してください（クリックでそのセルへ）。</source>
+        <translation>保存できません。下の「確認」の一覧を直してください（クリックでそのセルへ）。</translation>
+    </message>
+    <message>
+        <source>系統 %1 のデータはすでにあります。置き換えますか？（元のファイルは .bak に残します）</source>
+        <translation>系統 %1 のデータはすでにあります。置き換えますか？（元のファイルは .bak に残します）</translation>
+    </message>
+    <message>
+        <source>保存できませんでした。ファイルは元のままです。
+%1</source>
+        <translation>保存できませんでした。ファイルは元のままです。
+%1</translation>
+    </message>
+    <message>
+        <source>保存しました：%1</source>
+        <translation>保存しました：%1</translation>
+    </message>
+    <message>
+        <source>規則で埋める</source>
+        <translation>規則で埋める</translation>
+    </message>
+    <message>
+        <source> 円</source>
+        <translation> 円</translation>
+    </message>
+    <message>
+        <source>初乗り運賃</source>
+        <translation>初乗り運賃</translation>
+    </message>
+    <message>
+        <source>一停留所ごとの加算</source>
+        <translation>一停留所ごとの加算</translation>
+    </message>
+    <message>
+        <source>選んだセルだけ（外すと空のセルすべて）</source>
+        <translation>選んだセルだけ（外すと空のセルすべて）</translation>
+    </message>
+    <message>
+        <source>選んだセルだけ</source>
+        <translation>選んだセルだけ</translation>
+    </message>
+    <message>
+        <source>初乗り（一停留所）：</source>
+        <translation>初乗り（一停留所）：</translation>
+    </message>
+    <message>
+        <source>一停留所ごとに：</source>
+        <translation>一停留所ごとに：</translation>
+    </message>
+    <message>
+        <source>運賃は 10 円単位に切り上げます。</source>
+        <translation>運賃は 10 円単位に切り上げます。</translation>
+    </message>
+    <message>
+        <source>決定と取消</source>
+        <translation>決定と取消</translation>
+    </message>
+    <message>
+        <source>停留所が二つ以上要ります</source>
+        <translation>停留所が二つ以上要ります</translation>
+    </message>
+    <message>
+        <source>今の放送文を置き換えますか？</source>
+        <translation>今の放送文を置き換えますか？</translation>
+    </message>
+    <message>
+        <source>次は、終点、%1です。</source>
+        <translation>次は、終点、%1です。</translation>
+    </message>
+    <message>
+        <source>次は、%1です。</source>
+        <translation>次は、%1です。</translation>
+    </message>
+    <message>
+        <source>このバスは、%1ゆきです。</source>
+        <translation>このバスは、%1ゆきです。</translation>
+    </message>
+    <message>
+        <source>表示できません。下の「確認」の一覧を直してください。</source>
+        <translation>表示できません。下の「確認」の一覧を直してください。</translation>
+    </message>
+    <message>
+        <source>一時ファイルを書けません。
+%1</source>
+        <translation>一時ファイルを書けません。
+%1</translation>
+    </message>
+    <message>
+        <source>運賃表 CSV の読み込み</source>
+        <translation>運賃表 CSV の読み込み</translation>
+    </message>
+    <message>
+        <source>運賃表 CSV を読めません。表は元のままです。
+%1</source>
+        <translation>運賃表 CSV を読めません。表は元のままです。
+%1</translation>
+    </message>
+    <message>
+        <source>放送文 CSV の読み込み</source>
+        <translation>放送文 CSV の読み込み</translation>
+    </message>
+    <message>
+        <source>放送文 CSV を読めません。表は元のままです。
+%1</source>
+        <translation>放送文 CSV を読めません。表は元のままです。
+%1</translation>
+    </message>
+    <message>
+        <source>運賃表 CSV を読み込む</source>
+        <translation>運賃表 CSV を読み込む</translation>
+    </message>
+    <message>
+        <source>放送文 CSV を読み込む</source>
+        <translation>放送文 CSV を読み込む</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv);;すべて (*)</source>
+        <translation>CSV (*.csv);;すべて (*)</translation>
+    </message>
+    <message>
+        <source>CSV UTF-8 (*.csv)</source>
+        <translation>CSV UTF-8 (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV シフトJIS (*.csv)</source>
+        <translation>CSV シフトJIS (*.csv)</translation>
+    </message>
+    <message>
+        <source>運賃表 CSV に書き出す</source>
+        <translation>運賃表 CSV に書き出す</translation>
+    </message>
+    <message>
+        <source>放送文 CSV に書き出す</source>
+        <translation>放送文 CSV に書き出す</translation>
+    </message>
+    <message>
+        <source>書き出せませんでした。
+%1</source>
+        <translation>書き出せませんでした。
+%1</translation>
+    </message>
+    <message>
+        <source>書き出しました：%1</source>
+        <translation>書き出しました：%1</translation>
+    </message>
+    <message>
+        <source>系統 %1 の変更を保存しますか？</source>
+        <translation>系統 %1 の変更を保存しますか？</translation>
+    </message>
+</context>
+<context>
     <name>RouteTool</name>
     <message>
         <source>--lang takes ja or en, not &quot;%1&quot;</source>
@@ -1680,6 +2093,17 @@ FEED はフィードのフォルダーか事業者の .zip（フィードが先�
     </message>
 </context>
 <context>
+    <name>StopCellDelegate</name>
+    <message>
+        <source>停留所名</source>
+        <translation>停留所名</translation>
+    </message>
+    <message>
+        <source>「%1」はシフトJIS（コードページ932）で書けません</source>
+        <translation>「%1」はシフトJIS（コードページ932）で書けません</translation>
+    </message>
+</context>
+<context>
     <name>StopNamePage</name>
     <message>
         <source>背景色：</source>
@@ -1728,6 +2152,128 @@ FEED はフィードのフォルダーか事業者の .zip（フィードが先�
     <message>
         <source>フォントオプション</source>
         <translation>フォントオプション</translation>
+    </message>
+</context>
+<context>
+    <name>StopTableModel</name>
+    <message>
+        <source>停留所名がありません</source>
+        <translation>停留所名がありません</translation>
+    </message>
+    <message>
+        <source>「%1」はシフトJIS（コードページ932）で書けません</source>
+        <translation>「%1」はシフトJIS（コードページ932）で書けません</translation>
+    </message>
+    <message>
+        <source>整理券 %1 からの運賃</source>
+        <translation>整理券 %1 からの運賃</translation>
+    </message>
+    <message>
+        <source>停留所名</source>
+        <translation>停留所名</translation>
+    </message>
+    <message>
+        <source>整理券</source>
+        <translation>整理券</translation>
+    </message>
+    <message>
+        <source>表示器に出るのは整理券 %1 まで</source>
+        <translation>表示器に出るのは整理券 %1 まで</translation>
+    </message>
+    <message>
+        <source>運賃ファイルに入るのは整理券 %1 まで</source>
+        <translation>運賃ファイルに入るのは整理券 %1 まで</translation>
+    </message>
+    <message>
+        <source>「%1」は整数ではありません</source>
+        <translation>「%1」は整数ではありません</translation>
+    </message>
+    <message>
+        <source>セルの変更</source>
+        <translation>セルの変更</translation>
+    </message>
+    <message>
+        <source>%1 行 %2 列：%3</source>
+        <translation>%1 行 %2 列：%3</translation>
+    </message>
+    <message>
+        <source>停留所は %1 までです</source>
+        <translation>停留所は %1 までです</translation>
+    </message>
+    <message>
+        <source>停留所の挿入</source>
+        <translation>停留所の挿入</translation>
+    </message>
+    <message>
+        <source>停留所の削除</source>
+        <translation>停留所の削除</translation>
+    </message>
+    <message>
+        <source>停留所の移動</source>
+        <translation>停留所の移動</translation>
+    </message>
+    <message>
+        <source>貼り付け</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>規則で埋める</source>
+        <translation>規則で埋める</translation>
+    </message>
+</context>
+<context>
+    <name>TapeTableModel</name>
+    <message>
+        <source>この行を聞く</source>
+        <translation>この行を聞く</translation>
+    </message>
+    <message>
+        <source>1：この行で運賃表示も一つ進む</source>
+        <translation>1：この行で運賃表示も一つ進む</translation>
+    </message>
+    <message>
+        <source>1〜3：前に鳴らす音（オプションの放送前音 1〜3）</source>
+        <translation>1〜3：前に鳴らす音（オプションの放送前音 1〜3）</translation>
+    </message>
+    <message>
+        <source>「%1」はシフトJIS（コードページ932）で書けません</source>
+        <translation>「%1」はシフトJIS（コードページ932）で書けません</translation>
+    </message>
+    <message>
+        <source>放送文</source>
+        <translation>放送文</translation>
+    </message>
+    <message>
+        <source>ステップ</source>
+        <translation>ステップ</translation>
+    </message>
+    <message>
+        <source>音</source>
+        <translation>音</translation>
+    </message>
+    <message>
+        <source>読み（音声の発音）</source>
+        <translation>読み（音声の発音）</translation>
+    </message>
+    <message>
+        <source>%1 行：「%2」は -32768〜32767 の整数ではありません</source>
+        <translation>%1 行：「%2」は -32768〜32767 の整数ではありません</translation>
+    </message>
+    <message>
+        <source>放送文の変更</source>
+        <translation>放送文の変更</translation>
+    </message>
+    <message>
+        <source>放送文の挿入</source>
+        <translation>放送文の挿入</translation>
+    </message>
+    <message>
+        <source>放送文の削除</source>
+        <translation>放送文の削除</translation>
+    </message>
+    <message>
+        <source>放送文の移動</source>
+        <translation>放送文の移動</translation>
     </message>
 </context>
 <context>

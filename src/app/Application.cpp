@@ -9,14 +9,17 @@
 #include "controls/GlyphFaces.h"
 #include "controls/QDegit.h"
 #include "core/RouteReplace.h"
+#include "editor/RouteEditorEntry.h"
 #include "platform/Platform.h"
 #include "platform/StaleFiles.h"
 #include "settings/ApplyOptions.h"
 #include "settings/ColourButton.h"
 #include "settings/IniIo.h"
+#include "settings/Options.h"
 #include "settings/PanelPage.h"
 #include "settings/frmOption.h"
 #include "sound/LateAudio.h"
+#include "sound/SpeechEngine.h"
 #include "sound/TapePanel.h"
 #include "ticket/SeirikenPicture.h"
 #include "windows/Backlight.h"
@@ -32,6 +35,7 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -70,8 +74,8 @@ public:
         SeirikenPicture& picture = app_.frmCtl_->ticketPreview();
         {
             QPainter painter(&picture.image());
-            app_.companion_.Zlk_DrawSeiriken(d.plugin, painter, d.stopName, d.date, d.time, d.routeNumber,
-                                             d.ticketNo, d.row, d.companyIndex);
+            app_.companion_.plugins().Zlk_DrawSeiriken(d.plugin, painter, d.stopName, d.date, d.time,
+                                                       d.routeNumber, d.ticketNo, d.row, d.companyIndex);
         }
         picture.update();
     }
@@ -96,35 +100,38 @@ Application::Application(Platform& platform, Companion& companion, SoundOutput& 
       // Decoded on a worker while the windows are built.
       builtInPanel_(builtInPanelLoader_.start(&BuiltInPictures::panel)) {
     installFaceSubstitutions();
-    frmOption_ = std::make_unique<frmOption>(platform_.clock, companion_);
+    options_ = std::make_unique<Options>(platform_.clock, companion_);
     form1_ = std::make_unique<Form1>(platform_, companion_);
     bridge_ = std::make_unique<PanelBridge>(*this);
     // The tape steps the fare display as the data buttons do.
-    tape_ = std::make_unique<SpeechTape>(companion_, platform_.files, *frmOption_, sound_, speech_, *bridge_,
+    tape_ = std::make_unique<SpeechTape>(companion_, platform_.files, *options_, sound_, speech_, *bridge_,
                                          [this](int index) { stops_->Step(index); });
-    stops_ = std::make_unique<StopDisplay>(platform_, dataIo_, route_, *frmOption_, sound_, *tape_, *bridge_);
-    reset_ = std::make_unique<RouteReset>(platform_, dataIo_, route_, *frmOption_, sound_, *tape_, *bridge_,
+    stops_ = std::make_unique<StopDisplay>(platform_, dataIo_, route_, *options_, sound_, *tape_, *bridge_);
+    reset_ = std::make_unique<RouteReset>(platform_, dataIo_, route_, *options_, sound_, *tape_, *bridge_,
                                           *stops_);
-    routeEntry_ = std::make_unique<RouteEntry>(*frmOption_, sound_, *reset_);
+    routeEntry_ = std::make_unique<RouteEntry>(*options_, sound_, *reset_);
     frmCtl_ = std::make_unique<frmCtl>(*routeEntry_, *stops_);
     form1_->setControlPanel(frmCtl_.get());
-    frmOption_->setTicketPreview(platform_.messages, frmCtl_->ticketPreview(), frmCtl_->ticketCompanies());
-    backlight_ = std::make_unique<Backlight>(*frmOption_, *form1_, platform_.messages);
-    iniIo_ = std::make_unique<IniIo>(platform_, *frmOption_, *form1_, *frmCtl_, *backlight_);
-    frmOption_->setOkHandler([this] { SetProp(*frmOption_, *form1_, *frmCtl_, *backlight_); });
-    // An imported route is set as 系統 N 区間 1 リセット sets it.
-    frmOption_->setGtfsImportHandler([this] {
-        if (!gtfsImportDialogs_)
-            return;
-        const std::unique_ptr<QDialog> dialog = gtfsImportDialogs_(
-            platform_.messages, companion_, frmOption_->read<FolderInfo>().FareFolder,
-            frmOption_->read<FolderInfo>().BroadcastFolder,
-            [this](int n) {
-                routeEntry_->onReset({QString::number(n), QStringLiteral("1")});
-            },
-            frmOption_.get());
-        if (dialog)
-            platform_.dialogs.exec(*dialog);
+    options_->setTicketPreview(platform_.messages, frmCtl_->ticketPreview(), frmCtl_->ticketCompanies());
+    backlight_ = std::make_unique<Backlight>(*options_, *form1_, platform_.messages);
+    iniIo_ = std::make_unique<IniIo>(platform_, *options_, *form1_, *frmCtl_, *backlight_);
+    options_->setDialogSetUp([this](frmOption& dialog) {
+        dialog.setOkHandler([this] { SetProp(*options_, *form1_, *frmCtl_, *backlight_); });
+        // An imported route is set as 系統 N 区間 1 リセット sets it.
+        dialog.setGtfsImportHandler([this, parent = &dialog] {
+            if (!gtfsImportDialogs_)
+                return;
+            const std::unique_ptr<QDialog> import = gtfsImportDialogs_(
+                platform_.messages, companion_, options_->read<FolderInfo>().FareFolder,
+                options_->read<FolderInfo>().BroadcastFolder,
+                [this](int n) {
+                    routeEntry_->onReset({QString::number(n), QStringLiteral("1")});
+                },
+                parent);
+            if (import)
+                platform_.dialogs.exec(*import);
+        });
+        dialog.setRouteEditorHandler([this] { askAndOpenRouteEditor(); });
     });
     QObject::connect(frmCtl_.get(), &frmCtl::backlightChosen, frmCtl_.get(),
                      [this](int state) { backlight_->Option4_Click(state); });
@@ -233,7 +240,7 @@ QString Application::versionText() const {
 void Application::showVersionBox() {
     const QString text = versionText();
     form1_->setEnabled(false);
-    companion_.Call_dlg110(frmCtl_.get(), 1, text);
+    companion_.dialogs().Call_dlg110(frmCtl_.get(), 1, text);
     form1_->setEnabled(true);
 }
 
@@ -242,11 +249,29 @@ void Application::showVersionBox() {
 void Application::showOptions() {
     form1_->setEnabled(false);
     frmCtl_->setEnabled(false);
-    platform_.dialogs.exec(*frmOption_);
+    platform_.dialogs.exec(options_->dialog());
     form1_->setEnabled(true);
     frmCtl_->setEnabled(true);
     bridge_->SetChimei(QString());
     bridge_->SetChimei(dataIo_.fareTable().row(route_.CurrentStop + 1).StopName);
+}
+
+frmOption& Application::options() {
+    return options_->dialog();
+}
+
+// The options dialog is not needed for the first picture: it is built from the event loop once
+// both windows have been drawn, so that it opens at once when asked for.
+void Application::buildOptionsAfterFirstPicture() {
+    auto windowsLeft = std::make_shared<int>(2);
+    for (QWidget* window : {static_cast<QWidget*>(form1_.get()), static_cast<QWidget*>(frmCtl_.get())})
+        new FirstExposure(*window, [this, windowsLeft] {
+            if (--*windowsLeft == 0)
+                QTimer::singleShot(0, frmCtl_.get(), [this] {
+                    if (frmCtl_->isVisible()) // not once the program has ended
+                        options_->dialog();
+                });
+        });
 }
 
 void Application::start() {
@@ -278,7 +303,7 @@ void Application::start() {
         frmCtl_->setTitleMark(frmCtl::TitleMark::FirstRouteHint, true);
     iniIo_->LoadIni();
     // A route import cut short last time is finished or undone before any route is read.
-    const FolderInfo folders = frmOption_->read<FolderInfo>();
+    const FolderInfo folders = options_->read<FolderInfo>();
     RouteReplace::recoverAll(folders.FareFolder, folders.BroadcastFolder);
     applyStartSize();
     form1_->update();
@@ -287,6 +312,9 @@ void Application::start() {
         toggleFullScreen();
     if (speechStart_ == SpeechStart::AfterFirstPicture)
         startSpeechAfterFirstPicture();
+    if (startOptions_.edit)
+        openRouteEditor(*startOptions_.edit);
+    buildOptionsAfterFirstPicture();
     handsFree_ = std::make_unique<HandsFree>(*this, *timers_);
     handsFree_->begin(startOptions_, std::move(scene_));
 }
@@ -368,12 +396,68 @@ void Application::placeControlPanelAtCorner() {
 
 // Factory defaults before the settings file is read, then the options applied to the panel.
 void Application::applyStartupDefaults() {
-    frmOption_->panelPage().applyStartDefaults();
+    options_->applyStartDefaults();
     form1_->setBacklightPictures(builtInPanel_.result());
-    SetProp(*frmOption_, *form1_, *frmCtl_, *backlight_);
+    SetProp(*options_, *form1_, *frmCtl_, *backlight_);
+}
+
+void Application::askAndOpenRouteEditor() {
+    QInputDialog ask(&options_->dialog());
+    ask.setWindowTitle(QCoreApplication::translate("Application", "路線データの編集"));
+    ask.setLabelText(QCoreApplication::translate("Application", "編集する系統："));
+    ask.setInputMode(QInputDialog::IntInput);
+    ask.setIntRange(1, 99999);
+    ask.setIntValue(std::max(route_.RouteFileNo.toInt(), 1));
+    ask.setAccessibleName(ask.windowTitle());
+    if (platform_.dialogs.exec(ask) == QDialog::Accepted)
+        openRouteEditor(ask.intValue());
+}
+
+void Application::openRouteEditor(int routeNo) {
+    if (routeEditor_ && routeEditor_->isVisible() && !routeEditor_->close())
+        return; // the user kept the one open
+    if (!routeEditors_)
+        return;
+    // Its pronunciations ask the voice that speaks, which is settled when it starts.
+    warmUpAudio();
+    startSpeech();
+    RouteEditorServices services;
+    services.messages = &platform_.messages;
+    services.fareFolder = options_->read<FolderInfo>().FareFolder;
+    services.tapeFolder = options_->read<FolderInfo>().BroadcastFolder;
+    services.routeNo = routeNo;
+    services.preview = [this](const QString& fare, const QString& tape, int n, int row) {
+        previewEditedRoute(fare, tape, n, row);
+    };
+    services.speak = [this](const QString& text) {
+        warmUpAudio();
+        speech_.stop();
+        speech_.speak(text);
+    };
+    services.pronounce = [this](const QString& text) { return speech_.spokenKana(text); };
+    services.preferences = preferences_;
+    routeEditor_ = routeEditors_(services);
+    if (!routeEditor_)
+        return;
+    routeEditor_->show();
+    routeEditor_->raise();
+    routeEditor_->activateWindow();
+}
+
+// As 系統 N 区間 1 リセット and データ送り up to the row would show it, from the editor's copy.
+void Application::previewEditedRoute(const QString& fareFolder, const QString& tapeFolder, int routeNo,
+                                     int row) {
+    warmUpAudio();
+    if (!reset_->runFrom({QString::number(routeNo), QStringLiteral("1")}, {fareFolder, tapeFolder}))
+        return;
+    for (int stop = 1; stop < row; ++stop)
+        frmCtl_->press(frmCtl::dataStep(1));
 }
 
 bool Application::confirmQuit() {
+    // An editor with changes asks first; kept open, the program goes on.
+    if (routeEditor_ && routeEditor_->isVisible() && !routeEditor_->close())
+        return false;
     const MessageAnswer answer =
         platform_.messages.show(QCoreApplication::translate("Application", "ミモザ盤を終了しますか？"),
                                 QCoreApplication::translate("Application", "ミモザ盤の終了確認"),

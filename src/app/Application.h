@@ -30,11 +30,13 @@ class HandsFree;
 class IniIo;
 class KeyboardShortcuts;
 class LateAudio;
+class Options;
 class SoundOutput;
 class SpeechEngine;
 class frmCtl;
 class frmOption;
 struct Platform;
+struct RouteEditorServices;
 
 // The application object: owns the three windows, the fare display core and the services, wires
 // them together and runs the start-up sequence. Tests construct it with fake services, a fake
@@ -75,6 +77,18 @@ public:
         MessageBox&, Companion&, const QString& fareFolder, const QString& tapeFolder,
         std::function<void(int routeNo)> setRoute, QWidget* parent)>;
     void setGtfsImportDialogs(GtfsImportDialogs make) { gtfsImportDialogs_ = std::move(make); }
+    // Makes the route editor's window for the services; null when it cannot be had (having said
+    // why). Without one the editor opens nothing.
+    using RouteEditors = std::function<std::unique_ptr<QWidget>(const RouteEditorServices&)>;
+    void setRouteEditors(RouteEditors make) { routeEditors_ = std::move(make); }
+    // The route editor on route n of the options' folders; one at a time.
+    void openRouteEditor(int routeNo);
+    QWidget* routeEditor() { return routeEditor_.get(); }
+    // Presses keys on the window that has the focus, as a keyboard would (a scene's "keys");
+    // false when they cannot be sent. None: keys do nothing.
+    using KeySender = std::function<bool(const QStringList& keys)>;
+    void setKeySender(KeySender send) { keySender_ = std::move(send); }
+    bool sendKeys(const QStringList& keys) { return keySender_ && keySender_(keys); }
     // A scene to play once started.
     void setScene(std::vector<Scene::Line> lines) { scene_ = std::move(lines); }
     // The user's own preferences (the zoom), beside the settings file; none in most tests.
@@ -94,7 +108,10 @@ public:
 
     Form1& panel() { return *form1_; }
     frmCtl& controlPanel() { return *frmCtl_; }
-    frmOption& options() { return *frmOption_; }
+    // The options dialog, built at the first call if it has not been yet.
+    frmOption& options();
+    // The options as everyone reads them, with or without the dialog.
+    Options& optionStore() { return *options_; }
     DataIo& dataIo() { return dataIo_; }
     RouteState& route() { return route_; }
     StopDisplay& stops() { return *stops_; }
@@ -113,10 +130,13 @@ private:
     void connectTapeButtons();
     void showVersionBox();
     void showOptions();
+    void buildOptionsAfterFirstPicture();
     void applyStartupDefaults();
     void placeControlPanelAtCorner();
     void applyStartSize();
     void keepOnScreen(QWidget& window);
+    void askAndOpenRouteEditor();
+    void previewEditedRoute(const QString& fareFolder, const QString& tapeFolder, int routeNo, int row);
     bool leaveFullScreen();
 
     Platform& platform_;
@@ -129,7 +149,7 @@ private:
     bool speechStarted_ = false;
     JoinedThread builtInPanelLoader_;
     QFuture<QImage> builtInPanel_;
-    std::unique_ptr<frmOption> frmOption_;
+    std::unique_ptr<Options> options_;
     std::unique_ptr<Form1> form1_;
     std::unique_ptr<PanelBridge> bridge_;
     std::unique_ptr<SpeechTape> tape_;
@@ -149,5 +169,8 @@ private:
     GtfsImportDialogs gtfsImportDialogs_;
     RecordingSwitch recordingSwitch_;
     bool recording_ = false;
+    RouteEditors routeEditors_;
+    KeySender keySender_;
+    std::unique_ptr<QWidget> routeEditor_;    // goes before what its services use
     std::unique_ptr<KeyboardShortcuts> keys_; // last: its shortcuts go before the windows
 };

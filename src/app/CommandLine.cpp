@@ -65,14 +65,17 @@ CommandLine::CommandLine(const QString& scenesGuide)
       language_(QStringLiteral("lang"),
                 tr("The language of the program's own words: ja (Japanese) or en (English). The display "
                    "and the control panel's captions stay Japanese."),
-                QStringLiteral("LANG")) {
+                QStringLiteral("LANG")),
+      edit_(QStringLiteral("edit"),
+            tr("Opens the route editor on route N (1 to 99999; see docs/route-editor.md)."),
+            QStringLiteral("N")) {
     parser_.setApplicationDescription(tr("Fare display simulator of a route bus."));
     parser_.addOption(zoom_);
     parser_.addOption(fullScreen_);
     parser_.addOption(screen_);
     for (const QCommandLineOption* option :
          {&route_, &section_, &auto_, &interval_, &timeScale_, &script_, &waitForMessages_, &record_, &fps_,
-          &quality_, &recordPanel_, &language_})
+          &quality_, &recordPanel_, &language_, &edit_})
         parser_.addOption(*option);
 }
 
@@ -107,6 +110,13 @@ bool CommandLine::parse(const QStringList& arguments) {
             return false;
         }
         options_.screen = *screen - 1;
+    }
+    if (parser_.isSet(edit_)) {
+        options_.edit = numberIn(parser_.value(edit_), 1, 99999);
+        if (!options_.edit) {
+            error_ = tr("--edit takes a route number from 1 to 99999, not \"%1\".").arg(parser_.value(edit_));
+            return false;
+        }
     }
     return parseHandsFree();
 }

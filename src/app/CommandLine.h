@@ -26,6 +26,8 @@ struct StartOptions {
     int fps = 60;
     std::optional<int> quality;
     bool recordControlPanel = false; // --record-panel both
+    // The route editor opened at start on route N (1..99999).
+    std::optional<int> edit;
 };
 
 // The command line: the options the program knows, parsed into StartOptions. New options join the
@@ -67,6 +69,7 @@ private:
     QCommandLineOption quality_;
     QCommandLineOption recordPanel_;
     QCommandLineOption language_; // read before the application starts, see UiLanguage
+    QCommandLineOption edit_;
     StartOptions options_;
     QString error_;
 };

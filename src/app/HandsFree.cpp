@@ -4,7 +4,7 @@
 #include "CommandLine.h"
 #include "core/StopTimes.h"
 #include "platform/Platform.h"
-#include "settings/frmOption.h"
+#include "settings/Options.h"
 #include "windows/Form1.h"
 #include "windows/frmCtl.h"
 
@@ -102,7 +102,7 @@ void HandsFree::watchTheOperator() {
 // The imported trip's times beside its fare file, if the route has them.
 void HandsFree::loadStopTimes() {
     const Platform& platform = app_.platform();
-    const QString path = withTrailingSeparator(app_.options().read<FolderInfo>().FareFolder) +
+    const QString path = withTrailingSeparator(app_.optionStore().read<FolderInfo>().FareFolder) +
                          app_.route().RouteFileNo + QStringLiteral("times.csv");
     if (!platform.files.exists(path)) {
         autoRun_.setStopTimes(std::nullopt);
@@ -205,6 +205,10 @@ void HandsFree::backlight(Scene::Backlight state) {
 void HandsFree::zoom(int factor) {
     // A scene's zoom is its own: the next start keeps the user's.
     app_.setPanelZoom(factor, Application::ZoomKept::ForThisRun);
+}
+
+void HandsFree::keys(const QStringList& keys) {
+    app_.sendKeys(keys);
 }
 
 void HandsFree::record(bool on) {

@@ -50,6 +50,7 @@ private:
     void backlight(Scene::Backlight state) override;
     void zoom(int factor) override;
     void record(bool on) override;
+    void keys(const QStringList& keys) override;
     void quit() override;
 
     void startAutoRun();

@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "CommandLine.h"
 #include "LateGtfsImport.h"
+#include "LateRouteEditor.h"
 #include "RecordedRun.h"
 #include "StartAnswer.h"
 #include "companion/DialogCompanion.h"
@@ -123,8 +124,10 @@ int main(int argc, char** argv) {
     SettingsLocation::enterRoutesFolder(QCoreApplication::applicationDirPath(),
                                         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     RealPlatform platform;
+    CompanionLibrary library;
     DialogCompanion dialogs;
-    TicketCompanion companion(dialogs);
+    TicketCompanion plugins;
+    Companion companion(library, dialogs, plugins);
     // The mixer and the voices come from the audio module, which loads on a worker at the first
     // press; a sound wanted before it is there waits for it.
     const QString folder = QCoreApplication::applicationDirPath();
@@ -150,6 +153,9 @@ int main(int argc, char** argv) {
     app.setLateAudio(audio);
     LateModule gtfsImport(LateModule::find(folder, QStringLiteral(GTFS_MODULE_NAME)));
     app.setGtfsImportDialogs(gtfsImportFrom(gtfsImport));
+    LateModule routeEditor(LateModule::find(folder, QStringLiteral(EDITOR_MODULE_NAME)));
+    app.setRouteEditors(routeEditorsFrom(routeEditor, platform.platform().messages));
+    app.setKeySender(keySenderFrom(routeEditor));
     QSettings preferences;
     app.setPreferences(&preferences);
     app.setStartOptions(commandLine.options());

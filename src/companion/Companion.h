@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CompanionLibrary.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -40,14 +42,11 @@ struct PlgInfo {
     qint32 CorpCount = 0;
 };
 
-// The companion library: common dialogs, the ticket plug-in host, an operating-system query and
-// the byte-string helpers, with the arguments and results its callers rely on. A window argument
-// is the owner (or target) widget. Texts cross as QString; the byte-string helpers count and cut
-// the code page 932 bytes of the text, which is where callers depend on bytes. An operation
-// that cannot run answers "cancelled" or "not valid" (0, empty), never success.
-class Companion {
+// The companion library's dialogs, modal over the owner widget. Texts cross as QString. A dialog
+// that cannot be shown answers "cancelled" (0, empty), never success.
+class CompanionDialogs {
 public:
-    virtual ~Companion() = default;
+    virtual ~CompanionDialogs() = default;
 
     // Digit settings, modal over the owner. Returns 1 when accepted. The three values come back
     // whatever the result: the edited ones on acceptance, the ones passed in on cancellation.
@@ -68,13 +67,14 @@ public:
                                const QString& title) = 0;
     // Folder chooser: the chosen folder, empty when cancelled.
     virtual QString ZlqFolderDlg(QWidget* owner, const QString& title) = 0;
-    // Names the operating system; callers only compare it with "Windows Vista".
-    virtual QString GetOsInfo() = 0;
-    // Byte count of the text in code page 932.
-    virtual qint32 LenB_ASCII(const QString& text) = 0;
-    // Code page 932 bytes first .. first + count - 1 (1-based) of the text; fewer at the end,
-    // empty past it.
-    virtual QByteArray MidB_ASCII(const QString& text, qint32 first, qint32 count) = 0;
+};
+
+// The companion library's ticket plug-in host. A file that is not a valid plug-in answers "not
+// valid" (0) and changes nothing.
+class TicketPluginHost {
+public:
+    virtual ~TicketPluginHost() = default;
+
     // 0 when the file is not a valid ticket plug-in; otherwise nonzero with the record filled.
     virtual qint32 Zlk_GetPlgInfo(const QString& pluginPath, PlgInfo& info) = 0;
     // Writes the plug-in's remarks into the text box.
@@ -85,4 +85,25 @@ public:
     virtual void Zlk_DrawSeiriken(const QString& pluginPath, QPainter& painter, const QString& stopName,
                                   const QString& date, const QString& time, qint32 routeNo, qint16 ticketNo,
                                   qint16 stopRow, qint16 companyIndex) = 0;
+};
+
+// The companion library as its callers hold it: the windowless operations (the operating-system
+// query and the byte-string helpers), the dialogs and the ticket plug-in host, each a part of its
+// own with one implementation (CompanionLibrary, DialogCompanion, TicketCompanion). Whoever makes
+// it keeps the parts alive as long as it.
+class Companion {
+public:
+    Companion(CompanionLibrary& library, CompanionDialogs& dialogs, TicketPluginHost& plugins)
+        : library_(library), dialogs_(dialogs), plugins_(plugins) {}
+    Companion(const Companion&) = delete;
+    Companion& operator=(const Companion&) = delete;
+
+    CompanionLibrary& library() const { return library_; }
+    CompanionDialogs& dialogs() const { return dialogs_; }
+    TicketPluginHost& plugins() const { return plugins_; }
+
+private:
+    CompanionLibrary& library_;
+    CompanionDialogs& dialogs_;
+    TicketPluginHost& plugins_;
 };

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "CompanionLibrary.h"
+#include "Companion.h"
 
 #include <QStringList>
 
 class QDialog;
 
-// The companion library with its dialogs on Qt Widgets; the application owns one and hands it to
-// every window and control that calls the library.
-class DialogCompanion : public CompanionLibrary {
+// The companion library's dialogs on Qt Widgets.
+class DialogCompanion : public CompanionDialogs {
 public:
     qint32 Call_dlg100(QWidget* owner, qint16 keta, qint16& zeroMode, qint16& shift,
                        qint16& fillZero) override;

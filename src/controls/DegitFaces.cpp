@@ -25,7 +25,9 @@ constexpr std::array<const char*, 3> kFamilies{"Q_DegitA", "Q_DegitB", "Q_DegitC
 constexpr std::array<const char*, 3> kSegmentFaces{"DSEG7 Modern", "DSEG7 Classic", "DSEG7 Classic Mini"};
 
 QFont digitFont(const QString& family, int pixelSize, bool bold) {
-    QFont font(family);
+    // The installed face the name stands for, asked for by its own name: a name no font has
+    // sends the font database through the whole list of faces first.
+    QFont font(QFont::substitute(family));
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     // Without anti-aliasing and hinting, a lit figure covers exactly the pixels of the same

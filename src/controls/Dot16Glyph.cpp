@@ -58,7 +58,9 @@ GlyphFace Dot16Glyph::faceFor(const QString& text, qint16 fontMode) {
 }
 
 QFont Dot16Glyph::fontFor(GlyphFace face, bool bold) {
-    QFont font(glyphFamily(face));
+    // The installed face the name stands for, asked for by its own name: a name no font has
+    // sends the font database through the whole list of faces first.
+    QFont font(QFont::substitute(glyphFamily(face)));
     font.setPixelSize(kSize);
     font.setBold(bold);
     font.setStyleStrategy(QFont::NoAntialias); // two-level glyphs: only black and white pixels

@@ -122,7 +122,8 @@ qint32 Q_Degit::ShowSetDlg() {
     qint16 zeroMode = ZeroMode_;
     qint16 shift = Shift_;
     qint16 fillZero = FillZero_;
-    const qint32 result = companion_ ? companion_->Call_dlg100(this, Keta_, zeroMode, shift, fillZero) : 0;
+    const qint32 result =
+        companion_ ? companion_->dialogs().Call_dlg100(this, Keta_, zeroMode, shift, fillZero) : 0;
     // Taken as they come back, on acceptance and cancellation alike.
     ZeroMode_ = zeroMode;
     Shift_ = shift;

@@ -55,7 +55,7 @@ ScreenFrame::ScreenFrame(QWidget& widget, const QRect& wanted, QGraphicsScene* h
         if (!picture.rect().contains(onWindow_))
             return;
         scene_ = scene;
-        painter_.emplace(&picture);
+        device_ = &picture;
     } else {
         QBackingStore* store = top->backingStore();
         if (!QRect(QPoint(), store->size()).contains(onWindow_))
@@ -63,14 +63,22 @@ ScreenFrame::ScreenFrame(QWidget& widget, const QRect& wanted, QGraphicsScene* h
         store_ = store;
         window_ = top->windowHandle();
         store_->beginPaint(onWindow_);
-        painter_.emplace(store_->paintDevice());
+        device_ = store_->paintDevice();
     }
-    painter_->translate(onWindow_.topLeft() - area.topLeft());
-    painter_->setClipRect(area);
+    area_ = area;
+}
+
+QPainter& ScreenFrame::painter() {
+    if (!painter_) {
+        painter_.emplace(device_);
+        painter_->translate(onWindow_.topLeft() - area_.topLeft());
+        painter_->setClipRect(area_);
+    }
+    return *painter_;
 }
 
 ScreenFrame::~ScreenFrame() {
-    if (!painter_)
+    if (!device_)
         return;
     painter_.reset();
     if (scene_) {

@@ -7,6 +7,7 @@
 class FrameScene;
 class QGraphicsScene;
 class QBackingStore;
+class QPaintDevice;
 class QWidget;
 class QWindow;
 
@@ -28,14 +29,19 @@ public:
     ScreenFrame(const ScreenFrame&) = delete;
     ScreenFrame& operator=(const ScreenFrame&) = delete;
 
-    explicit operator bool() const { return painter_.has_value(); }
-    // Paints in the widget's coordinates, clipped to the area.
-    QPainter& painter() { return *painter_; }
+    explicit operator bool() const { return device_ != nullptr; }
+    // Paints in the widget's coordinates, clipped to the area; made when first asked for.
+    QPainter& painter();
+    // What the frame is drawn on, for a caller that writes its pixels itself: the window's
+    // surface (its top-left at the window's) or the scene's picture.
+    QPaintDevice* device() const { return device_; }
 
 private:
     QBackingStore* store_ = nullptr;
     FrameScene* scene_ = nullptr;
     QWindow* window_ = nullptr;
     QRect onWindow_;
+    QRect area_;
+    QPaintDevice* device_ = nullptr;
     std::optional<QPainter> painter_;
 };

@@ -55,8 +55,10 @@ template <typename Record> struct Field {
     std::string_view name;
     FieldType type;
     std::variant<QString Record::*, qint16 Record::*, quint32 Record::*, qint32 Record::*> member;
-    // The options dialog's control that holds it ("Check3(0)", "txtSelectSound(7)"); empty where a
-    // window keeps the field itself.
+    // What holds it: for the options, the dialog's control by its legacy name ("Check3(0)",
+    // "txtSelectSound(7)"); for a block a window keeps itself, the window's control by its legacy
+    // name ("HScroll1(0)"), the window's "Left" or "Top", or a property of the window by its name.
+    // Empty for the digits' settings, which the settings file moves itself.
     std::string_view source = {};
 };
 
@@ -332,13 +334,13 @@ struct CtrlDataInfo {
 };
 
 inline constexpr std::array kCtrlDataInfoFields{
-    Field<CtrlDataInfo>{"EntryPanel", FieldType::Int16, &CtrlDataInfo::EntryPanel},
-    Field<CtrlDataInfo>{"ScrollSpeed", FieldType::Int32, &CtrlDataInfo::ScrollSpeed},
-    Field<CtrlDataInfo>{"ScrollStartWait", FieldType::Int32, &CtrlDataInfo::ScrollStartWait},
-    Field<CtrlDataInfo>{"LateNightFare", FieldType::Check, &CtrlDataInfo::LateNightFare},
-    Field<CtrlDataInfo>{"PreviewOpen", FieldType::Check, &CtrlDataInfo::PreviewOpen},
-    Field<CtrlDataInfo>{"CtrlLeft", FieldType::Position, &CtrlDataInfo::CtrlLeft},
-    Field<CtrlDataInfo>{"CtrlTop", FieldType::Position, &CtrlDataInfo::CtrlTop},
+    Field<CtrlDataInfo>{"EntryPanel", FieldType::Int16, &CtrlDataInfo::EntryPanel, "HiddenEntryFrame"},
+    Field<CtrlDataInfo>{"ScrollSpeed", FieldType::Int32, &CtrlDataInfo::ScrollSpeed, "HScroll1(0)"},
+    Field<CtrlDataInfo>{"ScrollStartWait", FieldType::Int32, &CtrlDataInfo::ScrollStartWait, "HScroll1(1)"},
+    Field<CtrlDataInfo>{"LateNightFare", FieldType::Check, &CtrlDataInfo::LateNightFare, "Check2"},
+    Field<CtrlDataInfo>{"PreviewOpen", FieldType::Check, &CtrlDataInfo::PreviewOpen, "Check4"},
+    Field<CtrlDataInfo>{"CtrlLeft", FieldType::Position, &CtrlDataInfo::CtrlLeft, "Left"},
+    Field<CtrlDataInfo>{"CtrlTop", FieldType::Position, &CtrlDataInfo::CtrlTop, "Top"},
 };
 INI_FIELDS(CtrlDataInfo, kCtrlDataInfoFields);
 
@@ -349,8 +351,8 @@ struct FormInfo {
 };
 
 inline constexpr std::array kFormInfoFields{
-    Field<FormInfo>{"PanelLeft", FieldType::Position, &FormInfo::PanelLeft},
-    Field<FormInfo>{"PanelTop", FieldType::Position, &FormInfo::PanelTop},
+    Field<FormInfo>{"PanelLeft", FieldType::Position, &FormInfo::PanelLeft, "Left"},
+    Field<FormInfo>{"PanelTop", FieldType::Position, &FormInfo::PanelTop, "Top"},
 };
 INI_FIELDS(FormInfo, kFormInfoFields);
 

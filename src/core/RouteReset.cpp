@@ -47,8 +47,12 @@ RouteReset::RouteReset(Platform& platform, DataIo& dataIo, RouteState& route, co
 
 bool RouteReset::run(const RouteEntryText& entry) {
     const FolderInfo folders = options_.read<FolderInfo>();
-    const QString fareFolder = withTrailingSeparator(folders.FareFolder);
-    const QString broadcastFolder = withTrailingSeparator(folders.BroadcastFolder);
+    return runFrom(entry, {folders.FareFolder, folders.BroadcastFolder});
+}
+
+bool RouteReset::runFrom(const RouteEntryText& entry, const RouteFolders& folders) {
+    const QString fareFolder = withTrailingSeparator(folders.fare);
+    const QString broadcastFolder = withTrailingSeparator(folders.broadcast);
 
     sound_.PlaySnd(options_.read<SoundInfo>().RouteSetSound, kChannel, false, 0);
 

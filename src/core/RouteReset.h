@@ -17,6 +17,12 @@ struct RouteEntryText {
     QString section;
 };
 
+// The folders a route's files are read from.
+struct RouteFolders {
+    QString fare;
+    QString broadcast;
+};
+
 // SectionNo from the entered text: empty or 0 is 1, 301 and above is 300.
 int sectionFromText(const QString& text);
 // RouteFileNo from RouteNo: its decimal value without leading zeros, "0" when empty.
@@ -31,6 +37,9 @@ public:
 
     // True when the fare file was accepted and the starting stop shown.
     bool run(const RouteEntryText& entry);
+    // The same with the route's files read from other folders than the options name (a copy of a
+    // route being edited).
+    bool runFrom(const RouteEntryText& entry, const RouteFolders& folders);
 
 private:
     QString routeSetDate() const;

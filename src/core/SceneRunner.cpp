@@ -42,6 +42,7 @@ int SceneRunner::run(const Scene::Command& command) {
                    [&](const BacklightCommand& c) { panel_.backlight(c.state); },
                    [&](const Zoom& c) { panel_.zoom(c.factor); },
                    [&](const Record& c) { panel_.record(c.on); },
+                   [&](const Keys& c) { panel_.keys(c.keys); },
                    [](const Quit&) {},
                },
                command);

@@ -20,6 +20,8 @@ public:
     virtual void zoom(int factor) = 0;
     // A recording of the live display started or stopped, as F9 does.
     virtual void record(bool on) = 0;
+    // Keys pressed on the window with the focus, as a keyboard would.
+    virtual void keys(const QStringList& keys) = 0;
     // Ends the program without the question, saving as はい does.
     virtual void quit() = 0;
 };

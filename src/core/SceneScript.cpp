@@ -115,6 +115,20 @@ Parsed parseZoom(const QStringList& w) {
     return Zoom{factor};
 }
 
+// A key as Qt names it in text: modifiers, then one key of those a keyboard has.
+Parsed parseKeys(const QStringList& w) {
+    static const QRegularExpression key(QStringLiteral(
+        "^((Ctrl|Shift|Alt)\\+)*([A-Za-z0-9]|F[0-9]{1,2}|Return|Enter|Tab|Backtab|Esc|Escape|Del|Delete|Ins|"
+        "Insert|Up|Down|Left|Right|Home|End|PgUp|PgDown|Space|Backspace)$"));
+    if (w.size() < 2)
+        return Refusal{QStringLiteral("expected \"keys KEY...\"")};
+    for (qsizetype i = 1; i < w.size(); ++i)
+        if (!key.match(w[i]).hasMatch())
+            return Refusal{
+                QStringLiteral("\"%1\" is not a key (for example Down, 9, Return, Ctrl+S)").arg(w[i])};
+    return Keys{w.mid(1)};
+}
+
 Parsed parseWords(const QStringList& w) {
     const QString& verb = w[0];
     if (verb == QLatin1String("route"))
@@ -148,6 +162,8 @@ Parsed parseWords(const QStringList& w) {
             return Refusal{QStringLiteral("expected \"record on|off\"")};
         return Record{*on};
     }
+    if (verb == QLatin1String("keys"))
+        return parseKeys(w);
     if (verb == QLatin1String("quit")) {
         if (auto refusal = wrongArity(w, 0, verb))
             return *refusal;

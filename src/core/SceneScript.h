@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <variant>
 #include <vector>
 
@@ -48,12 +49,17 @@ struct Record {
     bool on = false;
     bool operator==(const Record&) const = default;
 };
+// Keys pressed on the window that has the focus, one after another ("Down", "9", "Ctrl+S").
+struct Keys {
+    QStringList keys;
+    bool operator==(const Keys&) const = default;
+};
 struct Quit {
     bool operator==(const Quit&) const = default;
 };
 
 using Command = std::variant<SetRoute, Wait, StepCommand, TapeCommand, ToggleCommand, BacklightCommand, Zoom,
-                             Record, Quit>;
+                             Record, Keys, Quit>;
 
 struct Line {
     int number = 0; // 1-based line of the file

@@ -13,21 +13,16 @@
 #include <QtEndian>
 #include <memory>
 
-namespace {
-
-// What a link may lead to when these files are replaced through it.
-bool readsAsFareFile(const QByteArray& head) {
+bool RouteFiles::readsAsFareFile(const QByteArray& head) {
     if (head.size() < 2)
         return false;
     const qint16 count = qFromLittleEndian<qint16>(head.constData());
     return count >= 1 && count <= kFareRowCount;
 }
 
-bool readsAsText(const QByteArray& head) {
+bool RouteFiles::readsAsText(const QByteArray& head) {
     return !head.contains('\0');
 }
-
-} // namespace
 
 RouteFiles::RouteFiles(const QString& routeNo, const QString& fareFolder, const QString& tapeFolder)
     : routeNo_(routeNo), fareFolder_(fareFolder), tapeFolder_(tapeFolder),
@@ -67,7 +62,17 @@ bool RouteFiles::recover(QString* error) const {
 }
 
 bool RouteFiles::write(const TripImport::Result& result, QString* error) const {
-    const FareFile::WriteResult fareFile = FareFile::write(result.rows);
+    return replace(result.rows, result.tape, &result.times, error);
+}
+
+bool RouteFiles::writeFareAndTape(const std::vector<FareRow>& rows, const std::vector<TapeLine>& tape,
+                                  QString* error) const {
+    return replace(rows, tape, nullptr, error);
+}
+
+bool RouteFiles::replace(const std::vector<FareRow>& rows, const std::vector<TapeLine>& tape,
+                         const std::vector<int>* times, QString* error) const {
+    const FareFile::WriteResult fareFile = FareFile::write(rows);
     if (!fareFile.ok) {
         if (error)
             *error = farePath_ + QStringLiteral(": ") + fareFile.error;
@@ -81,11 +86,15 @@ bool RouteFiles::write(const TripImport::Result& result, QString* error) const {
             return false;
         }
     }
-    // A route without times removes an old times file in the same replace.
-    std::vector<RouteReplace::File> files{{farePath_, fareFile.bytes, readsAsFareFile},
-                                          {tapePath_, TapeCsv::write(result.tape), readsAsText}};
-    files.push_back({timesPath_,
-                     result.times.empty() ? std::nullopt : std::optional(TripTimes::write(result.times)),
-                     readsAsText});
+    // An import without times removes an old times file in the same replace; an edit leaves it.
+    std::vector<RouteReplace::File> files{{farePath_, fareFile.bytes, readsAsFareFile}};
+    if (times)
+        files.push_back({tapePath_, TapeCsv::write(tape), readsAsText});
+    else
+        files.push_back(
+            {tapePath_, tape.empty() ? std::nullopt : std::optional(TapeCsv::write(tape)), readsAsText});
+    if (times)
+        files.push_back({timesPath_, times->empty() ? std::nullopt : std::optional(TripTimes::write(*times)),
+                         readsAsText});
     return RouteReplace(routeNo_, fareFolder_, tapeFolder_).replace(files, error);
 }

@@ -22,6 +22,10 @@ public:
     // Makes the folders and writes the files of the import; a route without times removes an old
     // times file, which would belong to another trip. False with an error naming the file.
     bool write(const TripImport::Result& result, QString* error) const;
+    // The fare file and the announcements alone, as an edit makes them; the times file stays. No
+    // announcements removes the broadcast file.
+    bool writeFareAndTape(const std::vector<FareRow>& rows, const std::vector<TapeLine>& tape,
+                          QString* error) const;
     // Finishes or undoes a replace of this route that was interrupted; reading the route's files
     // comes after it.
     bool recover(QString* error = nullptr) const;
@@ -29,9 +33,16 @@ public:
     // Each file goes to a temporary file beside it; none replaces its target until all are written,
     // so a failure leaves every target as it was. A link is written through only to a file of the
     // same kind.
+    // What a link may lead to when these files are replaced through it.
+    static bool readsAsFareFile(const QByteArray& head);
+    static bool readsAsText(const QByteArray& head);
+
     static bool writeAll(const std::vector<std::pair<QString, QByteArray>>& files, QString* error);
 
 private:
+    bool replace(const std::vector<FareRow>& rows, const std::vector<TapeLine>& tape,
+                 const std::vector<int>* times, QString* error) const;
+
     QString routeNo_;
     QString fareFolder_;
     QString tapeFolder_;

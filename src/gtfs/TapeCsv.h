@@ -20,4 +20,33 @@ namespace TapeCsv {
 // the text quoted where it holds a comma or a quote, lines ended by CR LF.
 QByteArray write(const std::vector<TapeLine>& lines);
 
+// The announcements as an editable CSV: UTF-8 with a byte-order mark, the same three fields.
+QByteArray writeUtf8(const std::vector<TapeLine>& lines);
+
+struct LineError {
+    int line = 0; // 0: the file as a whole
+    QString message;
+};
+
+struct NumberedLine {
+    int line = 0;
+    TapeLine tape;
+};
+
+enum class Encoding { Utf8, Cp932 };
+
+// UTF-8 when the bytes are UTF-8 (with or without a byte-order mark), else code page 932.
+Encoding detect(const QByteArray& bytes);
+
+// The announcements of the records, with the faults of every bad line in errors. A flag is a
+// 16-bit decimal integer, spaces around it allowed, empty = 0. exactFields: a line must have three
+// fields, not more (an unquoted comma in the text would make more).
+std::vector<NumberedLine> read(const QByteArray& bytes, Encoding encoding, bool exactFields,
+                               std::vector<LineError>& errors);
+
+// An announcements CSV as made to be written into a broadcast file: three fields exactly, and
+// every text one that code page 932 holds; errors in line order.
+std::vector<TapeLine> readAnnouncements(const QByteArray& bytes, Encoding encoding,
+                                        std::vector<LineError>& errors);
+
 } // namespace TapeCsv

@@ -260,7 +260,7 @@ bool GtfsImportDialog::busy() const {
 
 void GtfsImportDialog::chooseZipFile() {
     const QString path =
-        companion_.ZlqFileDlg(this, 0, zipFilter(), QString(), tr("GTFS-JP の zip ファイルの選択"));
+        companion_.dialogs().ZlqFileDlg(this, 0, zipFilter(), QString(), tr("GTFS-JP の zip ファイルの選択"));
     if (path.isEmpty())
         return;
     feedPath->setText(path);
@@ -268,7 +268,8 @@ void GtfsImportDialog::chooseZipFile() {
 }
 
 void GtfsImportDialog::chooseFeedFolder() {
-    const QString path = companion_.ZlqFolderDlg(this, tr("GTFS-JP のフォルダーを選択してください"));
+    const QString path =
+        companion_.dialogs().ZlqFolderDlg(this, tr("GTFS-JP のフォルダーを選択してください"));
     if (path.isEmpty())
         return;
     feedPath->setText(path);

@@ -128,3 +128,14 @@ quint16 Cp932::charCode(QChar c) {
                                     static_cast<unsigned char>(bytes[1]));
     return 0x3F;
 }
+
+QString Cp932::firstUnencodable(QStringView text) {
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QStringView c = text.mid(i, length);
+        if (!encode(c))
+            return c.toString();
+        i += length;
+    }
+    return {};
+}

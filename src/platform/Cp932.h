@@ -12,6 +12,9 @@ public:
     static std::optional<QByteArray> encode(QStringView text);
     // Bytes of the text with every character that has no code page 932 form written as '?'.
     static QByteArray encodeLossy(QStringView text);
+    // The first character (one or two UTF-16 units) of the text that has no code page 932 form;
+    // empty when every character has one.
+    static QString firstUnencodable(QStringView text);
     // Text of the bytes; a byte sequence that is not code page 932 becomes U+FFFD.
     static QString decode(QByteArrayView bytes);
     // Number of bytes the text takes (unrepresentable characters count as one byte, as '?').

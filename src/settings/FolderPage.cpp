@@ -4,6 +4,7 @@
 #include "platform/UiLanguage.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -39,9 +40,12 @@ FolderPage::FolderPage(const QString& title, OptionChoosers& choosers, QWidget* 
         // Real routes from a published feed: at the right end of the open button's row, so that
         // the page's own controls keep their places.
         cmdGtfsImport = makeButton(tr("GTFS-JP から取り込む…"), this);
+        cmdRouteEditor = makeButton(QCoreApplication::translate("FolderPage", "路線データの編集…"), this);
+        cmdRouteEditor->setAccessibleName(QCoreApplication::translate("FolderPage", "路線データの編集"));
         QHBoxLayout* row = rowLayout();
         row->addWidget(Command10[i]);
         row->addStretch(1);
+        row->addWidget(cmdRouteEditor);
         row->addWidget(cmdGtfsImport);
         layout->addLayout(row);
     }
@@ -59,6 +63,10 @@ FolderPage::FolderPage(const QString& title, OptionChoosers& choosers, QWidget* 
     connect(cmdGtfsImport, &QPushButton::clicked, this, [this] {
         if (importHandler_)
             importHandler_();
+    });
+    connect(cmdRouteEditor, &QPushButton::clicked, this, [this] {
+        if (editHandler_)
+            editHandler_();
     });
 
     // Names for assistive technology where the caption is "..." or shared.

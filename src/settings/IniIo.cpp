@@ -1,8 +1,8 @@
 #include "IniIo.h"
 
 #include "ApplyOptions.h"
+#include "Options.h"
 #include "SettingsTransfer.h"
-#include "frmOption.h"
 #include "platform/FileReplace.h"
 #include "platform/Platform.h"
 #include "windows/Form1.h"
@@ -72,7 +72,7 @@ void IniIo::LoadIni() {
         showLoadFailure(parsed.failure);
         return;
     }
-    if (const auto refused = checkSettingsFit(parsed.records, options_, controlPanel_)) {
+    if (const auto refused = options_.checkFit(parsed.records, controlPanel_)) {
         showLoadFailure(*refused);
         return;
     }
@@ -81,7 +81,7 @@ void IniIo::LoadIni() {
 }
 
 void IniIo::applyToWindows() {
-    options_.CustomColors = records_.CustomColors;
+    options_.setCustomColours(records_.CustomColors);
     const DegitInfo& colours = records_.Degit;
     const Form1::DigitColours digitColours{colours.DegitBackColor, colours.DegitBaseForeColor,
                                            colours.DegitForeColor};
@@ -93,7 +93,7 @@ void IniIo::applyToWindows() {
     panel_.setClockColours(digitColours);
     panel_.setStopNameColours(records_.Chimei.ChimeiBackColor, records_.Chimei.ChimeiForeColor);
 
-    SetOptionInfo(options_, records_, controlPanel_, backlight_);
+    options_.set(records_, controlPanel_, backlight_);
     SetCtrlDataInfo(controlPanel_, records_.CtrlData);
     SetFormInfo(panel_, records_.Form);
     SetProp(options_, panel_, controlPanel_, backlight_);
@@ -105,10 +105,10 @@ IniRecords IniIo::gatherFromWindows() const {
         const Form1::DigitFormat format = panel_.digitFormat(static_cast<int>(i));
         records.DegitSettings[i] = {format.shift, format.zeroMode, format.fillZero};
     }
-    GetOptionInfo(options_, records);
+    options_.get(records);
     records.CtrlData = GetCtrlDataInfo(controlPanel_);
     records.Form = GetFormInfo(panel_);
-    records.CustomColors = options_.CustomColors;
+    records.CustomColors = options_.customColours();
     records.DegitCount = kDegitCount;
     return records;
 }

@@ -8,7 +8,7 @@
 class Backlight;
 class Form1;
 class frmCtl;
-class frmOption;
+class Options;
 struct Platform;
 
 // The settings file beside the executable (module mdlIniIo): read once at the end of start-up,
@@ -16,7 +16,7 @@ struct Platform;
 // whole run; the windows' controls stay the live store of every setting.
 class IniIo {
 public:
-    IniIo(Platform& platform, frmOption& options, Form1& panel, frmCtl& controlPanel, Backlight& backlight)
+    IniIo(Platform& platform, Options& options, Form1& panel, frmCtl& controlPanel, Backlight& backlight)
         : platform_(platform), options_(options), panel_(panel), controlPanel_(controlPanel),
           backlight_(backlight) {}
 
@@ -38,7 +38,7 @@ private:
     void showSaveFailure(const IniFile::Failure& failure);
 
     Platform& platform_;
-    frmOption& options_;
+    Options& options_;
     Form1& panel_;
     frmCtl& controlPanel_;
     Backlight& backlight_;

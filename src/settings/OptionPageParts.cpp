@@ -108,15 +108,15 @@ void exclusive(QObject* owner, std::initializer_list<QAbstractButton*> buttons) 
 
 void OptionChoosers::chooseColour(ColourButton& button) {
     quint32 colour = button.backColour();
-    if (companion_.ZlqChooseColor(&owner_, colour, customColours_) != 0)
+    if (companion_.dialogs().ZlqChooseColor(&owner_, colour, customColours_) != 0)
         button.setBackColour(colour);
 }
 
 QString OptionChoosers::chooseFolder() {
-    return companion_.ZlqFolderDlg(
+    return companion_.dialogs().ZlqFolderDlg(
         &owner_, QCoreApplication::translate("OptionChoosers", "フォルダーを選択してください"));
 }
 
 QString OptionChoosers::chooseFile(const QString& filter, const QString& title) {
-    return companion_.ZlqFileDlg(&owner_, 0, filter, QString(), title);
+    return companion_.dialogs().ZlqFileDlg(&owner_, 0, filter, QString(), title);
 }

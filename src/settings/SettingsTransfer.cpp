@@ -19,9 +19,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
+#include <type_traits>
 #include <variant>
 
 namespace {
@@ -66,8 +69,8 @@ bool checkFits(qint16 value) {
     return value >= 0 && value <= 2;
 }
 
-bool indexFits(const QComboBox* list, qint16 value) {
-    return value >= -1 && value < list->count();
+bool indexFits(int listSize, qint16 value) {
+    return value >= -1 && value < listSize;
 }
 
 } // namespace
@@ -156,15 +159,15 @@ void scatterField(FieldType, QWidget*, qint32) {
 }
 
 // Whether the control can take the stored value: a list index it has, a check state it knows.
-bool fieldFits(FieldType type, const QWidget* control, qint16 value) {
+bool fieldFits(FieldType type, std::string_view source, const ListSizes& lists, qint16 value) {
     if (type == FieldType::Index)
-        return indexFits(qobject_cast<const QComboBox*>(control), value);
+        return indexFits(lists(source), value);
     if (type == FieldType::Check)
         return checkFits(value);
     return true;
 }
 
-template <typename Value> bool fieldFits(FieldType, const QWidget*, const Value&) {
+template <typename Value> bool fieldFits(FieldType, std::string_view, const ListSizes&, const Value&) {
     return true;
 }
 
@@ -174,29 +177,34 @@ QWidget* controlOf(const frmOption& o, std::string_view source) {
     return control;
 }
 
-// Sets the record's controls: those named in `first` in that order, then the rest in the order of
-// the table.
-template <typename Record>
-void scatterRecord(const frmOption& o, const Record& record,
-                   std::initializer_list<std::string_view> first = {}) {
-    const auto scatter = [&](const Field<Record>& field, const auto& value) {
-        scatterField(field.type, controlOf(o, field.source), value);
-    };
+// Calls visit(field, value) for the fields named in `first` in that order, then for the rest in
+// the order of the table.
+template <typename Record, typename Visit>
+void forEachFieldInOrder(const Record& record, std::initializer_list<std::string_view> first, Visit&& visit) {
     for (const std::string_view name : first)
         forEachField(record, [&](const Field<Record>& field, const auto& value) {
             if (field.name == name)
-                scatter(field, value);
+                visit(field, value);
         });
     forEachField(record, [&](const Field<Record>& field, const auto& value) {
         if (std::find(first.begin(), first.end(), field.name) == first.end())
-            scatter(field, value);
+            visit(field, value);
     });
 }
 
-template <typename Record> bool recordFits(const frmOption& o, const Record& record) {
+// Sets the record's controls in the order forEachFieldInOrder gives.
+template <typename Record>
+void scatterRecord(const frmOption& o, const Record& record,
+                   std::initializer_list<std::string_view> first = {}) {
+    forEachFieldInOrder(record, first, [&](const Field<Record>& field, const auto& value) {
+        scatterField(field.type, controlOf(o, field.source), value);
+    });
+}
+
+template <typename Record> bool recordFits(const ListSizes& lists, const Record& record) {
     bool fits = true;
     forEachField(record, [&](const Field<Record>& field, const auto& value) {
-        fits = fits && fieldFits(field.type, controlOf(o, field.source), value);
+        fits = fits && fieldFits(field.type, field.source, lists, value);
     });
     return fits;
 }
@@ -227,9 +235,14 @@ void GetOptionInfo(const frmOption& o, IniRecords& r) {
 // the order of the file, each sound's play mode before its choice, and the load's own steps in
 // between.
 void SetOptionInfo(frmOption& o, const IniRecords& r, const frmCtl& controlPanel, Backlight& backlight) {
+    SetOptionInfo(o, r, [&] { backlight.Option4_Click(controlPanel.selectedBacklight()); });
+}
+
+void SetOptionInfo(frmOption& o, const IniRecords& r, const std::function<void()>& panelSet) {
     scatterRecord(o, r.Folder);
     scatterRecord(o, r.Panel);
-    backlight.Option4_Click(controlPanel.selectedBacklight());
+    if (panelSet)
+        panelSet();
     scatterRecord(o, r.Degit);
     o.digitPage().showPreviewColours();
     scatterRecord(o, r.Chimei);
@@ -246,127 +259,150 @@ void SetOptionInfo(frmOption& o, const IniRecords& r, const frmCtl& controlPanel
 
 namespace {
 
-// --- The control panel's record ------------------------------------------------------------------
+// --- The records the windows keep themselves -----------------------------------------------------
 
-// How a field of the control panel's record is kept on the panel.
-enum class PanelFieldKind {
-    Place,      // CtrlLeft and CtrlTop: the window's place, in twips
-    Scroll,     // a scroll bar's value
-    Check,      // a check control's tick, 2 for greyed
-    EntryFrame, // the entry frame sent to the back
-};
+// A row's source names what of the window keeps the field: "Left" and "Top" its place, a control
+// of the window by the legacy name it carries (a scroll bar's value, a check control's tick),
+// else a property of the window.
 
-struct ControlPanelRow {
-    PanelFieldKind kind;
-    std::variant<std::monostate, qint32 CtrlDataInfo::*, qint16 CtrlDataInfo::*> field{};
-    frmCtl::ScrollBar bar{};
-    frmCtl::Control box{};
-};
-
-// Every field of the record, in the order the load sets the panel (a control's reaction runs when
-// it is set: the scroll bars send their values, the preview's box widens the window).
-const std::array kControlPanelRows{
-    ControlPanelRow{PanelFieldKind::Place},
-    ControlPanelRow{PanelFieldKind::Scroll, &CtrlDataInfo::ScrollSpeed, frmCtl::ScrollBar::Speed},
-    ControlPanelRow{PanelFieldKind::Scroll, &CtrlDataInfo::ScrollStartWait, frmCtl::ScrollBar::StartWait},
-    ControlPanelRow{PanelFieldKind::Check, &CtrlDataInfo::PreviewOpen, {}, frmCtl::Control::Preview},
-    ControlPanelRow{PanelFieldKind::Check, &CtrlDataInfo::LateNightFare, {}, frmCtl::Control::LateNight},
-    ControlPanelRow{PanelFieldKind::EntryFrame, &CtrlDataInfo::EntryPanel},
-};
-
-template <typename Info> auto& wideField(const ControlPanelRow& row, Info& info) {
-    return info.*std::get<qint32 CtrlDataInfo::*>(row.field);
+// The window's own control of that name, not one of a window it owns.
+QWidget* windowControl(const QWidget& window, std::string_view source) {
+    const QString name = QString::fromLatin1(source.data(), static_cast<qsizetype>(source.size()));
+    for (QWidget* control : window.findChildren<QWidget*>(name))
+        if (control->window() == &window)
+            return control;
+    return nullptr;
 }
 
-template <typename Info> auto& narrowField(const ControlPanelRow& row, Info& info) {
-    return info.*std::get<qint16 CtrlDataInfo::*>(row.field);
+QByteArray propertyName(std::string_view source) {
+    return QByteArray(source.data(), static_cast<qsizetype>(source.size()));
 }
 
-void gatherPanelRow(const ControlPanelRow& row, const frmCtl& w, CtrlDataInfo& info) {
-    switch (row.kind) {
-    case PanelFieldKind::Place: {
-        const QPoint place = windowPlace(w);
-        info.CtrlLeft = pixelsToTwips(place.x());
-        info.CtrlTop = pixelsToTwips(place.y());
-        break;
+// The field as the window holds it, in the settings file's form; place is where the window stands.
+qint32 windowValue(const QWidget& window, QPoint place, std::string_view source) {
+    if (source == "Left")
+        return pixelsToTwips(place.x());
+    if (source == "Top")
+        return pixelsToTwips(place.y());
+    if (const QWidget* control = windowControl(window, source)) {
+        if (const auto* bar = qobject_cast<const QScrollBar*>(control))
+            return bar->value();
+        return storedCheck(*qobject_cast<const QAbstractButton*>(control));
     }
-    case PanelFieldKind::Scroll:
-        wideField(row, info) = w.scrollValue(row.bar);
-        break;
-    case PanelFieldKind::Check:
-        narrowField(row, info) = w.checkValue(row.box);
-        break;
-    case PanelFieldKind::EntryFrame:
-        narrowField(row, info) = static_cast<qint16>(w.HiddenEntryFrame());
-        break;
+    const QVariant value = window.property(propertyName(source).constData());
+    Q_ASSERT_X(value.isValid(), "settings", "a field's source names nothing of the window");
+    return value.toInt();
+}
+
+// Sets the field; the place is only gathered here, the caller moves the window.
+void setWindowValue(QWidget& window, QPoint& place, std::string_view source, qint32 value) {
+    if (source == "Left") {
+        place.setX(twipsToPixels(value));
+    } else if (source == "Top") {
+        place.setY(twipsToPixels(value));
+    } else if (QWidget* control = windowControl(window, source)) {
+        if (auto* bar = qobject_cast<QScrollBar*>(control))
+            bar->setValue(value);
+        else
+            setStoredCheck(*qobject_cast<QAbstractButton*>(control), static_cast<qint16>(value));
+    } else {
+        window.setProperty(propertyName(source).constData(), value);
     }
 }
 
-void applyPanelRow(const ControlPanelRow& row, frmCtl& w, const CtrlDataInfo& info) {
-    switch (row.kind) {
-    case PanelFieldKind::Place:
-        placeWindow(w, {twipsToPixels(info.CtrlLeft), twipsToPixels(info.CtrlTop)});
-        break;
-    case PanelFieldKind::Scroll:
-        w.setScrollValue(row.bar, wideField(row, info));
-        break;
-    case PanelFieldKind::Check:
-        w.setCheckValue(row.box, narrowField(row, info));
-        break;
-    case PanelFieldKind::EntryFrame:
-        // Sends the stored frame to the back again, so the other one shows; another index leaves
-        // the frames as they are and is kept as read.
-        w.setHiddenEntryFrame(narrowField(row, info));
-        w.Frame1_DblClick(narrowField(row, info));
-        break;
-    }
+// Whether the window can take the stored value: a scroll bar's range, a check state it knows; any
+// place and any property value are kept.
+bool windowValueFits(const QWidget& window, std::string_view source, qint32 value) {
+    const QWidget* control = source == "Left" || source == "Top" ? nullptr : windowControl(window, source);
+    if (!control)
+        return true;
+    if (const auto* bar = qobject_cast<const QScrollBar*>(control))
+        return value >= bar->minimum() && value <= bar->maximum();
+    return checkFits(static_cast<qint16>(value));
 }
 
-// Whether the panel can take the stored value: a scroll bar's range, a check state it knows; any
-// place and any frame index are kept.
-bool panelRowFits(const ControlPanelRow& row, const frmCtl& w, const CtrlDataInfo& info) {
-    switch (row.kind) {
-    case PanelFieldKind::Scroll:
-        return w.scrollValueFits(row.bar, wideField(row, info));
-    case PanelFieldKind::Check:
-        return checkFits(narrowField(row, info));
-    case PanelFieldKind::Place:
-    case PanelFieldKind::EntryFrame:
-        break;
-    }
-    return true;
+template <typename Value>
+constexpr bool isWhole = std::is_same_v<Value, qint16> || std::is_same_v<Value, qint32>;
+
+template <typename Record> Record gatherWindowRecord(const QWidget& window, QPoint place) {
+    Record record;
+    forEachField(record, [&](const Field<Record>& field, auto& value) {
+        using Value = std::remove_reference_t<decltype(value)>;
+        if constexpr (isWhole<Value>)
+            value = static_cast<Value>(windowValue(window, place, field.source));
+        else
+            Q_ASSERT_X(false, "settings", "a window keeps only whole numbers");
+    });
+    return record;
+}
+
+// Sets the window's fields in the order forEachFieldInOrder gives. Left and Top move the window
+// once, together, before the next field is set.
+template <typename Record>
+void scatterWindowRecord(QWidget& window, const Record& record,
+                         std::initializer_list<std::string_view> first = {}) {
+    QPoint place = windowPlace(window);
+    bool placeSet = false; // and the window not moved there yet
+    const auto move = [&] {
+        if (placeSet)
+            placeWindow(window, place);
+        placeSet = false;
+    };
+    forEachFieldInOrder(record, first, [&](const Field<Record>& field, const auto& value) {
+        using Value = std::remove_cvref_t<decltype(value)>;
+        if constexpr (isWhole<Value>) {
+            const bool isPlace = field.source == "Left" || field.source == "Top";
+            if (!isPlace)
+                move();
+            setWindowValue(window, place, field.source, value);
+            placeSet = placeSet || isPlace;
+        }
+    });
+    move();
+}
+
+template <typename Record> bool windowRecordFits(const QWidget& window, const Record& record) {
+    bool fits = true;
+    forEachField(record, [&](const Field<Record>& field, const auto& value) {
+        using Value = std::remove_cvref_t<decltype(value)>;
+        if constexpr (isWhole<Value>)
+            fits = fits && windowValueFits(window, field.source, value);
+    });
+    return fits;
 }
 
 } // namespace
 
 CtrlDataInfo GetCtrlDataInfo(const frmCtl& w) {
-    CtrlDataInfo info;
-    for (const ControlPanelRow& row : kControlPanelRows)
-        gatherPanelRow(row, w, info);
-    return info;
+    return gatherWindowRecord<CtrlDataInfo>(w, windowPlace(w));
 }
 
+// In the order the load sets the panel (a control's reaction runs when it is set: the scroll bars
+// send their values, the preview's box widens the window), then the entry frames' double-click,
+// which sends the stored frame to the back again so that the other one shows; another index
+// leaves the frames as they are and is kept as read.
 void SetCtrlDataInfo(frmCtl& w, const CtrlDataInfo& info) {
-    for (const ControlPanelRow& row : kControlPanelRows)
-        applyPanelRow(row, w, info);
+    scatterWindowRecord(
+        w, info, {"CtrlLeft", "CtrlTop", "ScrollSpeed", "ScrollStartWait", "PreviewOpen", "LateNightFare"});
+    w.Frame1_DblClick(w.HiddenEntryFrame());
 }
 
 FormInfo GetFormInfo(const Form1& panel) {
-    const QPoint place = panel.windowedPlace();
-    return {pixelsToTwips(place.x()), pixelsToTwips(place.y())};
+    return gatherWindowRecord<FormInfo>(panel, panel.windowedPlace());
 }
 
 void SetFormInfo(Form1& panel, const FormInfo& info) {
-    placeWindow(panel, {twipsToPixels(info.PanelLeft), twipsToPixels(info.PanelTop)});
+    scatterWindowRecord(panel, info);
 }
 
-std::optional<IniFile::Failure> checkSettingsFit(const IniRecords& r, const frmOption& o, const frmCtl& w) {
-    bool fits = true;
-    for (const ControlPanelRow& row : kControlPanelRows)
-        fits = fits && panelRowFits(row, w, r.CtrlData);
-    fits = fits && recordFits(o, r.Folder) && recordFits(o, r.Panel) && recordFits(o, r.Degit) &&
-           recordFits(o, r.Chimei) && recordFits(o, r.Sound) && recordFits(o, r.Seiriken) &&
-           recordFits(o, r.Added);
+int listSize(const frmOption& o, std::string_view source) {
+    return qobject_cast<const QComboBox*>(controlOf(o, source))->count();
+}
+
+std::optional<IniFile::Failure> checkSettingsFit(const IniRecords& r, const ListSizes& o, const frmCtl& w) {
+    const bool fits = windowRecordFits(w, r.CtrlData) && recordFits(o, r.Folder) && recordFits(o, r.Panel) &&
+                      recordFits(o, r.Degit) && recordFits(o, r.Chimei) && recordFits(o, r.Sound) &&
+                      recordFits(o, r.Seiriken) && recordFits(o, r.Added);
     if (fits)
         return std::nullopt;
     return IniFile::Failure{kInvalidPropertyValue,

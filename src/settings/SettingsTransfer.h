@@ -4,7 +4,9 @@
 #include "core/IniRecords.h"
 #include "core/OptionsView.h"
 
+#include <functional>
 #include <optional>
+#include <string_view>
 
 class Backlight;
 class Form1;
@@ -23,6 +25,8 @@ void GetOptionInfo(const frmOption& options, IniRecords& records);
 // the way.
 void SetOptionInfo(frmOption& options, const IniRecords& records, const frmCtl& controlPanel,
                    Backlight& backlight);
+// The same with what runs once the panel page is set in place of the backlight.
+void SetOptionInfo(frmOption& options, const IniRecords& records, const std::function<void()>& panelSet);
 
 CtrlDataInfo GetCtrlDataInfo(const frmCtl& controlPanel);
 void SetCtrlDataInfo(frmCtl& controlPanel, const CtrlDataInfo& info);
@@ -30,10 +34,14 @@ void SetCtrlDataInfo(frmCtl& controlPanel, const CtrlDataInfo& info);
 FormInfo GetFormInfo(const Form1& panel);
 void SetFormInfo(Form1& panel, const FormInfo& info);
 
+// Entries of the list a field's source names ("Combo4(2)").
+using ListSizes = std::function<int(std::string_view source)>;
+int listSize(const frmOption& options, std::string_view source);
+
 // The first value the controls would refuse (a list index the list does not have, a check state
 // other than 0..2, a scroll-bar value outside its bar), as an invalid property value; nothing
 // when every value fits. Checked before anything is scattered, so a refused file changes nothing.
-std::optional<IniFile::Failure> checkSettingsFit(const IniRecords& records, const frmOption& options,
+std::optional<IniFile::Failure> checkSettingsFit(const IniRecords& records, const ListSizes& lists,
                                                  const frmCtl& controlPanel);
 
 // Window positions: 15 twips to the pixel.

@@ -127,17 +127,17 @@ void TicketPage::chkUseSeiriPrev_Click() {
 qint32 TicketPage::SetPlgin(const QString& path) {
     if (path.isEmpty())
         return 0;
-    Companion& companion = choosers_.companion();
+    TicketPluginHost& plugins = choosers_.companion().plugins();
     PlgInfo info;
-    if (companion.Zlk_GetPlgInfo(path, info) == 0)
+    if (plugins.Zlk_GetPlgInfo(path, info) == 0)
         return 0;
-    companion.Zlk_SetPlgComment(path, txtPlginComment);
+    plugins.Zlk_SetPlgComment(path, txtPlginComment);
     List1->clear();
     List1->addItems(PlgInfoLines::lines(info));
     if (seirikenPrev_)
         seirikenPrev_->setPictureSize({info.PrevWidth, info.PrevHeight});
     if (info.CorpCount > 0 && companies_)
-        companion.Zlk_SetCorpAddList(path, companies_);
+        plugins.Zlk_SetCorpAddList(path, companies_);
     return 2;
 }
 
@@ -177,7 +177,7 @@ void TicketPage::clearPlugin() {
 
 void TicketPage::chooseFixedDate() {
     DateRecord date;
-    if (choosers_.companion().Call_dlg111(&choosers_.owner(), date) == 0)
+    if (choosers_.companion().dialogs().Call_dlg111(&choosers_.owner(), date) == 0)
         return;
     Label10->setText(QStringLiteral("%1/%2/%3")
                          .arg(date.year)

@@ -124,6 +124,10 @@ void frmOption::setGtfsImportHandler(std::function<void()> handler) {
     folderPage_->setImportHandler(std::move(handler));
 }
 
+void frmOption::setRouteEditorHandler(std::function<void()> handler) {
+    folderPage_->setEditHandler(std::move(handler));
+}
+
 void frmOption::pressOk() {
     if (okHandler_)
         okHandler_();

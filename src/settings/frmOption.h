@@ -28,10 +28,10 @@ class QStackedWidget;
 // The options dialog (frmOption): a thin frame over six pages, each owning its controls. The
 // controls are the live store of every option: the rest of the program reads them as the records
 // of the settings file (OptionsView), gathered from the controls at the moment it acts.
-// Created hidden at start-up and never destroyed; shown modally by the control panel. The pages
-// stand behind six page buttons down the left edge; OK, the only way out, runs the handler the
-// application sets (applying the options to the panel) and hides the dialog. The choosers come
-// from the companion library.
+// Built hidden once the windows have their first picture (Options holds the options until then)
+// and never destroyed; shown modally by the control panel. The pages stand behind six page buttons
+// down the left edge; OK, the only way out, runs the handler the application sets (applying the
+// options to the panel) and hides the dialog. The choosers come from the companion library.
 //
 // Legacy names: the controls carry the names of the original ones, with control arrays as
 // std::array indexed as there (slot 0 kept where an array starts at 1), through named indexes;
@@ -57,6 +57,7 @@ public:
     void setOkHandler(std::function<void()> handler) { okHandler_ = std::move(handler); }
     // What the import button beside the fare folder opens.
     void setGtfsImportHandler(std::function<void()> handler);
+    void setRouteEditorHandler(std::function<void()> handler);
 
     FolderPage& folderPage() const { return *folderPage_; }
     PanelPage& panelPage() const { return *panelPage_; }

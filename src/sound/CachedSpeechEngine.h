@@ -40,6 +40,9 @@ public:
     void showAdjustDialog(QWidget* owner, const QString& title) override;
     void prepare(const QStringList& texts) override;
     QString description() const override { return description_; }
+    QString spokenKana(const QString& text) override {
+        return active_ ? active_->spokenKana(text) : QString();
+    }
 
     const SpeechSettings& settings() const { return settings_; }
     // The synthesiser in use; null before create() or when neither could be created.

@@ -25,6 +25,11 @@ public:
     SpeechPcm synthesise(const QString& text, const SpeechSettings& settings,
                          const std::atomic<bool>& cancelled) override;
     QString name() const override { return name_; }
+    QString spokenKana(const QString& text) override {
+        QString missing;
+        SpeechSynthesiser* real = target(missing);
+        return real ? real->spokenKana(text) : QString();
+    }
 
 private:
     // The backend, created; null when there is none or it cannot speak.

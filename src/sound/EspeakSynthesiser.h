@@ -23,6 +23,10 @@ public:
     // kana reading.
     QString phonemes(const QString& text);
     int sampleRate() const { return sampleRate_; }
+    QString spokenKana(const QString& text) override {
+        const std::lock_guard lock(mutex_);
+        return kana_.toKana(text);
+    }
 
 private:
     std::mutex mutex_; // espeak-ng and MeCab's tagger are not reentrant

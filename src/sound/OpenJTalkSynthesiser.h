@@ -31,6 +31,7 @@ public:
     // The katakana the voice speaks for the text, from the engine's own analysis: "、" for a short
     // pause, "。" for a long one. Empty when it fails.
     QString pronunciation(const QString& text) const;
+    QString spokenKana(const QString& text) override { return pronunciation(text); }
 
     // open_jtalk reads one line of at most 1023 bytes: a longer text goes in pieces of at most
     // kPieceBytes of UTF-8, cut after a "。" (else a "、", else anywhere) where it can be.

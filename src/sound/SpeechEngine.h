@@ -24,6 +24,11 @@ public:
 
     // The texts likely spoken next, most likely first: an engine may get them ready in advance.
     virtual void prepare(const QStringList& texts) { Q_UNUSED(texts); }
+    // The katakana the voice speaks for the text; blocks (for a worker). Empty when not known.
+    virtual QString spokenKana(const QString& text) {
+        Q_UNUSED(text);
+        return {};
+    }
     // Which voice speaks, and why not the preferred one; empty when there is nothing to say.
     virtual QString description() const { return {}; }
 };

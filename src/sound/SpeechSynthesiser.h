@@ -30,4 +30,9 @@ public:
                                  const std::atomic<bool>& cancelled) = 0;
     // How the tape frame names the voice.
     virtual QString name() const = 0;
+    // The katakana this voice speaks for the text; blocks (for a worker). Empty when not known.
+    virtual QString spokenKana(const QString& text) {
+        Q_UNUSED(text);
+        return {};
+    }
 };

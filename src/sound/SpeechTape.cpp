@@ -24,7 +24,7 @@ SpeechTape::SpeechTape(Companion& companion, const FileSystem& files, const Opti
       step_(std::move(step)) {}
 
 bool SpeechTape::onVista() {
-    return companion_.GetOsInfo() == kVista;
+    return companion_.library().GetOsInfo() == kVista;
 }
 
 void SpeechTape::InitSpeech() {

@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include "BuiltInPictures.h"
+#include "DotCopy.h"
 #include "PanelLayout.h"
 #include "PanelScaler.h"
 #include "PanelSurface.h"
@@ -12,9 +13,12 @@
 #include "core/SeirikenCaptions.h"
 #include "platform/Platform.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QScreen>
@@ -30,23 +34,6 @@ bool wholeRatio(double ratio) {
     return std::abs(ratio - std::round(ratio)) < 1e-6;
 }
 
-// Each pixel of the source's area as a square of scale x scale pixels of the target, the area's
-// top-left at the given point (the scaled area lies within the target): one write a pixel and a
-// copy a row. Qt's scaled drawing steps a fixed-point fraction for every target pixel instead.
-void copyScaled(const QImage& source, const QRect& area, int scale, QImage& target, QPoint at) {
-    const int width = area.width() * scale;
-    const qsizetype stride = target.bytesPerLine();
-    uchar* const bits = target.bits(); // once: every scanLine() of a writable image checks for sharing
-    for (int sy = area.top(); sy <= area.bottom(); ++sy) {
-        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(sy)) + area.left();
-        uchar* const line = bits + (at.y() + (sy - area.top()) * scale) * stride;
-        auto* row = reinterpret_cast<QRgb*>(line) + at.x();
-        for (int sx = 0; sx < area.width(); ++sx)
-            std::fill_n(row + sx * scale, scale, from[sx]);
-        for (int again = 1; again < scale; ++again)
-            std::copy_n(row, width, reinterpret_cast<QRgb*>(line + again * stride) + at.x());
-    }
-}
 } // namespace
 
 Form1::Form1(Platform& platform, Companion& companion, QWidget* parent)
@@ -227,6 +214,7 @@ void Form1::fitToFullScreen() {
 void Form1::showScaled(int dots, QPoint offset, bool scaled) {
     scale_ = dots;
     offset_ = offset;
+    dotCopy_.forget();
     if (scaled && !scaler_) {
         scaler_ = std::make_unique<PanelScaler>(*surface_);
         connect(scaler_.get(), &PanelScaler::changed, this, &Form1::showChanged);
@@ -254,22 +242,32 @@ void Form1::showChanged(const QRect& area) {
     const QRect device(offset_ + area.topLeft() * scale_, area.size() * scale_);
     const QRect onWindow = toWindow(device);
     if (ScreenFrame frame(*this, onWindow); frame) {
-        // The window's surface is an image in device pixels where the platform draws in memory.
-        auto* surface = dynamic_cast<QImage*>(frame.painter().device());
-        const auto xrgb = [](const QImage& image) {
-            const QImage::Format f = image.format();
-            return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 ||
-                   f == QImage::Format_ARGB32_Premultiplied;
-        };
-        if (surface && xrgb(*surface) && scaler_->image().format() == QImage::Format_RGB32 &&
-            qFuzzyCompare(surface->devicePixelRatio(), devicePixelRatioF()) &&
-            (device & surface->rect()) == device)
-            copyScaled(scaler_->image(), area, scale_, *surface, device.topLeft());
-        else
+        if (!copyDots(frame.device(), QPoint(), area, DotCopy::Dots::Changed)) {
+            dotCopy_.forget();
             drawScaled(frame.painter());
+        }
         return;
     }
     update(onWindow);
+}
+
+// Writes the dots of a 1x area as squares straight into the window's surface when that is an image
+// in device pixels of 32-bit RGB (where the platform draws in memory); origin is where the
+// window's top-left lies on it. False when it cannot.
+bool Form1::copyDots(QPaintDevice* device, QPoint origin, const QRect& area, DotCopy::Dots dots) {
+    auto* surface = dynamic_cast<QImage*>(device);
+    if (!surface || scaler_->image().format() != QImage::Format_RGB32)
+        return false;
+    const QImage::Format f = surface->format();
+    if ((f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 &&
+         f != QImage::Format_ARGB32_Premultiplied) ||
+        !qFuzzyCompare(surface->devicePixelRatio(), devicePixelRatioF()))
+        return false;
+    const QRect target(origin + offset_ + area.topLeft() * scale_, area.size() * scale_);
+    if ((target & surface->rect()) != target)
+        return false;
+    dotCopy_.write(scaler_->image(), area, scale_, *surface, target.topLeft(), dots);
+    return true;
 }
 
 QRect Form1::toWindow(const QRect& device) const {
@@ -283,13 +281,28 @@ void Form1::drawScaled(QPainter& painter) const {
     const double ratio = devicePixelRatioF();
     painter.save();
     painter.scale(1 / ratio, 1 / ratio);
-    const QImage& image = scaler_->image();
-    const QRect panel(offset_, image.size() * scale_);
-    const QRect device = QRectF(QPointF(), QSizeF(size()) * ratio).toAlignedRect();
+    fillBare(painter);
+    painter.drawImage(QRect(offset_, scaler_->image().size() * scale_), scaler_->image());
+    painter.restore();
+}
+
+// Black where the panel does not reach, the painter in device pixels.
+void Form1::fillBare(QPainter& painter) const {
+    const QRect panel(offset_, scaler_->image().size() * scale_);
+    const QRect device = QRectF(QPointF(), QSizeF(size()) * devicePixelRatioF()).toAlignedRect();
     for (const QRect& bare : QRegion(device).subtracted(panel))
         painter.fillRect(bare, Qt::black);
-    painter.drawImage(panel, image);
-    painter.restore();
+}
+
+// The dots of the panel that cover an area of the window.
+QRect Form1::dotsCovering(const QRect& windowArea) const {
+    const double ratio = devicePixelRatioF();
+    const auto dot = [&](int v, int offset) { return (v * ratio - offset) / scale_; };
+    const QPoint first(static_cast<int>(std::floor(dot(windowArea.left(), offset_.x()))),
+                       static_cast<int>(std::floor(dot(windowArea.top(), offset_.y()))));
+    const QPoint end(static_cast<int>(std::ceil(dot(windowArea.right() + 1, offset_.x()))),
+                     static_cast<int>(std::ceil(dot(windowArea.bottom() + 1, offset_.y()))));
+    return QRect(first, end - QPoint(1, 1)) & scaler_->image().rect();
 }
 
 QPoint Form1::toPanel(QPoint windowPoint) const {
@@ -336,10 +349,29 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 // At 1x the surface covers the window; scaled, the window shows the scaler's image.
-void Form1::paintEvent(QPaintEvent*) {
+// Where the window's surface takes whole dots, they are written to it as a scroll frame is, without
+// Qt's scaled drawing, which steps a fraction for every pixel and shares the work out to threads.
+void Form1::paintEvent(QPaintEvent* event) {
     if (!scaler_)
         return;
     QPainter painter(this);
+    const double ratio = devicePixelRatioF();
+    const QTransform toDevice = painter.deviceTransform();
+    if (toDevice.type() <= QTransform::TxScale && qFuzzyCompare(toDevice.m11(), ratio) &&
+        qFuzzyCompare(toDevice.m22(), ratio)) {
+        const QRect dots = dotsCovering(event->rect());
+        const QPoint origin(qRound(toDevice.dx()), qRound(toDevice.dy()));
+        QPaintDevice* device = painter.paintEngine()->paintDevice();
+        // A grab of the window paints into a picture of its own.
+        const bool onSurface = backingStore() && device == backingStore()->paintDevice();
+        if (dots.isEmpty() ||
+            copyDots(device, origin, dots, onSurface ? DotCopy::Dots::All : DotCopy::Dots::Elsewhere)) {
+            painter.scale(1 / ratio, 1 / ratio);
+            fillBare(painter);
+            return;
+        }
+    }
+    dotCopy_.forget();
     drawScaled(painter);
 }
 
@@ -366,11 +398,6 @@ void Form1::mouseDoubleClickEvent(QMouseEvent* event) {
     QWidget::mouseDoubleClickEvent(event);
 }
 
-void Form1::showTicketNumbers(bool shown) {
-    for (std::size_t i = 1; i < lblSeiriNum.size(); ++i)
-        lblSeiriNum[i]->setVisible(shown);
-}
-
 namespace {
 
 void paintDigit(Q_Degit& digit, const Form1::DigitColours& colours) {
@@ -380,13 +407,6 @@ void paintDigit(Q_Degit& digit, const Form1::DigitColours& colours) {
 }
 
 } // namespace
-
-void Form1::setDigitColours(quint32 back, quint32 baseFore, quint32 fore) {
-    const DigitColours colours{back, baseFore, fore};
-    for (std::size_t i = 1; i < Degit.size(); ++i)
-        paintDigit(*Degit[i], colours);
-    setClockColours(colours);
-}
 
 void Form1::setClockColours(const DigitColours& colours) {
     for (Q_Degit* digit : TimeDegit)
@@ -411,12 +431,6 @@ void Form1::loadDigit(int index, const DigitFormat& format, const DigitColours& 
 void Form1::setStopNameColours(quint32 back, quint32 fore) {
     ChimeiCtl->setBackColor(back);
     ChimeiCtl->setForeColor(fore);
-}
-
-void Form1::setStopNameStyle(quint32 back, quint32 fore, qint16 fontMode, bool bold) {
-    setStopNameColours(back, fore);
-    ChimeiCtl->setFontMode(fontMode);
-    ChimeiCtl->setFontBold(bold);
 }
 
 void Form1::setStopName(const QString& name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DotCopy.h"
 #include "controls/DegitCache.h"
 #include "core/PanelFacts.h"
 
@@ -15,6 +16,7 @@ class Q_Degit;
 struct Platform;
 class QLabel;
 class QPainter;
+class QPaintDevice;
 class QScreen;
 class PanelScaler;
 class PanelSurface;
@@ -25,7 +27,7 @@ class PanelSurface;
 // The panel itself is drawn at 1x on a PanelSurface: as the window's child at zoom 1, and through a
 // PanelScaler, scaled by whole pixels, at a larger zoom or full screen.
 // Its digits, labels and stop-name display are private: the rest of the program sets them through
-// the operations below.
+// the operations below, and the options dress them through displays().
 class Form1 final : public QWidget {
     Q_OBJECT
 public:
@@ -76,12 +78,16 @@ public:
     // The clock stopped and blank; started again when it is shown.
     void stopClock();
     void restartClockIfShown();
-    // lblSeiriNum(1..70) shown or hidden.
-    void showTicketNumbers(bool shown);
-    // The colours of the fare digits and the clock's, 0xBBGGRR.
-    void setDigitColours(quint32 back, quint32 baseFore, quint32 fore);
-    // The stop-name display's colours (0xBBGGRR), font option and bold glyphs.
-    void setStopNameStyle(quint32 back, quint32 fore, qint16 fontMode, bool bold);
+    // The displays the options dress (their look, their showing), for what applies the options:
+    // an option of the panel needs no operation of its own here. Slot 0 of the fare digits and
+    // of the labels is not part of the display. The stop-name display is stopNameDisplay().
+    struct Displays {
+        const std::array<Q_Degit*, kFareDigitCount + 1>& fareDigits;  // Degit(1..70)
+        const std::array<QLabel*, kFareDigitCount + 1>& ticketLabels; // lblSeiriNum(1..70)
+        const std::array<Q_Degit*, 2>& clockDigits;                   // TimeDegit(0..1): hours, minutes
+        QTimer& clockTimer;                                           // Timer1, which sets them each second
+    };
+    Displays displays() { return {Degit, lblSeiriNum, TimeDegit, Timer1}; }
 
     // One picture held for all three backlight states in imgRes(0..2), and shown.
     void setBacklightPictures(const QImage& picture);
@@ -126,7 +132,10 @@ private:
     void Timer1_Timer();
     void showScaled(int dots, QPoint offset, bool scaled);
     void showChanged(const QRect& area);
+    bool copyDots(QPaintDevice* device, QPoint origin, const QRect& area, DotCopy::Dots dots);
     void drawScaled(QPainter& painter) const;
+    void fillBare(QPainter& painter) const;
+    QRect dotsCovering(const QRect& windowArea) const;
     QRect toWindow(const QRect& device) const;
     void showWindowedZoom();
     void fitToFullScreen();
@@ -138,6 +147,7 @@ private:
     DegitCache degitCache_; // the unlit figures shared by all digits
     PanelSurface* surface_ = nullptr;
     std::unique_ptr<PanelScaler> scaler_; // while the panel is shown scaled
+    DotCopy dotCopy_;                     // what the window's surface was given of the scaled panel
     int zoom_ = 1;
     int scale_ = 1; // as shown: device pixels a dot, from the zoom or the full-screen fit
     QPoint offset_; // of the scaled panel in the window, in device pixels

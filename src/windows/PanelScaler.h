@@ -40,6 +40,7 @@ private:
         PanelScaler& owner_;
     };
 
+    void takeEmbeddingRepaints();
     void redraw(const QRect& area);
 
     QWidget& surface_;

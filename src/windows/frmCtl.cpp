@@ -2,7 +2,6 @@
 
 #include "DigitList.h"
 #include "LeftHighScrollBar.h"
-#include "StoredCheck.h"
 #include "WidgetStyle.h"
 #include "core/RouteEntry.h"
 #include "core/StopDisplay.h"
@@ -369,6 +368,11 @@ void frmCtl::nameControls() {
     // As their printed captions say, in the language of the program's words.
     HScroll1[0]->setAccessibleName(tr("ｽｸﾛｰﾙ速度"));
     HScroll1[1]->setAccessibleName(tr("ｽｸﾛｰﾙ間隔"));
+    // The names the settings file's record finds them by.
+    HScroll1[0]->setObjectName(QStringLiteral("HScroll1(0)"));
+    HScroll1[1]->setObjectName(QStringLiteral("HScroll1(1)"));
+    Check2->setObjectName(QStringLiteral("Check2"));
+    Check4->setObjectName(QStringLiteral("Check4"));
     Combo1->setAccessibleName(tr("整理券の会社"));
 }
 
@@ -615,31 +619,6 @@ void frmCtl::addToolTipLine(Control control, const QString& line) {
     QAbstractButton* b = button(control);
     const QString tip = b->toolTip();
     b->setToolTip(tip.isEmpty() ? line : tip + QLatin1Char('\n') + line);
-}
-
-QScrollBar* frmCtl::scrollBar(ScrollBar bar) const {
-    return HScroll1[bar == ScrollBar::Speed ? 0 : 1];
-}
-
-int frmCtl::scrollValue(ScrollBar bar) const {
-    return scrollBar(bar)->value();
-}
-
-void frmCtl::setScrollValue(ScrollBar bar, int value) {
-    scrollBar(bar)->setValue(value);
-}
-
-bool frmCtl::scrollValueFits(ScrollBar bar, qint32 value) const {
-    const QScrollBar* b = scrollBar(bar);
-    return value >= b->minimum() && value <= b->maximum();
-}
-
-qint16 frmCtl::checkValue(Control control) const {
-    return storedCheck(*button(control));
-}
-
-void frmCtl::setCheckValue(Control control, qint16 value) {
-    setStoredCheck(*button(control), value);
 }
 
 bool frmCtl::tapeFrameEnabled() const {

@@ -35,9 +35,12 @@ protected:
 // The control panel 集中操作盤 (frmCtl): the operator's console beside the fare display.
 // Route entry goes to RouteEntry and stepping to StopDisplay; the window keeps only what is its own
 // (HiddenEntryFrame, layout). Its controls are its own too: the rest of the program presses and
-// reads them through the operations below, by the names of Control and ScrollBar.
+// reads them through the operations below, by the names of Control. The settings file's record of
+// the panel names what it keeps: the scroll bars and check controls by their legacy names, which
+// they carry as object names ("HScroll1(0)", "Check4"), and HiddenEntryFrame as a property.
 class frmCtl final : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(int HiddenEntryFrame READ HiddenEntryFrame WRITE setHiddenEntryFrame)
 public:
     frmCtl(RouteEntry& routeEntry, StopDisplay& stops, QWidget* parent = nullptr);
 
@@ -121,16 +124,6 @@ public:
     // A line added to the control's tool tip, below what it already says.
     void addToolTipLine(Control control, const QString& line);
 
-    // The scroll bars HScroll1(0) speed and HScroll1(1) start wait.
-    enum class ScrollBar { Speed, StartWait };
-    int scrollValue(ScrollBar bar) const;
-    void setScrollValue(ScrollBar bar, int value);
-    bool scrollValueFits(ScrollBar bar, qint32 value) const;
-    // A check control (深夜料金, the preview's >>) as the settings file keeps it: 0, 1, or 2 for a
-    // greyed tick.
-    qint16 checkValue(Control control) const;
-    void setCheckValue(Control control, qint16 value);
-
     // The tape frame usable (its buttons may still be disabled).
     bool tapeFrameEnabled() const;
     // The ticket company list, filled by the options dialog's ticket page.
@@ -168,7 +161,6 @@ private:
     friend struct ControlPanelControls; // tests reach the controls by their names
 
     QAbstractButton* button(Control control) const;
-    QScrollBar* scrollBar(ScrollBar bar) const;
     void forwardPresses();
     void buildDigitListFrame();
     void buildKeypadFrame();

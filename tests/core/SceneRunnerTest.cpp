@@ -24,6 +24,7 @@ public:
     }
     void zoom(int factor) override { note(QStringLiteral("zoom %1").arg(factor)); }
     void record(bool on) override { note(QStringLiteral("record %1").arg(on)); }
+    void keys(const QStringList& keys) override { note(QStringLiteral("keys ") + keys.join(u' ')); }
     void quit() override { note("quit"); }
 
 private:

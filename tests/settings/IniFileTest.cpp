@@ -731,6 +731,24 @@ TEST_F(SettingsFileTest, EveryControlPanelFieldGoesToItsControlAndComesBackFromI
     EXPECT_EQ(fileBytes().toHex(), written(changed).toHex());
 }
 
+// A window's record names what keeps each field: its place, a control of its own, or a property;
+// a name that matches nothing would be gathered as 0 and set nowhere.
+TEST_F(SettingsFileTest, EveryWindowFieldNamesOneThingOfItsWindow) {
+    auto app = startApp();
+    const auto check = [](const QWidget& window, const auto& fields) {
+        for (const auto& field : fields) {
+            const QString source = QString::fromLatin1(field.source.data(), qsizetype(field.source.size()));
+            const bool place = source == QLatin1String("Left") || source == QLatin1String("Top");
+            const auto controls = window.findChildren<QWidget*>(source);
+            const bool control = controls.size() == 1 && controls[0]->window() == &window;
+            const bool property = window.property(source.toLatin1().constData()).isValid();
+            EXPECT_EQ(int(place) + int(control) + int(property), 1) << field.name;
+        }
+    };
+    check(app->controlPanel(), kCtrlDataInfoFields);
+    check(app->panel(), kFormInfoFields);
+}
+
 TEST_F(SettingsFileTest, ASettingsFileOfAnotherModelIsNotRead) {
     IniRecords records = cleanStart();
     records.Folder.FareFolder = QStringLiteral("other");

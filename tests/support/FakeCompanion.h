@@ -1,6 +1,7 @@
 #pragma once
 
-#include "companion/CompanionLibrary.h"
+#include "companion/Companion.h"
+#include "ticket/TicketCompanion.h"
 
 #include <QWidget>
 #include <array>
@@ -8,10 +9,22 @@
 #include <optional>
 #include <vector>
 
-// Answers the digit settings dialog and the colour, file and folder choosers with scripted results
-// and values, and records each call.
-class FakeCompanion final : public CompanionLibrary {
+namespace fakecompanion {
+// Made before the companion that refers to it.
+struct RealPluginHost {
+    TicketCompanion host;
+};
+} // namespace fakecompanion
+
+// A companion whose dialogs answer with scripted results and values and record each call, whose
+// operating system can be named, and whose plug-in host is the real one.
+class FakeCompanion final : private fakecompanion::RealPluginHost,
+                            public CompanionLibrary,
+                            public CompanionDialogs,
+                            public Companion {
 public:
+    FakeCompanion() : Companion(*this, *this, host) {}
+
     struct Dlg100Call {
         QWidget* owner;
         qint16 keta, zeroMode, shift, fillZero;

@@ -19,8 +19,7 @@ namespace {
 class TicketCompanionTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
-    FakeCompanion dialogs;
-    TicketCompanion companion{dialogs};
+    TicketCompanion companion;
     QString valid = writePlugin(dir.filePath(QStringLiteral("small.4SP")), smallPlugin());
     QString invalid = writePlugin(dir.filePath(QStringLiteral("text.4SP")), "just a text file\n");
     QString missing = dir.filePath(QStringLiteral("none.4SP"));
@@ -81,18 +80,40 @@ TEST_F(TicketCompanionTest, AnInvalidPluginDrawsNothing) {
     EXPECT_NE(image, before);
 }
 
-TEST_F(TicketCompanionTest, DialogsGoToTheWrappedLibrary) {
+// Each operation goes to the part that implements it.
+TEST(CompanionTest, EachOperationGoesToItsPart) {
+    QTemporaryDir dir;
+    const QString valid = writePlugin(dir.filePath(QStringLiteral("small.4SP")), smallPlugin());
+    FakeCompanion dialogs;
+    CompanionLibrary library;
+    TicketCompanion plugins;
+    const Companion companion(library, dialogs, plugins);
     dialogs.fileAnswer = QStringLiteral("chosen.4SP");
-    EXPECT_EQ(companion.ZlqFileDlg(nullptr, 0, QStringLiteral("f"), QString(), QStringLiteral("t")),
+    EXPECT_EQ(companion.dialogs().ZlqFileDlg(nullptr, 0, QStringLiteral("f"), QString(), QStringLiteral("t")),
               QStringLiteral("chosen.4SP"));
     ASSERT_EQ(dialogs.fileCalls.size(), 1u);
     EXPECT_EQ(dialogs.fileCalls[0].title, QStringLiteral("t"));
     dialogs.dlg111Result = 1;
     dialogs.dlg111Date.year = 2009;
     DateRecord date;
-    EXPECT_EQ(companion.Call_dlg111(nullptr, date), 1);
+    EXPECT_EQ(companion.dialogs().Call_dlg111(nullptr, date), 1);
     EXPECT_EQ(date.year, 2009);
-    EXPECT_EQ(companion.LenB_ASCII(QStringLiteral("あa")), 3);
+    EXPECT_EQ(companion.library().LenB_ASCII(QStringLiteral("あa")), 3);
+    PlgInfo info;
+    EXPECT_NE(companion.plugins().Zlk_GetPlgInfo(valid, info), 0);
+    EXPECT_EQ(info.CorpCount, 2);
+}
+
+// The test companion's plug-in host is the real one.
+TEST(CompanionTest, TheFakeReadsRealPlugins) {
+    QTemporaryDir dir;
+    const QString valid = writePlugin(dir.filePath(QStringLiteral("small.4SP")), smallPlugin());
+    FakeCompanion fake;
+    const Companion& companion = fake;
+    PlgInfo info;
+    EXPECT_NE(companion.plugins().Zlk_GetPlgInfo(valid, info), 0);
+    EXPECT_EQ(info.PrevWidth, 100);
+    EXPECT_EQ(&companion.dialogs(), static_cast<CompanionDialogs*>(&fake));
 }
 
 // Answers the date chooser in place of the user.

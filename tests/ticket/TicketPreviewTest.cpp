@@ -8,13 +8,13 @@
 #include "app/Application.h"
 #include "settings/FolderPage.h"
 #include "settings/IniFile.h"
+#include "settings/Options.h"
 #include "settings/TicketPage.h"
 #include "settings/frmOption.h"
 #include "sound/NullSoundOutput.h"
 #include "ticket/SeirikenPainter.h"
 #include "ticket/SeirikenPicture.h"
 #include "ticket/SeirikenPlugin.h"
-#include "ticket/TicketCompanion.h"
 #include "windows/frmCtl.h"
 
 #include <QAction>
@@ -41,8 +41,8 @@ class TicketPreviewTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     FakePlatform fake;
-    FakeCompanion dialogs;
-    TicketCompanion companion{dialogs};
+    FakeCompanion companion; // scripted dialogs, the real plug-in host
+    FakeCompanion& dialogs = companion;
     NullSoundOutput sound;
     FakeSpeechEngine speech{false};
     Application app{fake.platform, companion, sound, speech};
@@ -293,6 +293,26 @@ TEST_F(TicketPreviewTest, StartUpDescribesTheStoredPluginAndOpensTheStoredPrevie
         EXPECT_EQ(controls(started.controlPanel()).Check4->text(), QStringLiteral("<<"));
         EXPECT_FALSE(started.options().ticketPage().Frame10->isHidden());
     }
+}
+
+// The options dialog is built after the load: the stored plug-in's companies are listed once, and
+// the one picked meanwhile stays picked.
+TEST_F(TicketPreviewTest, TheStoredPluginsCompaniesAreListedOnceWhenTheDialogComesLater) {
+    FakePlatform platform;
+    Application started{platform.platform, companion, sound, speech};
+    IniRecords records;
+    records.Seiriken.UseTicketPreview = 1;
+    records.Seiriken.TicketPluginFile = plugin;
+    writeFile(platform.executable.dir + QStringLiteral("/MZ70.in4"), IniFile::write(records).bytes);
+    started.start();
+    ASSERT_FALSE(started.optionStore().built());
+    QComboBox& companies = *controls(started.controlPanel()).Combo1;
+    ASSERT_EQ(companies.count(), 2);
+    companies.setCurrentIndex(1);
+    EXPECT_EQ(started.options().ticketPage().List1->count(), 6);
+    EXPECT_EQ(companies.count(), 2);
+    EXPECT_EQ(companies.currentIndex(), 1);
+    EXPECT_EQ(controls(started.controlPanel()).picSeirikenPrev->size(), QSize(100, 40));
 }
 
 struct DateCase {

@@ -20,6 +20,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -90,6 +91,42 @@ public:
     }
 };
 
+// Switching the zoom or full screen draws the 1x panel once, however many turns of the loop the
+// switch takes; a switch that keeps the panel scaled draws nothing new.
+TEST_F(PanelZoomTest, ASwitchRendersThePanelOnce) {
+    const auto zoomTo = [this](int zoom) { return [this, zoom] { app.setPanelZoom(zoom); }; };
+    const auto fullScreen = [this] {
+        QApplication::setActiveWindow(&panel);
+        QTest::keyClick(&panel, Qt::Key_F11);
+    };
+    struct Case {
+        const char* name;
+        int fromZoom;
+        std::function<void()> press;
+        int renders;
+    };
+    const Case cases[] = {
+        {"1x to 2x", 1, zoomTo(2), 1},
+        {"1x to 4x", 1, zoomTo(4), 1},
+        {"2x to 3x", 2, zoomTo(3), 0},
+        {"full screen from 1x", 1, fullScreen, 1},
+        {"full screen from 2x", 2, fullScreen, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        panel.setFullScreen(false);
+        app.setPanelZoom(c.fromZoom);
+        shown();
+        PaintCounter counter;
+        panel.panelSurface().installEventFilter(&counter);
+        c.press();
+        for (int turn = 0; turn < 5; ++turn)
+            QApplication::processEvents();
+        panel.panelSurface().removeEventFilter(&counter);
+        EXPECT_EQ(counter.paints, c.renders);
+    }
+}
+
 // A frame of the scroll inside a scaled panel is drawn straight into the scaler's picture, as the
 // display paints itself, and reported as changed; nothing is repainted for it.
 TEST(PanelScalerTest, ScrollFramesGoIntoThePictureWithoutARepaint) {
@@ -147,6 +184,36 @@ TEST_F(PanelZoomTest, WhatReachesTheScreenIsTheOneTimesPictureScaled) {
     const QImage changed = shown();
     EXPECT_NE(changed, one);
     expectScaledCopy(screen, changed, 3);
+}
+
+// A frame of a scrolling name writes only the dots that changed to the window's surface: frame
+// after frame, without a repaint between, the screen shows the 1x picture scaled.
+TEST_F(PanelZoomTest, AScrollingNameReachesTheScreenAsTheOneTimesPictureScaled) {
+    using namespace std::chrono_literals;
+    FakeMonotonicClock clock;
+    ChimeiCtl_B& display = *controls(panel).ChimeiCtl;
+    display.useClock(clock);
+    display.setScrollStartWait(0);
+    display.setSpeed(20); // 16 pixels a frame
+    for (int zoom : {2, 3}) {
+        SCOPED_TRACE(zoom);
+        app.setPanelZoom(zoom);
+        panel.setStopName(QStringLiteral("市立総合病院前北口停留所東行き乗り場"));
+        shown();
+        int frames = 0;
+        for (int frame = 0; frame < 12; ++frame) {
+            QObject::connect(
+                &display, &ChimeiCtl_B::frameShown, &panel, [&frames] { ++frames; },
+                Qt::SingleShotConnection);
+            clock.advance(16ms);
+            display.advanceScroll();
+            const QImage screen =
+                panel.screen()->grabWindow(panel.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage one = panel.panelSurface().grab().toImage().convertToFormat(QImage::Format_RGB32);
+            expectScaledCopy(screen, one, zoom);
+        }
+        EXPECT_GT(frames, 8);
+    }
 }
 
 TEST_F(PanelZoomTest, ZoomStaysWithinOneToFour) {

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "RouteChecks.h"
+#include "RouteEditorEntry.h"
+
+#include <QMainWindow>
+#include <QUndoStack>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class Pronunciations;
+class QAction;
+class QLabel;
+class QListWidget;
+class QTableView;
+class QTemporaryDir;
+class StopTableModel;
+class TapeTableModel;
+
+// The route editor: the stops of route N with their fares (a triangle of fares from every earlier
+// ticket) and its announcements, each a table on its model, every edit undoable. It checks before
+// it saves, saves N.hy3 and Ntp.csv together (keeping .bak copies), shows the route on the panel
+// from a temporary copy, and speaks a row through the program's voice.
+class RouteEditorWindow final : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit RouteEditorWindow(RouteEditorServices services, QWidget* parent = nullptr);
+    ~RouteEditorWindow() override;
+
+    // Asks for a stop's reading (hiragana); nothing when the user cancels. Tests answer it.
+    using ReadingAsker = std::function<std::optional<QString>(const QString& stopName)>;
+    void setReadingAsker(ReadingAsker asker) { askReading_ = std::move(asker); }
+
+    StopTableModel& stopModel() { return *stops_; }
+    TapeTableModel& tapeModel() { return *tape_; }
+    QTableView& stopView() { return *stopView_; }
+    QTableView& tapeView() { return *tapeView_; }
+    QUndoStack& undoStack() { return undo_; }
+    Pronunciations& pronunciations() { return *pronunciations_; }
+    int routeNo() const { return services_.routeNo; }
+
+    // The checks, listed below the tables; true when there is nothing to fix.
+    bool check();
+    const std::vector<RouteChecks::Problem>& problems() const { return problems_; }
+    // The cell of a listed problem becomes the current one.
+    void goToProblem(int index);
+    // Checks and saves route routeNo(); false when a check or the writing fails (said in a box).
+    bool save();
+    // Saves as another route, asking before replacing that route's files.
+    bool saveAs(int routeNo);
+
+    // Stops: at the current row.
+    void insertStop();
+    void appendStop();
+    void removeStop();
+    void moveStop(int delta);
+    void pasteBlock(const QString& tabSeparated);
+    void fillByRule(int base, int step, bool selectionOnly);
+    // The usual "次は、…です。" rows from the stop names; false when cancelled.
+    bool makeAnnouncementsFromStops();
+    // Speaks an announcement row (0-based).
+    void playRow(int row);
+    // The route as it is now on the panel, at the current stop's row.
+    bool previewCurrentStop();
+
+    bool importFareCsv(const QString& path);
+    bool importTapeCsv(const QString& path);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildTables();
+    void buildActions();
+    void load();
+    void showMessage(const QString& text, int icon);
+    void updateTitle();
+    int currentStopRow() const;
+    QTableView* focusedTable() const;
+    bool writeTo(int routeNo);
+    void chooseAndImport(bool fares);
+    void chooseAndExport(bool fares);
+    void askFillRule();
+
+    RouteEditorServices services_;
+    QUndoStack undo_;
+    std::unique_ptr<Pronunciations> pronunciations_;
+    StopTableModel* stops_ = nullptr;
+    TapeTableModel* tape_ = nullptr;
+    QTableView* stopView_ = nullptr;
+    QTableView* tapeView_ = nullptr;
+    QListWidget* problemList_ = nullptr;
+    QLabel* voiceNote_ = nullptr;
+    std::vector<RouteChecks::Problem> problems_;
+    std::unique_ptr<QTemporaryDir> previewFolder_;
+    ReadingAsker askReading_;
+};

@@ -1,0 +1,131 @@
+#include "editor/EditedRouteFiles.h"
+#include "EditorFixture.h"
+#include "RouteToolRun.h"
+#include "core/FareFile.h"
+#include "core/RouteCsv.h"
+#include "editor/StopTableModel.h"
+#include "editor/TapeTableModel.h"
+#include "gtfs/RouteFiles.h"
+
+#include <QTextStream>
+
+namespace {
+
+class EditedRouteFilesTest : public EditorFixture {
+protected:
+    RouteFiles files(int n) const { return RouteFiles(QString::number(n), dir.path(), dir.path()); }
+
+    // The route tool's own reading of a route's files, through its CSV output.
+    std::vector<FareRow> routetoolFares(const QString& hy3) {
+        QString out, err;
+        QTextStream o(&out), e(&err);
+        const QString csv = path(QStringLiteral("check.csv"));
+        EXPECT_EQ(RouteTool::run({QStringLiteral("hy32csv"), hy3, csv}, o, e), RouteTool::Exit::Ok)
+            << err.toStdString();
+        QFile file(csv);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return RouteCsv::parse(file.readAll()).rows;
+    }
+    QByteArray routetoolTape(const QString& tp) {
+        QString out, err;
+        QTextStream o(&out), e(&err);
+        const QString csv = path(QStringLiteral("check-tape.csv"));
+        EXPECT_EQ(RouteTool::run({QStringLiteral("tape"), QStringLiteral("tp2csv"), tp, csv}, o, e),
+                  RouteTool::Exit::Ok)
+            << err.toStdString();
+        QFile file(csv);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+};
+
+TEST_F(EditedRouteFilesTest, ASavedRouteReadsBackTheSameInTheRouteTool) {
+    const EditedRouteFiles::Read read = EditedRouteFiles::load(files(1));
+    ASSERT_TRUE(read.ok) << read.error.toStdString();
+    ASSERT_EQ(read.route.stops.size(), 10u);
+    EXPECT_EQ(toFareRows(read.route.stops), routetoolFares(path(QStringLiteral("1.hy3"))));
+
+    EditedRouteFiles::Route changed = read.route;
+    changed.stops[4].fares[1] = 999;
+    changed.stops.push_back({QStringLiteral("新しい終点"), 11, {}});
+    changed.tape.push_back({QStringLiteral("次は、\"新しい\"終点、です。"), 1, 2});
+    QString error;
+    ASSERT_TRUE(EditedRouteFiles::save(files(1), changed, &error)) << error.toStdString();
+
+    EXPECT_EQ(toFareRows(changed.stops), routetoolFares(path(QStringLiteral("1.hy3"))));
+    EXPECT_EQ(routetoolTape(path(QStringLiteral("1tp.csv"))), TapeCsv::writeUtf8(changed.tape));
+    const EditedRouteFiles::Read again = EditedRouteFiles::load(files(1));
+    ASSERT_TRUE(again.ok);
+    EXPECT_EQ(again.route.stops, changed.stops);
+    EXPECT_EQ(again.route.tape, changed.tape);
+}
+
+TEST_F(EditedRouteFilesTest, SavingKeepsTheReplacedFilesAsBak) {
+    const QByteArray fare = bytes(QStringLiteral("1.hy3"));
+    const QByteArray tape = bytes(QStringLiteral("1tp.csv"));
+    EditedRouteFiles::Route route = EditedRouteFiles::load(files(1)).route;
+    route.stops[2].fares[0] = 999;
+    ASSERT_TRUE(EditedRouteFiles::save(files(1), route, nullptr));
+    EXPECT_EQ(bytes(QStringLiteral("1.hy3.bak")), fare);
+    EXPECT_EQ(bytes(QStringLiteral("1tp.csv.bak")), tape);
+    EXPECT_NE(bytes(QStringLiteral("1.hy3")), fare);
+}
+
+TEST_F(EditedRouteFilesTest, ARouteWithoutFilesIsEmptyAndABadFileIsRefused) {
+    const EditedRouteFiles::Read none = EditedRouteFiles::load(files(7));
+    EXPECT_TRUE(none.ok);
+    EXPECT_TRUE(none.route.stops.empty());
+    EXPECT_TRUE(none.route.tape.empty());
+
+    QFile cut(path(QStringLiteral("8.hy3")));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(bytes(QStringLiteral("1.hy3")).left(700));
+    cut.close();
+    const EditedRouteFiles::Read bad = EditedRouteFiles::load(files(8));
+    EXPECT_FALSE(bad.ok);
+    EXPECT_TRUE(bad.error.contains(QStringLiteral("8.hy3")));
+}
+
+// A broadcast file that is a folder cannot be replaced: the fare file is not replaced either.
+TEST_F(EditedRouteFilesTest, AFileThatCannotBeWrittenLosesNothing) {
+    const QByteArray fare = bytes(QStringLiteral("1.hy3"));
+    EditedRouteFiles::Route route = EditedRouteFiles::load(files(1)).route;
+    route.stops[2].fares[0] = 999;
+    ASSERT_TRUE(QFile::remove(path(QStringLiteral("1tp.csv"))));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("1tp.csv")));
+    QString error;
+    EXPECT_FALSE(EditedRouteFiles::save(files(1), route, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("1tp.csv"))) << error.toStdString();
+    EXPECT_EQ(bytes(QStringLiteral("1.hy3")), fare);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("1.hy3.new"))));
+}
+
+TEST_F(EditedRouteFilesTest, TheRouteToolsCsvFormatsGoInAndOutWithItsMessages) {
+    const EditedRouteFiles::Route route = EditedRouteFiles::load(files(1)).route;
+    for (const auto encoding : {EditedRouteFiles::Encoding::Utf8, EditedRouteFiles::Encoding::Cp932}) {
+        ASSERT_TRUE(
+            EditedRouteFiles::exportFareCsv(path(QStringLiteral("f.csv")), route.stops, encoding, nullptr));
+        ASSERT_TRUE(
+            EditedRouteFiles::exportTapeCsv(path(QStringLiteral("t.csv")), route.tape, encoding, nullptr));
+        const EditedRouteFiles::Imported fares =
+            EditedRouteFiles::importFareCsv(path(QStringLiteral("f.csv")));
+        const EditedRouteFiles::Imported tape =
+            EditedRouteFiles::importTapeCsv(path(QStringLiteral("t.csv")));
+        ASSERT_TRUE(fares.ok && tape.ok);
+        EXPECT_EQ(fares.stops, route.stops);
+        EXPECT_EQ(tape.tape, route.tape);
+    }
+    QFile bad(path(QStringLiteral("bad.csv")));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("駅前,1\r\n本町,2,17x\r\n");
+    bad.close();
+    const EditedRouteFiles::Imported refused =
+        EditedRouteFiles::importFareCsv(path(QStringLiteral("bad.csv")));
+    EXPECT_FALSE(refused.ok);
+    ASSERT_EQ(refused.messages.size(), 1);
+    EXPECT_EQ(refused.messages[0],
+              path(QStringLiteral("bad.csv")) +
+                  QStringLiteral(":2: fare 1 \"17x\" is not a number from -32768 to 32767"));
+}
+
+} // namespace
