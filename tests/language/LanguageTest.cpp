@@ -5,6 +5,7 @@
 #include "app/Application.h"
 #include "companion/DegitSettingsDialog.h"
 #include "companion/TextBoxDialog.h"
+#include "editor/RouteEditorWindow.h"
 #include "gtfsui/FeedMessages.h"
 #include "gtfsui/GtfsImportDialog.h"
 #include "platform/UiLanguage.h"
@@ -24,6 +25,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -106,6 +108,10 @@ QStringList textsOf(const QWidget& widget, Face face) {
     if (const auto* list = qobject_cast<const QComboBox*>(&widget))
         for (int i = 0; i < list->count(); ++i)
             texts << list->itemText(i);
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(&widget); view && view->model())
+        for (int i = 0; i < view->model()->columnCount(); ++i)
+            texts << view->model()->headerData(i, Qt::Horizontal).toString()
+                  << view->model()->headerData(i, Qt::Horizontal, Qt::ToolTipRole).toString();
     if (const auto* tree = qobject_cast<const QTreeWidget*>(&widget))
         for (int i = 0; i < tree->columnCount(); ++i)
             texts << tree->headerItem()->text(i);
@@ -158,6 +164,15 @@ TEST_F(EnglishTest, NoWindowShowsJapaneseButTheDevicesOwn) {
     for (const QWidget* dialog : std::initializer_list<const QWidget*>{&digit, &version, &voice})
         EXPECT_EQ(japaneseLeftIn(*dialog), QStringList()) << dialog->metaObject()->className();
     EXPECT_EQ(japaneseLeftIn(app.panel(), Face::Device), QStringList());
+    // The route editor on a route not written yet, so that no stop names of a route are shown.
+    QTemporaryDir routes;
+    RouteEditorServices services;
+    services.messages = &fake.messages;
+    services.fareFolder = routes.path();
+    services.tapeFolder = routes.path();
+    services.routeNo = 99;
+    const RouteEditorWindow editor(services);
+    EXPECT_EQ(japaneseLeftIn(editor), QStringList());
     for (const QWidget* window :
          std::initializer_list<const QWidget*>{&app.controlPanel(), &app.options(), &import})
         EXPECT_EQ(japaneseLeftIn(*window), QStringList()) << window->metaObject()->className();
