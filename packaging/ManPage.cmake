@@ -3,7 +3,9 @@
 get_filename_component(page "${OUT}" NAME_WLE)
 set(page "${CMAKE_CURRENT_BINARY_DIR}/${page}")
 # The help of a build tree names the source tree's guide; the page names the installed one.
-execute_process(COMMAND "${HELP2MAN}" --no-info "--name=${NAME}" "${PROGRAM}"
+# The page is English, whatever the builder's language.
+execute_process(COMMAND "${HELP2MAN}" --no-info "--name=${NAME}" "--help-option=--lang en --help"
+                        "--version-option=--lang en --version" "${PROGRAM}"
                 RESULT_VARIABLE result OUTPUT_VARIABLE text ERROR_VARIABLE err)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "help2man ${PROGRAM}: ${err}")

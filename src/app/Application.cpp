@@ -226,10 +226,15 @@ void Application::connectTapeButtons() {
 
 QString Application::versionText() const {
     const QString crlf = QStringLiteral("\r\n");
-    return QStringLiteral("型番：") + platform_.executable.baseName() + crlf +
-           QStringLiteral("バージョン：") + QStringLiteral(SIMULATOR_VERSION) + crlf + crlf +
-           QStringLiteral("配布：MZ70 運賃表示器シミュレーター（MIT ライセンス）") + crlf +
-           QStringLiteral("開発：MZ70 開発チーム %1").arg(platform_.clock.now().date().year()) + crlf;
+    return QCoreApplication::translate("Application", "型番：") + platform_.executable.baseName() + crlf +
+           QCoreApplication::translate("Application", "バージョン：") + QStringLiteral(SIMULATOR_VERSION) +
+           crlf + crlf +
+           QCoreApplication::translate("Application",
+                                       "配布：MZ70 運賃表示器シミュレーター（MIT ライセンス）") +
+           crlf +
+           QCoreApplication::translate("Application", "開発：MZ70 開発チーム %1")
+               .arg(platform_.clock.now().date().year()) +
+           crlf;
 }
 
 void Application::showVersionBox() {
@@ -368,7 +373,8 @@ void Application::setRecording(bool on) {
     if (handsFree_)
         handsFree_->showTitle();
     if (!done)
-        platform_.messages.show(QStringLiteral("録画できません（%1）").arg(error), {}, MessageIcon::Warning);
+        platform_.messages.show(QCoreApplication::translate("Application", "録画できません（%1）").arg(error),
+                                {}, MessageIcon::Warning);
 }
 
 bool Application::leaveFullScreen() {
@@ -452,9 +458,10 @@ bool Application::confirmQuit() {
     // An editor with changes asks first; kept open, the program goes on.
     if (routeEditor_ && routeEditor_->isVisible() && !routeEditor_->close())
         return false;
-    const MessageAnswer answer = platform_.messages.show(QStringLiteral("ミモザ盤を終了しますか？"),
-                                                         QStringLiteral("ミモザ盤の終了確認"),
-                                                         MessageIcon::Question, MessageButtons::YesNo);
+    const MessageAnswer answer =
+        platform_.messages.show(QCoreApplication::translate("Application", "ミモザ盤を終了しますか？"),
+                                QCoreApplication::translate("Application", "ミモザ盤の終了確認"),
+                                MessageIcon::Question, MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes)
         return false;
     endProgram();

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -33,49 +34,48 @@ bool digitsUpTo(const QString& text, int longest) {
 
 CommandLine::CommandLine(const QString& scenesGuide)
     : help_(parser_.addHelpOption()), version_(parser_.addVersionOption()),
-      zoom_(QStringLiteral("zoom"), QStringLiteral("Draws the panel window N times as large (1 to 4)."),
+      zoom_(QStringLiteral("zoom"), tr("Draws the panel window N times as large (1 to 4)."),
             QStringLiteral("N")),
-      fullScreen_(QStringLiteral("fullscreen"), QStringLiteral("Shows the panel on the whole screen.")),
-      screen_(QStringLiteral("screen"),
-              QStringLiteral("The screen for the full-screen panel: 1 is the first screen."),
+      fullScreen_(QStringLiteral("fullscreen"), tr("Shows the panel on the whole screen.")),
+      screen_(QStringLiteral("screen"), tr("The screen for the full-screen panel: 1 is the first screen."),
               QStringLiteral("N")),
-      route_(QStringLiteral("route"),
-             QStringLiteral("Sets route N at start, as 系統 N 区間 M リセット would."), QStringLiteral("N")),
-      section_(QStringLiteral("section"), QStringLiteral("The section of --route (1 when not given)."),
+      route_(QStringLiteral("route"), tr("Sets route N at start, as 系統 N 区間 M リセット would."),
+             QStringLiteral("N")),
+      section_(QStringLiteral("section"), tr("The section of --route (1 when not given)."),
                QStringLiteral("M")),
-      auto_(QStringLiteral("auto"), QStringLiteral("Starts the auto run (自動運行): every stop in turn.")),
+      auto_(QStringLiteral("auto"), tr("Starts the auto run (自動運行): every stop in turn.")),
       interval_(QStringLiteral("interval"),
-                QStringLiteral("Seconds between the stops of the auto run (8 when not given)."),
+                tr("Seconds between the stops of the auto run (8 when not given)."),
                 QStringLiteral("SECONDS")),
-      timeScale_(QStringLiteral("time-scale"),
-                 QStringLiteral("Runs an imported route's own stop times K times faster."),
+      timeScale_(QStringLiteral("time-scale"), tr("Runs an imported route's own stop times K times faster."),
                  QStringLiteral("K")),
-      script_(QStringLiteral("script"),
-              QStringLiteral("Plays the scene file FILE (see %1).").arg(scenesGuide), QStringLiteral("FILE")),
-      waitForMessages_(QStringLiteral("wait-for-messages"),
-                       QStringLiteral("Message boxes of a scene or an auto run wait for a click.")),
-      record_(QStringLiteral("record"),
-              QStringLiteral(
-                  "Records the run to a video file (.mp4, .mkv, .webm) and ends (see docs/recording.md)."),
+      script_(QStringLiteral("script"), tr("Plays the scene file FILE (see %1).").arg(scenesGuide),
               QStringLiteral("FILE")),
-      fps_(QStringLiteral("fps"), QStringLiteral("Frames a second of --record: 30 or 60."),
-           QStringLiteral("N")),
+      waitForMessages_(QStringLiteral("wait-for-messages"),
+                       tr("Message boxes of a scene or an auto run wait for a click.")),
+      record_(QStringLiteral("record"),
+              tr("Records the run to a video file (.mp4, .mkv, .webm) and ends (see docs/recording.md)."),
+              QStringLiteral("FILE")),
+      fps_(QStringLiteral("fps"), tr("Frames a second of --record: 30 or 60."), QStringLiteral("N")),
       quality_(QStringLiteral("quality"),
-               QStringLiteral("Picture quality of --record, 0 (best) to 51 (23 when not given)."),
-               QStringLiteral("Q")),
+               tr("Picture quality of --record, 0 (best) to 51 (23 when not given)."), QStringLiteral("Q")),
       recordPanel_(QStringLiteral("record-panel"),
-                   QStringLiteral("What --record shows: display, or both (the control panel beside it)."),
+                   tr("What --record shows: display, or both (the control panel beside it)."),
                    QStringLiteral("WHAT")),
+      language_(QStringLiteral("lang"),
+                tr("The language of the program's own words: ja (Japanese) or en (English). The display "
+                   "and the control panel's captions stay Japanese."),
+                QStringLiteral("LANG")),
       edit_(QStringLiteral("edit"),
-            QStringLiteral("Opens the route editor on route N (1 to 99999; see docs/route-editor.md)."),
+            tr("Opens the route editor on route N (1 to 99999; see docs/route-editor.md)."),
             QStringLiteral("N")) {
-    parser_.setApplicationDescription(QStringLiteral("Fare display simulator of a route bus."));
+    parser_.setApplicationDescription(tr("Fare display simulator of a route bus."));
     parser_.addOption(zoom_);
     parser_.addOption(fullScreen_);
     parser_.addOption(screen_);
     for (const QCommandLineOption* option :
          {&route_, &section_, &auto_, &interval_, &timeScale_, &script_, &waitForMessages_, &record_, &fps_,
-          &quality_, &recordPanel_, &edit_})
+          &quality_, &recordPanel_, &language_, &edit_})
         parser_.addOption(*option);
 }
 
@@ -87,23 +87,26 @@ bool CommandLine::parse(const QStringList& arguments) {
         return false;
     }
     if (!parser_.positionalArguments().isEmpty()) {
-        error_ = QStringLiteral("Unexpected argument: %1").arg(parser_.positionalArguments().first());
+        error_ = tr("Unexpected argument: %1").arg(parser_.positionalArguments().first());
         return false;
     }
     if (parser_.isSet(zoom_)) {
         options_.zoom = numberIn(parser_.value(zoom_), 1, 4);
         if (!options_.zoom) {
-            error_ = QStringLiteral("--zoom takes a whole number from 1 to 4, not \"%1\".")
-                         .arg(parser_.value(zoom_));
+            error_ = tr("--zoom takes a whole number from 1 to 4, not \"%1\".").arg(parser_.value(zoom_));
             return false;
         }
+    }
+    if (parser_.isSet(language_) && parser_.value(language_) != QLatin1String("ja") &&
+        parser_.value(language_) != QLatin1String("en")) {
+        error_ = tr("--lang takes ja or en, not \"%1\".").arg(parser_.value(language_));
+        return false;
     }
     options_.fullScreen = parser_.isSet(fullScreen_);
     if (parser_.isSet(screen_)) {
         const std::optional<int> screen = numberIn(parser_.value(screen_), 1, 64);
         if (!screen) {
-            error_ = QStringLiteral("--screen takes a screen number from 1, not \"%1\".")
-                         .arg(parser_.value(screen_));
+            error_ = tr("--screen takes a screen number from 1, not \"%1\".").arg(parser_.value(screen_));
             return false;
         }
         options_.screen = *screen - 1;
@@ -111,8 +114,7 @@ bool CommandLine::parse(const QStringList& arguments) {
     if (parser_.isSet(edit_)) {
         options_.edit = numberIn(parser_.value(edit_), 1, 99999);
         if (!options_.edit) {
-            error_ = QStringLiteral("--edit takes a route number from 1 to 99999, not \"%1\".")
-                         .arg(parser_.value(edit_));
+            error_ = tr("--edit takes a route number from 1 to 99999, not \"%1\".").arg(parser_.value(edit_));
             return false;
         }
     }
@@ -124,30 +126,30 @@ bool CommandLine::parseHandsFree() {
         options_.route = parser_.value(route_);
         options_.section = parser_.isSet(section_) ? parser_.value(section_) : QStringLiteral("1");
         if (!digitsUpTo(options_.route, 5)) {
-            error_ = QStringLiteral("--route takes 1 to 5 digits, not \"%1\".").arg(options_.route);
+            error_ = tr("--route takes 1 to 5 digits, not \"%1\".").arg(options_.route);
             return false;
         }
         if (!digitsUpTo(options_.section, 3)) {
-            error_ = QStringLiteral("--section takes 1 to 3 digits, not \"%1\".").arg(options_.section);
+            error_ = tr("--section takes 1 to 3 digits, not \"%1\".").arg(options_.section);
             return false;
         }
     } else if (parser_.isSet(section_)) {
-        error_ = QStringLiteral("--section needs --route.");
+        error_ = tr("--section needs --route.");
         return false;
     }
     options_.autoRun = parser_.isSet(auto_);
     if (parser_.isSet(interval_)) {
         options_.intervalSeconds = positiveUpTo(parser_.value(interval_), 24 * 60 * 60);
         if (!options_.intervalSeconds) {
-            error_ = QStringLiteral("--interval takes a number of seconds above 0, not \"%1\".")
-                         .arg(parser_.value(interval_));
+            error_ =
+                tr("--interval takes a number of seconds above 0, not \"%1\".").arg(parser_.value(interval_));
             return false;
         }
     }
     if (parser_.isSet(timeScale_)) {
         options_.timeScale = positiveUpTo(parser_.value(timeScale_), 1000);
         if (!options_.timeScale) {
-            error_ = QStringLiteral("--time-scale takes a number above 0 up to 1000, not \"%1\".")
+            error_ = tr("--time-scale takes a number above 0 up to 1000, not \"%1\".")
                          .arg(parser_.value(timeScale_));
             return false;
         }
@@ -164,7 +166,7 @@ bool CommandLine::parseRecording() {
     if (parser_.isSet(fps_)) {
         const QString fps = parser_.value(fps_);
         if (fps != QLatin1String("30") && fps != QLatin1String("60")) {
-            error_ = QStringLiteral("--fps takes 30 or 60, not \"%1\".").arg(fps);
+            error_ = tr("--fps takes 30 or 60, not \"%1\".").arg(fps);
             return false;
         }
         options_.fps = fps.toInt();
@@ -172,15 +174,15 @@ bool CommandLine::parseRecording() {
     if (parser_.isSet(quality_)) {
         options_.quality = numberIn(parser_.value(quality_), 0, 51);
         if (!options_.quality) {
-            error_ = QStringLiteral("--quality takes a whole number from 0 to 51, not \"%1\".")
-                         .arg(parser_.value(quality_));
+            error_ =
+                tr("--quality takes a whole number from 0 to 51, not \"%1\".").arg(parser_.value(quality_));
             return false;
         }
     }
     if (parser_.isSet(recordPanel_)) {
         const QString what = parser_.value(recordPanel_);
         if (what != QLatin1String("display") && what != QLatin1String("both")) {
-            error_ = QStringLiteral("--record-panel takes display or both, not \"%1\".").arg(what);
+            error_ = tr("--record-panel takes display or both, not \"%1\".").arg(what);
             return false;
         }
         options_.recordControlPanel = what == QLatin1String("both");

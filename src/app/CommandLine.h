@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -32,6 +33,8 @@ struct StartOptions {
 // The command line: the options the program knows, parsed into StartOptions. New options join the
 // parser here.
 class CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
 public:
     // scenesGuide: where the help says the scene format is described.
     explicit CommandLine(const QString& scenesGuide = QStringLiteral("docs/scenes.md"));
@@ -65,6 +68,7 @@ private:
     QCommandLineOption fps_;
     QCommandLineOption quality_;
     QCommandLineOption recordPanel_;
+    QCommandLineOption language_; // read before the application starts, see UiLanguage
     QCommandLineOption edit_;
     StartOptions options_;
     QString error_;

@@ -3,6 +3,7 @@
 #include "windows/Form1.h"
 #include "windows/frmCtl.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QShortcut>
 
@@ -115,7 +116,8 @@ void KeyboardShortcuts::addFor(frmCtl::Control control, QList<QKeySequence> keys
 
 // The tool tip names the keys after what the tip already says.
 void KeyboardShortcuts::appendKeysToToolTip(frmCtl::Control control, const QList<QKeySequence>& keys) {
-    controlPanel_.addToolTipLine(control, QStringLiteral("キー: ") + keyList(keys));
+    controlPanel_.addToolTipLine(control,
+                                 QCoreApplication::translate("KeyboardShortcuts", "キー: ") + keyList(keys));
 }
 
 // The keypad's keys only while the keypad frame is in front; behind the digit lists they leave the

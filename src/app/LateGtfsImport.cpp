@@ -4,6 +4,7 @@
 #include "platform/LateModule.h"
 #include "platform/MessageBox.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 Application::GtfsImportDialogs gtfsImportFrom(LateModule& module) {
@@ -12,8 +13,10 @@ Application::GtfsImportDialogs gtfsImportFrom(LateModule& module) {
                      QWidget* parent) -> std::unique_ptr<QDialog> {
         const auto make = reinterpret_cast<MakeGtfsImportDialog>(module.resolve(kMakeGtfsImportDialog));
         if (!make) {
-            messages.show(QStringLiteral("GTFS-JP からの取り込みを開けません（%1）").arg(module.failure()),
-                          {}, MessageIcon::Critical);
+            messages.show(
+                QCoreApplication::translate("LateGtfsImport", "GTFS-JP からの取り込みを開けません（%1）")
+                    .arg(module.failure()),
+                {}, MessageIcon::Critical);
             return nullptr;
         }
         return std::unique_ptr<QDialog>(

@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "platform/SettingsLocation.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -20,7 +21,8 @@ bool mayBeQtOption(const QString& argument) {
 // The usage line names the program as the user calls it, with or without an application object.
 QString withProgramName(const QString& help, const QString& program) {
     const qsizetype lineEnd = help.indexOf(u'\n');
-    return QStringLiteral("Usage: %1 [options]").arg(program) + help.mid(lineEnd < 0 ? help.size() : lineEnd);
+    return QCoreApplication::translate("StartAnswer", "Usage: %1 [options]").arg(program) +
+           help.mid(lineEnd < 0 ? help.size() : lineEnd);
 }
 
 } // namespace
@@ -44,9 +46,9 @@ std::optional<StartAnswer> answerBeforeStart(const QStringList& arguments, const
 
 QString refusal(const QString& program, const QString& reason) {
     QString text = reason.trimmed();
-    while (text.endsWith(u'.'))
+    while (text.endsWith(u'.') || text.endsWith(u'。'))
         text.chop(1);
-    return program + QStringLiteral(": ") + text + QStringLiteral("; see --help");
+    return QCoreApplication::translate("StartAnswer", "%1: %2; see --help").arg(program, text);
 }
 
 QString scenesGuideFor(const QString& executableFolder) {
@@ -61,9 +63,11 @@ QString screenWarning(const QString& program, int screen, const QStringList& scr
     QStringList named;
     for (qsizetype i = 0; i < screenNames.size(); ++i)
         named.push_back(QStringLiteral("%1 \"%2\"").arg(i + 1).arg(screenNames.at(i)));
-    return QStringLiteral("%1: warning: --screen %2: there is no such screen, the screens are %3; using "
-                          "screen 1")
+    return QCoreApplication::translate("StartAnswer",
+                                       "%1: warning: --screen %2: there is no such screen, the screens are "
+                                       "%3; using screen 1")
         .arg(program)
         .arg(screen + 1)
-        .arg(named.isEmpty() ? QStringLiteral("none") : named.join(QStringLiteral(", ")));
+        .arg(named.isEmpty() ? QCoreApplication::translate("StartAnswer", "none")
+                             : named.join(QStringLiteral(", ")));
 }

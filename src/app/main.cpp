@@ -8,6 +8,7 @@
 #include "platform/LateModule.h"
 #include "platform/RealPlatform.h"
 #include "platform/SettingsLocation.h"
+#include "platform/UiLanguage.h"
 #include "record/LiveRecording.h"
 #include "record/RecordingLibrary.h"
 #include "record/TeeSoundOutput.h"
@@ -17,15 +18,14 @@
 #include "ticket/TicketCompanion.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTranslator>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -55,12 +55,22 @@ QString liveRecordingPath() {
                            QDateTime::currentDateTime().toString(QStringLiteral(" yyyy-MM-dd HH.mm.ss")) +
                            QStringLiteral(".mp4"));
 }
+// The language of the program's words: --lang, else the user's choice, else the system's.
+UiLanguage startLanguage(const QStringList& arguments) {
+    const QSettings preferences;
+    return uilanguage::choose(QLocale::system().uiLanguages(), uilanguage::kept(preferences),
+                              uilanguage::fromCode(uilanguage::commandLineCode(arguments)));
+}
 } // namespace
 
 int main(int argc, char** argv) {
     drawOffscreenForATakeWithoutScreen(argc, argv);
-    // Help, version and refusals need no window system: they are answered before it is opened.
+    QCoreApplication::setOrganizationName(QStringLiteral("mz70"));
+    // Help, version and refusals need no window system: they are answered before it is opened,
+    // by an application object without one, which their translations need.
     {
+        QCoreApplication withoutWindows(argc, argv);
+        const UiTranslators words(startLanguage(QCoreApplication::arguments()));
         QStringList arguments;
         for (int i = 0; i < argc; ++i)
             arguments.push_back(QString::fromLocal8Bit(argv[i]));
@@ -73,6 +83,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(SIMULATOR_VERSION));
     // The user's configuration folder is named after the project, one folder per model inside.
     QApplication::setOrganizationName(QStringLiteral("mz70"));
+    // The program's words and Qt's own buttons (はい, いいえ, キャンセル) in the user's language.
+    const UiTranslators words(startLanguage(QApplication::arguments()));
     // Again without Qt's own options, which only the application object knows.
     const QString scenesGuide = scenesGuideFor(QCoreApplication::applicationDirPath());
     if (const auto answer =
@@ -111,11 +123,6 @@ int main(int argc, char** argv) {
     // the scene was read from the folder it was named in.
     SettingsLocation::enterRoutesFolder(QCoreApplication::applicationDirPath(),
                                         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    // The program speaks Japanese: Qt's own buttons (はい, いいえ, キャンセル) too.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
-                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
     RealPlatform platform;
     CompanionLibrary library;
     DialogCompanion dialogs;

@@ -15,10 +15,10 @@ namespace {
 
 // Zero modes 0 .. 3 in order.
 constexpr std::array<const char*, 4> kZeroModeTexts{
-    "0と空欄は表示しない",
-    "0と空欄を「0」で表示する",
-    "-1を「0」で表示し、0は表示しない",
-    "-1、0と空欄を「0」で表示する",
+    QT_TRANSLATE_NOOP("DegitSettingsDialog", "0と空欄は表示しない"),
+    QT_TRANSLATE_NOOP("DegitSettingsDialog", "0と空欄を「0」で表示する"),
+    QT_TRANSLATE_NOOP("DegitSettingsDialog", "-1を「0」で表示し、0は表示しない"),
+    QT_TRANSLATE_NOOP("DegitSettingsDialog", "-1、0と空欄を「0」で表示する"),
 };
 
 } // namespace
@@ -27,17 +27,16 @@ DegitSettingsDialog::DegitSettingsDialog(QWidget* owner, qint16 keta, qint16 zer
                                          qint16 fillZero)
     : QDialog(owner), initialZeroMode_(zeroMode), zeroModes_(new QButtonGroup(this)),
       shift_(new QSpinBox(this)), fillZero_(new QSpinBox(this)) {
-    setWindowTitle(QStringLiteral("桁の設定"));
+    setWindowTitle(tr("桁の設定"));
     setModal(true);
 
     auto* ketaLabel = new QLabel(QString::number(keta), this);
     ketaLabel->setObjectName(QStringLiteral("keta"));
 
-    auto* zeroBox = new QGroupBox(QStringLiteral("ゼロの表示"), this);
+    auto* zeroBox = new QGroupBox(tr("ゼロの表示"), this);
     auto* zeroLayout = new QVBoxLayout(zeroBox);
     for (int mode = 0; mode < static_cast<int>(kZeroModeTexts.size()); ++mode) {
-        auto* button =
-            new QRadioButton(QString::fromUtf8(kZeroModeTexts[static_cast<std::size_t>(mode)]), zeroBox);
+        auto* button = new QRadioButton(tr(kZeroModeTexts[static_cast<std::size_t>(mode)]), zeroBox);
         button->setObjectName(QStringLiteral("zeroMode%1").arg(mode));
         zeroModes_->addButton(button, mode);
         zeroLayout->addWidget(button);
@@ -53,12 +52,12 @@ DegitSettingsDialog::DegitSettingsDialog(QWidget* owner, qint16 keta, qint16 zer
     fillZero_->setValue(fillZero);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("桁数："), ketaLabel);
-    form->addRow(QStringLiteral("左へずらす桁数："), shift_);
-    form->addRow(QStringLiteral("ゼロで埋める桁数："), fillZero_);
+    form->addRow(tr("桁数："), ketaLabel);
+    form->addRow(tr("左へずらす桁数："), shift_);
+    form->addRow(tr("ゼロで埋める桁数："), fillZero_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("キャンセル"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

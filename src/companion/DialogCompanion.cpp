@@ -5,6 +5,7 @@
 
 #include <QCalendarWidget>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QVBoxLayout>
@@ -47,11 +48,13 @@ void DialogCompanion::Call_dlg110(QWidget* owner, qint32, const QString& text) {
 
 qint32 DialogCompanion::Call_dlg111(QWidget* owner, DateRecord& date) {
     QDialog dialog(owner);
-    dialog.setWindowTitle(QStringLiteral("日付選択"));
+    dialog.setWindowTitle(QCoreApplication::translate("DialogCompanion", "日付選択"));
     auto* layout = new QVBoxLayout(&dialog);
     auto* calendar = new QCalendarWidget(&dialog);
     calendar->setObjectName(QStringLiteral("calendar"));
-    calendar->setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
+    // Month and day names in the language of the program's words: its translation names the locale.
+    calendar->setLocale(
+        QLocale(QCoreApplication::translate("DialogCompanion", "ja_JP", "the calendar's locale")));
     layout->addWidget(calendar);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);

@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 TextBoxDialog::TextBoxDialog(QWidget* owner, const QString& text) : QDialog(owner) {
-    setWindowTitle(QStringLiteral("バージョン情報"));
+    setWindowTitle(tr("バージョン情報"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     auto* layout = new QVBoxLayout(this);
     QString shown = text;

@@ -3,19 +3,22 @@
 #include "FareFile.h"
 #include "platform/Platform.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <limits>
 
 namespace {
 
-const QString kMissingFile = QStringLiteral("指定した系統のデータがありません...");
-const QString kZeroCount = QStringLiteral("指定した系統はデータの数が0(未登録)の可能性があります...");
-const QString kSectionTooLarge =
-    QStringLiteral("指定した区間はデータの数よりも多いです...\r\n  解決法：正しい区間を入力して下さい.");
-const QString kTooManyStops =
-    QStringLiteral("指定した系統のデータの数が多すぎます...\r\n  停留所は301までしか扱えません.");
-const QString kTruncated = QStringLiteral(
-    "指定した系統のデータが途中で終わっています...\r\n  ファイルが壊れている可能性があります.");
+// The refusals of a fare file, in the language of the program's words when shown.
+const char* const kMissingFile = QT_TRANSLATE_NOOP("DataIo", "指定した系統のデータがありません...");
+const char* const kZeroCount =
+    QT_TRANSLATE_NOOP("DataIo", "指定した系統はデータの数が0(未登録)の可能性があります...");
+const char* const kSectionTooLarge = QT_TRANSLATE_NOOP(
+    "DataIo", "指定した区間はデータの数よりも多いです...\r\n  解決法：正しい区間を入力して下さい.");
+const char* const kTooManyStops = QT_TRANSLATE_NOOP(
+    "DataIo", "指定した系統のデータの数が多すぎます...\r\n  停留所は301までしか扱えません.");
+const char* const kTruncated = QT_TRANSLATE_NOOP(
+    "DataIo", "指定した系統のデータが途中で終わっています...\r\n  ファイルが壊れている可能性があります.");
 
 // A 16-bit integer the way the value converts to one: numbers round half to even, text must read as
 // a number.
@@ -65,7 +68,7 @@ bool DataIo::LoadFareFile(const QString& path, int sectionNo) {
     };
     // Existence test first, so that a missing file is reported and never created.
     if (!platform_.files.exists(path))
-        return fail(kMissingFile);
+        return fail(QCoreApplication::translate("DataIo", kMissingFile));
     const FileReadResult file = platform_.files.readPrefix(path, FareFile::maxUsefulBytes());
     if (!file.ok)
         return fail(file.error);
@@ -73,13 +76,13 @@ bool DataIo::LoadFareFile(const QString& path, int sectionNo) {
     FareFile::ParseResult parsed = FareFile::parse(file.bytes, sectionNo);
     switch (parsed.status) {
     case FareFile::ParseStatus::ZeroCount:
-        return fail(kZeroCount);
+        return fail(QCoreApplication::translate("DataIo", kZeroCount));
     case FareFile::ParseStatus::SectionTooLarge:
-        return fail(kSectionTooLarge);
+        return fail(QCoreApplication::translate("DataIo", kSectionTooLarge));
     case FareFile::ParseStatus::TooManyStops:
-        return fail(kTooManyStops);
+        return fail(QCoreApplication::translate("DataIo", kTooManyStops));
     case FareFile::ParseStatus::Truncated:
-        return fail(kTruncated);
+        return fail(QCoreApplication::translate("DataIo", kTruncated));
     case FareFile::ParseStatus::Ok:
         break;
     }

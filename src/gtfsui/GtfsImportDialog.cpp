@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -26,26 +27,32 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("GTFS-JP から取り込む");
+QString title() {
+    return QCoreApplication::translate("GtfsImportDialog", "GTFS-JP から取り込む");
+}
 // "9:50 発" from the feed's "09:50:00"; the feed's own text where it is no time.
 QString departureCaption(const RouteCatalog::Departure& d) {
     if (d.seconds < 0)
-        return (d.time.isEmpty() ? QStringLiteral("時刻なし") : d.time) + QStringLiteral("（") + d.tripId +
-               QStringLiteral("）");
-    return QStringLiteral("%1:%2 発（%3）")
+        return (d.time.isEmpty() ? QCoreApplication::translate("GtfsImportDialog", "時刻なし") : d.time) +
+               QCoreApplication::translate("GtfsImportDialog", "（") + d.tripId +
+               QCoreApplication::translate("GtfsImportDialog", "）");
+    return QCoreApplication::translate("GtfsImportDialog", "%1:%2 発（%3）")
         .arg(d.seconds / 3600)
         .arg(d.seconds / 60 % 60, 2, 10, QLatin1Char('0'))
         .arg(d.tripId);
 }
 
-const QString kNoFares = QStringLiteral("この GTFS には運賃がありません。運賃 0 で取り込めます");
+QString noFares() {
+    return QCoreApplication::translate("GtfsImportDialog",
+                                       "この GTFS には運賃がありません。運賃 0 で取り込めます");
+}
 const QString kCrLf = QStringLiteral("\r\n");
 constexpr int kProgressSteps = 1000;
 
 // The companion's filter: description NUL pattern NUL, closed by one more NUL.
 QString zipFilter() {
-    return QStringLiteral("GTFS-JP の zip ファイル(*.zip)") + QChar(u'\0') + QStringLiteral("*.zip") +
-           QChar(u'\0') + QChar(u'\0');
+    return QCoreApplication::translate("GtfsImportDialog", "GTFS-JP の zip ファイル(*.zip)") + QChar(u'\0') +
+           QStringLiteral("*.zip") + QChar(u'\0') + QChar(u'\0');
 }
 
 // Reports a load's bytes as steps of the bar, and hands on a cancel.
@@ -65,7 +72,8 @@ QString routeCaption(const RouteCatalog::Route& route) {
             names.push_back(name);
     return names.isEmpty()
                ? route.routeId
-               : names.join(QLatin1Char(' ')) + QStringLiteral("（") + route.routeId + QStringLiteral("）");
+               : names.join(QLatin1Char(' ')) + QCoreApplication::translate("GtfsImportDialog", "（") +
+                     route.routeId + QCoreApplication::translate("GtfsImportDialog", "）");
 }
 
 // The nearest folder of a file that is there, when it may not be written: the file's own folder, or
@@ -82,8 +90,13 @@ QString readOnlyFolder(std::initializer_list<QString> paths) {
 }
 
 QString readOnlyHint(const QString& folder) {
-    return QStringLiteral("フォルダー %1 は読み取り専用のため書き込めません。").arg(folder) + kCrLf +
-           QStringLiteral("設定... の「運賃データと放送用データ」で書き込めるフォルダーを選んでください。");
+    return QCoreApplication::translate("GtfsImportDialog",
+                                       "フォルダー %1 は読み取り専用のため書き込めません。")
+               .arg(folder) +
+           kCrLf +
+           QCoreApplication::translate(
+               "GtfsImportDialog",
+               "設定... の「運賃データと放送用データ」で書き込めるフォルダーを選んでください。");
 }
 
 QPushButton* makeButton(const QString& text, QWidget* parent) {
@@ -108,11 +121,11 @@ GtfsImportDialog::GtfsImportDialog(MessageBox& messages, Companion& companion, c
       tapeFolder_(tapeFolder), setRoute_(std::move(setRoute)) {
     // Looks like the options dialog it is opened from.
     setAttribute(Qt::WA_WindowPropagation);
-    setWindowTitle(kTitle);
+    setWindowTitle(title());
     buildControls();
     connectReactions();
     routeNo->setValue(firstFreeRouteNo());
-    setBusy(Work::None, QStringLiteral("GTFS-JP の zip ファイルかフォルダーを選んでください。"));
+    setBusy(Work::None, tr("GTFS-JP の zip ファイルかフォルダーを選んでください。"));
 }
 
 void GtfsImportDialog::reject() {
@@ -134,25 +147,24 @@ void GtfsImportDialog::stopWork() {
     importWatcher_.cancel();
     if (work_ == Work::None)
         return;
-    setBusy(Work::None, work_ == Work::Listing ? QStringLiteral("読み込みを中止しました。")
-                                               : QStringLiteral("取り込みを中止しました。"));
+    setBusy(Work::None,
+            work_ == Work::Listing ? tr("読み込みを中止しました。") : tr("取り込みを中止しました。"));
     emit workFinished();
 }
 
 void GtfsImportDialog::buildControls() {
     auto* layout = new QVBoxLayout(this);
-    fareNote = new QLabel(kNoFares, this);
-    fareNote->setAccessibleName(kNoFares);
+    fareNote = new QLabel(noFares(), this);
+    fareNote->setAccessibleName(noFares());
     fareNote->setWordWrap(true);
     fareNote->setVisible(false);
     layout->addWidget(fareNote);
 
     feedPath = new QLineEdit(this);
-    chooseZip = makeButton(QStringLiteral("zip ファイル..."), this);
-    chooseFolder = makeButton(QStringLiteral("フォルダー..."), this);
-    loadFeed = makeButton(QStringLiteral("読み込む"), this);
-    layout->addWidget(
-        makeLabel(QStringLiteral("GTFS-JP のデータ（zip ファイルまたはフォルダー）："), feedPath, this));
+    chooseZip = makeButton(tr("zip ファイル..."), this);
+    chooseFolder = makeButton(tr("フォルダー..."), this);
+    loadFeed = makeButton(tr("読み込む"), this);
+    layout->addWidget(makeLabel(tr("GTFS-JP のデータ（zip ファイルまたはフォルダー）："), feedPath, this));
     auto* feedRow = new QHBoxLayout;
     feedRow->addWidget(feedPath, 1);
     feedRow->addWidget(chooseZip);
@@ -162,8 +174,8 @@ void GtfsImportDialog::buildControls() {
 
     progress = new QProgressBar(this);
     progress->setRange(0, kProgressSteps);
-    progress->setAccessibleName(QStringLiteral("進み具合"));
-    cancelWork = makeButton(QStringLiteral("中止"), this);
+    progress->setAccessibleName(tr("進み具合"));
+    cancelWork = makeButton(tr("中止"), this);
     auto* progressRow = new QHBoxLayout;
     progressRow->addWidget(progress, 1);
     progressRow->addWidget(cancelWork);
@@ -173,43 +185,42 @@ void GtfsImportDialog::buildControls() {
     layout->addWidget(status);
 
     routeList = new QComboBox(this);
-    layout->addWidget(makeLabel(QStringLiteral("路線："), routeList, this));
+    layout->addWidget(makeLabel(tr("路線："), routeList, this));
     layout->addWidget(routeList);
 
     patternList = new QTreeWidget(this);
-    patternList->setHeaderLabels({QStringLiteral("行先"), QStringLiteral("停留所数"), QStringLiteral("始発"),
-                                  QStringLiteral("終着"), QStringLiteral("便数")});
+    patternList->setHeaderLabels({tr("行先"), tr("停留所数"), tr("始発"), tr("終着"), tr("便数")});
     patternList->setRootIsDecorated(true);
     patternList->setMinimumHeight(140);
     patternList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    layout->addWidget(makeLabel(QStringLiteral("運行パターン："), patternList, this));
+    layout->addWidget(makeLabel(tr("運行パターン："), patternList, this));
     layout->addWidget(patternList, 1);
-    poleNames = new QCheckBox(QStringLiteral("のりばの名前をそのまま使う（親停留所の名前にしない）"), this);
+    poleNames = new QCheckBox(tr("のりばの名前をそのまま使う（親停留所の名前にしない）"), this);
     poleNames->setAccessibleName(poleNames->text());
     layout->addWidget(poleNames);
 
     routeNo = new QSpinBox(this);
     routeNo->setRange(1, kMaxRouteNo);
     auto* numberRow = new QHBoxLayout;
-    numberRow->addWidget(makeLabel(QStringLiteral("系統番号："), routeNo, this));
+    numberRow->addWidget(makeLabel(tr("系統番号："), routeNo, this));
     numberRow->addWidget(routeNo);
     numberRow->addStretch(1);
     layout->addLayout(numberRow);
     targetFolder = new QLabel(this);
     targetFolder->setWordWrap(true);
     targetFolder->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    targetFolder->setAccessibleName(QStringLiteral("書き出し先"));
+    targetFolder->setAccessibleName(tr("書き出し先"));
     targetFolder->setText(targetFolderText());
     layout->addWidget(targetFolder);
 
     faultList = new QListWidget(this);
     faultList->setMinimumHeight(90);
-    layout->addWidget(makeLabel(QStringLiteral("取り込みの問題："), faultList, this));
+    layout->addWidget(makeLabel(tr("取り込みの問題："), faultList, this));
     layout->addWidget(faultList);
 
-    importButton = makeButton(QStringLiteral("取り込む"), this);
-    writeAnyway = makeButton(QStringLiteral("それでも書き出す"), this);
-    closeButton = makeButton(QStringLiteral("閉じる"), this);
+    importButton = makeButton(tr("取り込む"), this);
+    writeAnyway = makeButton(tr("それでも書き出す"), this);
+    closeButton = makeButton(tr("閉じる"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(importButton);
@@ -248,8 +259,8 @@ bool GtfsImportDialog::busy() const {
 }
 
 void GtfsImportDialog::chooseZipFile() {
-    const QString path = companion_.dialogs().ZlqFileDlg(this, 0, zipFilter(), QString(),
-                                                         QStringLiteral("GTFS-JP の zip ファイルの選択"));
+    const QString path =
+        companion_.dialogs().ZlqFileDlg(this, 0, zipFilter(), QString(), tr("GTFS-JP の zip ファイルの選択"));
     if (path.isEmpty())
         return;
     feedPath->setText(path);
@@ -258,7 +269,7 @@ void GtfsImportDialog::chooseZipFile() {
 
 void GtfsImportDialog::chooseFeedFolder() {
     const QString path =
-        companion_.dialogs().ZlqFolderDlg(this, QStringLiteral("GTFS-JP のフォルダーを選択してください"));
+        companion_.dialogs().ZlqFolderDlg(this, tr("GTFS-JP のフォルダーを選択してください"));
     if (path.isEmpty())
         return;
     feedPath->setText(path);
@@ -275,7 +286,7 @@ void GtfsImportDialog::startListing() {
     routeList->clear();
     faultList->clear();
     fareNote->setVisible(false);
-    setBusy(Work::Listing, QStringLiteral("路線と運行パターンを読み込んでいます..."));
+    setBusy(Work::Listing, tr("路線と運行パターンを読み込んでいます..."));
     listingWatcher_.setFuture(QtConcurrent::run([path](QPromise<GtfsImport::Listing>& promise) {
         promise.addResult(GtfsImport::listRoutes(path, promiseProgress(promise)));
     }));
@@ -288,18 +299,17 @@ void GtfsImportDialog::listingDone() {
     const bool cancelled = future.isCanceled() || future.resultCount() == 0;
     GtfsImport::Listing listing = cancelled ? GtfsImport::Listing{} : future.takeResult();
     if (cancelled || listing.stopped) {
-        setBusy(Work::None, QStringLiteral("読み込みを中止しました。"));
+        setBusy(Work::None, tr("読み込みを中止しました。"));
     } else if (!listing.ok) {
         const QString error = FeedMessages::japanese(listing.error);
-        setBusy(Work::None, QStringLiteral("読み込めませんでした：") + error);
-        messages_.show(QStringLiteral("GTFS-JP のデータを読み込めませんでした。") + kCrLf + loadedFeed_ +
-                           kCrLf + error,
-                       kTitle, MessageIcon::Critical);
+        setBusy(Work::None, tr("読み込めませんでした：") + error);
+        messages_.show(tr("GTFS-JP のデータを読み込めませんでした。") + kCrLf + loadedFeed_ + kCrLf + error,
+                       title(), MessageIcon::Critical);
     } else {
         listing_ = std::move(listing);
         fareNote->setVisible(!listing_.hasFares);
         showRoutes();
-        setBusy(Work::None, QStringLiteral("%1 路線を読み込みました。路線と運行パターンを選んでください。")
+        setBusy(Work::None, tr("%1 路線を読み込みました。路線と運行パターンを選んでください。")
                                 .arg(listing_.named(StopNaming::Station).size()));
     }
     emit workFinished();
@@ -355,7 +365,7 @@ void GtfsImportDialog::startImport() {
     pending_ = Pending{trip, naming, routeNo->value()};
     withFaults_.reset();
     faultList->clear();
-    setBusy(Work::Import, QStringLiteral("取り込んでいます..."));
+    setBusy(Work::Import, tr("取り込んでいます..."));
     const QString path = loadedFeed_;
     importWatcher_.setFuture(QtConcurrent::run([path, trip, naming](QPromise<GtfsImport::Import>& promise) {
         promise.addResult(GtfsImport::importTrip(path, trip, {naming}, promiseProgress(promise)));
@@ -369,38 +379,36 @@ void GtfsImportDialog::importDone() {
     const bool cancelled = future.isCanceled() || future.resultCount() == 0;
     GtfsImport::Import import = cancelled ? GtfsImport::Import{} : future.takeResult();
     if (cancelled || import.stopped) {
-        setBusy(Work::None, QStringLiteral("取り込みを中止しました。"));
+        setBusy(Work::None, tr("取り込みを中止しました。"));
     } else if (!import.ok) {
         const QString error = FeedMessages::japanese(import.error);
-        setBusy(Work::None, QStringLiteral("取り込めませんでした：") + error);
-        messages_.show(QStringLiteral("この運行パターンは取り込めませんでした。") + kCrLf + error, kTitle,
+        setBusy(Work::None, tr("取り込めませんでした：") + error);
+        messages_.show(tr("この運行パターンは取り込めませんでした。") + kCrLf + error, title(),
                        MessageIcon::Critical);
     } else {
         const TripImport::Result& result = import.result;
         for (const TripImport::Fault& fault : result.faults)
             addProblem(FeedMessages::japanese(fault.message), fault.message);
         for (const QString& warning : result.warnings)
-            addProblem(QStringLiteral("注意：") + FeedMessages::japanese(warning), warning);
+            addProblem(tr("注意：") + FeedMessages::japanese(warning), warning);
         if (result.faults.empty()) {
             setBusy(Work::None, QString());
             write(result);
         } else if (TripImport::onlyNoFares(result)) {
             setBusy(Work::None, QString());
-            if (messages_.show(QStringLiteral("この GTFS には運賃がありません。運賃 0 で取り込みますか？"),
-                               kTitle, MessageIcon::Question, MessageButtons::YesNo) == MessageAnswer::Yes) {
+            if (messages_.show(tr("この GTFS には運賃がありません。運賃 0 で取り込みますか？"), title(),
+                               MessageIcon::Question, MessageButtons::YesNo) == MessageAnswer::Yes) {
                 write(result);
             } else {
-                setStatus(
-                    QStringLiteral("書き出していません。「それでも書き出す」で運賃 0 のまま書き出せます。"));
+                setStatus(tr("書き出していません。「それでも書き出す」で運賃 0 のまま書き出せます。"));
                 withFaults_ = std::move(import.result);
                 updateButtons();
             }
         } else {
-            setBusy(
-                Work::None,
-                QStringLiteral("問題が %1 件あるため、書き出していません。「それでも書き出す」で書き出せます"
-                               "（見つからない運賃は 0、使えない文字は「?」になります）。")
-                    .arg(result.faults.size()));
+            setBusy(Work::None,
+                    tr("問題が %1 件あるため、書き出していません。「それでも書き出す」で書き出せます"
+                       "（見つからない運賃は 0、使えない文字は「?」になります）。")
+                        .arg(result.faults.size()));
             withFaults_ = std::move(import.result);
             updateButtons();
         }
@@ -415,9 +423,8 @@ QString GtfsImportDialog::folderOrWorking(const QString& folder) const {
 QString GtfsImportDialog::targetFolderText() const {
     const QString fares = QDir::toNativeSeparators(QDir(folderOrWorking(fareFolder_)).absolutePath());
     const QString tapes = QDir::toNativeSeparators(QDir(folderOrWorking(tapeFolder_)).absolutePath());
-    return fares == tapes ? QStringLiteral("書き出し先：") + fares
-                          : QStringLiteral("書き出し先：運賃データ ") + fares +
-                                QStringLiteral("、放送用データ ") + tapes;
+    return fares == tapes ? tr("書き出し先：") + fares
+                          : tr("書き出し先：運賃データ ") + fares + tr("、放送用データ ") + tapes;
 }
 
 // The first route number whose fare file is not there yet, so that nothing is replaced by default.
@@ -437,11 +444,11 @@ void GtfsImportDialog::write(const TripImport::Result& result) {
                            folderOrWorking(tapeFolder_));
     files.recover();
     if (QFileInfo::exists(files.farePath()) &&
-        messages_.show(QStringLiteral("系統 %1 の運賃データ（%2）はすでにあります。置き換えますか？")
+        messages_.show(tr("系統 %1 の運賃データ（%2）はすでにあります。置き換えますか？")
                            .arg(number)
                            .arg(QDir::toNativeSeparators(files.farePath())),
-                       kTitle, MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes) {
-        setStatus(QStringLiteral("書き出していません。"));
+                       title(), MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes) {
+        setStatus(tr("書き出していません。"));
         return;
     }
     QString error;
@@ -449,22 +456,20 @@ void GtfsImportDialog::write(const TripImport::Result& result) {
         error = FeedMessages::japanese(error);
         if (const QString folder = readOnlyFolder({files.farePath(), files.tapePath()}); !folder.isEmpty())
             error += kCrLf + readOnlyHint(folder);
-        setStatus(QStringLiteral("書き出せませんでした：") + error);
-        messages_.show(QStringLiteral("書き出せませんでした。") + kCrLf + error, kTitle,
-                       MessageIcon::Critical);
+        setStatus(tr("書き出せませんでした：") + error);
+        messages_.show(tr("書き出せませんでした。") + kCrLf + error, title(), MessageIcon::Critical);
         return;
     }
     withFaults_.reset();
     updateButtons();
-    setStatus(QStringLiteral("系統 %1 を書き出しました（%2 停留所）。").arg(number).arg(result.rows.size()));
+    setStatus(tr("系統 %1 を書き出しました（%2 停留所）。").arg(number).arg(result.rows.size()));
     offerToSetRoute(number);
 }
 
 void GtfsImportDialog::offerToSetRoute(int number) {
-    const QString text =
-        QStringLiteral("系統 %1 を取り込みました。今すぐこの系統を設定しますか？").arg(number) + kCrLf +
-        QStringLiteral("（系統 %1 区間 1 でリセットします）").arg(number);
-    if (messages_.show(text, kTitle, MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes)
+    const QString text = tr("系統 %1 を取り込みました。今すぐこの系統を設定しますか？").arg(number) + kCrLf +
+                         tr("（系統 %1 区間 1 でリセットします）").arg(number);
+    if (messages_.show(text, title(), MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes)
         return;
     accept();
     if (setRoute_)
@@ -474,7 +479,7 @@ void GtfsImportDialog::offerToSetRoute(int number) {
 // The status line is read out by its accessible name, which therefore follows its text.
 void GtfsImportDialog::setStatus(const QString& text) {
     status->setText(text);
-    status->setAccessibleName(text.isEmpty() ? QStringLiteral("状態") : text);
+    status->setAccessibleName(text.isEmpty() ? tr("状態") : text);
 }
 
 // A problem in Japanese; the feed reader's own words stay in its tool tip.

@@ -1,41 +1,45 @@
 #include "FileSystem.h"
 #include "Platform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <cerrno>
 
 QString describeSystemError(int errorNumber) {
     switch (errorNumber) {
     case ENOENT:
-        return QStringLiteral("ファイルが見つかりません。");
+        return QCoreApplication::translate("FileSystem", "ファイルが見つかりません。");
     case ENOTDIR:
-        return QStringLiteral("パスが見つかりません。");
+        return QCoreApplication::translate("FileSystem", "パスが見つかりません。");
     case EACCES:
     case EPERM:
-        return QStringLiteral("アクセスが拒否されました。");
+        return QCoreApplication::translate("FileSystem", "アクセスが拒否されました。");
     case EISDIR:
-        return QStringLiteral("パス名が無効です。フォルダーはファイルとして読み込めません。");
+        return QCoreApplication::translate("FileSystem",
+                                           "パス名が無効です。フォルダーはファイルとして読み込めません。");
     case EIO:
-        return QStringLiteral("デバイス I/O エラーです。");
+        return QCoreApplication::translate("FileSystem", "デバイス I/O エラーです。");
     case ENAMETOOLONG:
-        return QStringLiteral("ファイル名が長すぎます。");
+        return QCoreApplication::translate("FileSystem", "ファイル名が長すぎます。");
     case EMFILE:
     case ENFILE:
-        return QStringLiteral("開いているファイルが多すぎます。");
+        return QCoreApplication::translate("FileSystem", "開いているファイルが多すぎます。");
     case ENOMEM:
-        return QStringLiteral("メモリが不足しています。");
+        return QCoreApplication::translate("FileSystem", "メモリが不足しています。");
     case ELOOP:
-        return QStringLiteral("シンボリックリンクの階層が深すぎます。");
+        return QCoreApplication::translate("FileSystem", "シンボリックリンクの階層が深すぎます。");
     case ENXIO:
     case ENODEV:
-        return QStringLiteral("デバイスが利用できません。");
+        return QCoreApplication::translate("FileSystem", "デバイスが利用できません。");
     default:
-        return QStringLiteral("ファイルを読み込めません (エラー番号 %1)。").arg(errorNumber);
+        return QCoreApplication::translate("FileSystem", "ファイルを読み込めません (エラー番号 %1)。")
+            .arg(errorNumber);
     }
 }
 
 QString describeNotRegularFile() {
-    return QStringLiteral("パス名が無効です。ファイル以外のものは読み込めません。");
+    return QCoreApplication::translate("FileSystem",
+                                       "パス名が無効です。ファイル以外のものは読み込めません。");
 }
 
 QString withTrailingSeparator(const QString& folder) {

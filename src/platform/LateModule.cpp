@@ -1,5 +1,6 @@
 #include "LateModule.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -19,7 +20,7 @@ QFunctionPointer LateModule::resolve(const char* symbol) {
         return nullptr;
     const QFunctionPointer entry = library_.resolve(symbol);
     if (!entry)
-        failure_ = QStringLiteral("%1 に %2 がありません")
+        failure_ = QCoreApplication::translate("LateModule", "%1 に %2 がありません")
                        .arg(QFileInfo(path_).fileName(), QString::fromLatin1(symbol));
     return entry;
 }
@@ -32,7 +33,7 @@ QString LateModule::failure() {
 
 void LateModule::load() {
     if (path_.isEmpty()) {
-        failure_ = QStringLiteral("モジュールがありません");
+        failure_ = QCoreApplication::translate("LateModule", "モジュールがありません");
         return;
     }
     library_.setFileName(path_);

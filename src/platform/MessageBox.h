@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 
@@ -7,8 +8,10 @@ enum class MessageIcon { None, Information, Warning, Critical, Question };
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
 
-// The title a message box shows when it names none of its own.
+// The title a message box shows when it names none of its own, as the Japanese source of its
+// translation.
 inline const QString kApplicationTitle = QStringLiteral("ミモザ盤Ver4");
+inline constexpr const char* kApplicationTitleSource = QT_TRANSLATE_NOOP("MessageBox", "ミモザ盤Ver4");
 
 struct MessageRequest {
     QString text;
@@ -38,7 +41,10 @@ public:
 
     MessageAnswer show(const QString& text, const QString& title = {}, MessageIcon icon = MessageIcon::None,
                        MessageButtons buttons = MessageButtons::Ok) {
-        MessageRequest request{text, title.isEmpty() ? kApplicationTitle : title, icon, buttons};
+        MessageRequest request{
+            text,
+            title.isEmpty() ? QCoreApplication::translate("MessageBox", kApplicationTitleSource) : title,
+            icon, buttons};
         if (unattended_ && unattended_()) {
             request.answerAfterMs = kUnattendedShowMs;
             report(request);

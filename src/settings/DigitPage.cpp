@@ -22,15 +22,14 @@ DigitPage::DigitPage(const QString& title, OptionChoosers& choosers, QWidget* pa
                                               defaults.DegitForeColor};
     QVBoxLayout* layout = pageLayout(this);
 
-    Frame5[0] = makeFrame(
-        QStringLiteral("デジタル部品の背景色と文字色（時計つきの場合はこの部分も同色となります）"), this);
+    Frame5[0] =
+        makeFrame(tr("デジタル部品の背景色と文字色（時計つきの場合はこの部分も同色となります）"), this);
     layout->addWidget(Frame5[0]);
     auto* colours = new QGridLayout(Frame5[0]);
     colours->setContentsMargins(12, 4, 12, 6);
     colours->setHorizontalSpacing(6);
     colours->setVerticalSpacing(4);
-    const std::array<QString, 3> captions{QStringLiteral("背景色："), QStringLiteral("未発光時の文字色："),
-                                          QStringLiteral("発光時の文字色：")};
+    const std::array<QString, 3> captions{tr("背景色："), tr("未発光時の文字色："), tr("発光時の文字色：")};
     for (std::size_t i = 0; i < Command8.size(); ++i) {
         Label6[i] = makeLabel(captions[i], Frame5[0]);
         Command8[i] = colourButton(digitColours[i], Frame5[0]);
@@ -39,7 +38,7 @@ DigitPage::DigitPage(const QString& title, OptionChoosers& choosers, QWidget* pa
         colours->addWidget(Command8[i], row, 1, Qt::AlignLeft);
     }
     colours->setColumnMinimumWidth(2, 40);
-    Label6[3] = makeLabel(QStringLiteral("プレビュー"), Frame5[0]);
+    Label6[3] = makeLabel(tr("プレビュー"), Frame5[0]);
     colours->addWidget(Label6[3], 0, 3, Qt::AlignLeft | Qt::AlignBottom);
     Q_Degit1 = new Q_Degit(Frame5[0]);
     Q_Degit1->setUserSet(false);
@@ -48,7 +47,7 @@ DigitPage::DigitPage(const QString& title, OptionChoosers& choosers, QWidget* pa
     colours->addWidget(Q_Degit1, 1, 3, 2, 1, Qt::AlignLeft | Qt::AlignTop);
     colours->setColumnStretch(4, 1);
 
-    Frame5[1] = makeFrame(QStringLiteral("情報用数字の設定"), this);
+    Frame5[1] = makeFrame(tr("情報用数字の設定"), this);
     layout->addWidget(Frame5[1]);
     auto* info = new QVBoxLayout(Frame5[1]);
     info->setContentsMargins(8, 4, 8, 6);
@@ -57,7 +56,7 @@ DigitPage::DigitPage(const QString& title, OptionChoosers& choosers, QWidget* pa
         Combo4[i] = dropDownList(Frame5[1], i == DigitPage::DataColumn ? kColumnListWidth : kCellListWidth);
         Combo4[i]->setEnabled(false);
     }
-    const QString cellEnd = QStringLiteral("コマ目に表示する。");
+    const QString cellEnd = tr("コマ目に表示する。");
     // A check box, its list and the rest of the sentence, in one row.
     const auto cellRow = [&](DigitPage::InfoCheck check, const QString& caption, DigitPage::InfoList list) {
         Check3[check] = new QCheckBox(caption, Frame5[1]);
@@ -68,29 +67,28 @@ DigitPage::DigitPage(const QString& title, OptionChoosers& choosers, QWidget* pa
         row->addStretch(1);
         info->addLayout(row);
     };
-    cellRow(DigitPage::ShowStopOrder, QStringLiteral("停留所の順番（区間・個数）を、"),
-            DigitPage::StopOrderCell);
-    Check3[DigitPage::StopOrderFromZero] = new QCheckBox(QStringLiteral("0から数える"), Frame5[1]);
+    cellRow(DigitPage::ShowStopOrder, tr("停留所の順番（区間・個数）を、"), DigitPage::StopOrderCell);
+    Check3[DigitPage::StopOrderFromZero] = new QCheckBox(tr("0から数える"), Frame5[1]);
     Check3[DigitPage::StopOrderFromZero]->setEnabled(false);
     QHBoxLayout* fromZero = rowLayout(20);
     fromZero->addWidget(Check3[DigitPage::StopOrderFromZero]);
     info->addLayout(fromZero);
-    cellRow(DigitPage::ShowTicketNumber, QStringLiteral("整理券番号を、"), DigitPage::TicketNumberCell);
-    cellRow(DigitPage::ShowRouteNumber, QStringLiteral("系統番号を、"), DigitPage::RouteNumberCell);
-    Check3[DigitPage::ShowDataColumn] = new QCheckBox(QStringLiteral("データの"), Frame5[1]);
+    cellRow(DigitPage::ShowTicketNumber, tr("整理券番号を、"), DigitPage::TicketNumberCell);
+    cellRow(DigitPage::ShowRouteNumber, tr("系統番号を、"), DigitPage::RouteNumberCell);
+    Check3[DigitPage::ShowDataColumn] = new QCheckBox(tr("データの"), Frame5[1]);
     QHBoxLayout* column = rowLayout();
     column->addWidget(Check3[DigitPage::ShowDataColumn]);
     column->addWidget(Combo4[DigitPage::DataColumn]);
-    column->addWidget(makeLabel(QStringLiteral("列目の値を、"), Frame5[1]));
+    column->addWidget(makeLabel(tr("列目の値を、"), Frame5[1]));
     column->addWidget(Combo4[DigitPage::DataColumnCell]);
     column->addWidget(makeLabel(cellEnd, Frame5[1]));
     column->addStretch(1);
     info->addLayout(column);
 
-    Label7 = makeLabel(
-        QStringLiteral("デジタル数字の桁ずらし、ゼロ埋めの設定は各部品をダブルクリックして設定してください。"
-                       "また、これら情報用数字は運賃の表示よりも優先されます。"),
-        this, true);
+    Label7 =
+        makeLabel(tr("デジタル数字の桁ずらし、ゼロ埋めの設定は各部品をダブルクリックして設定してください。"
+                     "また、これら情報用数字は運賃の表示よりも優先されます。"),
+                  this, true);
     layout->addWidget(Label7);
     layout->addStretch(1);
 
@@ -141,15 +139,13 @@ void DigitPage::nameControls() {
     legacyName(Command8, QStringLiteral("Command8"));
     legacyName(Check3, QStringLiteral("Check3"));
     legacyName(Combo4, QStringLiteral("Combo4"));
-    const std::array<QString, 3> digitColours{QStringLiteral("デジタル部品の背景色"),
-                                              QStringLiteral("デジタル部品の未発光時の文字色"),
-                                              QStringLiteral("デジタル部品の発光時の文字色")};
+    const std::array<QString, 3> digitColours{
+        tr("デジタル部品の背景色"), tr("デジタル部品の未発光時の文字色"), tr("デジタル部品の発光時の文字色")};
     for (std::size_t i = 0; i < digitColours.size(); ++i)
         Command8[i]->setAccessibleName(digitColours[i]);
-    const std::array<QString, 5> infoLists{
-        QStringLiteral("停留所の順番を表示するコマ"), QStringLiteral("整理券番号を表示するコマ"),
-        QStringLiteral("系統番号を表示するコマ"), QStringLiteral("データの値を表示するコマ"),
-        QStringLiteral("表示するデータの列")};
+    const std::array<QString, 5> infoLists{tr("停留所の順番を表示するコマ"), tr("整理券番号を表示するコマ"),
+                                           tr("系統番号を表示するコマ"), tr("データの値を表示するコマ"),
+                                           tr("表示するデータの列")};
     for (std::size_t i = 0; i < infoLists.size(); ++i)
         Combo4[i]->setAccessibleName(infoLists[i]);
 }

@@ -1,7 +1,9 @@
 #include "FolderPage.h"
 
 #include "OptionPageParts.h"
+#include "platform/UiLanguage.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -9,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -17,10 +20,10 @@ using namespace optionparts;
 FolderPage::FolderPage(const QString& title, OptionChoosers& choosers, QWidget* parent)
     : QGroupBox(title, parent), choosers_(choosers) {
     QVBoxLayout* layout = pageLayout(this);
-    const std::array<QString, 2> captions{QStringLiteral("運賃データ(*.hy3)のあるフォルダー："),
-                                          QStringLiteral("放送用データ(*****Tp.csv)のあるフォルダー：")};
-    const std::array<QString, 2> openCaptions{QStringLiteral("上記運賃データの場所をエクスプローラで開く"),
-                                              QStringLiteral("上記放送用データの場所をエクスプローラで開く")};
+    const std::array<QString, 2> captions{tr("運賃データ(*.hy3)のあるフォルダー："),
+                                          tr("放送用データ(*****Tp.csv)のあるフォルダー：")};
+    const std::array<QString, 2> openCaptions{tr("上記運賃データの場所をエクスプローラで開く"),
+                                              tr("上記放送用データの場所をエクスプローラで開く")};
     for (std::size_t i = 0; i < Text2.size(); ++i) {
         if (i > 0)
             layout->addSpacing(14);
@@ -36,7 +39,7 @@ FolderPage::FolderPage(const QString& title, OptionChoosers& choosers, QWidget* 
         }
         // Real routes from a published feed: at the right end of the open button's row, so that
         // the page's own controls keep their places.
-        cmdGtfsImport = makeButton(QStringLiteral("GTFS-JP から取り込む…"), this);
+        cmdGtfsImport = makeButton(tr("GTFS-JP から取り込む…"), this);
         cmdRouteEditor = makeButton(QCoreApplication::translate("FolderPage", "路線データの編集…"), this);
         cmdRouteEditor->setAccessibleName(QCoreApplication::translate("FolderPage", "路線データの編集"));
         QHBoxLayout* row = rowLayout();
@@ -47,6 +50,7 @@ FolderPage::FolderPage(const QString& title, OptionChoosers& choosers, QWidget* 
         layout->addLayout(row);
     }
     layout->addStretch(1);
+    addLanguageChoice(layout);
 
     for (std::size_t i = 0; i < Command3.size(); ++i)
         connect(Command3[i], &QPushButton::clicked, this, [this, i] {
@@ -66,13 +70,37 @@ FolderPage::FolderPage(const QString& title, OptionChoosers& choosers, QWidget* 
     });
 
     // Names for assistive technology where the caption is "..." or shared.
-    const std::array<QString, 2> folders{QStringLiteral("運賃データ(*.hy3)のあるフォルダー"),
-                                         QStringLiteral("放送用データ(*****Tp.csv)のあるフォルダー")};
+    const std::array<QString, 2> folders{tr("運賃データ(*.hy3)のあるフォルダー"),
+                                         tr("放送用データ(*****Tp.csv)のあるフォルダー")};
     for (std::size_t i = 0; i < folders.size(); ++i) {
         Text2[i]->setAccessibleName(folders[i]);
-        Command3[i]->setAccessibleName(folders[i] + QStringLiteral("を選択"));
+        Command3[i]->setAccessibleName(folders[i] + tr("を選択"));
     }
     legacyName(Text2, QStringLiteral("Text2"));
+}
+
+// The language of the program's words at the foot of the page: the system's, Japanese or English.
+// The languages are named in their own words.
+void FolderPage::addLanguageChoice(QVBoxLayout* layout) {
+    cboLanguage = dropDownList(this);
+    cboLanguage->addItem(tr("システムに合わせる"), QString());
+    cboLanguage->addItem(QStringLiteral("日本語"), uilanguage::code(UiLanguage::Japanese));
+    cboLanguage->addItem(QStringLiteral("English"), uilanguage::code(UiLanguage::English));
+    if (const std::optional<UiLanguage> kept = uilanguage::kept(QSettings()))
+        cboLanguage->setCurrentIndex(cboLanguage->findData(uilanguage::code(*kept)));
+    QLabel* caption = makeLabel(tr("表示の言語："), this);
+    caption->setBuddy(cboLanguage);
+    cboLanguage->setAccessibleName(tr("表示の言語"));
+    QHBoxLayout* row = rowLayout();
+    row->addWidget(caption);
+    row->addWidget(cboLanguage);
+    row->addWidget(makeLabel(tr("（次に起動したときから）"), this));
+    row->addStretch(1);
+    layout->addLayout(row);
+    connect(cboLanguage, &QComboBox::activated, this, [this] {
+        QSettings preferences;
+        uilanguage::keep(preferences, uilanguage::fromCode(cboLanguage->currentData().toString()));
+    });
 }
 
 // Shows the folder in the desktop's file manager. An empty or missing folder shows nothing, and a

@@ -5,9 +5,11 @@
 #include <functional>
 
 class OptionChoosers;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 // Page 0 of the options: the fare data and broadcast data folders.
 class FolderPage final : public QGroupBox {
@@ -30,9 +32,13 @@ public:
     std::array<QPushButton*, 2> Command10{}; // opens the folder
     QPushButton* cmdGtfsImport = nullptr;    // GTFS-JP から取り込む…
     QPushButton* cmdRouteEditor = nullptr;   // 路線データの編集…
+    // The language of the program's words, kept in the user's configuration (not the settings
+    // file); it takes effect at the next start.
+    QComboBox* cboLanguage = nullptr;
 
 private:
     void openFolder(std::size_t index);
+    void addLanguageChoice(QVBoxLayout* layout);
 
     OptionChoosers& choosers_;
     std::function<void()> importHandler_;

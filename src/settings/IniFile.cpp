@@ -2,6 +2,7 @@
 
 #include "platform/Cp932.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 #include <limits>
 #include <type_traits>
@@ -112,7 +113,8 @@ IniFile::WriteResult IniFile::write(const IniRecords& records) {
     WriteResult result;
     Writer writer = writeAll(records);
     if (!writer.ok()) {
-        result.failure = {kInvalidArgument, QStringLiteral("プロシージャの呼び出し、または引数が不正です。")};
+        result.failure = {kInvalidArgument, QCoreApplication::translate(
+                                                "IniFile", "プロシージャの呼び出し、または引数が不正です。")};
         return result;
     }
     result.ok = true;

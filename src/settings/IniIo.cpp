@@ -8,6 +8,7 @@
 #include "windows/Form1.h"
 #include "windows/frmCtl.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <limits>
 
@@ -22,8 +23,8 @@ constexpr int kPermissionDenied = 70;
 constexpr int kPathNotFound = 76;
 
 QString failureText(const IniFile::Failure& failure) {
-    return QStringLiteral("エラー Code:") + QString::number(failure.code) + QStringLiteral("\r\n内容:") +
-           failure.description;
+    return QCoreApplication::translate("IniIo", "エラー Code:") + QString::number(failure.code) +
+           QCoreApplication::translate("IniIo", "\r\n内容:") + failure.description;
 }
 
 // A link is written through only to a file that holds every field of the layout.
@@ -35,16 +36,16 @@ bool readsAsSettings(const QByteArray& bytes) {
 // Written beside the old file and renamed over it, so a failure half-way keeps the old one.
 IniFile::Failure writeFile(const QString& path, const QByteArray& bytes) {
     if (!FileReplace::target(path, readsAsSettings, nullptr, kLargestFile))
-        return {kPathAccessError, QStringLiteral("パス名が無効です。")};
+        return {kPathAccessError, QCoreApplication::translate("IniIo", "パス名が無効です。")};
     if (FileReplace::write(path, bytes, readsAsSettings, nullptr, kLargestFile))
         return {};
     const QFileInfo folder(QFileInfo(path).absolutePath());
     if (!folder.isDir())
-        return {kPathNotFound, QStringLiteral("パスが見つかりません。")};
+        return {kPathNotFound, QCoreApplication::translate("IniIo", "パスが見つかりません。")};
     const QFileInfo existing(path);
     if (!folder.isWritable() || (existing.exists() && !existing.isWritable()))
-        return {kPermissionDenied, QStringLiteral("書き込みできません。")};
-    return {kPathAccessError, QStringLiteral("パス名が無効です。")};
+        return {kPermissionDenied, QCoreApplication::translate("IniIo", "書き込みできません。")};
+    return {kPathAccessError, QCoreApplication::translate("IniIo", "パス名が無効です。")};
 }
 
 } // namespace
@@ -125,7 +126,8 @@ void IniIo::SaveIni() {
 }
 
 void IniIo::showLoadFailure(const IniFile::Failure& failure) {
-    platform_.messages.show(failureText(failure) + QStringLiteral("\r\nモジュール:mdlIniIo.LoadIni()"));
+    platform_.messages.show(failureText(failure) +
+                            QCoreApplication::translate("IniIo", "\r\nモジュール:mdlIniIo.LoadIni()"));
 }
 
 void IniIo::showSaveFailure(const IniFile::Failure& failure) {

@@ -5,6 +5,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -112,7 +113,8 @@ void OptionChoosers::chooseColour(ColourButton& button) {
 }
 
 QString OptionChoosers::chooseFolder() {
-    return companion_.dialogs().ZlqFolderDlg(&owner_, QStringLiteral("フォルダーを選択してください"));
+    return companion_.dialogs().ZlqFolderDlg(
+        &owner_, QCoreApplication::translate("OptionChoosers", "フォルダーを選択してください"));
 }
 
 QString OptionChoosers::chooseFile(const QString& filter, const QString& title) {

@@ -15,6 +15,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -404,5 +405,6 @@ std::optional<IniFile::Failure> checkSettingsFit(const IniRecords& r, const List
                       recordFits(o, r.Seiriken) && recordFits(o, r.Added);
     if (fits)
         return std::nullopt;
-    return IniFile::Failure{kInvalidPropertyValue, QStringLiteral("プロパティの値が不正です。")};
+    return IniFile::Failure{kInvalidPropertyValue,
+                            QCoreApplication::translate("SettingsTransfer", "プロパティの値が不正です。")};
 }

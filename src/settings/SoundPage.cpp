@@ -5,6 +5,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,9 +20,10 @@ using namespace optionparts;
 namespace {
 
 QString soundFilter() {
-    return companionFilter({QStringLiteral("Waveサウンド(*.wav)"), QStringLiteral("*.wav"),
-                            QStringLiteral("MP3サウンド(*.mp3)"), QStringLiteral("*.mp3"),
-                            QStringLiteral("MIDIシーケンス(*.mid)"), QStringLiteral("*.mid")});
+    return companionFilter(
+        {QCoreApplication::translate("SoundPage", "Waveサウンド(*.wav)"), QStringLiteral("*.wav"),
+         QCoreApplication::translate("SoundPage", "MP3サウンド(*.mp3)"), QStringLiteral("*.mp3"),
+         QCoreApplication::translate("SoundPage", "MIDIシーケンス(*.mid)"), QStringLiteral("*.mid")});
 }
 
 // A sound row of a sub-page: caption (an option button or a label), the file and its "...".
@@ -55,8 +57,7 @@ SoundPage::SoundPage(const QString& title, OptionChoosers& choosers, QWidget* pa
     auto* rows = new QGridLayout;
     rows->setHorizontalSpacing(4);
     rows->setVerticalSpacing(3);
-    const std::array<QString, 2> captions{QStringLiteral("系統設定時のサウンド："),
-                                          QStringLiteral("リセット時のサウンド：")};
+    const std::array<QString, 2> captions{tr("系統設定時のサウンド："), tr("リセット時のサウンド：")};
     for (std::size_t i = 0; i < captions.size(); ++i) {
         Label1[i] = makeLabel(captions[i], this);
         Label1[i]->setFixedWidth(kSoundLabelWidth);
@@ -67,8 +68,8 @@ SoundPage::SoundPage(const QString& title, OptionChoosers& choosers, QWidget* pa
     }
     layout->addLayout(rows);
 
-    Option5[StepSoundPage] = makeButton(QStringLiteral("送り・戻し時のサウンド..."), this);
-    Option5[PreSoundPage] = makeButton(QStringLiteral("放送前のサウンド..."), this);
+    Option5[StepSoundPage] = makeButton(tr("送り・戻し時のサウンド..."), this);
+    Option5[PreSoundPage] = makeButton(tr("放送前のサウンド..."), this);
     auto* subPageButtons = new QButtonGroup(this);
     QHBoxLayout* buttons = rowLayout();
     for (SubPage i : {StepSoundPage, PreSoundPage}) {
@@ -76,37 +77,35 @@ SoundPage::SoundPage(const QString& title, OptionChoosers& choosers, QWidget* pa
         subPageButtons->addButton(Option5[i]);
         buttons->addWidget(Option5[i]);
     }
-    Label1[7] = makeLabel(
-        QStringLiteral("「放送前のサウンド」再生時は、停名のスクロールが停止することがありますので、"
-                       "あらかじめご了承ください。"),
-        this, true);
+    Label1[7] = makeLabel(tr("「放送前のサウンド」再生時は、停名のスクロールが停止することがありますので、"
+                             "あらかじめご了承ください。"),
+                          this, true);
     buttons->addSpacing(4);
     buttons->addWidget(Label1[7], 1);
     layout->addLayout(buttons);
 
     soundPages_ = new QStackedWidget(this);
     Frame2[PreSoundPage] = new QGroupBox(
-        QStringLiteral("放送前のサウンド：※音声合成放送機能が有効でない場合は以下の設定は意味を持ちません。"),
+        tr("放送前のサウンド：※音声合成放送機能が有効でない場合は以下の設定は意味を持ちません。"),
         soundPages_);
-    Frame2[StepSoundPage] = new QGroupBox(QStringLiteral("送り・戻し時のサウンド"), soundPages_);
+    Frame2[StepSoundPage] = new QGroupBox(tr("送り・戻し時のサウンド"), soundPages_);
     // The page shown first goes in first: switching pages lays the dialog out, which is wasted
     // before it is shown.
     soundPages_->addWidget(Frame2[StepSoundPage]);
     soundPages_->addWidget(Frame2[PreSoundPage]);
-    buildSubPage(
-        Frame2[StepSoundPage],
-        {Frame8, Option6, QStringLiteral("同期再生(サウンドが完全に再生された後で運賃切り替え)"),
-         QStringLiteral("非同期再生(サウンドを再生しながら運賃切り替え)"), SoundPage::PlayAsync,
-         SoundPage::StepSoundAlways, SoundPage::StepSoundByColumn,
-         QStringLiteral("運賃データ(*.hy3)の特定の列のデータから判断して、以下の指定したサウンドを鳴らす"
-                        "（指定した列のデータの内容が1～3以外の場合はサウンドは鳴りません）"),
-         SoundPage::StepSoundFile, SoundPage::StepSound1, 3, true});
+    buildSubPage(Frame2[StepSoundPage],
+                 {Frame8, Option6, tr("同期再生(サウンドが完全に再生された後で運賃切り替え)"),
+                  tr("非同期再生(サウンドを再生しながら運賃切り替え)"), SoundPage::PlayAsync,
+                  SoundPage::StepSoundAlways, SoundPage::StepSoundByColumn,
+                  tr("運賃データ(*.hy3)の特定の列のデータから判断して、以下の指定したサウンドを鳴らす"
+                     "（指定した列のデータの内容が1～3以外の場合はサウンドは鳴りません）"),
+                  SoundPage::StepSoundFile, SoundPage::StepSound1, 3, true});
     buildSubPage(Frame2[PreSoundPage],
-                 {Frame9, Option7, QStringLiteral("同期再生(サウンドが完全に再生された後で放送開始)"),
-                  QStringLiteral("非同期再生(サウンドを再生しながら放送開始)"), SoundPage::PlaySync,
+                 {Frame9, Option7, tr("同期再生(サウンドが完全に再生された後で放送開始)"),
+                  tr("非同期再生(サウンドを再生しながら放送開始)"), SoundPage::PlaySync,
                   SoundPage::PreSoundAlways, SoundPage::PreSoundByFlag,
-                  QStringLiteral("放送データ(*.Tp.csv)内のフラグから判断して、以下の指定したサウンドを鳴らす"
-                                 "（フラグの内容が1～3以外の場合はサウンドは鳴りません）"),
+                  tr("放送データ(*.Tp.csv)内のフラグから判断して、以下の指定したサウンドを鳴らす"
+                     "（フラグの内容が1～3以外の場合はサウンドは鳴りません）"),
                   SoundPage::PreSoundFile, SoundPage::PreSound1, 9, false});
     Option5[StepSoundPage]->setChecked(true);
     soundPages_->setCurrentWidget(Frame2[StepSoundPage]);
@@ -130,7 +129,7 @@ void SoundPage::buildSubPage(QGroupBox* page, const SubPageParts& parts) {
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(6, 2, 6, 4);
     layout->setSpacing(3);
-    parts.methodFrame = new QGroupBox(QStringLiteral("再生方法"), page);
+    parts.methodFrame = new QGroupBox(tr("再生方法"), page);
     auto* method = new QVBoxLayout(parts.methodFrame);
     method->setContentsMargins(8, 0, 8, 2);
     method->setSpacing(0);
@@ -142,7 +141,7 @@ void SoundPage::buildSubPage(QGroupBox* page, const SubPageParts& parts) {
     method->addWidget(parts.method[SoundPage::PlayAsync]);
     layout->addWidget(parts.methodFrame);
 
-    Option2[parts.always] = new QRadioButton(QStringLiteral("常に右記のサウンドを鳴らす"), page);
+    Option2[parts.always] = new QRadioButton(tr("常に右記のサウンドを鳴らす"), page);
     Option2[parts.byData] = new WrappingRadioButton(parts.byDataCaption, page);
     exclusive(this, {Option2[parts.always], Option2[parts.byData]});
     Option2[parts.always]->setChecked(true);
@@ -153,14 +152,14 @@ void SoundPage::buildSubPage(QGroupBox* page, const SubPageParts& parts) {
     layout->addWidget(Option2[parts.byData]);
 
     if (parts.columnRow) {
-        Label1[2] = makeLabel(QStringLiteral("運賃データの"), page);
+        Label1[2] = makeLabel(tr("運賃データの"), page);
         Combo1 = dropDownList(page, kColumnListWidth);
         QHBoxLayout* column = rowLayout(20);
         column->addWidget(Label1[2]);
         column->addWidget(Combo1);
-        column->addWidget(makeLabel(QStringLiteral("列目"), page));
+        column->addWidget(makeLabel(tr("列目"), page));
         column->addSpacing(8);
-        column->addWidget(makeLabel(QStringLiteral("のデータが、"), page));
+        column->addWidget(makeLabel(tr("のデータが、"), page));
         column->addStretch(1);
         layout->addLayout(column);
     }
@@ -169,7 +168,7 @@ void SoundPage::buildSubPage(QGroupBox* page, const SubPageParts& parts) {
     for (int value = 1; value <= 3; ++value) {
         const std::size_t label = parts.firstValueLabel + static_cast<std::size_t>(value - 1);
         const std::size_t box = static_cast<std::size_t>(parts.firstValueBox + value - 1);
-        Label1[label] = makeLabel(QStringLiteral("「%1」の場合").arg(value), page);
+        Label1[label] = makeLabel(tr("「%1」の場合").arg(value), page);
         addSoundRow(byValue, value - 1, Label1[label], txtSelectSound[box], cmdSelectSound[box]);
     }
     layout->addLayout(byValue);
@@ -177,7 +176,7 @@ void SoundPage::buildSubPage(QGroupBox* page, const SubPageParts& parts) {
 }
 
 void SoundPage::chooseSound(std::size_t index) {
-    const QString file = choosers_.chooseFile(soundFilter(), QStringLiteral("サウンドの選択"));
+    const QString file = choosers_.chooseFile(soundFilter(), tr("サウンドの選択"));
     if (!file.isEmpty())
         txtSelectSound.at(index)->setText(file);
 }
@@ -188,28 +187,20 @@ void SoundPage::nameControls() {
     legacyName(Option6, QStringLiteral("Option6"));
     legacyName(Option7, QStringLiteral("Option7"));
     legacyName(Combo1, QStringLiteral("Combo1"));
-    const QString step = QStringLiteral("送り・戻し時のサウンド");
-    const QString pre = QStringLiteral("放送前のサウンド");
-    const std::array<QString, 11> sounds{QStringLiteral("系統設定時のサウンド"),
-                                         QStringLiteral("リセット時のサウンド"),
-                                         {},
-                                         pre + QStringLiteral("（常に）"),
-                                         pre + QStringLiteral("「1」の場合"),
-                                         pre + QStringLiteral("「2」の場合"),
-                                         pre + QStringLiteral("「3」の場合"),
-                                         step + QStringLiteral("（常に）"),
-                                         step + QStringLiteral("「1」の場合"),
-                                         step + QStringLiteral("「2」の場合"),
-                                         step + QStringLiteral("「3」の場合")};
+    const QString step = tr("送り・戻し時のサウンド");
+    const QString pre = tr("放送前のサウンド");
+    const std::array<QString, 11> sounds{
+        tr("系統設定時のサウンド"), tr("リセット時のサウンド"), {},
+        pre + tr("（常に）"),       pre + tr("「1」の場合"),    pre + tr("「2」の場合"),
+        pre + tr("「3」の場合"),    step + tr("（常に）"),      step + tr("「1」の場合"),
+        step + tr("「2」の場合"),   step + tr("「3」の場合")};
     for (std::size_t i = 0; i < sounds.size(); ++i) {
         if (i == SoundPage::UnusedSound)
             continue;
         txtSelectSound[i]->setAccessibleName(sounds[i]);
-        cmdSelectSound[i]->setAccessibleName(sounds[i] + QStringLiteral("を選択"));
+        cmdSelectSound[i]->setAccessibleName(sounds[i] + tr("を選択"));
     }
-    Option2[SoundPage::StepSoundAlways]->setAccessibleName(step +
-                                                           QStringLiteral("：常に右記のサウンドを鳴らす"));
-    Option2[SoundPage::PreSoundAlways]->setAccessibleName(pre +
-                                                          QStringLiteral("：常に右記のサウンドを鳴らす"));
-    Combo1->setAccessibleName(QStringLiteral("サウンドを決める運賃データの列"));
+    Option2[SoundPage::StepSoundAlways]->setAccessibleName(step + tr("：常に右記のサウンドを鳴らす"));
+    Option2[SoundPage::PreSoundAlways]->setAccessibleName(pre + tr("：常に右記のサウンドを鳴らす"));
+    Combo1->setAccessibleName(tr("サウンドを決める運賃データの列"));
 }

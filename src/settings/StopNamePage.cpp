@@ -21,7 +21,7 @@ StopNamePage::StopNamePage(const QString& title, OptionChoosers& choosers, QWidg
     grid->setContentsMargins(12, 8, 0, 0);
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(8);
-    const std::array<QString, 2> captions{QStringLiteral("背景色："), QStringLiteral("文字色：")};
+    const std::array<QString, 2> captions{tr("背景色："), tr("文字色：")};
     for (std::size_t i = 0; i < Command9.size(); ++i) {
         Label8[i] = makeLabel(captions[i], this);
         Command9[i] = colourButton(colours[i], this);
@@ -29,16 +29,14 @@ StopNamePage::StopNamePage(const QString& title, OptionChoosers& choosers, QWidg
         grid->addWidget(Label8[i], row, 0, Qt::AlignRight);
         grid->addWidget(Command9[i], row, 1, Qt::AlignLeft);
     }
-    Label9 = makeLabel(QStringLiteral("フォントオプション："), this);
+    Label9 = makeLabel(tr("フォントオプション："), this);
     Combo3 = dropDownList(this, 260);
-    Combo3->addItems({QStringLiteral("ゴシック体"), QStringLiteral("明朝体"),
-                      QStringLiteral("漢字はゴシック、それ以外は明朝"),
-                      QStringLiteral("漢字は明朝、それ以外はゴシック"),
-                      QStringLiteral("英数字はゴシック、それ以外は明朝")});
+    Combo3->addItems({tr("ゴシック体"), tr("明朝体"), tr("漢字はゴシック、それ以外は明朝"),
+                      tr("漢字は明朝、それ以外はゴシック"), tr("英数字はゴシック、それ以外は明朝")});
     Combo3->setCurrentIndex(defaults.ChimeiFontMode);
     grid->addWidget(Label9, 2, 0, Qt::AlignRight);
     grid->addWidget(Combo3, 2, 1, Qt::AlignLeft);
-    Check4 = new QCheckBox(QStringLiteral("太字（表示の不具合はサポート対象外）"), this);
+    Check4 = new QCheckBox(tr("太字（表示の不具合はサポート対象外）"), this);
     grid->addWidget(Check4, 3, 1, Qt::AlignLeft);
     grid->setColumnStretch(2, 1);
     layout->addLayout(grid);
@@ -46,9 +44,9 @@ StopNamePage::StopNamePage(const QString& title, OptionChoosers& choosers, QWidg
 
     for (ColourButton* button : Command9)
         connect(button, &QPushButton::clicked, this, [this, button] { choosers_.chooseColour(*button); });
-    Command9[Back]->setAccessibleName(QStringLiteral("停名の背景色"));
-    Command9[Fore]->setAccessibleName(QStringLiteral("停名の文字色"));
-    Combo3->setAccessibleName(QStringLiteral("フォントオプション"));
+    Command9[Back]->setAccessibleName(tr("停名の背景色"));
+    Command9[Fore]->setAccessibleName(tr("停名の文字色"));
+    Combo3->setAccessibleName(tr("フォントオプション"));
     legacyName(Command9, QStringLiteral("Command9"));
     legacyName(Combo3, QStringLiteral("Combo3"));
     legacyName(Check4, QStringLiteral("Check4"));

@@ -27,16 +27,15 @@ using namespace optionparts;
 TicketPage::TicketPage(const QString& title, const Clock& clock, OptionChoosers& choosers, QWidget* parent)
     : QGroupBox(title, parent), choosers_(choosers) {
     QVBoxLayout* layout = pageLayout(this);
-    chkUseSeiriPrev = new QCheckBox(QStringLiteral("整理券プレビュー機能を使用する"), this);
+    chkUseSeiriPrev = new QCheckBox(tr("整理券プレビュー機能を使用する"), this);
     layout->addWidget(chkUseSeiriPrev);
 
-    Frame10 = makeFrame(QStringLiteral("整理券プラグイン設定"), this);
+    Frame10 = makeFrame(tr("整理券プラグイン設定"), this);
     auto* plugin = new QVBoxLayout(Frame10);
     plugin->setContentsMargins(8, 2, 8, 4);
     plugin->setSpacing(3);
-    Label2 = makeLabel(
-        QStringLiteral("整理券プラグイン（整理券プレビューを使用しない場合は、何も入れないでください）："),
-        Frame10, true);
+    Label2 = makeLabel(tr("整理券プラグイン（整理券プレビューを使用しない場合は、何も入れないでください）："),
+                       Frame10, true);
     plugin->addWidget(Label2);
     txtSeiriPlgDir = textBox(Frame10);
     Command1 = browseButton(Frame10);
@@ -51,9 +50,9 @@ TicketPage::TicketPage(const QString& title, const Clock& clock, OptionChoosers&
     auto* about = new QGridLayout;
     about->setHorizontalSpacing(8);
     about->setVerticalSpacing(1);
-    Label11 = makeLabel(QStringLiteral("上記プラグインのプロパティ："), Frame10);
+    Label11 = makeLabel(tr("上記プラグインのプロパティ："), Frame10);
     List1 = new QListWidget(Frame10);
-    Label13 = makeLabel(QStringLiteral("上記プラグインの特記事項："), Frame10);
+    Label13 = makeLabel(tr("上記プラグインの特記事項："), Frame10);
     txtPlginComment = new QPlainTextEdit(Frame10);
     txtPlginComment->setReadOnly(true);
     for (QWidget* box : {static_cast<QWidget*>(List1), static_cast<QWidget*>(txtPlginComment)})
@@ -65,32 +64,30 @@ TicketPage::TicketPage(const QString& title, const Clock& clock, OptionChoosers&
     plugin->addLayout(about);
     layout->addWidget(Frame10);
 
-    Frame7 = makeFrame(
-        QStringLiteral("日付の設定（整理券プラグインが日付の印字をサポートしているときに有効）"), this);
+    Frame7 = makeFrame(tr("日付の設定（整理券プラグインが日付の印字をサポートしているときに有効）"), this);
     auto* date = new QVBoxLayout(Frame7);
     date->setContentsMargins(8, 2, 8, 4);
     date->setSpacing(2);
     Option4[TicketPage::DateAtPrint] = new WrappingRadioButton(
-        QStringLiteral("システムの日付を使用（整理券印字と同時に日付を更新、デフォルト）"), Frame7);
-    Option4[TicketPage::DateAtRouteSet] = new WrappingRadioButton(
-        QStringLiteral("システムの日付を使用（系統設定した時点の日付を保持）"), Frame7);
-    Option4[TicketPage::DateFixed] = new QRadioButton(QStringLiteral("右記の日付に固定"), Frame7);
+        tr("システムの日付を使用（整理券印字と同時に日付を更新、デフォルト）"), Frame7);
+    Option4[TicketPage::DateAtRouteSet] =
+        new WrappingRadioButton(tr("システムの日付を使用（系統設定した時点の日付を保持）"), Frame7);
+    Option4[TicketPage::DateFixed] = new QRadioButton(tr("右記の日付に固定"), Frame7);
     exclusive(this, {Option4[TicketPage::DateAtPrint], Option4[TicketPage::DateAtRouteSet],
                      Option4[TicketPage::DateFixed]});
     Option4[TicketPage::DateAtPrint]->setChecked(true);
     date->addWidget(Option4[TicketPage::DateAtPrint]);
     date->addWidget(Option4[TicketPage::DateAtRouteSet]);
-    Label14 =
-        makeLabel(QStringLiteral("系統設定した際の日付が保持され、日付が途中で変わっても次回系統設定するまで"
-                                 "整理券の日付変更を行いません。"),
-                  Frame7, true);
+    Label14 = makeLabel(tr("系統設定した際の日付が保持され、日付が途中で変わっても次回系統設定するまで"
+                           "整理券の日付変更を行いません。"),
+                        Frame7, true);
     Label14->setContentsMargins(20, 0, 0, 0);
     date->addWidget(Label14);
     Label10 = new QLabel(Frame7);
     Label10->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Label10->setMinimumWidth(84);
     Label10->setAlignment(Qt::AlignCenter);
-    Command7 = makeButton(QStringLiteral("日付選択..."), Frame7);
+    Command7 = makeButton(tr("日付選択..."), Frame7);
     QHBoxLayout* fixed = rowLayout();
     fixed->addWidget(Option4[TicketPage::DateFixed]);
     fixed->addWidget(Label10);
@@ -146,8 +143,7 @@ qint32 TicketPage::SetPlgin(const QString& path) {
 
 void TicketPage::choosePlugin() {
     const QString path = choosers_.chooseFile(
-        companionFilter({QStringLiteral("整理券プラグイン(*.4SP)"), QStringLiteral("*.4SP")}),
-        QStringLiteral("プラグインの選択"));
+        companionFilter({tr("整理券プラグイン(*.4SP)"), QStringLiteral("*.4SP")}), tr("プラグインの選択"));
     if (companies_)
         companies_->clear();
     if (SetPlgin(path) != 0) {
@@ -157,8 +153,8 @@ void TicketPage::choosePlugin() {
     }
     showRefusal(path);
     if (messages_)
-        messages_->show(QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"),
-                        QStringLiteral("プラグインロードエラー"), MessageIcon::Critical);
+        messages_->show(tr("指定したファイルはプラグインでないか、内容が不正です"),
+                        tr("プラグインロードエラー"), MessageIcon::Critical);
 }
 
 // The reader's line and reason beside the path, where the file says why it was refused.
@@ -168,7 +164,7 @@ void TicketPage::showRefusal(const QString& path) {
         lblPluginRefusal->hide();
         return;
     }
-    lblPluginRefusal->setText(QStringLiteral("読み込めません（%1）").arg(result.refusal.text()));
+    lblPluginRefusal->setText(tr("読み込めません（%1）").arg(result.refusal.text()));
     lblPluginRefusal->show();
 }
 
@@ -194,9 +190,9 @@ void TicketPage::nameControls() {
     legacyName(txtSeiriPlgDir, QStringLiteral("txtSeiriPlgDir"));
     legacyName(Option4, QStringLiteral("Option4"));
     legacyName(Label10, QStringLiteral("Label10"));
-    txtSeiriPlgDir->setAccessibleName(QStringLiteral("整理券プラグイン"));
-    Command1->setAccessibleName(QStringLiteral("整理券プラグインを選択"));
-    Command11->setAccessibleName(QStringLiteral("整理券プラグインを外す"));
-    List1->setAccessibleName(QStringLiteral("上記プラグインのプロパティ"));
-    txtPlginComment->setAccessibleName(QStringLiteral("上記プラグインの特記事項"));
+    txtSeiriPlgDir->setAccessibleName(tr("整理券プラグイン"));
+    Command1->setAccessibleName(tr("整理券プラグインを選択"));
+    Command11->setAccessibleName(tr("整理券プラグインを外す"));
+    List1->setAccessibleName(tr("上記プラグインのプロパティ"));
+    txtPlginComment->setAccessibleName(tr("上記プラグインの特記事項"));
 }

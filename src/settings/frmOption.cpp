@@ -71,12 +71,12 @@ void frmOption::buildFrame() {
     setPalette(colours);
     setAutoFillBackground(true);
 
-    const std::array<QString, 6> buttonCaptions{QStringLiteral("運賃データと　放送用データ"),
-                                                QStringLiteral("パネルと整理券番号表示"),
-                                                QStringLiteral("デジタル部品と情報用数字"),
-                                                QStringLiteral("停名の設定"),
-                                                QStringLiteral("サウンド"),
-                                                QStringLiteral("　　整理券　　　プレビュー")};
+    const std::array<QString, 6> buttonCaptions{tr("運賃データと　放送用データ"),
+                                                tr("パネルと整理券番号表示"),
+                                                tr("デジタル部品と情報用数字"),
+                                                tr("停名の設定"),
+                                                tr("サウンド"),
+                                                tr("　　整理券　　　プレビュー")};
     pages_ = new QStackedWidget(this);
     pages_->setGeometry(kPage.x, kPage.y, kPage.w, kPage.h);
     auto* pageButtons = new QButtonGroup(this);
@@ -97,14 +97,13 @@ void frmOption::buildFrame() {
 
 // The six pages in the order of their buttons; page 0 is in front.
 void frmOption::buildPages(const Clock& clock) {
-    folderPage_ = new FolderPage(QStringLiteral("運賃データと放送用データ"), *choosers_, pages_);
-    panelPage_ = new PanelPage(QStringLiteral("パネルと整理券番号表示"), *choosers_, pages_);
-    digitPage_ = new DigitPage(QStringLiteral("デジタル部品と情報用数字"), *choosers_, pages_);
-    stopNamePage_ = new StopNamePage(QStringLiteral("停名の設定"), *choosers_, pages_);
-    soundPage_ =
-        new SoundPage(QStringLiteral("サウンド（鳴らさなくてもいい項目にはファイル名を入れないで下さい）"),
-                      *choosers_, pages_);
-    ticketPage_ = new TicketPage(QStringLiteral("整理券プレビュー"), clock, *choosers_, pages_);
+    folderPage_ = new FolderPage(tr("運賃データと放送用データ"), *choosers_, pages_);
+    panelPage_ = new PanelPage(tr("パネルと整理券番号表示"), *choosers_, pages_);
+    digitPage_ = new DigitPage(tr("デジタル部品と情報用数字"), *choosers_, pages_);
+    stopNamePage_ = new StopNamePage(tr("停名の設定"), *choosers_, pages_);
+    soundPage_ = new SoundPage(tr("サウンド（鳴らさなくてもいい項目にはファイル名を入れないで下さい）"),
+                               *choosers_, pages_);
+    ticketPage_ = new TicketPage(tr("整理券プレビュー"), clock, *choosers_, pages_);
     Frame1 = {folderPage_, panelPage_, digitPage_, stopNamePage_, soundPage_, ticketPage_};
     // Stacking a page shows it, which would lay it out now, while the dialog is hidden: its layout
     // waits until the dialog is shown.

@@ -1,5 +1,6 @@
 #include "AudioLibrary.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 AudioLibrary::AudioLibrary(QString modulePath, QString appName, OpenJTalkFiles openJTalk)
@@ -42,5 +43,7 @@ void AudioLibrary::make() {
     else
         failure_ = module_.failure();
     if (!failure_.isEmpty())
-        qWarning().noquote() << QStringLiteral("音: 音声モジュールを読み込めません（%1）").arg(failure_);
+        qWarning().noquote() << QCoreApplication::translate("AudioLibrary",
+                                                            "音: 音声モジュールを読み込めません（%1）")
+                                    .arg(failure_);
 }

@@ -5,6 +5,7 @@
 #include "SynthesisRunner.h"
 #include "platform/ModalDialogs.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <algorithm>
 
@@ -45,16 +46,17 @@ bool CachedSpeechEngine::create() {
     QString missing;
     if (preferred_.create(missing)) {
         active_ = &preferred_;
-        description_ = QStringLiteral("音声: %1").arg(preferred_.name());
+        description_ = QCoreApplication::translate("CachedSpeechEngine", "音声: %1").arg(preferred_.name());
         return true;
     }
     QString fallbackMissing;
     if (fallback_ && fallback_->create(fallbackMissing)) {
         active_ = fallback_;
-        description_ =
-            QStringLiteral("音声: %1（%2: %3）").arg(fallback_->name(), preferred_.name(), missing);
+        description_ = QCoreApplication::translate("CachedSpeechEngine", "音声: %1（%2: %3）")
+                           .arg(fallback_->name(), preferred_.name(), missing);
     } else {
-        description_ = QStringLiteral("音声なし（%1: %2）").arg(preferred_.name(), missing);
+        description_ = QCoreApplication::translate("CachedSpeechEngine", "音声なし（%1: %2）")
+                           .arg(preferred_.name(), missing);
     }
     qWarning().noquote() << description_;
     return active_ != nullptr;

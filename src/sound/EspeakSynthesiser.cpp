@@ -5,6 +5,8 @@
 
 #include <espeak-ng/speak_lib.h>
 
+#include <QCoreApplication>
+
 namespace {
 
 struct Collect {
@@ -46,11 +48,11 @@ bool EspeakSynthesiser::create(QString& missing) {
     // set up until the process ends.
     const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
     if (rate <= 0) {
-        missing = QStringLiteral("espeak-ng のデータがありません");
+        missing = QCoreApplication::translate("EspeakSynthesiser", "espeak-ng のデータがありません");
         return false;
     }
     if (espeak_SetVoiceByName("ja") != EE_OK) {
-        missing = QStringLiteral("espeak-ng の日本語音声がありません");
+        missing = QCoreApplication::translate("EspeakSynthesiser", "espeak-ng の日本語音声がありません");
         return false;
     }
     espeak_SetSynthCallback(collectSamples);

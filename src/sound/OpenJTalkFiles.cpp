@@ -1,5 +1,6 @@
 #include "OpenJTalkFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -51,17 +52,17 @@ OpenJTalkFiles OpenJTalkFiles::find(const QString& executableFolder) {
 
 bool OpenJTalkFiles::check(QString& missing) const {
     if (program.isEmpty() || !QFileInfo(program).isExecutable()) {
-        missing =
-            (program.isEmpty() ? QStringLiteral("open_jtalk") : program) + QStringLiteral(" がありません");
+        missing = (program.isEmpty() ? QStringLiteral("open_jtalk") : program) +
+                  QCoreApplication::translate("OpenJTalkFiles", " がありません");
         return false;
     }
     const QString systemDictionary = QDir(dictionary).filePath(QStringLiteral("sys.dic"));
     if (!readable(systemDictionary)) {
-        missing = systemDictionary + QStringLiteral(" がありません");
+        missing = systemDictionary + QCoreApplication::translate("OpenJTalkFiles", " がありません");
         return false;
     }
     if (!readable(voice)) {
-        missing = voice + QStringLiteral(" がありません");
+        missing = voice + QCoreApplication::translate("OpenJTalkFiles", " がありません");
         return false;
     }
     return true;

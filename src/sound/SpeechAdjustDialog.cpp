@@ -21,9 +21,9 @@ SpeechAdjustDialog::SpeechAdjustDialog(const SpeechSettings& settings, const QSt
     : QDialog(parent) {
     setWindowTitle(title);
     auto* form = new QFormLayout(this);
-    const QString rate = QStringLiteral("速さ");
-    const QString pitch = QStringLiteral("高さ");
-    const QString volume = QStringLiteral("音量");
+    const QString rate = tr("速さ");
+    const QString pitch = tr("高さ");
+    const QString volume = tr("音量");
     rateSlider = makeSlider(rate, 80, 450, settings.rate, this);
     pitchSlider = makeSlider(pitch, 0, 100, settings.pitch, this);
     volumeSlider = makeSlider(volume, 0, 200, settings.volume, this);

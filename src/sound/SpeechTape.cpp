@@ -8,6 +8,8 @@
 
 #include <array>
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString kVista = QStringLiteral("Windows Vista");
@@ -148,7 +150,7 @@ void SpeechTape::cmdTapeStop_Click() {
 
 void SpeechTape::cmdTapeSet_Click(QWidget* owner) {
     if (engineCreated_)
-        engine_.showAdjustDialog(owner, QStringLiteral("音声の調節"));
+        engine_.showAdjustDialog(owner, QCoreApplication::translate("SpeechTape", "音声の調節"));
 }
 
 const TapeRow* SpeechTape::rowAt(qint32 row) const {

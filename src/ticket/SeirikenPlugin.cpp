@@ -2,6 +2,7 @@
 
 #include "platform/FileReplace.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 #include <QStringList>
@@ -93,7 +94,7 @@ std::optional<QRect> rectangle(const QString& text) {
 }
 
 QString quoted(const QString& text) {
-    return QStringLiteral("「%1」").arg(text);
+    return QCoreApplication::translate("SeirikenPlugin", "「%1」").arg(text);
 }
 
 // Reads the lines of one file into a plug-in; the first fault ends it, and is told.
@@ -111,14 +112,17 @@ public:
                 continue;
             if (!takeLine(line)) {
                 if (reason_.isEmpty())
-                    reason_ = QStringLiteral("この行は読めません");
+                    reason_ = QCoreApplication::translate("SeirikenPlugin", "この行は読めません");
                 return {std::nullopt, {number, reason_}};
             }
         }
         if (!marked_)
-            return {std::nullopt, {0, QStringLiteral("先頭に「4SP=1」の行がありません")}};
+            return {std::nullopt,
+                    {0, QCoreApplication::translate("SeirikenPlugin", "先頭に「4SP=1」の行がありません")}};
         if (!sawWidth_ || !sawHeight_)
-            return {std::nullopt, {0, QStringLiteral("[Ticket] に Width と Height がありません")}};
+            return {std::nullopt,
+                    {0, QCoreApplication::translate("SeirikenPlugin",
+                                                    "[Ticket] に Width と Height がありません")}};
         return {std::move(plugin_), {}};
     }
 
@@ -129,7 +133,8 @@ private:
     }
 
     bool badValue(const QString& key, const QString& value) {
-        return refuse(QStringLiteral("%1の値%2は使えません").arg(quoted(key), quoted(value)));
+        return refuse(QCoreApplication::translate("SeirikenPlugin", "%1の値%2は使えません")
+                          .arg(quoted(key), quoted(value)));
     }
 
     bool takeLine(const QString& line) {
@@ -137,13 +142,14 @@ private:
             return takeSection(line);
         const qsizetype equals = line.indexOf(QLatin1Char('='));
         if (equals <= 0)
-            return refuse(QStringLiteral("「キー=値」の形ではありません"));
+            return refuse(QCoreApplication::translate("SeirikenPlugin", "「キー=値」の形ではありません"));
         const QString key = line.left(equals).trimmed();
         const QString value = line.mid(equals + 1).trimmed();
         if (!marked_) {
             // The mark comes first, so that no other text file passes for a plug-in.
             if (key != kMark || value != QString::number(kFormatVersion))
-                return refuse(QStringLiteral("先頭の行が「4SP=1」ではありません"));
+                return refuse(
+                    QCoreApplication::translate("SeirikenPlugin", "先頭の行が「4SP=1」ではありません"));
             marked_ = true;
             return true;
         }
@@ -161,18 +167,20 @@ private:
         case Section::None:
             break;
         }
-        return refuse(QStringLiteral("セクションの外のキー%1です").arg(quoted(key)));
+        return refuse(
+            QCoreApplication::translate("SeirikenPlugin", "セクションの外のキー%1です").arg(quoted(key)));
     }
 
     bool takeSection(const QString& line) {
         if (!marked_)
-            return refuse(QStringLiteral("先頭の行が「4SP=1」ではありません"));
+            return refuse(QCoreApplication::translate("SeirikenPlugin", "先頭の行が「4SP=1」ではありません"));
         if (!line.endsWith(QLatin1Char(']')))
-            return refuse(QStringLiteral("セクション名が「]」で閉じていません"));
+            return refuse(
+                QCoreApplication::translate("SeirikenPlugin", "セクション名が「]」で閉じていません"));
         const QString name = line.mid(1, line.size() - 2).trimmed();
         if (name == QLatin1String("Ticket")) {
             if (sawTicket_)
-                return refuse(QStringLiteral("[Ticket] が二つあります"));
+                return refuse(QCoreApplication::translate("SeirikenPlugin", "[Ticket] が二つあります"));
             sawTicket_ = true;
             section_ = Section::Ticket;
         } else if (name == QLatin1String("Remarks")) {
@@ -181,11 +189,13 @@ private:
             section_ = Section::Company;
         } else if (name == QLatin1String("Field")) {
             if (plugin_.fields.size() >= SeirikenPlugin::kMaxFields)
-                return refuse(QStringLiteral("[Field] は %1 個までです").arg(SeirikenPlugin::kMaxFields));
+                return refuse(QCoreApplication::translate("SeirikenPlugin", "[Field] は %1 個までです")
+                                  .arg(SeirikenPlugin::kMaxFields));
             plugin_.fields.emplace_back();
             section_ = Section::Field;
         } else {
-            return refuse(QStringLiteral("知らないセクション%1です").arg(quoted(name)));
+            return refuse(
+                QCoreApplication::translate("SeirikenPlugin", "知らないセクション%1です").arg(quoted(name)));
         }
         keys_.clear();
         return true;
@@ -194,7 +204,8 @@ private:
     // A key of the ticket or of one field is given once.
     bool firstTime(const QString& key) {
         if (keys_.contains(key))
-            return refuse(QStringLiteral("キー%1が二度あります").arg(quoted(key)));
+            return refuse(
+                QCoreApplication::translate("SeirikenPlugin", "キー%1が二度あります").arg(quoted(key)));
         keys_ << key;
         return true;
     }
@@ -247,16 +258,20 @@ private:
                 sawHeight_ = sawHeight_ || key == QLatin1String("Height");
                 return true;
             }
-        return refuse(QStringLiteral("[Ticket] の知らないキー%1です").arg(quoted(key)));
+        return refuse(
+            QCoreApplication::translate("SeirikenPlugin", "[Ticket] の知らないキー%1です").arg(quoted(key)));
     }
 
     bool takeList(const QString& key, const QString& value, QStringList& list, qsizetype limit,
                   const QString& expected) {
         if (key != expected)
             return refuse(
-                QStringLiteral("キー%1はここでは使えません（%2 だけです）").arg(quoted(key), expected));
+                QCoreApplication::translate("SeirikenPlugin", "キー%1はここでは使えません（%2 だけです）")
+                    .arg(quoted(key), expected));
         if (list.size() >= limit)
-            return refuse(QStringLiteral("%1 は %2 行までです").arg(expected).arg(limit));
+            return refuse(QCoreApplication::translate("SeirikenPlugin", "%1 は %2 行までです")
+                              .arg(expected)
+                              .arg(limit));
         list << value;
         return true;
     }
@@ -325,7 +340,8 @@ private:
             field.text = value;
             return true;
         }
-        return refuse(QStringLiteral("[Field] の知らないキー%1です").arg(quoted(key)));
+        return refuse(
+            QCoreApplication::translate("SeirikenPlugin", "[Field] の知らないキー%1です").arg(quoted(key)));
     }
 
     SeirikenPlugin plugin_;
@@ -362,27 +378,30 @@ SeirikenPlugin::Result refused(int line, const QString& reason) {
 
 SeirikenPlugin::Result SeirikenPlugin::parseWithReason(const QByteArray& bytes) {
     if (bytes.size() > kMaxFileBytes)
-        return refused(0, QStringLiteral("ファイルが %1 バイトを超えています").arg(kMaxFileBytes));
+        return refused(0, QCoreApplication::translate("SeirikenPlugin", "ファイルが %1 バイトを超えています")
+                              .arg(kMaxFileBytes));
     if (const qsizetype nul = bytes.indexOf('\0'); nul >= 0)
         return refused(static_cast<int>(bytes.left(nul).count('\n')) + 1,
-                       QStringLiteral("NUL 文字があります"));
+                       QCoreApplication::translate("SeirikenPlugin", "NUL 文字があります"));
     if (const int line = firstLongLine(bytes); line > 0)
-        return refused(line, QStringLiteral("行が %1 バイトを超えています").arg(kMaxLineBytes));
+        return refused(
+            line,
+            QCoreApplication::translate("SeirikenPlugin", "行が %1 バイトを超えています").arg(kMaxLineBytes));
     QStringDecoder utf8(QStringDecoder::Utf8); // a leading byte order mark is skipped
     const QString text = utf8.decode(bytes);
     if (utf8.hasError())
-        return refused(0, QStringLiteral("UTF-8 の文字として読めません"));
+        return refused(0, QCoreApplication::translate("SeirikenPlugin", "UTF-8 の文字として読めません"));
     return Reader().run(text);
 }
 
 SeirikenPlugin::Result SeirikenPlugin::readWithReason(const QString& path) {
     if (path.isEmpty())
-        return refused(0, QStringLiteral("ファイルが指定されていません"));
+        return refused(0, QCoreApplication::translate("SeirikenPlugin", "ファイルが指定されていません"));
     // Read without blocking, from a regular file only: a FIFO would hold the window in its open.
     // One byte more than allowed tells an oversized file from one that just fits.
     const std::optional<QByteArray> bytes = FileReplace::readRegular(path, kMaxFileBytes + 1, nullptr);
     if (!bytes)
-        return refused(0, QStringLiteral("ファイルを開けません"));
+        return refused(0, QCoreApplication::translate("SeirikenPlugin", "ファイルを開けません"));
     return parseWithReason(*bytes);
 }
 
@@ -395,7 +414,8 @@ std::optional<SeirikenPlugin> SeirikenPlugin::read(const QString& path) {
 }
 
 QString SeirikenPlugin::Refusal::text() const {
-    return line > 0 ? QStringLiteral("%1 行目：%2").arg(line).arg(reason) : reason;
+    return line > 0 ? QCoreApplication::translate("SeirikenPlugin", "%1 行目：%2").arg(line).arg(reason)
+                    : reason;
 }
 
 PlgInfo SeirikenPlugin::info() const {

@@ -4,6 +4,7 @@
 #include "core/OptionsView.h"
 #include "platform/MessageBox.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -18,17 +19,20 @@ QString errorDetail(int code) {
     case 7:
     case 28:
     case 51:
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "Backlight",
             "　内部的なエラーです。ひばり堂へ報告してください。エラー場所：frmCtl.Option4_Click()");
     case 53:
     case 75:
     case 76:
-        return QStringLiteral("　画像ファイルが見つからないか、指定している場所が不正です。");
+        return QCoreApplication::translate("Backlight",
+                                           "　画像ファイルが見つからないか、指定している場所が不正です。");
     case 57:
     case 68:
-        return QStringLiteral("　デバイスエラーもしくは準備が出来ていません。");
+        return QCoreApplication::translate("Backlight", "　デバイスエラーもしくは準備が出来ていません。");
     case kNotAPicture:
-        return QStringLiteral("　指定した画像の内容が不正です。この部分では扱えません。");
+        return QCoreApplication::translate("Backlight",
+                                           "　指定した画像の内容が不正です。この部分では扱えません。");
     default:
         return {};
     }
@@ -64,6 +68,8 @@ void Backlight::Option4_Click(int index) {
 }
 
 void Backlight::showError(int code) {
-    messages_.show(QStringLiteral("エラーです。\r\n\r\nエラーコード：%1").arg(code) + errorDetail(code),
-                   QStringLiteral("エラー"), MessageIcon::Critical, MessageButtons::Ok);
+    messages_.show(
+        QCoreApplication::translate("Backlight", "エラーです。\r\n\r\nエラーコード：%1").arg(code) +
+            errorDetail(code),
+        QCoreApplication::translate("Backlight", "エラー"), MessageIcon::Critical, MessageButtons::Ok);
 }

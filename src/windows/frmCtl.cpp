@@ -313,7 +313,7 @@ void frmCtl::buildButtonsAndPreview() {
     Command8 = makeButton(this, QStringLiteral("ﾊﾞｰｼﾞｮﾝ"), {286, 150, 58, 20});
     Check4 = makeButton(this, QStringLiteral(">>"), {329, 3, 22, 20});
     Check4->setCheckable(true);
-    Check4->setToolTip(QStringLiteral("整理券プレビューを開きます"));
+    Check4->setToolTip(tr("整理券プレビューを開きます"));
     Label4 = makeLabel(this, QStringLiteral("整理券プレビュー"), {358, 9, 90, 15}, kWhite,
                        pointFont(kPGothic, 9), Qt::AlignLeft | Qt::AlignVCenter);
     picSeirikenPrev = new SeirikenPicture(this);
@@ -322,7 +322,7 @@ void frmCtl::buildButtonsAndPreview() {
     Combo1 = new QComboBox(this);
     place(Combo1, {362, 144, 200, 20});
     MnuHide = new QMenu(QStringLiteral("MnuHide"), this);
-    MnuHideCopy = MnuHide->addAction(QStringLiteral("コピー(&C)"));
+    MnuHideCopy = MnuHide->addAction(tr("コピー(&C)"));
     connect(MnuHideCopy, &QAction::triggered, this, &frmCtl::MnuHideCopy_Click);
     connect(picSeirikenPrev, &SeirikenPicture::rightButtonPressed, MnuHide,
             [this](const QPoint& at) { MnuHide->popup(at); });
@@ -338,8 +338,7 @@ void frmCtl::Check4_Click() {
     const int border = exposed ? frameGeometry().width() - width() : kClosedOuterWidth - kClientWidth;
     setFixedWidth((open ? kOpenOuterWidth : kClosedOuterWidth) - border);
     Check4->setText(open ? QStringLiteral("<<") : QStringLiteral(">>"));
-    Check4->setToolTip(open ? QStringLiteral("整理券プレビューを隠します")
-                            : QStringLiteral("整理券プレビューを開きます"));
+    Check4->setToolTip(open ? tr("整理券プレビューを隠します") : tr("整理券プレビューを開きます"));
 }
 
 void frmCtl::MnuHideCopy_Click() {
@@ -361,53 +360,54 @@ void frmCtl::shapeKeys() {
 // Names for the controls whose caption is missing or shared by the two entry frames.
 void frmCtl::nameControls() {
     for (std::size_t i = 0; i < List2.size(); ++i)
-        List2[i]->setAccessibleName(QStringLiteral("系統 %1桁目").arg(i + 1));
+        List2[i]->setAccessibleName(tr("系統 %1桁目").arg(i + 1));
     for (std::size_t i = 0; i < List3.size(); ++i)
-        List3[i]->setAccessibleName(QStringLiteral("区間 %1桁目").arg(i + 1));
-    Command1[0]->setAccessibleName(QStringLiteral("リセット（リスト）"));
-    Command1[1]->setAccessibleName(QStringLiteral("リセット（キー）"));
-    HScroll1[0]->setAccessibleName(Label3[0]->text());
-    HScroll1[1]->setAccessibleName(Label3[1]->text());
+        List3[i]->setAccessibleName(tr("区間 %1桁目").arg(i + 1));
+    Command1[0]->setAccessibleName(tr("リセット（リスト）"));
+    Command1[1]->setAccessibleName(tr("リセット（キー）"));
+    // As their printed captions say, in the language of the program's words.
+    HScroll1[0]->setAccessibleName(tr("ｽｸﾛｰﾙ速度"));
+    HScroll1[1]->setAccessibleName(tr("ｽｸﾛｰﾙ間隔"));
     // The names the settings file's record finds them by.
     HScroll1[0]->setObjectName(QStringLiteral("HScroll1(0)"));
     HScroll1[1]->setObjectName(QStringLiteral("HScroll1(1)"));
     Check2->setObjectName(QStringLiteral("Check2"));
     Check4->setObjectName(QStringLiteral("Check4"));
-    Combo1->setAccessibleName(QStringLiteral("整理券の会社"));
+    Combo1->setAccessibleName(tr("整理券の会社"));
 }
 
 // A few words on what each control does; the keyboard layer adds its keys below them.
 void frmCtl::describeControls() {
     for (int d = 0; d <= 9; ++d)
-        button(keypadKey(d))->setToolTip(QStringLiteral("数字 %1 を入力します").arg(d));
-    const std::pair<Control, const char16_t*> tips[] = {
-        {Control::KeyRoute, u"系統番号を入力します（続けて数字）"},
-        {Control::KeySection, u"区間（始まる停留所の番号）を入力します（続けて数字）"},
-        {Control::ResetLists, u"選んだ系統と区間を設定します"},
-        {Control::ResetKeys, u"入力した系統と区間を設定します"},
-        {Control::DataBack, u"前の停留所に戻します"},
-        {Control::DataNext, u"次の停留所に進めます"},
-        {Control::DisplayClear, u"表示を消します（もう一度押すと戻ります）"},
-        {Control::TapeBack, u"前の放送を読み上げます"},
-        {Control::TapeNext, u"次の放送を読み上げます"},
-        {Control::TapeStop, u"放送を止めます"},
-        {Control::TapeSet, u"放送の速さ・高さ・音量を調整します"},
-        {Control::BacklightOff, u"バックライトを消します"},
-        {Control::BacklightOn1, u"バックライトを点けます（ON1）"},
-        {Control::BacklightOn2, u"バックライトを点けます（ON2）"},
-        {Control::LateNight, u"深夜料金（運賃 2 倍）にします"},
-        {Control::Options, u"設定を開きます（フォルダー、色、文字、音）"},
-        {Control::Version, u"型番とバージョンを表示します"},
+        button(keypadKey(d))->setToolTip(tr("数字 %1 を入力します").arg(d));
+    const std::pair<Control, const char*> tips[] = {
+        {Control::KeyRoute, QT_TR_NOOP("系統番号を入力します（続けて数字）")},
+        {Control::KeySection, QT_TR_NOOP("区間（始まる停留所の番号）を入力します（続けて数字）")},
+        {Control::ResetLists, QT_TR_NOOP("選んだ系統と区間を設定します")},
+        {Control::ResetKeys, QT_TR_NOOP("入力した系統と区間を設定します")},
+        {Control::DataBack, QT_TR_NOOP("前の停留所に戻します")},
+        {Control::DataNext, QT_TR_NOOP("次の停留所に進めます")},
+        {Control::DisplayClear, QT_TR_NOOP("表示を消します（もう一度押すと戻ります）")},
+        {Control::TapeBack, QT_TR_NOOP("前の放送を読み上げます")},
+        {Control::TapeNext, QT_TR_NOOP("次の放送を読み上げます")},
+        {Control::TapeStop, QT_TR_NOOP("放送を止めます")},
+        {Control::TapeSet, QT_TR_NOOP("放送の速さ・高さ・音量を調整します")},
+        {Control::BacklightOff, QT_TR_NOOP("バックライトを消します")},
+        {Control::BacklightOn1, QT_TR_NOOP("バックライトを点けます（ON1）")},
+        {Control::BacklightOn2, QT_TR_NOOP("バックライトを点けます（ON2）")},
+        {Control::LateNight, QT_TR_NOOP("深夜料金（運賃 2 倍）にします")},
+        {Control::Options, QT_TR_NOOP("設定を開きます（フォルダー、色、文字、音）")},
+        {Control::Version, QT_TR_NOOP("型番とバージョンを表示します")},
     };
     for (const auto& [control, tip] : tips)
-        button(control)->setToolTip(QString::fromUtf16(tip));
+        button(control)->setToolTip(tr(tip));
     for (std::size_t i = 0; i < List2.size(); ++i)
-        List2[i]->setToolTip(QStringLiteral("系統番号の %1 桁目を選びます").arg(i + 1));
+        List2[i]->setToolTip(tr("系統番号の %1 桁目を選びます").arg(i + 1));
     for (std::size_t i = 0; i < List3.size(); ++i)
-        List3[i]->setToolTip(QStringLiteral("区間の %1 桁目を選びます").arg(i + 1));
-    HScroll1[0]->setToolTip(QStringLiteral("停留所名のスクロールの速さ（左ほど速い）"));
-    HScroll1[1]->setToolTip(QStringLiteral("スクロールを始めるまでの待ち時間（左ほど長い）"));
-    Combo1->setToolTip(QStringLiteral("整理券の会社を選びます"));
+        List3[i]->setToolTip(tr("区間の %1 桁目を選びます").arg(i + 1));
+    HScroll1[0]->setToolTip(tr("停留所名のスクロールの速さ（左ほど速い）"));
+    HScroll1[1]->setToolTip(tr("スクロールを始めるまでの待ち時間（左ほど長い）"));
+    Combo1->setToolTip(tr("整理券の会社を選びます"));
 }
 
 void frmCtl::setTitleMark(TitleMark mark, bool shown) {
@@ -425,12 +425,12 @@ bool frmCtl::titleMark(TitleMark mark) const {
 void frmCtl::composeTitle() {
     QString title = QStringLiteral("集中操作盤");
     if (titleMark(TitleMark::AutoRun))
-        title += QStringLiteral(" - 自動運行");
+        title += tr(" - 自動運行");
     // The window system draws the title in its own colour: the dot cannot be red there.
     if (titleMark(TitleMark::Recording))
         title += QStringLiteral(" \u25CF");
     if (titleMark(TitleMark::FirstRouteHint))
-        title += QStringLiteral(" - 系統 → 番号 → 区間 → 番号 → リセット (キー: R 1 S 1 Enter)");
+        title += tr(" - 系統 → 番号 → 区間 → 番号 → リセット (キー: R 1 S 1 Enter)");
     setWindowTitle(title);
 }
 

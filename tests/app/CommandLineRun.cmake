@@ -5,6 +5,11 @@
 set(no_display ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb)
 get_filename_component(name "${PROGRAM}" NAME)
 
+# The program's words are Japanese unless the user's languages say otherwise; the C locale names
+# none. A user's choice of their own is kept in a home that has none here.
+set(c_locale ${CMAKE_COMMAND} -E env LANG=C LC_ALL=C LANGUAGE= "HOME=${WORK}/lang-home"
+    "XDG_CONFIG_HOME=${WORK}/lang-home/.config")
+
 function(expect_run label code out_regex err_regex)
     execute_process(COMMAND ${no_display} ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out
                     ERROR_VARIABLE err)
@@ -13,12 +18,32 @@ function(expect_run label code out_regex err_regex)
     endif()
 endfunction()
 
-expect_run("${name} --help" 0 "^Usage: ${name} \\[options\\]\n.*--script <FILE>" "^$" "${PROGRAM}" --help)
+expect_run("${name} --help" 0 "^Usage: ${name} \\[options\\]\n.*--script <FILE>" "^$" "${PROGRAM}" --lang en --help)
 expect_run("${name} --version" 0 "^${name} [0-9]+\\.[0-9]+\\.[0-9]+\n$" "^$" "${PROGRAM}" --version)
-expect_run("${name} --zoom 9" 2 "^$" "^${name}: [^\n]*; see --help\n$" "${PROGRAM}" --zoom 9)
+expect_run("${name} --zoom 9" 2 "^$" "^${name}: [^\n]*; see --help\n$" "${PROGRAM}" --lang=en --zoom 9)
+expect_run("LANG=C ${name} --help" 0 "^使い方: ${name} \\[オプション\\]\n.*--script <FILE>" "^$" ${c_locale}
+           "${PROGRAM}" --help)
+expect_run("LANG=C ${name} --zoom 9" 2 "^$" "^${name}: --zoom には 1 から 4 の整数を指定します[^\n]*（--help を参照）\n$"
+           ${c_locale} "${PROGRAM}" --zoom 9)
+expect_run("LANG=en_US.UTF-8 ${name} --help" 0 "^Usage: ${name} \\[options\\]\n" "^$" ${CMAKE_COMMAND} -E env
+           LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 LANGUAGE= "HOME=${WORK}/lang-home"
+           "XDG_CONFIG_HOME=${WORK}/lang-home/.config" "${PROGRAM}" --help)
+# The choice of the options' first page, kept in the user's configuration, holds at the next start.
+file(WRITE "${WORK}/chosen-home/.config/mz70/${name}.conf" "[General]\nlanguage=en\n")
+expect_run("${name} --help, English chosen" 0 "^Usage: ${name} \\[options\\]\n" "^$" ${CMAKE_COMMAND} -E env LANG=C
+           LC_ALL=C LANGUAGE= "HOME=${WORK}/chosen-home" "XDG_CONFIG_HOME=${WORK}/chosen-home/.config" "${PROGRAM}" --help)
+expect_run("${name} --lang ja --help, English chosen" 0 "^使い方: " "^$" ${CMAKE_COMMAND} -E env LANG=C LC_ALL=C
+           LANGUAGE= "HOME=${WORK}/chosen-home" "XDG_CONFIG_HOME=${WORK}/chosen-home/.config" "${PROGRAM}" --lang ja
+           --help)
+expect_run("${name} --lang fr" 2 "^$" "^${name}: --lang takes ja or en, not \"fr\"; see --help\n$" ${CMAKE_COMMAND}
+           -E env LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 LANGUAGE= "HOME=${WORK}/lang-home"
+           "XDG_CONFIG_HOME=${WORK}/lang-home/.config" "${PROGRAM}" --lang fr)
 expect_run("routetool --version" 0 "^routetool [0-9]+\\.[0-9]+\\.[0-9]+\n$" "^$" "${ROUTETOOL}" --version)
-expect_run("routetool --help" 0 "^usage:\n" "^$" "${ROUTETOOL}" --help)
-expect_run("routetool frobnicate" 2 "^$" "^routetool: [^\n]*; see --help\n$" "${ROUTETOOL}" frobnicate)
+expect_run("routetool --help" 0 "^usage:\n" "^$" "${ROUTETOOL}" --help --lang en)
+expect_run("routetool frobnicate" 2 "^$" "^routetool: [^\n]*; see --help\n$" "${ROUTETOOL}" --lang=en frobnicate)
+expect_run("LANG=C routetool --help" 0 "^使い方:\n" "^$" ${c_locale} "${ROUTETOOL}" --help)
+expect_run("LANG=C routetool frobnicate" 2 "^$" "^routetool: コマンド \"frobnicate\" はありません（--help を参照）\n$"
+           ${c_locale} "${ROUTETOOL}" frobnicate)
 
 # A whole start and end, offscreen: the scene quits at once. The settings file is written beside
 # the executable, so a copy of it runs, without its modules (silent), with a home of its own.
@@ -28,7 +53,7 @@ file(COPY "${PROGRAM}" DESTINATION "${WORK}/program")
 file(WRITE "${WORK}/quit.scene" "quit\n")
 execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
                         "HOME=${WORK}/home" "XDG_CONFIG_HOME=${WORK}/home/.config"
-                        "${WORK}/program/${name}" --screen 9 --script "${WORK}/quit.scene"
+                        "${WORK}/program/${name}" --lang en --screen 9 --script "${WORK}/quit.scene"
                 WORKING_DIRECTORY "${SAMPLES}" RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err
                 TIMEOUT 120)
 if(NOT result EQUAL 0 OR NOT err MATCHES "${name}: warning: --screen 9: there is no such screen, the screens are 1 \"[^\"]*\"; using screen 1\n")

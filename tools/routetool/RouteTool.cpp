@@ -9,6 +9,7 @@
 #include "gtfs/TapeCsv.h"
 #include "gtfs/TripImport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 
@@ -51,7 +52,10 @@ Exit csvToFareFile(const QString& in, const QString& out, QTextStream& err) {
         return Exit::Data;
     }
     if (parsed.rows.empty()) {
-        err << in << ": no stop lines: a fare file needs at least one stop" << Qt::endl;
+        err << in
+            << QCoreApplication::translate("RouteTool",
+                                           ": no stop lines: a fare file needs at least one stop")
+            << Qt::endl;
         return Exit::Data;
     }
     const FareFile::WriteResult written = FareFile::write(parsed.rows);
@@ -122,10 +126,16 @@ Exit importTrip(const QString& feedPath, const QString& tripId, const QString& r
     for (const TripImport::Fault& fault : result.faults)
         err << fault.message << Qt::endl;
     for (const QString& warning : result.warnings)
-        err << "warning: " << warning << Qt::endl;
+        err << QCoreApplication::translate("RouteTool", "warning: %1").arg(warning) << Qt::endl;
     if (!result.faults.empty() && !keepGoing) {
-        err << "routetool: " << result.faults.size() << (result.faults.size() == 1 ? " fault" : " faults")
-            << " in the feed: nothing written (--keep-going writes it anyway, a missing fare as 0)"
+        err << (result.faults.size() == 1
+                    ? QCoreApplication::translate("RouteTool",
+                                                  "routetool: 1 fault in the feed: nothing written "
+                                                  "(--keep-going writes it anyway, a missing fare as 0)")
+                    : QCoreApplication::translate("RouteTool",
+                                                  "routetool: %1 faults in the feed: nothing written "
+                                                  "(--keep-going writes it anyway, a missing fare as 0)")
+                          .arg(result.faults.size()))
             << Qt::endl;
         return Exit::Data;
     }
@@ -134,29 +144,36 @@ Exit importTrip(const QString& feedPath, const QString& tripId, const QString& r
         err << error << Qt::endl;
         return Exit::Output;
     }
-    out << "wrote " << files.farePath() << " (" << result.rows.size() << " stops), " << files.tapePath()
-        << " (" << result.tape.size() << " announcements)";
+    out << QCoreApplication::translate("RouteTool", "wrote %1 (%2 stops), %3 (%4 announcements)")
+               .arg(files.farePath())
+               .arg(result.rows.size())
+               .arg(files.tapePath())
+               .arg(result.tape.size());
     if (!result.times.empty())
-        out << " and " << files.timesPath() << " (stop times)";
+        out << QCoreApplication::translate("RouteTool", " and %1 (stop times)").arg(files.timesPath());
     if (!result.faults.empty())
-        out << " with " << result.faults.size() << (result.faults.size() == 1 ? " fault" : " faults")
-            << " listed";
+        out << (result.faults.size() == 1 ? QCoreApplication::translate("RouteTool", " with 1 fault listed")
+                                          : QCoreApplication::translate("RouteTool", " with %1 faults listed")
+                                                .arg(result.faults.size()));
     out << Qt::endl;
     return Exit::Ok;
 }
 
 Exit runGtfs(QStringList arguments, QTextStream& out, QTextStream& err) {
     if (arguments.isEmpty())
-        return usageError(err, QStringLiteral("gtfs needs a command: routes or import"));
+        return usageError(err,
+                          QCoreApplication::translate("RouteTool", "gtfs needs a command: routes or import"));
     const QString command = arguments.takeFirst();
     if (command == QLatin1String("routes")) {
         const bool poleNames = arguments.removeAll(QStringLiteral("--pole-names")) > 0;
         if (arguments.size() != 1 || arguments.front().startsWith(QLatin1String("--")))
-            return usageError(err, QStringLiteral("gtfs routes takes one feed folder or zip"));
+            return usageError(
+                err, QCoreApplication::translate("RouteTool", "gtfs routes takes one feed folder or zip"));
         return listRoutes(arguments.front(), poleNames ? StopNaming::Pole : StopNaming::Station, out, err);
     }
     if (command != QLatin1String("import"))
-        return usageError(err, QStringLiteral("unknown gtfs command \"%1\"").arg(command));
+        return usageError(
+            err, QCoreApplication::translate("RouteTool", "unknown gtfs command \"%1\"").arg(command));
 
     QString folder, tripId, routeNo, outFolder;
     bool keepGoing = false;
@@ -171,31 +188,35 @@ Exit runGtfs(QStringList arguments, QTextStream& out, QTextStream& err) {
         };
         if (a == QLatin1String("--trip")) {
             if (!value(tripId))
-                return usageError(err, QStringLiteral("--trip needs one trip id"));
+                return usageError(err, QCoreApplication::translate("RouteTool", "--trip needs one trip id"));
         } else if (a == QLatin1String("--route-no")) {
             if (!value(routeNo))
-                return usageError(err, QStringLiteral("--route-no needs one route number"));
+                return usageError(
+                    err, QCoreApplication::translate("RouteTool", "--route-no needs one route number"));
         } else if (a == QLatin1String("--out")) {
             if (!value(outFolder))
-                return usageError(err, QStringLiteral("--out needs one folder"));
+                return usageError(err, QCoreApplication::translate("RouteTool", "--out needs one folder"));
         } else if (a == QLatin1String("--keep-going")) {
             keepGoing = true;
         } else if (a == QLatin1String("--pole-names")) {
             options.naming = StopNaming::Pole;
         } else if (a.startsWith(QLatin1String("--")) || !folder.isNull()) {
-            return usageError(err, QStringLiteral("unexpected argument \"%1\"").arg(a));
+            return usageError(err,
+                              QCoreApplication::translate("RouteTool", "unexpected argument \"%1\"").arg(a));
         } else {
             folder = a;
         }
     }
     if (folder.isEmpty() || tripId.isEmpty() || routeNo.isNull() || outFolder.isEmpty())
-        return usageError(err, QStringLiteral("gtfs import needs FEED, --trip, --route-no and --out"));
+        return usageError(err, QCoreApplication::translate(
+                                   "RouteTool", "gtfs import needs FEED, --trip, --route-no and --out"));
     // The simulator names a route's files by the value of the route entered: up to five digits, and
     // route 0 cannot be set.
     static const QRegularExpression digits(QStringLiteral("^[0-9]{1,5}$"));
     if (!digits.match(routeNo).hasMatch() || routeNo.toInt() == 0)
-        return usageError(
-            err, QStringLiteral("--route-no \"%1\" is not a route number from 1 to 99999").arg(routeNo));
+        return usageError(err, QCoreApplication::translate(
+                                   "RouteTool", "--route-no \"%1\" is not a route number from 1 to 99999")
+                                   .arg(routeNo));
     return importTrip(folder, tripId, QString::number(routeNo.toInt()), outFolder, options, keepGoing, out,
                       err);
 }
@@ -203,13 +224,15 @@ Exit runGtfs(QStringList arguments, QTextStream& out, QTextStream& err) {
 } // namespace
 
 QString refusal(const QString& message) {
-    return QStringLiteral("routetool: ") + message + QStringLiteral("; see --help");
+    return QCoreApplication::translate("RouteTool", "routetool: %1; see --help").arg(message);
 }
 
 QString usage() {
-    const QString fareAndGtfs = QStringLiteral(
+    const QString fareAndGtfs = QCoreApplication::translate(
+        "RouteTool",
         "usage:\n"
         "  routetool --help | --version\n"
+        "  routetool ... --lang ja|en           these messages in Japanese or English\n"
         "  routetool csv2hy3 IN.csv OUT.hy3     fare table CSV (name, ticket number, fares 1..n) to a fare "
         "file\n"
         "  routetool hy32csv IN.hy3 OUT.csv     fare file to a fare table CSV (UTF-8)\n"
@@ -231,11 +254,13 @@ QString usage() {
 
 Exit run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     if (arguments.isEmpty())
-        return usageError(err, QStringLiteral("no command"));
+        return usageError(err, QCoreApplication::translate("RouteTool", "no command"));
     const QString& command = arguments.front();
     if (command == QLatin1String("csv2hy3") || command == QLatin1String("hy32csv")) {
         if (arguments.size() != 3)
-            return usageError(err, QStringLiteral("%1 takes an input and an output file").arg(command));
+            return usageError(err,
+                              QCoreApplication::translate("RouteTool", "%1 takes an input and an output file")
+                                  .arg(command));
         return command == QLatin1String("csv2hy3") ? csvToFareFile(arguments[1], arguments[2], err)
                                                    : fareFileToCsv(arguments[1], arguments[2], err);
     }
@@ -251,7 +276,7 @@ Exit run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         out << "routetool " << ROUTETOOL_VERSION << Qt::endl;
         return Exit::Ok;
     }
-    return usageError(err, QStringLiteral("unknown command \"%1\"").arg(command));
+    return usageError(err, QCoreApplication::translate("RouteTool", "unknown command \"%1\"").arg(command));
 }
 
 } // namespace RouteTool

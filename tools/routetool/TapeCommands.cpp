@@ -135,7 +135,8 @@ Exit pronounce(const QStringList& arguments, QTextStream& out, QTextStream& err)
 } // namespace
 
 QString usage() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "RouteTool",
         "broadcast data (the same exit codes):\n"
         "  routetool tape csv2tp IN.csv OUTtp.csv  announcements CSV (UTF-8: text, step flag, sound flag)\n"
         "                                          to a broadcast data file (code page 932)\n"
@@ -150,8 +151,8 @@ Exit run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     if (command == QLatin1String("pronounce") && arguments.size() > 1)
         return pronounce(arguments.mid(1), out, err);
     if ((command != QLatin1String("csv2tp") && command != QLatin1String("tp2csv")) || arguments.size() != 3) {
-        err << RouteTool::refusal(QStringLiteral(
-                   "tape takes csv2tp or tp2csv with an input and an output file, or pronounce"))
+        err << RouteTool::refusal(QCoreApplication::translate(
+                   "RouteTool", "tape takes csv2tp or tp2csv with an input and an output file, or pronounce"))
             << Qt::endl;
         return Exit::Usage;
     }

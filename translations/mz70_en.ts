@@ -1,0 +1,2555 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>Application</name>
+    <message>
+        <source>型番：</source>
+        <translation>Model: </translation>
+    </message>
+    <message>
+        <source>バージョン：</source>
+        <translation>Version: </translation>
+    </message>
+    <message>
+        <source>配布：MZ70 運賃表示器シミュレーター（MIT ライセンス）</source>
+        <translation>Distribution: MZ70 fare display simulator (MIT licence)</translation>
+    </message>
+    <message>
+        <source>開発：MZ70 開発チーム %1</source>
+        <translation>Development: the MZ70 developers %1</translation>
+    </message>
+    <message>
+        <source>録画できません（%1）</source>
+        <translation>Cannot record (%1)</translation>
+    </message>
+    <message>
+        <source>ミモザ盤を終了しますか？</source>
+        <translation>Quit Mimosa Panel?</translation>
+    </message>
+    <message>
+        <source>ミモザ盤の終了確認</source>
+        <translation>Quit Mimosa Panel</translation>
+    </message>
+    <message>
+        <source>路線データの編集</source>
+        <translation>Edit route data</translation>
+    </message>
+    <message>
+        <source>編集する系統：</source>
+        <translation>Route to edit:</translation>
+    </message>
+    <message>
+        <source>路線データの編集を開けません（%1）</source>
+        <translation>Cannot open the route data editor (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>AudioLibrary</name>
+    <message>
+        <source>音: 音声モジュールを読み込めません（%1）</source>
+        <translation>Sound: cannot load the audio module (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>Backlight</name>
+    <message>
+        <source>&#x3000;内部的なエラーです。ひばり堂へ報告してください。エラー場所：frmCtl.Option4_Click()</source>
+        <translation> Internal error. Please report it to Hibarido. Where: frmCtl.Option4_Click()</translation>
+    </message>
+    <message>
+        <source>&#x3000;画像ファイルが見つからないか、指定している場所が不正です。</source>
+        <translation> The picture file is not there, or the place given is not valid.</translation>
+    </message>
+    <message>
+        <source>&#x3000;デバイスエラーもしくは準備が出来ていません。</source>
+        <translation> A device error, or the device is not ready.</translation>
+    </message>
+    <message>
+        <source>&#x3000;指定した画像の内容が不正です。この部分では扱えません。</source>
+        <translation> The picture given has contents that cannot be used here.</translation>
+    </message>
+    <message>
+        <source>エラーです。<byte value="xd"/>
+<byte value="xd"/>
+エラーコード：%1</source>
+        <translation>Error.<byte value="xd"/>
+<byte value="xd"/>
+Error code: %1</translation>
+    </message>
+    <message>
+        <source>エラー</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>CachedSpeechEngine</name>
+    <message>
+        <source>音声: %1</source>
+        <translation>Voice: %1</translation>
+    </message>
+    <message>
+        <source>音声: %1（%2: %3）</source>
+        <translation>Voice: %1 (%2: %3)</translation>
+    </message>
+    <message>
+        <source>音声なし（%1: %2）</source>
+        <translation>No voice (%1: %2)</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Draws the panel window N times as large (1 to 4).</source>
+        <translation>Draws the panel window N times as large (1 to 4).</translation>
+    </message>
+    <message>
+        <source>Shows the panel on the whole screen.</source>
+        <translation>Shows the panel on the whole screen.</translation>
+    </message>
+    <message>
+        <source>The screen for the full-screen panel: 1 is the first screen.</source>
+        <translation>The screen for the full-screen panel: 1 is the first screen.</translation>
+    </message>
+    <message>
+        <source>Sets route N at start, as 系統 N 区間 M リセット would.</source>
+        <translation>Sets route N at start, as 系統 N 区間 M リセット would.</translation>
+    </message>
+    <message>
+        <source>The section of --route (1 when not given).</source>
+        <translation>The section of --route (1 when not given).</translation>
+    </message>
+    <message>
+        <source>Starts the auto run (自動運行): every stop in turn.</source>
+        <translation>Starts the auto run (自動運行): every stop in turn.</translation>
+    </message>
+    <message>
+        <source>Seconds between the stops of the auto run (8 when not given).</source>
+        <translation>Seconds between the stops of the auto run (8 when not given).</translation>
+    </message>
+    <message>
+        <source>Runs an imported route&apos;s own stop times K times faster.</source>
+        <translation>Runs an imported route&apos;s own stop times K times faster.</translation>
+    </message>
+    <message>
+        <source>Plays the scene file FILE (see %1).</source>
+        <translation>Plays the scene file FILE (see %1).</translation>
+    </message>
+    <message>
+        <source>Message boxes of a scene or an auto run wait for a click.</source>
+        <translation>Message boxes of a scene or an auto run wait for a click.</translation>
+    </message>
+    <message>
+        <source>Records the run to a video file (.mp4, .mkv, .webm) and ends (see docs/recording.md).</source>
+        <translation>Records the run to a video file (.mp4, .mkv, .webm) and ends (see docs/recording.md).</translation>
+    </message>
+    <message>
+        <source>Frames a second of --record: 30 or 60.</source>
+        <translation>Frames a second of --record: 30 or 60.</translation>
+    </message>
+    <message>
+        <source>Picture quality of --record, 0 (best) to 51 (23 when not given).</source>
+        <translation>Picture quality of --record, 0 (best) to 51 (23 when not given).</translation>
+    </message>
+    <message>
+        <source>What --record shows: display, or both (the control panel beside it).</source>
+        <translation>What --record shows: display, or both (the control panel beside it).</translation>
+    </message>
+    <message>
+        <source>The language of the program&apos;s own words: ja (Japanese) or en (English). The display and the control panel&apos;s captions stay Japanese.</source>
+        <translation>The language of the program&apos;s own words: ja (Japanese) or en (English). The display and the control panel&apos;s captions stay Japanese.</translation>
+    </message>
+    <message>
+        <source>Fare display simulator of a route bus.</source>
+        <translation>Fare display simulator of a route bus.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
+        <translation>Unexpected argument: %1</translation>
+    </message>
+    <message>
+        <source>--zoom takes a whole number from 1 to 4, not &quot;%1&quot;.</source>
+        <translation>--zoom takes a whole number from 1 to 4, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--lang takes ja or en, not &quot;%1&quot;.</source>
+        <translation>--lang takes ja or en, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--screen takes a screen number from 1, not &quot;%1&quot;.</source>
+        <translation>--screen takes a screen number from 1, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--route takes 1 to 5 digits, not &quot;%1&quot;.</source>
+        <translation>--route takes 1 to 5 digits, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--section takes 1 to 3 digits, not &quot;%1&quot;.</source>
+        <translation>--section takes 1 to 3 digits, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--section needs --route.</source>
+        <translation>--section needs --route.</translation>
+    </message>
+    <message>
+        <source>--interval takes a number of seconds above 0, not &quot;%1&quot;.</source>
+        <translation>--interval takes a number of seconds above 0, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--time-scale takes a number above 0 up to 1000, not &quot;%1&quot;.</source>
+        <translation>--time-scale takes a number above 0 up to 1000, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--fps takes 30 or 60, not &quot;%1&quot;.</source>
+        <translation>--fps takes 30 or 60, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--quality takes a whole number from 0 to 51, not &quot;%1&quot;.</source>
+        <translation>--quality takes a whole number from 0 to 51, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--record-panel takes display or both, not &quot;%1&quot;.</source>
+        <translation>--record-panel takes display or both, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Opens the route editor on route N (1 to 99999; see docs/route-editor.md).</source>
+        <translation>Opens the route editor on route N (1 to 99999; see docs/route-editor.md).</translation>
+    </message>
+    <message>
+        <source>--edit takes a route number from 1 to 99999, not &quot;%1&quot;.</source>
+        <translation>--edit takes a route number from 1 to 99999, not &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>DataIo</name>
+    <message>
+        <source>指定した系統のデータがありません...</source>
+        <translation>There is no data for the route given...</translation>
+    </message>
+    <message>
+        <source>指定した系統はデータの数が0(未登録)の可能性があります...</source>
+        <translation>The route given may have no data (0 entries, not registered)...</translation>
+    </message>
+    <message>
+        <source>指定した区間はデータの数よりも多いです...<byte value="xd"/>
+  解決法：正しい区間を入力して下さい.</source>
+        <translation>The section given is beyond the route&apos;s data...<byte value="xd"/>
+  Remedy: enter a correct section.</translation>
+    </message>
+    <message>
+        <source>指定した系統のデータの数が多すぎます...<byte value="xd"/>
+  停留所は301までしか扱えません.</source>
+        <translation>The route given has too many entries...<byte value="xd"/>
+  Only up to 301 stops can be handled.</translation>
+    </message>
+    <message>
+        <source>指定した系統のデータが途中で終わっています...<byte value="xd"/>
+  ファイルが壊れている可能性があります.</source>
+        <translation>The data of the route given ends too early...<byte value="xd"/>
+  The file may be damaged.</translation>
+    </message>
+</context>
+<context>
+    <name>DegitSettingsDialog</name>
+    <message>
+        <source>0と空欄は表示しない</source>
+        <translation>Do not show 0 and blanks</translation>
+    </message>
+    <message>
+        <source>0と空欄を「0」で表示する</source>
+        <translation>Show 0 and blanks as &quot;0&quot;</translation>
+    </message>
+    <message>
+        <source>-1を「0」で表示し、0は表示しない</source>
+        <translation>Show -1 as &quot;0&quot;, do not show 0</translation>
+    </message>
+    <message>
+        <source>-1、0と空欄を「0」で表示する</source>
+        <translation>Show -1, 0 and blanks as &quot;0&quot;</translation>
+    </message>
+    <message>
+        <source>桁の設定</source>
+        <translation>Digit settings</translation>
+    </message>
+    <message>
+        <source>ゼロの表示</source>
+        <translation>Zeros</translation>
+    </message>
+    <message>
+        <source>桁数：</source>
+        <translation>Digits:</translation>
+    </message>
+    <message>
+        <source>左へずらす桁数：</source>
+        <translation>Digits shifted to the left:</translation>
+    </message>
+    <message>
+        <source>ゼロで埋める桁数：</source>
+        <translation>Digits filled with zeros:</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCompanion</name>
+    <message>
+        <source>日付選択</source>
+        <translation>Choose a date</translation>
+    </message>
+    <message>
+        <source>ja_JP</source>
+        <comment>the calendar&apos;s locale</comment>
+        <translation>en_US</translation>
+    </message>
+</context>
+<context>
+    <name>DigitPage</name>
+    <message>
+        <source>デジタル部品の背景色と文字色（時計つきの場合はこの部分も同色となります）</source>
+        <translation>Colours of the digit parts (a clock, where there is one, too)</translation>
+    </message>
+    <message>
+        <source>背景色：</source>
+        <translation>Background:</translation>
+    </message>
+    <message>
+        <source>未発光時の文字色：</source>
+        <translation>Unlit text colour:</translation>
+    </message>
+    <message>
+        <source>発光時の文字色：</source>
+        <translation>Lit text colour:</translation>
+    </message>
+    <message>
+        <source>プレビュー</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>情報用数字の設定</source>
+        <translation>Information digits</translation>
+    </message>
+    <message>
+        <source>コマ目に表示する。</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>停留所の順番（区間・個数）を、</source>
+        <translation>Show the stop&apos;s order (section, count) in cell</translation>
+    </message>
+    <message>
+        <source>0から数える</source>
+        <translation>Count from 0</translation>
+    </message>
+    <message>
+        <source>整理券番号を、</source>
+        <translation>Show the ticket number in cell</translation>
+    </message>
+    <message>
+        <source>系統番号を、</source>
+        <translation>Show the route number in cell</translation>
+    </message>
+    <message>
+        <source>データの</source>
+        <translation>Show the value of data column</translation>
+    </message>
+    <message>
+        <source>列目の値を、</source>
+        <translation>, in cell</translation>
+    </message>
+    <message>
+        <source>デジタル数字の桁ずらし、ゼロ埋めの設定は各部品をダブルクリックして設定してください。また、これら情報用数字は運賃の表示よりも優先されます。</source>
+        <translation>To shift the digits or fill them with zeros, double-click each digit part. These information digits take precedence over the fares.</translation>
+    </message>
+    <message>
+        <source>デジタル部品の背景色</source>
+        <translation>Background colour of the digit parts</translation>
+    </message>
+    <message>
+        <source>デジタル部品の未発光時の文字色</source>
+        <translation>Unlit text colour of the digit parts</translation>
+    </message>
+    <message>
+        <source>デジタル部品の発光時の文字色</source>
+        <translation>Lit text colour of the digit parts</translation>
+    </message>
+    <message>
+        <source>停留所の順番を表示するコマ</source>
+        <translation>Cell showing the stop&apos;s order</translation>
+    </message>
+    <message>
+        <source>整理券番号を表示するコマ</source>
+        <translation>Cell showing the ticket number</translation>
+    </message>
+    <message>
+        <source>系統番号を表示するコマ</source>
+        <translation>Cell showing the route number</translation>
+    </message>
+    <message>
+        <source>データの値を表示するコマ</source>
+        <translation>Cell showing the data value</translation>
+    </message>
+    <message>
+        <source>表示するデータの列</source>
+        <translation>Data column shown</translation>
+    </message>
+</context>
+<context>
+    <name>EditedRouteFiles</name>
+    <message>
+        <source>運賃データに停留所がありません</source>
+        <translation>The fare data has no stops</translation>
+    </message>
+    <message>
+        <source>運賃データの停留所が %1 を超えています</source>
+        <translation>The fare data has more than %1 stops</translation>
+    </message>
+    <message>
+        <source>運賃データが最後の停留所の前で終わっています</source>
+        <translation>The fare data ends before the last stop</translation>
+    </message>
+    <message>
+        <source>放送用データを読めません（3 項目の行：放送文, ステップ, 音）</source>
+        <translation>Cannot read the broadcast data (lines of 3 fields: text, step, sound)</translation>
+    </message>
+    <message>
+        <source>シフトJIS（コードページ932）で書けない文字があります</source>
+        <translation>There are characters that Shift_JIS (code page 932) cannot write</translation>
+    </message>
+</context>
+<context>
+    <name>EspeakSynthesiser</name>
+    <message>
+        <source>espeak-ng のデータがありません</source>
+        <translation>espeak-ng&apos;s data is missing</translation>
+    </message>
+    <message>
+        <source>espeak-ng の日本語音声がありません</source>
+        <translation>espeak-ng&apos;s Japanese voice is missing</translation>
+    </message>
+</context>
+<context>
+    <name>FeedMessages</name>
+    <message>
+        <source>運賃のデータがありません。運賃はすべて 0 になります</source>
+        <translation>the feed has no fares: every fare is 0</translation>
+    </message>
+    <message>
+        <source>\1「\2」の前後の空白を取り除きました</source>
+        <translation>the \1 &quot;\2&quot; has white space around it: trimmed</translation>
+    </message>
+    <message>
+        <source>「\2」の読み「\1」がかなではありません。放送では名前をそのまま読みます</source>
+        <translation>the reading &quot;\1&quot; of &quot;\2&quot; is not in kana: the announcement reads the name as written</translation>
+    </message>
+    <message>
+        <source>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。このりばの運賃が 1 つしかないデータでは、どちらにも同じ運賃が使われます（前で乗るほうが安くなることがあります）</source>
+        <translation>trip &quot;\1&quot; visits pole &quot;\2&quot; (\3) twice, as stops \4 and \5. Where the data has one fare for this pole, both visits get the same fare (boarding at the first may come out cheaper)</translation>
+    </message>
+    <message>
+        <source>路線「\1」の \2 番目「\3」から \5 番目「\6」までの運賃がありません</source>
+        <translation>no fare for route &quot;\1&quot; from stop \2 &quot;\3&quot; to stop \5 &quot;\6&quot;</translation>
+    </message>
+    <message>
+        <source>路線「\1」の \2 番目「\3」から \4 番目「\5」までの運賃が複数あり（\6 円）、どれか分かりません</source>
+        <translation>route &quot;\1&quot; from stop \2 &quot;\3&quot; to stop \4 &quot;\5&quot; has several fares (\6 yen) and the feed does not tell which one applies</translation>
+    </message>
+    <message>
+        <source>運賃「\2」の金額「\1」が 0〜32767 の整数ではありません</source>
+        <translation>price &quot;\1&quot; of fare &quot;\2&quot; is not a whole amount from 0 to 32767</translation>
+    </message>
+    <message>
+        <source>運賃「\1」が fare_attributes.txt にありません</source>
+        <translation>fare &quot;\1&quot; is not in fare_attributes.txt</translation>
+    </message>
+    <message>
+        <source>\1「\2」に Shift_JIS（コードページ 932）で表せない文字（\3）があります</source>
+        <translation>\1 &quot;\2&quot; has a character that code page 932 cannot hold (\3)</translation>
+    </message>
+    <message>
+        <source>\1「\2」に制御文字（\3）があります</source>
+        <translation>\1 &quot;\2&quot; has a control character (\3)</translation>
+    </message>
+    <message>
+        <source>停留所「\1」が stops.txt にありません</source>
+        <translation>stop &quot;\1&quot; is not in stops.txt</translation>
+    </message>
+    <message>
+        <source>stop_sequence「\1」が整数ではありません</source>
+        <translation>stop_sequence &quot;\1&quot; is not a whole number</translation>
+    </message>
+    <message>
+        <source>便「\2」の stop_sequence \1 が 2 回あります</source>
+        <translation>stop_sequence \1 is given twice for trip &quot;\2&quot;</translation>
+    </message>
+    <message>
+        <source>「\1」は時刻（H:MM:SS）ではありません</source>
+        <translation>&quot;\1&quot; is not a time H:MM:SS</translation>
+    </message>
+    <message>
+        <source>便の最初の停留所に時刻がありません</source>
+        <translation>the trip&apos;s first stop has no time</translation>
+    </message>
+    <message>
+        <source>便の最後の停留所に時刻がありません</source>
+        <translation>the trip&apos;s last stop has no time</translation>
+    </message>
+    <message>
+        <source>時刻が前の停留所より前に戻っています</source>
+        <translation>the time goes back from the stop before</translation>
+    </message>
+    <message>
+        <source>便「\1」には \2 の停留所があります。表示器の運賃欄は整理券 1〜\3 番のため、\4〜\5 番は表示されません（運賃データには入ります）</source>
+        <translation>trip &quot;\1&quot; has \2 stops: the panel has fare cells for tickets 1 to \3, so tickets \4 to \5 are not shown (the fare file holds them)</translation>
+    </message>
+    <message>
+        <source>便「\1」には \2 の停留所があります。運賃データに入らない \3〜\4 番目の停留所は取り込みません</source>
+        <translation>trip &quot;\1&quot; has \2 stops: stops \3 to \4, which a fare file cannot hold, are left out</translation>
+    </message>
+    <message>
+        <source>便「\1」の停留所は \2 つです。系統には 2 つ以上必要です</source>
+        <translation>trip &quot;\1&quot; has \2 stops: a route needs at least two</translation>
+    </message>
+    <message>
+        <source>便「\1」がありません</source>
+        <translation>there is no trip &quot;\1&quot;</translation>
+    </message>
+    <message>
+        <source>zip ファイルの中にありません</source>
+        <translation>not found in the zip</translation>
+    </message>
+    <message>
+        <source>フォルダーの中にありません</source>
+        <translation>not found in the feed folder</translation>
+    </message>
+    <message>
+        <source>読める zip ファイルではありません</source>
+        <translation>not a readable zip file</translation>
+    </message>
+    <message>
+        <source>そのフォルダーまたは zip ファイルはありません</source>
+        <translation>there is no such folder or zip file</translation>
+    </message>
+    <message>
+        <source>見出し行に列 \1 がありません</source>
+        <translation>the header has no column \1</translation>
+    </message>
+    <message>
+        <source>ファイルが空です（見出し行がありません）</source>
+        <translation>the file is empty: no header line</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます（\1 バイト。読めるのは \2 バイトまでです）</source>
+        <translation>the file is too large (\1 bytes; at most \2 bytes can be read)</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます（読めるのは \1 バイトまでです）</source>
+        <translation>the file is too large (at most \1 bytes can be read)</translation>
+    </message>
+    <message>
+        <source>展開すると大きくなりすぎるため読みません</source>
+        <translation>refused: it would grow too large when unpacked</translation>
+    </message>
+    <message>
+        <source>zip ファイルが途中で切れています</source>
+        <translation>the zip file is cut short</translation>
+    </message>
+    <message>
+        <source>zip ファイルに複数のデータ（\1）があります。取り込むものを展開してから選んでください</source>
+        <translation>the zip holds several feeds (\1): unpack it and choose the one to import</translation>
+    </message>
+    <message>
+        <source>zip ファイルに「\1」が複数あります。最初のものを読みます</source>
+        <translation>the zip holds &quot;\1&quot; more than once: the first one is read</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>置き換えの記録を書けません</source>
+        <translation>the journal cannot be written</translation>
+    </message>
+    <message>
+        <source>新しいファイルを置けません</source>
+        <translation>the new file cannot be put in place</translation>
+    </message>
+    <message>
+        <source>前のファイルを削除できません</source>
+        <translation>the old file cannot be removed</translation>
+    </message>
+    <message>
+        <source>リンク先に書き込めません</source>
+        <translation>the link leads nowhere that can be written</translation>
+    </message>
+    <message>
+        <source>リンク先が別の種類のファイルです</source>
+        <translation>the link leads to a file of another kind</translation>
+    </message>
+    <message>
+        <source>リンク先が通常のファイルではありません</source>
+        <translation>the link leads to something other than a regular file</translation>
+    </message>
+    <message>
+        <source>フォルダーを作れません</source>
+        <translation>the folder cannot be made</translation>
+    </message>
+    <message>
+        <source>前の時刻ファイルを削除できません</source>
+        <translation>the old times file cannot be removed</translation>
+    </message>
+    <message>
+        <source>中止しました</source>
+        <translation>stopped</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>読み</source>
+        <translation>reading</translation>
+    </message>
+    <message>
+        <source>行先</source>
+        <translation>headsign</translation>
+    </message>
+    <message>
+        <source>停留所 ID</source>
+        <translation>stop id</translation>
+    </message>
+    <message>
+        <source>。時刻は書き出しません</source>
+        <translation>: the trip&apos;s times are not written</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>データに問題があります</source>
+        <translation>the data has a problem</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <comment>after the</comment>
+        <translation>the name</translation>
+    </message>
+    <message>
+        <source>読み</source>
+        <comment>after the</comment>
+        <translation>the reading</translation>
+    </message>
+    <message>
+        <source>行先</source>
+        <comment>after the</comment>
+        <translation>the headsign</translation>
+    </message>
+    <message>
+        <source>停留所 ID</source>
+        <comment>after the</comment>
+        <translation>the stop id</translation>
+    </message>
+    <message>
+        <source>%1 行目</source>
+        <comment>several lines</comment>
+        <translation>lines %1</translation>
+    </message>
+    <message>
+        <source>%1 行目</source>
+        <translation>line %1</translation>
+    </message>
+    <message>
+        <source>%1 の %2 行目</source>
+        <comment>several lines</comment>
+        <translation>%1 lines %2</translation>
+    </message>
+    <message>
+        <source>%1 の %2 行目</source>
+        <translation>%1 line %2</translation>
+    </message>
+</context>
+<context>
+    <name>FileSystem</name>
+    <message>
+        <source>ファイルが見つかりません。</source>
+        <translation>The file is not found.</translation>
+    </message>
+    <message>
+        <source>パスが見つかりません。</source>
+        <translation>The path is not found.</translation>
+    </message>
+    <message>
+        <source>アクセスが拒否されました。</source>
+        <translation>Access is denied.</translation>
+    </message>
+    <message>
+        <source>パス名が無効です。フォルダーはファイルとして読み込めません。</source>
+        <translation>The path name is not valid. A folder cannot be read as a file.</translation>
+    </message>
+    <message>
+        <source>デバイス I/O エラーです。</source>
+        <translation>Device I/O error.</translation>
+    </message>
+    <message>
+        <source>ファイル名が長すぎます。</source>
+        <translation>The file name is too long.</translation>
+    </message>
+    <message>
+        <source>開いているファイルが多すぎます。</source>
+        <translation>Too many files are open.</translation>
+    </message>
+    <message>
+        <source>メモリが不足しています。</source>
+        <translation>Out of memory.</translation>
+    </message>
+    <message>
+        <source>シンボリックリンクの階層が深すぎます。</source>
+        <translation>Too many levels of symbolic links.</translation>
+    </message>
+    <message>
+        <source>デバイスが利用できません。</source>
+        <translation>The device is not available.</translation>
+    </message>
+    <message>
+        <source>ファイルを読み込めません (エラー番号 %1)。</source>
+        <translation>The file cannot be read (error number %1).</translation>
+    </message>
+    <message>
+        <source>パス名が無効です。ファイル以外のものは読み込めません。</source>
+        <translation>The path name is not valid. Only files can be read.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderPage</name>
+    <message>
+        <source>運賃データ(*.hy3)のあるフォルダー：</source>
+        <translation>Folder of the fare data (*.hy3):</translation>
+    </message>
+    <message>
+        <source>放送用データ(*****Tp.csv)のあるフォルダー：</source>
+        <translation>Folder of the broadcast data (*****Tp.csv):</translation>
+    </message>
+    <message>
+        <source>上記運賃データの場所をエクスプローラで開く</source>
+        <translation>Open the fare data&apos;s folder above in the file manager</translation>
+    </message>
+    <message>
+        <source>上記放送用データの場所をエクスプローラで開く</source>
+        <translation>Open the broadcast data&apos;s folder above in the file manager</translation>
+    </message>
+    <message>
+        <source>GTFS-JP から取り込む…</source>
+        <translation>Import from GTFS-JP…</translation>
+    </message>
+    <message>
+        <source>運賃データ(*.hy3)のあるフォルダー</source>
+        <translation>Folder of the fare data (*.hy3)</translation>
+    </message>
+    <message>
+        <source>放送用データ(*****Tp.csv)のあるフォルダー</source>
+        <translation>Folder of the broadcast data (*****Tp.csv)</translation>
+    </message>
+    <message>
+        <source>を選択</source>
+        <translation>: choose</translation>
+    </message>
+    <message>
+        <source>システムに合わせる</source>
+        <translation>As the system says</translation>
+    </message>
+    <message>
+        <source>表示の言語：</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>表示の言語</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>（次に起動したときから）</source>
+        <translation>(from the next start)</translation>
+    </message>
+    <message>
+        <source>路線データの編集…</source>
+        <translation>Edit route data…</translation>
+    </message>
+    <message>
+        <source>路線データの編集</source>
+        <translation>Edit route data</translation>
+    </message>
+</context>
+<context>
+    <name>GtfsImportDialog</name>
+    <message>
+        <source>GTFS-JP から取り込む</source>
+        <translation>Import from GTFS-JP</translation>
+    </message>
+    <message>
+        <source>時刻なし</source>
+        <translation>no time</translation>
+    </message>
+    <message>
+        <source>（</source>
+        <translation> (</translation>
+    </message>
+    <message>
+        <source>）</source>
+        <translation>)</translation>
+    </message>
+    <message>
+        <source>%1:%2 発（%3）</source>
+        <translation>%1:%2 departure (%3)</translation>
+    </message>
+    <message>
+        <source>この GTFS には運賃がありません。運賃 0 で取り込めます</source>
+        <translation>This GTFS has no fares. It can be imported with fares of 0</translation>
+    </message>
+    <message>
+        <source>GTFS-JP の zip ファイル(*.zip)</source>
+        <translation>GTFS-JP zip file (*.zip)</translation>
+    </message>
+    <message>
+        <source>フォルダー %1 は読み取り専用のため書き込めません。</source>
+        <translation>The folder %1 is read-only and cannot be written.</translation>
+    </message>
+    <message>
+        <source>設定... の「運賃データと放送用データ」で書き込めるフォルダーを選んでください。</source>
+        <translation>Choose a folder that can be written on the &quot;Fare data and broadcast data&quot; page of 設定....</translation>
+    </message>
+    <message>
+        <source>GTFS-JP の zip ファイルかフォルダーを選んでください。</source>
+        <translation>Choose a GTFS-JP zip file or folder.</translation>
+    </message>
+    <message>
+        <source>読み込みを中止しました。</source>
+        <translation>Reading stopped.</translation>
+    </message>
+    <message>
+        <source>取り込みを中止しました。</source>
+        <translation>Import stopped.</translation>
+    </message>
+    <message>
+        <source>zip ファイル...</source>
+        <translation>Zip file...</translation>
+    </message>
+    <message>
+        <source>フォルダー...</source>
+        <translation>Folder...</translation>
+    </message>
+    <message>
+        <source>読み込む</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>GTFS-JP のデータ（zip ファイルまたはフォルダー）：</source>
+        <translation>GTFS-JP data (zip file or folder):</translation>
+    </message>
+    <message>
+        <source>進み具合</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>路線：</source>
+        <translation>Routes:</translation>
+    </message>
+    <message>
+        <source>行先</source>
+        <translation>Headsign</translation>
+    </message>
+    <message>
+        <source>停留所数</source>
+        <translation>Stops</translation>
+    </message>
+    <message>
+        <source>始発</source>
+        <translation>First stop</translation>
+    </message>
+    <message>
+        <source>終着</source>
+        <translation>Last stop</translation>
+    </message>
+    <message>
+        <source>便数</source>
+        <translation>Trips</translation>
+    </message>
+    <message>
+        <source>運行パターン：</source>
+        <translation>Trip patterns:</translation>
+    </message>
+    <message>
+        <source>のりばの名前をそのまま使う（親停留所の名前にしない）</source>
+        <translation>Use the poles&apos; own names (not their parent stations&apos; names)</translation>
+    </message>
+    <message>
+        <source>系統番号：</source>
+        <translation>Route number:</translation>
+    </message>
+    <message>
+        <source>書き出し先</source>
+        <translation>Write to</translation>
+    </message>
+    <message>
+        <source>取り込みの問題：</source>
+        <translation>Import problems:</translation>
+    </message>
+    <message>
+        <source>取り込む</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>それでも書き出す</source>
+        <translation>Write anyway</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>GTFS-JP の zip ファイルの選択</source>
+        <translation>Choose a GTFS-JP zip file</translation>
+    </message>
+    <message>
+        <source>GTFS-JP のフォルダーを選択してください</source>
+        <translation>Choose a GTFS-JP folder</translation>
+    </message>
+    <message>
+        <source>路線と運行パターンを読み込んでいます...</source>
+        <translation>Reading the routes and trip patterns...</translation>
+    </message>
+    <message>
+        <source>読み込めませんでした：</source>
+        <translation>Could not read: </translation>
+    </message>
+    <message>
+        <source>GTFS-JP のデータを読み込めませんでした。</source>
+        <translation>The GTFS-JP data could not be read.</translation>
+    </message>
+    <message>
+        <source>%1 路線を読み込みました。路線と運行パターンを選んでください。</source>
+        <translation>%1 routes read. Choose a route and a trip pattern.</translation>
+    </message>
+    <message>
+        <source>取り込んでいます...</source>
+        <translation>Importing...</translation>
+    </message>
+    <message>
+        <source>取り込めませんでした：</source>
+        <translation>Could not import: </translation>
+    </message>
+    <message>
+        <source>この運行パターンは取り込めませんでした。</source>
+        <translation>This trip pattern could not be imported.</translation>
+    </message>
+    <message>
+        <source>注意：</source>
+        <translation>Note: </translation>
+    </message>
+    <message>
+        <source>この GTFS には運賃がありません。運賃 0 で取り込みますか？</source>
+        <translation>This GTFS has no fares. Import it with fares of 0?</translation>
+    </message>
+    <message>
+        <source>書き出していません。「それでも書き出す」で運賃 0 のまま書き出せます。</source>
+        <translation>Not written. &quot;Write anyway&quot; writes it with fares of 0.</translation>
+    </message>
+    <message>
+        <source>問題が %1 件あるため、書き出していません。「それでも書き出す」で書き出せます（見つからない運賃は 0、使えない文字は「?」になります）。</source>
+        <translation>Not written, since there are %1 problems. &quot;Write anyway&quot; writes it (fares not found become 0, characters that cannot be used become &quot;?&quot;).</translation>
+    </message>
+    <message>
+        <source>書き出し先：</source>
+        <translation>Write to: </translation>
+    </message>
+    <message>
+        <source>書き出し先：運賃データ </source>
+        <translation>Write to: fare data </translation>
+    </message>
+    <message>
+        <source>、放送用データ </source>
+        <translation>, broadcast data </translation>
+    </message>
+    <message>
+        <source>系統 %1 の運賃データ（%2）はすでにあります。置き換えますか？</source>
+        <translation>The fare data of route %1 (%2) is there already. Replace it?</translation>
+    </message>
+    <message>
+        <source>書き出していません。</source>
+        <translation>Not written.</translation>
+    </message>
+    <message>
+        <source>書き出せませんでした：</source>
+        <translation>Could not write: </translation>
+    </message>
+    <message>
+        <source>書き出せませんでした。</source>
+        <translation>Could not write.</translation>
+    </message>
+    <message>
+        <source>系統 %1 を書き出しました（%2 停留所）。</source>
+        <translation>Route %1 written (%2 stops).</translation>
+    </message>
+    <message>
+        <source>系統 %1 を取り込みました。今すぐこの系統を設定しますか？</source>
+        <translation>Route %1 imported. Set this route now?</translation>
+    </message>
+    <message>
+        <source>（系統 %1 区間 1 でリセットします）</source>
+        <translation>(resets with 系統 %1 区間 1)</translation>
+    </message>
+    <message>
+        <source>状態</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>プロシージャの呼び出し、または引数が不正です。</source>
+        <translation>Invalid procedure call or argument.</translation>
+    </message>
+</context>
+<context>
+    <name>IniIo</name>
+    <message>
+        <source>エラー Code:</source>
+        <translation>Error code: </translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+内容:</source>
+        <translation><byte value="xd"/>
+Details: </translation>
+    </message>
+    <message>
+        <source>パス名が無効です。</source>
+        <translation>The path name is not valid.</translation>
+    </message>
+    <message>
+        <source>パスが見つかりません。</source>
+        <translation>The path is not found.</translation>
+    </message>
+    <message>
+        <source>書き込みできません。</source>
+        <translation>Cannot write.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+モジュール:mdlIniIo.LoadIni()</source>
+        <translation><byte value="xd"/>
+Module: mdlIniIo.LoadIni()</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardShortcuts</name>
+    <message>
+        <source>キー: </source>
+        <translation>Keys: </translation>
+    </message>
+</context>
+<context>
+    <name>LateGtfsImport</name>
+    <message>
+        <source>GTFS-JP からの取り込みを開けません（%1）</source>
+        <translation>Cannot open the GTFS-JP import (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>LateModule</name>
+    <message>
+        <source>%1 に %2 がありません</source>
+        <translation>%2 is not in %1</translation>
+    </message>
+    <message>
+        <source>モジュールがありません</source>
+        <translation>The module is missing</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>ミモザ盤Ver4</source>
+        <translation>Mimosa Panel Ver4</translation>
+    </message>
+</context>
+<context>
+    <name>OpenJTalkFiles</name>
+    <message>
+        <source> がありません</source>
+        <translation> is missing</translation>
+    </message>
+</context>
+<context>
+    <name>OptionChoosers</name>
+    <message>
+        <source>フォルダーを選択してください</source>
+        <translation>Choose a folder</translation>
+    </message>
+</context>
+<context>
+    <name>PanelPage</name>
+    <message>
+        <source>1,2,3... 70 （既定の表示）</source>
+        <translation>1,2,3... 70 (the default)</translation>
+    </message>
+    <message>
+        <source>「なし」、1,2... 69</source>
+        <translation>&quot;なし&quot;, 1,2... 69</translation>
+    </message>
+    <message>
+        <source>「なし」、2,3... 70</source>
+        <translation>&quot;なし&quot;, 2,3... 70</translation>
+    </message>
+    <message>
+        <source>「無券」、1,2... 69</source>
+        <translation>&quot;無券&quot;, 1,2... 69</translation>
+    </message>
+    <message>
+        <source>「無券」、2,3... 70</source>
+        <translation>&quot;無券&quot;, 2,3... 70</translation>
+    </message>
+    <message>
+        <source>「券なし」、1,2... 69</source>
+        <translation>&quot;券なし&quot;, 1,2... 69</translation>
+    </message>
+    <message>
+        <source>「券なし」、2,3... 70</source>
+        <translation>&quot;券なし&quot;, 2,3... 70</translation>
+    </message>
+    <message>
+        <source>「券無し」、1,2... 69</source>
+        <translation>&quot;券無し&quot;, 1,2... 69</translation>
+    </message>
+    <message>
+        <source>「券無し」、2,3... 70</source>
+        <translation>&quot;券無し&quot;, 2,3... 70</translation>
+    </message>
+    <message>
+        <source>(無地)、1,2... 69</source>
+        <translation>(plain), 1,2... 69</translation>
+    </message>
+    <message>
+        <source>(無地)、2,3... 70</source>
+        <translation>(plain), 2,3... 70</translation>
+    </message>
+    <message>
+        <source>ビットマップ(*.bmp)</source>
+        <translation>Bitmap (*.bmp)</translation>
+    </message>
+    <message>
+        <source>GIF画像(*.gif)</source>
+        <translation>GIF picture (*.gif)</translation>
+    </message>
+    <message>
+        <source>JPEG画像(*.jpg)</source>
+        <translation>JPEG picture (*.jpg)</translation>
+    </message>
+    <message>
+        <source>整理券番号自動表示機能を使用</source>
+        <translation>Show the ticket numbers automatically</translation>
+    </message>
+    <message>
+        <source>※ユーザーパネルに直接番号をデザインしている場合には上記チェックをOFFにしてください。</source>
+        <translation>* If the numbers are designed into your own panel picture, clear the check above.</translation>
+    </message>
+    <message>
+        <source>整理券番号のバックライトカラー(文字色)</source>
+        <translation>Backlight colour of the ticket numbers (text colour)</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>整理券番号表示設定</source>
+        <translation>Ticket-number style</translation>
+    </message>
+    <message>
+        <source>数字が1桁の番号は頭に0を付け足す</source>
+        <translation>Put a 0 before one-digit numbers</translation>
+    </message>
+    <message>
+        <source>本体パネル</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>内蔵しているパネルを自動で割り当てる</source>
+        <translation>Use the built-in panels for every state</translation>
+    </message>
+    <message>
+        <source>個別に設定する</source>
+        <translation>Set each state</translation>
+    </message>
+    <message>
+        <source>バックライトOFF時の画像：</source>
+        <translation>Picture at backlight OFF:</translation>
+    </message>
+    <message>
+        <source>ON1の画像：</source>
+        <translation>Picture at ON1:</translation>
+    </message>
+    <message>
+        <source>ON2の画像：</source>
+        <translation>Picture at ON2:</translation>
+    </message>
+    <message>
+        <source>※ユーザーパネルには、現在の機種に対応の画像をご使用ください。大きいパネルの場合、はみ出た部分（右・下）が切り取られます。逆に小さいパネルの場合は左上から表示され、余白部分はグレーになりますのでご注意ください。</source>
+        <translation>* Use a user panel picture made for the current model. A larger picture is cut off (right and bottom); a smaller one is shown from the top left, and the rest is grey.</translation>
+    </message>
+    <message>
+        <source>内蔵</source>
+        <translation>Built-in</translation>
+    </message>
+    <message>
+        <source>ユーザーパネル</source>
+        <translation>User panel</translation>
+    </message>
+    <message>
+        <source>パネル画像の選択</source>
+        <translation>Choose a panel picture</translation>
+    </message>
+    <message>
+        <source>整理券番号の文字色 </source>
+        <translation>Text colour of the ticket numbers, </translation>
+    </message>
+    <message>
+        <source>%1の画像</source>
+        <translation>Picture at %1</translation>
+    </message>
+    <message>
+        <source>：内蔵</source>
+        <translation>: built-in</translation>
+    </message>
+    <message>
+        <source>：ユーザーパネル</source>
+        <translation>: user panel</translation>
+    </message>
+    <message>
+        <source>のファイル</source>
+        <translation>: file</translation>
+    </message>
+    <message>
+        <source>を選択</source>
+        <translation>: choose</translation>
+    </message>
+</context>
+<context>
+    <name>PlgInfoLines</name>
+    <message>
+        <source>---&gt; 可能</source>
+        <translation>---&gt; yes</translation>
+    </message>
+    <message>
+        <source>---&gt; 不可</source>
+        <translation>---&gt; no</translation>
+    </message>
+    <message>
+        <source>日付の印字 </source>
+        <translation>Prints the date </translation>
+    </message>
+    <message>
+        <source>時刻の印字 </source>
+        <translation>Prints the time </translation>
+    </message>
+    <message>
+        <source>系統番号の印字 </source>
+        <translation>Prints the route number </translation>
+    </message>
+    <message>
+        <source>停名の印字 </source>
+        <translation>Prints the stop name </translation>
+    </message>
+    <message>
+        <source>バーコード印字 </source>
+        <translation>Prints a bar code </translation>
+    </message>
+    <message>
+        <source>バーコード本数 ---&gt; </source>
+        <translation>Bar codes ---&gt; </translation>
+    </message>
+    <message>
+        <source>バーコード系統方式 </source>
+        <translation>Bar-code route scheme </translation>
+    </message>
+    <message>
+        <source>---&gt; 連番式</source>
+        <translation>---&gt; serial numbers</translation>
+    </message>
+    <message>
+        <source>---&gt; 系統番号＋往復フラグ</source>
+        <translation>---&gt; route number + return flag</translation>
+    </message>
+    <message>
+        <source>設定可能な系統範囲 ---&gt; 1 ～ </source>
+        <translation>Routes that can be set ---&gt; 1 to </translation>
+    </message>
+    <message>
+        <source>停留所認識範囲 ---&gt; </source>
+        <translation>Stops recognised ---&gt; </translation>
+    </message>
+    <message>
+        <source> ～ </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>社名切り替え:</source>
+        <translation>Company names switchable:</translation>
+    </message>
+</context>
+<context>
+    <name>RouteChecks</name>
+    <message>
+        <source>「%1」はシフトJIS（コードページ932）で書けません</source>
+        <translation>&quot;%1&quot; cannot be written in Shift_JIS (code page 932)</translation>
+    </message>
+    <message>
+        <source>停留所が二つ以上要ります</source>
+        <translation>At least two stops are needed</translation>
+    </message>
+    <message>
+        <source>停留所名がありません</source>
+        <translation>The stop has no name</translation>
+    </message>
+    <message>
+        <source>整理券番号 %1 は -32768〜32767 にありません</source>
+        <translation>Ticket number %1 is not within -32768 to 32767</translation>
+    </message>
+    <message>
+        <source>整理券 %1 からの運賃 %2 は 0〜32767 の整数ではありません</source>
+        <translation>The fare from ticket %1, %2, is not a whole number from 0 to 32767</translation>
+    </message>
+    <message>
+        <source>放送文に改行があります</source>
+        <translation>The announcement has a line break</translation>
+    </message>
+</context>
+<context>
+    <name>RouteEditorWindow</name>
+    <message>
+        <source>路線データの編集</source>
+        <translation>Edit route data</translation>
+    </message>
+    <message>
+        <source>停留所の読み</source>
+        <translation>Reading of the stop</translation>
+    </message>
+    <message>
+        <source>「%1」の読み（ひらがな）：</source>
+        <translation>Reading of &quot;%1&quot; (hiragana):</translation>
+    </message>
+    <message>
+        <source>停留所と運賃の表</source>
+        <translation>Stops and fares</translation>
+    </message>
+    <message>
+        <source>放送文の表</source>
+        <translation>Announcements</translation>
+    </message>
+    <message>
+        <source>保存の前に直すところ</source>
+        <translation>To fix before saving</translation>
+    </message>
+    <message>
+        <source>▶ の列をクリックすると、その行を本体の音声と調整で読み上げます。右端は音声の読みです。</source>
+        <translation>Click the ▶ column to hear that row with the program&apos;s voice and its adjustment. At the right end is the voice&apos;s reading.</translation>
+    </message>
+    <message>
+        <source>読み上げの説明</source>
+        <translation>About listening</translation>
+    </message>
+    <message>
+        <source>表の区切り</source>
+        <translation>Table divider</translation>
+    </message>
+    <message>
+        <source>停留所と運賃（行 r は整理券 1〜r−1 からの運賃。赤い線：表示器は 70 まで、運賃ファイルは 150 まで）</source>
+        <translation>Stops and fares (row r holds the fares from tickets 1 to r−1; red lines: the display shows up to 70, a fare file holds up to 150)</translation>
+    </message>
+    <message>
+        <source>放送</source>
+        <translation>Announcements</translation>
+    </message>
+    <message>
+        <source>確認</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>別の系統として保存…</source>
+        <translation>Save as another route…</translation>
+    </message>
+    <message>
+        <source>別の系統として保存</source>
+        <translation>Save as another route</translation>
+    </message>
+    <message>
+        <source>系統番号：</source>
+        <translation>Route number:</translation>
+    </message>
+    <message>
+        <source>運賃表 CSV を読み込む…</source>
+        <translation>Read a fare table CSV…</translation>
+    </message>
+    <message>
+        <source>放送文 CSV を読み込む…</source>
+        <translation>Read an announcements CSV…</translation>
+    </message>
+    <message>
+        <source>運賃表 CSV に書き出す…</source>
+        <translation>Write a fare table CSV…</translation>
+    </message>
+    <message>
+        <source>放送文 CSV に書き出す…</source>
+        <translation>Write an announcements CSV…</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>元に戻す</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>やり直し</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>行を挿入</source>
+        <translation>Insert row</translation>
+    </message>
+    <message>
+        <source>行を末尾に追加</source>
+        <translation>Add row at the end</translation>
+    </message>
+    <message>
+        <source>行を削除</source>
+        <translation>Delete row</translation>
+    </message>
+    <message>
+        <source>行を上へ</source>
+        <translation>Move row up</translation>
+    </message>
+    <message>
+        <source>行を下へ</source>
+        <translation>Move row down</translation>
+    </message>
+    <message>
+        <source>表計算から貼り付け</source>
+        <translation>Paste from a spreadsheet</translation>
+    </message>
+    <message>
+        <source>規則で埋める…</source>
+        <translation>Fill by rule…</translation>
+    </message>
+    <message>
+        <source>停留所から作る</source>
+        <translation>Make from the stops</translation>
+    </message>
+    <message>
+        <source>表示で確認</source>
+        <translation>Check on the display</translation>
+    </message>
+    <message>
+        <source>▶ 聞く</source>
+        <translation>▶ Listen</translation>
+    </message>
+    <message>
+        <source>ファイル</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>編集</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>道具</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>メニュー</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>状態</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>系統 %1 のデータを読めません。空の路線から始めます。
+%2</source>
+        <translation>The data of route %1 cannot be read. Starting from an empty route.
+%2</translation>
+    </message>
+    <message>
+        <source>系統 %1 はまだありません：新しい路線です</source>
+        <translation>Route %1 does not exist yet: a new route</translation>
+    </message>
+    <message>
+        <source>路線データの編集 — 系統 %1</source>
+        <translation>Edit route data — route %1</translation>
+    </message>
+    <message>
+        <source>停留所</source>
+        <translation>Stops</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 行：%3</source>
+        <translation>%1 line %2: %3</translation>
+    </message>
+    <message>
+        <source>直すところはありません</source>
+        <translation>Nothing to fix</translation>
+    </message>
+    <message>
+        <source>保存できません。下の「確認」の一覧を直してください（クリックでそのセルへ）。</source>
+        <translation>Cannot save. Fix the list under &quot;Check&quot; (click to go to the cell).</translation>
+    </message>
+    <message>
+        <source>系統 %1 のデータはすでにあります。置き換えますか？（元のファイルは .bak に残します）</source>
+        <translation>The data of route %1 is there already. Replace it? (The old files are kept as .bak)</translation>
+    </message>
+    <message>
+        <source>保存できませんでした。ファイルは元のままです。
+%1</source>
+        <translation>Could not save. The files are as they were.
+%1</translation>
+    </message>
+    <message>
+        <source>保存しました：%1</source>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <source>規則で埋める</source>
+        <translation>Fill by rule</translation>
+    </message>
+    <message>
+        <source> 円</source>
+        <translation> yen</translation>
+    </message>
+    <message>
+        <source>初乗り運賃</source>
+        <translation>Base fare</translation>
+    </message>
+    <message>
+        <source>一停留所ごとの加算</source>
+        <translation>Added per stop</translation>
+    </message>
+    <message>
+        <source>選んだセルだけ（外すと空のセルすべて）</source>
+        <translation>Only the selected cells (cleared: every empty cell)</translation>
+    </message>
+    <message>
+        <source>選んだセルだけ</source>
+        <translation>Only the selected cells</translation>
+    </message>
+    <message>
+        <source>初乗り（一停留所）：</source>
+        <translation>Base fare (one stop):</translation>
+    </message>
+    <message>
+        <source>一停留所ごとに：</source>
+        <translation>Per stop:</translation>
+    </message>
+    <message>
+        <source>運賃は 10 円単位に切り上げます。</source>
+        <translation>Fares are rounded up to 10 yen.</translation>
+    </message>
+    <message>
+        <source>決定と取消</source>
+        <translation>OK and Cancel</translation>
+    </message>
+    <message>
+        <source>停留所が二つ以上要ります</source>
+        <translation>At least two stops are needed</translation>
+    </message>
+    <message>
+        <source>今の放送文を置き換えますか？</source>
+        <translation>Replace the announcements there are now?</translation>
+    </message>
+    <message>
+        <source>次は、終点、%1です。</source>
+        <translation>次は、終点、%1です。</translation>
+    </message>
+    <message>
+        <source>次は、%1です。</source>
+        <translation>次は、%1です。</translation>
+    </message>
+    <message>
+        <source>このバスは、%1ゆきです。</source>
+        <translation>このバスは、%1ゆきです。</translation>
+    </message>
+    <message>
+        <source>表示できません。下の「確認」の一覧を直してください。</source>
+        <translation>Cannot show it. Fix the list under &quot;Check&quot;.</translation>
+    </message>
+    <message>
+        <source>一時ファイルを書けません。
+%1</source>
+        <translation>Cannot write a temporary file.
+%1</translation>
+    </message>
+    <message>
+        <source>運賃表 CSV の読み込み</source>
+        <translation>Read a fare table CSV</translation>
+    </message>
+    <message>
+        <source>運賃表 CSV を読めません。表は元のままです。
+%1</source>
+        <translation>Cannot read the fare table CSV. The table is as it was.
+%1</translation>
+    </message>
+    <message>
+        <source>放送文 CSV の読み込み</source>
+        <translation>Read an announcements CSV</translation>
+    </message>
+    <message>
+        <source>放送文 CSV を読めません。表は元のままです。
+%1</source>
+        <translation>Cannot read the announcements CSV. The table is as it was.
+%1</translation>
+    </message>
+    <message>
+        <source>運賃表 CSV を読み込む</source>
+        <translation>Read a fare table CSV</translation>
+    </message>
+    <message>
+        <source>放送文 CSV を読み込む</source>
+        <translation>Read an announcements CSV</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv);;すべて (*)</source>
+        <translation>CSV (*.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>CSV UTF-8 (*.csv)</source>
+        <translation>CSV UTF-8 (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV シフトJIS (*.csv)</source>
+        <translation>CSV Shift_JIS (*.csv)</translation>
+    </message>
+    <message>
+        <source>運賃表 CSV に書き出す</source>
+        <translation>Write a fare table CSV</translation>
+    </message>
+    <message>
+        <source>放送文 CSV に書き出す</source>
+        <translation>Write an announcements CSV</translation>
+    </message>
+    <message>
+        <source>書き出せませんでした。
+%1</source>
+        <translation>Could not write.
+%1</translation>
+    </message>
+    <message>
+        <source>書き出しました：%1</source>
+        <translation>Written: %1</translation>
+    </message>
+    <message>
+        <source>系統 %1 の変更を保存しますか？</source>
+        <translation>Save the changes of route %1?</translation>
+    </message>
+</context>
+<context>
+    <name>RouteTool</name>
+    <message>
+        <source>--lang takes ja or en, not &quot;%1&quot;</source>
+        <translation>--lang takes ja or en, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>gtfs needs a command: routes or import</source>
+        <translation>gtfs needs a command: routes or import</translation>
+    </message>
+    <message>
+        <source>gtfs routes takes one feed folder or zip</source>
+        <translation>gtfs routes takes one feed folder or zip</translation>
+    </message>
+    <message>
+        <source>unknown gtfs command &quot;%1&quot;</source>
+        <translation>unknown gtfs command &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--trip needs one trip id</source>
+        <translation>--trip needs one trip id</translation>
+    </message>
+    <message>
+        <source>--route-no needs one route number</source>
+        <translation>--route-no needs one route number</translation>
+    </message>
+    <message>
+        <source>--out needs one folder</source>
+        <translation>--out needs one folder</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>unexpected argument &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>gtfs import needs FEED, --trip, --route-no and --out</source>
+        <translation>gtfs import needs FEED, --trip, --route-no and --out</translation>
+    </message>
+    <message>
+        <source>--route-no &quot;%1&quot; is not a route number from 1 to 99999</source>
+        <translation>--route-no &quot;%1&quot; is not a route number from 1 to 99999</translation>
+    </message>
+    <message>
+        <source>routetool: %1; see --help</source>
+        <translation>routetool: %1; see --help</translation>
+    </message>
+    <message>
+        <source>no command</source>
+        <translation>no command</translation>
+    </message>
+    <message>
+        <source>%1 takes an input and an output file</source>
+        <translation>%1 takes an input and an output file</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>unknown command &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>broadcast data (the same exit codes):
+  routetool tape csv2tp IN.csv OUTtp.csv  announcements CSV (UTF-8: text, step flag, sound flag)
+                                          to a broadcast data file (code page 932)
+  routetool tape tp2csv INtp.csv OUT.csv  broadcast data file to an announcements CSV (UTF-8)
+  routetool tape pronounce TEXT...        what the voice speaks, in katakana, one line each
+  routetool tape pronounce -              the same for standard input, one announcement a line
+  routetool tape pronounce --file Ntp.csv the same for a broadcast data file
+</source>
+        <translation>broadcast data (the same exit codes):
+  routetool tape csv2tp IN.csv OUTtp.csv  announcements CSV (UTF-8: text, step flag, sound flag)
+                                          to a broadcast data file (code page 932)
+  routetool tape tp2csv INtp.csv OUT.csv  broadcast data file to an announcements CSV (UTF-8)
+  routetool tape pronounce TEXT...        what the voice speaks, in katakana, one line each
+  routetool tape pronounce -              the same for standard input, one announcement a line
+  routetool tape pronounce --file Ntp.csv the same for a broadcast data file
+</translation>
+    </message>
+    <message>
+        <source>tape takes csv2tp or tp2csv with an input and an output file, or pronounce</source>
+        <translation>tape takes csv2tp or tp2csv with an input and an output file, or pronounce</translation>
+    </message>
+    <message>
+        <source>usage:
+  routetool --help | --version
+  routetool ... --lang ja|en           these messages in Japanese or English
+  routetool csv2hy3 IN.csv OUT.hy3     fare table CSV (name, ticket number, fares 1..n) to a fare file
+  routetool hy32csv IN.hy3 OUT.csv     fare file to a fare table CSV (UTF-8)
+  routetool gtfs routes FEED [--pole-names]
+                                       the feed&apos;s routes and the stop patterns of their trips
+  routetool gtfs import FEED --trip TRIP_ID --route-no N --out DIR [--keep-going] [--pole-names]
+                                       writes DIR/N.hy3, DIR/Ntp.csv and DIR/Ntimes.csv for the trip;
+                                       faults of the feed stop it unless --keep-going (a missing fare is
+                                       then 0); --pole-names keeps the poles&apos; own names, not their
+                                       stations&apos;
+FEED is a feed folder or the operator&apos;s .zip (the feed at its top or in one folder)
+exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has faults (listed),
+            5 an output cannot be written
+</source>
+        <translation>usage:
+  routetool --help | --version
+  routetool ... --lang ja|en           these messages in Japanese or English
+  routetool csv2hy3 IN.csv OUT.hy3     fare table CSV (name, ticket number, fares 1..n) to a fare file
+  routetool hy32csv IN.hy3 OUT.csv     fare file to a fare table CSV (UTF-8)
+  routetool gtfs routes FEED [--pole-names]
+                                       the feed&apos;s routes and the stop patterns of their trips
+  routetool gtfs import FEED --trip TRIP_ID --route-no N --out DIR [--keep-going] [--pole-names]
+                                       writes DIR/N.hy3, DIR/Ntp.csv and DIR/Ntimes.csv for the trip;
+                                       faults of the feed stop it unless --keep-going (a missing fare is
+                                       then 0); --pole-names keeps the poles&apos; own names, not their
+                                       stations&apos;
+FEED is a feed folder or the operator&apos;s .zip (the feed at its top or in one folder)
+exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has faults (listed),
+            5 an output cannot be written
+</translation>
+    </message>
+    <message>
+        <source>: no stop lines: a fare file needs at least one stop</source>
+        <translation>: no stop lines: a fare file needs at least one stop</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>warning: %1</translation>
+    </message>
+    <message>
+        <source>routetool: 1 fault in the feed: nothing written (--keep-going writes it anyway, a missing fare as 0)</source>
+        <translation>routetool: 1 fault in the feed: nothing written (--keep-going writes it anyway, a missing fare as 0)</translation>
+    </message>
+    <message>
+        <source>routetool: %1 faults in the feed: nothing written (--keep-going writes it anyway, a missing fare as 0)</source>
+        <translation>routetool: %1 faults in the feed: nothing written (--keep-going writes it anyway, a missing fare as 0)</translation>
+    </message>
+    <message>
+        <source>wrote %1 (%2 stops), %3 (%4 announcements)</source>
+        <translation>wrote %1 (%2 stops), %3 (%4 announcements)</translation>
+    </message>
+    <message>
+        <source> and %1 (stop times)</source>
+        <translation> and %1 (stop times)</translation>
+    </message>
+    <message>
+        <source> with 1 fault listed</source>
+        <translation> with 1 fault listed</translation>
+    </message>
+    <message>
+        <source> with %1 faults listed</source>
+        <translation> with %1 faults listed</translation>
+    </message>
+</context>
+<context>
+    <name>SeirikenPlugin</name>
+    <message>
+        <source>「%1」</source>
+        <translation>&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>この行は読めません</source>
+        <translation>this line cannot be read</translation>
+    </message>
+    <message>
+        <source>先頭に「4SP=1」の行がありません</source>
+        <translation>there is no &quot;4SP=1&quot; line at the top</translation>
+    </message>
+    <message>
+        <source>[Ticket] に Width と Height がありません</source>
+        <translation>[Ticket] has no Width and Height</translation>
+    </message>
+    <message>
+        <source>%1の値%2は使えません</source>
+        <translation>%1 cannot take the value %2</translation>
+    </message>
+    <message>
+        <source>「キー=値」の形ではありません</source>
+        <translation>not in the form &quot;key=value&quot;</translation>
+    </message>
+    <message>
+        <source>先頭の行が「4SP=1」ではありません</source>
+        <translation>the first line is not &quot;4SP=1&quot;</translation>
+    </message>
+    <message>
+        <source>セクションの外のキー%1です</source>
+        <translation>key %1 is outside any section</translation>
+    </message>
+    <message>
+        <source>セクション名が「]」で閉じていません</source>
+        <translation>the section name is not closed by &quot;]&quot;</translation>
+    </message>
+    <message>
+        <source>[Ticket] が二つあります</source>
+        <translation>there are two [Ticket] sections</translation>
+    </message>
+    <message>
+        <source>[Field] は %1 個までです</source>
+        <translation>there can be at most %1 [Field] sections</translation>
+    </message>
+    <message>
+        <source>知らないセクション%1です</source>
+        <translation>unknown section %1</translation>
+    </message>
+    <message>
+        <source>キー%1が二度あります</source>
+        <translation>key %1 is given twice</translation>
+    </message>
+    <message>
+        <source>[Ticket] の知らないキー%1です</source>
+        <translation>unknown key %1 in [Ticket]</translation>
+    </message>
+    <message>
+        <source>キー%1はここでは使えません（%2 だけです）</source>
+        <translation>key %1 cannot be used here (only %2)</translation>
+    </message>
+    <message>
+        <source>%1 は %2 行までです</source>
+        <translation>%1 can have at most %2 lines</translation>
+    </message>
+    <message>
+        <source>[Field] の知らないキー%1です</source>
+        <translation>unknown key %1 in [Field]</translation>
+    </message>
+    <message>
+        <source>ファイルが %1 バイトを超えています</source>
+        <translation>the file is larger than %1 bytes</translation>
+    </message>
+    <message>
+        <source>NUL 文字があります</source>
+        <translation>there is a NUL character</translation>
+    </message>
+    <message>
+        <source>行が %1 バイトを超えています</source>
+        <translation>a line is longer than %1 bytes</translation>
+    </message>
+    <message>
+        <source>UTF-8 の文字として読めません</source>
+        <translation>it cannot be read as UTF-8 text</translation>
+    </message>
+    <message>
+        <source>ファイルが指定されていません</source>
+        <translation>no file is given</translation>
+    </message>
+    <message>
+        <source>ファイルを開けません</source>
+        <translation>the file cannot be opened</translation>
+    </message>
+    <message>
+        <source>%1 行目：%2</source>
+        <translation>line %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTransfer</name>
+    <message>
+        <source>プロパティの値が不正です。</source>
+        <translation>Invalid property value.</translation>
+    </message>
+</context>
+<context>
+    <name>SoundPage</name>
+    <message>
+        <source>Waveサウンド(*.wav)</source>
+        <translation>Wave sound (*.wav)</translation>
+    </message>
+    <message>
+        <source>MP3サウンド(*.mp3)</source>
+        <translation>MP3 sound (*.mp3)</translation>
+    </message>
+    <message>
+        <source>MIDIシーケンス(*.mid)</source>
+        <translation>MIDI sequence (*.mid)</translation>
+    </message>
+    <message>
+        <source>系統設定時のサウンド：</source>
+        <translation>Sound at route setting:</translation>
+    </message>
+    <message>
+        <source>リセット時のサウンド：</source>
+        <translation>Sound at reset:</translation>
+    </message>
+    <message>
+        <source>送り・戻し時のサウンド...</source>
+        <translation>Sound at 送り / 戻し...</translation>
+    </message>
+    <message>
+        <source>放送前のサウンド...</source>
+        <translation>Sound before announcements...</translation>
+    </message>
+    <message>
+        <source>「放送前のサウンド」再生時は、停名のスクロールが停止することがありますので、あらかじめご了承ください。</source>
+        <translation>While the &quot;sound before announcements&quot; plays, the stop name may stop scrolling.</translation>
+    </message>
+    <message>
+        <source>放送前のサウンド：※音声合成放送機能が有効でない場合は以下の設定は意味を持ちません。</source>
+        <translation>Sound before announcements: * these settings mean nothing while the speech announcements are not available.</translation>
+    </message>
+    <message>
+        <source>送り・戻し時のサウンド</source>
+        <translation>Sound at 送り / 戻し</translation>
+    </message>
+    <message>
+        <source>同期再生(サウンドが完全に再生された後で運賃切り替え)</source>
+        <translation>Synchronous (the fares change after the sound has played to its end)</translation>
+    </message>
+    <message>
+        <source>非同期再生(サウンドを再生しながら運賃切り替え)</source>
+        <translation>Asynchronous (the fares change while the sound plays)</translation>
+    </message>
+    <message>
+        <source>運賃データ(*.hy3)の特定の列のデータから判断して、以下の指定したサウンドを鳴らす（指定した列のデータの内容が1～3以外の場合はサウンドは鳴りません）</source>
+        <translation>Choose the sound below by the value of one column of the fare data (*.hy3) (no sound when the column&apos;s value is not 1 to 3)</translation>
+    </message>
+    <message>
+        <source>同期再生(サウンドが完全に再生された後で放送開始)</source>
+        <translation>Synchronous (the announcement starts after the sound has played to its end)</translation>
+    </message>
+    <message>
+        <source>非同期再生(サウンドを再生しながら放送開始)</source>
+        <translation>Asynchronous (the announcement starts while the sound plays)</translation>
+    </message>
+    <message>
+        <source>放送データ(*.Tp.csv)内のフラグから判断して、以下の指定したサウンドを鳴らす（フラグの内容が1～3以外の場合はサウンドは鳴りません）</source>
+        <translation>Choose the sound below by the flag in the broadcast data (*.Tp.csv) (no sound when the flag is not 1 to 3)</translation>
+    </message>
+    <message>
+        <source>再生方法</source>
+        <translation>How to play</translation>
+    </message>
+    <message>
+        <source>常に右記のサウンドを鳴らす</source>
+        <translation>Always play the sound on the right</translation>
+    </message>
+    <message>
+        <source>運賃データの</source>
+        <translation>When column</translation>
+    </message>
+    <message>
+        <source>列目</source>
+        <translation>of the fare data</translation>
+    </message>
+    <message>
+        <source>のデータが、</source>
+        <translation>holds:</translation>
+    </message>
+    <message>
+        <source>「%1」の場合</source>
+        <translation>When &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>サウンドの選択</source>
+        <translation>Choose a sound</translation>
+    </message>
+    <message>
+        <source>放送前のサウンド</source>
+        <translation>Sound before announcements</translation>
+    </message>
+    <message>
+        <source>系統設定時のサウンド</source>
+        <translation>Sound at route setting</translation>
+    </message>
+    <message>
+        <source>リセット時のサウンド</source>
+        <translation>Sound at reset</translation>
+    </message>
+    <message>
+        <source>（常に）</source>
+        <translation>(always)</translation>
+    </message>
+    <message>
+        <source>「1」の場合</source>
+        <translation>When &quot;1&quot;</translation>
+    </message>
+    <message>
+        <source>「2」の場合</source>
+        <translation>When &quot;2&quot;</translation>
+    </message>
+    <message>
+        <source>「3」の場合</source>
+        <translation>When &quot;3&quot;</translation>
+    </message>
+    <message>
+        <source>を選択</source>
+        <translation>: choose</translation>
+    </message>
+    <message>
+        <source>：常に右記のサウンドを鳴らす</source>
+        <translation>: always play the sound on the right</translation>
+    </message>
+    <message>
+        <source>サウンドを決める運賃データの列</source>
+        <translation>Column of the fare data that chooses the sound</translation>
+    </message>
+</context>
+<context>
+    <name>SpeechAdjustDialog</name>
+    <message>
+        <source>速さ</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>高さ</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>音量</source>
+        <translation>Volume</translation>
+    </message>
+</context>
+<context>
+    <name>SpeechTape</name>
+    <message>
+        <source>音声の調節</source>
+        <translation>Adjust the voice</translation>
+    </message>
+</context>
+<context>
+    <name>StartAnswer</name>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Usage: %1 [options]</translation>
+    </message>
+    <message>
+        <source>%1: %2; see --help</source>
+        <translation>%1: %2; see --help</translation>
+    </message>
+    <message>
+        <source>%1: warning: --screen %2: there is no such screen, the screens are %3; using screen 1</source>
+        <translation>%1: warning: --screen %2: there is no such screen, the screens are %3; using screen 1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+</context>
+<context>
+    <name>StopCellDelegate</name>
+    <message>
+        <source>停留所名</source>
+        <translation>Stop name</translation>
+    </message>
+    <message>
+        <source>「%1」はシフトJIS（コードページ932）で書けません</source>
+        <translation>&quot;%1&quot; cannot be written in Shift_JIS (code page 932)</translation>
+    </message>
+</context>
+<context>
+    <name>StopNamePage</name>
+    <message>
+        <source>背景色：</source>
+        <translation>Background:</translation>
+    </message>
+    <message>
+        <source>文字色：</source>
+        <translation>Text colour:</translation>
+    </message>
+    <message>
+        <source>フォントオプション：</source>
+        <translation>Font option:</translation>
+    </message>
+    <message>
+        <source>ゴシック体</source>
+        <translation>Gothic</translation>
+    </message>
+    <message>
+        <source>明朝体</source>
+        <translation>Mincho</translation>
+    </message>
+    <message>
+        <source>漢字はゴシック、それ以外は明朝</source>
+        <translation>Kanji in Gothic, the rest in Mincho</translation>
+    </message>
+    <message>
+        <source>漢字は明朝、それ以外はゴシック</source>
+        <translation>Kanji in Mincho, the rest in Gothic</translation>
+    </message>
+    <message>
+        <source>英数字はゴシック、それ以外は明朝</source>
+        <translation>Letters and figures in Gothic, the rest in Mincho</translation>
+    </message>
+    <message>
+        <source>太字（表示の不具合はサポート対象外）</source>
+        <translation>Bold (display faults are not supported)</translation>
+    </message>
+    <message>
+        <source>停名の背景色</source>
+        <translation>Background of the stop name</translation>
+    </message>
+    <message>
+        <source>停名の文字色</source>
+        <translation>Text colour of the stop name</translation>
+    </message>
+    <message>
+        <source>フォントオプション</source>
+        <translation>Font option</translation>
+    </message>
+</context>
+<context>
+    <name>StopTableModel</name>
+    <message>
+        <source>停留所名がありません</source>
+        <translation>The stop has no name</translation>
+    </message>
+    <message>
+        <source>「%1」はシフトJIS（コードページ932）で書けません</source>
+        <translation>&quot;%1&quot; cannot be written in Shift_JIS (code page 932)</translation>
+    </message>
+    <message>
+        <source>整理券 %1 からの運賃</source>
+        <translation>Fare from ticket %1</translation>
+    </message>
+    <message>
+        <source>停留所名</source>
+        <translation>Stop name</translation>
+    </message>
+    <message>
+        <source>整理券</source>
+        <translation>Ticket</translation>
+    </message>
+    <message>
+        <source>表示器に出るのは整理券 %1 まで</source>
+        <translation>The display shows tickets up to %1</translation>
+    </message>
+    <message>
+        <source>運賃ファイルに入るのは整理券 %1 まで</source>
+        <translation>A fare file holds tickets up to %1</translation>
+    </message>
+    <message>
+        <source>「%1」は整数ではありません</source>
+        <translation>&quot;%1&quot; is not a whole number</translation>
+    </message>
+    <message>
+        <source>セルの変更</source>
+        <translation>Cell change</translation>
+    </message>
+    <message>
+        <source>%1 行 %2 列：%3</source>
+        <translation>Row %1, column %2: %3</translation>
+    </message>
+    <message>
+        <source>停留所は %1 までです</source>
+        <translation>At most %1 stops</translation>
+    </message>
+    <message>
+        <source>停留所の挿入</source>
+        <translation>Insert stops</translation>
+    </message>
+    <message>
+        <source>停留所の削除</source>
+        <translation>Delete stops</translation>
+    </message>
+    <message>
+        <source>停留所の移動</source>
+        <translation>Move stops</translation>
+    </message>
+    <message>
+        <source>貼り付け</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>規則で埋める</source>
+        <translation>Fill by rule</translation>
+    </message>
+</context>
+<context>
+    <name>TapeTableModel</name>
+    <message>
+        <source>この行を聞く</source>
+        <translation>Listen to this row</translation>
+    </message>
+    <message>
+        <source>1：この行で運賃表示も一つ進む</source>
+        <translation>1: this row also steps the fare display</translation>
+    </message>
+    <message>
+        <source>1〜3：前に鳴らす音（オプションの放送前音 1〜3）</source>
+        <translation>1 to 3: the sound before it (the options&apos; sounds before announcements 1 to 3)</translation>
+    </message>
+    <message>
+        <source>「%1」はシフトJIS（コードページ932）で書けません</source>
+        <translation>&quot;%1&quot; cannot be written in Shift_JIS (code page 932)</translation>
+    </message>
+    <message>
+        <source>放送文</source>
+        <translation>Announcement</translation>
+    </message>
+    <message>
+        <source>ステップ</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>音</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>読み（音声の発音）</source>
+        <translation>Reading (the voice&apos;s pronunciation)</translation>
+    </message>
+    <message>
+        <source>%1 行：「%2」は -32768〜32767 の整数ではありません</source>
+        <translation>Line %1: &quot;%2&quot; is not a whole number from -32768 to 32767</translation>
+    </message>
+    <message>
+        <source>放送文の変更</source>
+        <translation>Change announcement</translation>
+    </message>
+    <message>
+        <source>放送文の挿入</source>
+        <translation>Insert announcements</translation>
+    </message>
+    <message>
+        <source>放送文の削除</source>
+        <translation>Delete announcements</translation>
+    </message>
+    <message>
+        <source>放送文の移動</source>
+        <translation>Move announcements</translation>
+    </message>
+</context>
+<context>
+    <name>TextBoxDialog</name>
+    <message>
+        <source>バージョン情報</source>
+        <translation>Version</translation>
+    </message>
+</context>
+<context>
+    <name>TicketPage</name>
+    <message>
+        <source>整理券プレビュー機能を使用する</source>
+        <translation>Use the ticket preview</translation>
+    </message>
+    <message>
+        <source>整理券プラグイン設定</source>
+        <translation>Ticket plug-in</translation>
+    </message>
+    <message>
+        <source>整理券プラグイン（整理券プレビューを使用しない場合は、何も入れないでください）：</source>
+        <translation>Ticket plug-in (leave it empty when the ticket preview is not used):</translation>
+    </message>
+    <message>
+        <source>上記プラグインのプロパティ：</source>
+        <translation>Properties of the plug-in above:</translation>
+    </message>
+    <message>
+        <source>上記プラグインの特記事項：</source>
+        <translation>Notes of the plug-in above:</translation>
+    </message>
+    <message>
+        <source>日付の設定（整理券プラグインが日付の印字をサポートしているときに有効）</source>
+        <translation>Date (when the ticket plug-in prints dates)</translation>
+    </message>
+    <message>
+        <source>システムの日付を使用（整理券印字と同時に日付を更新、デフォルト）</source>
+        <translation>Use the system date (updated with every ticket printed; the default)</translation>
+    </message>
+    <message>
+        <source>システムの日付を使用（系統設定した時点の日付を保持）</source>
+        <translation>Use the system date (kept from the route setting)</translation>
+    </message>
+    <message>
+        <source>右記の日付に固定</source>
+        <translation>Fixed to the date on the right</translation>
+    </message>
+    <message>
+        <source>系統設定した際の日付が保持され、日付が途中で変わっても次回系統設定するまで整理券の日付変更を行いません。</source>
+        <translation>The date of the route setting is kept: the ticket&apos;s date does not change until the next route setting, even when the day changes.</translation>
+    </message>
+    <message>
+        <source>日付選択...</source>
+        <translation>Choose a date...</translation>
+    </message>
+    <message>
+        <source>整理券プラグイン(*.4SP)</source>
+        <translation>Ticket plug-in (*.4SP)</translation>
+    </message>
+    <message>
+        <source>プラグインの選択</source>
+        <translation>Choose a plug-in</translation>
+    </message>
+    <message>
+        <source>指定したファイルはプラグインでないか、内容が不正です</source>
+        <translation>The file given is not a plug-in, or its contents are not valid</translation>
+    </message>
+    <message>
+        <source>プラグインロードエラー</source>
+        <translation>Plug-in load error</translation>
+    </message>
+    <message>
+        <source>読み込めません（%1）</source>
+        <translation>Cannot read it (%1)</translation>
+    </message>
+    <message>
+        <source>整理券プラグイン</source>
+        <translation>Ticket plug-in</translation>
+    </message>
+    <message>
+        <source>整理券プラグインを選択</source>
+        <translation>Choose a ticket plug-in</translation>
+    </message>
+    <message>
+        <source>整理券プラグインを外す</source>
+        <translation>Remove the ticket plug-in</translation>
+    </message>
+    <message>
+        <source>上記プラグインのプロパティ</source>
+        <translation>Properties of the plug-in above</translation>
+    </message>
+    <message>
+        <source>上記プラグインの特記事項</source>
+        <translation>Notes of the plug-in above</translation>
+    </message>
+</context>
+<context>
+    <name>frmCtl</name>
+    <message>
+        <source>整理券プレビューを開きます</source>
+        <translation>Opens the ticket preview</translation>
+    </message>
+    <message>
+        <source>コピー(&amp;C)</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>整理券プレビューを隠します</source>
+        <translation>Hides the ticket preview</translation>
+    </message>
+    <message>
+        <source>系統 %1桁目</source>
+        <translation>系統, digit %1</translation>
+    </message>
+    <message>
+        <source>区間 %1桁目</source>
+        <translation>区間, digit %1</translation>
+    </message>
+    <message>
+        <source>リセット（リスト）</source>
+        <translation>リセット (lists)</translation>
+    </message>
+    <message>
+        <source>リセット（キー）</source>
+        <translation>リセット (keys)</translation>
+    </message>
+    <message>
+        <source>ｽｸﾛｰﾙ速度</source>
+        <translation>Scroll speed</translation>
+    </message>
+    <message>
+        <source>ｽｸﾛｰﾙ間隔</source>
+        <translation>Scroll interval</translation>
+    </message>
+    <message>
+        <source>整理券の会社</source>
+        <translation>Ticket company</translation>
+    </message>
+    <message>
+        <source>数字 %1 を入力します</source>
+        <translation>Enters the figure %1</translation>
+    </message>
+    <message>
+        <source>系統番号を入力します（続けて数字）</source>
+        <translation>Route: press, then the route number</translation>
+    </message>
+    <message>
+        <source>区間（始まる停留所の番号）を入力します（続けて数字）</source>
+        <translation>Section: press, then the number of the starting stop</translation>
+    </message>
+    <message>
+        <source>選んだ系統と区間を設定します</source>
+        <translation>Sets the route and section chosen</translation>
+    </message>
+    <message>
+        <source>入力した系統と区間を設定します</source>
+        <translation>Sets the route and section entered</translation>
+    </message>
+    <message>
+        <source>前の停留所に戻します</source>
+        <translation>Back to the previous stop</translation>
+    </message>
+    <message>
+        <source>次の停留所に進めます</source>
+        <translation>On to the next stop</translation>
+    </message>
+    <message>
+        <source>表示を消します（もう一度押すと戻ります）</source>
+        <translation>Clears the display (press again to bring it back)</translation>
+    </message>
+    <message>
+        <source>前の放送を読み上げます</source>
+        <translation>Reads the previous announcement</translation>
+    </message>
+    <message>
+        <source>次の放送を読み上げます</source>
+        <translation>Reads the next announcement</translation>
+    </message>
+    <message>
+        <source>放送を止めます</source>
+        <translation>Stops the announcement</translation>
+    </message>
+    <message>
+        <source>放送の速さ・高さ・音量を調整します</source>
+        <translation>Adjusts the announcements&apos; speed, pitch and volume</translation>
+    </message>
+    <message>
+        <source>バックライトを消します</source>
+        <translation>Turns the backlight off</translation>
+    </message>
+    <message>
+        <source>バックライトを点けます（ON1）</source>
+        <translation>Turns the backlight on (ON1)</translation>
+    </message>
+    <message>
+        <source>バックライトを点けます（ON2）</source>
+        <translation>Turns the backlight on (ON2)</translation>
+    </message>
+    <message>
+        <source>深夜料金（運賃 2 倍）にします</source>
+        <translation>Late-night fares (twice the fare)</translation>
+    </message>
+    <message>
+        <source>設定を開きます（フォルダー、色、文字、音）</source>
+        <translation>Opens the options (folders, colours, fonts, sounds)</translation>
+    </message>
+    <message>
+        <source>型番とバージョンを表示します</source>
+        <translation>Shows the model and the version</translation>
+    </message>
+    <message>
+        <source>系統番号の %1 桁目を選びます</source>
+        <translation>Chooses digit %1 of the route number</translation>
+    </message>
+    <message>
+        <source>区間の %1 桁目を選びます</source>
+        <translation>Chooses digit %1 of the section</translation>
+    </message>
+    <message>
+        <source>停留所名のスクロールの速さ（左ほど速い）</source>
+        <translation>Speed of the stop name&apos;s scroll (faster to the left)</translation>
+    </message>
+    <message>
+        <source>スクロールを始めるまでの待ち時間（左ほど長い）</source>
+        <translation>Wait before a scroll starts (longer to the left)</translation>
+    </message>
+    <message>
+        <source>整理券の会社を選びます</source>
+        <translation>Chooses the ticket company</translation>
+    </message>
+    <message>
+        <source> - 自動運行</source>
+        <translation> - auto run</translation>
+    </message>
+    <message>
+        <source> - 系統 → 番号 → 区間 → 番号 → リセット (キー: R 1 S 1 Enter)</source>
+        <translation> - 系統 → number → 区間 → number → リセット (keys: R 1 S 1 Enter)</translation>
+    </message>
+</context>
+<context>
+    <name>frmOption</name>
+    <message>
+        <source>運賃データと&#x3000;放送用データ</source>
+        <translation>Fare data and broadcast data</translation>
+    </message>
+    <message>
+        <source>パネルと整理券番号表示</source>
+        <translation>Panel and ticket numbers</translation>
+    </message>
+    <message>
+        <source>デジタル部品と情報用数字</source>
+        <translation>Digit parts and information digits</translation>
+    </message>
+    <message>
+        <source>停名の設定</source>
+        <translation>Stop name</translation>
+    </message>
+    <message>
+        <source>サウンド</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>&#x3000;&#x3000;整理券&#x3000;&#x3000;&#x3000;プレビュー</source>
+        <translation>Ticket preview</translation>
+    </message>
+    <message>
+        <source>運賃データと放送用データ</source>
+        <translation>Fare data and broadcast data</translation>
+    </message>
+    <message>
+        <source>サウンド（鳴らさなくてもいい項目にはファイル名を入れないで下さい）</source>
+        <translation>Sound (leave the file empty for a sound not wanted)</translation>
+    </message>
+    <message>
+        <source>整理券プレビュー</source>
+        <translation>Ticket preview</translation>
+    </message>
+</context>
+</TS>
