@@ -186,14 +186,20 @@ void Application::startSpeechAfterFirstPicture() {
             warmUpAudio();
             startSpeech();
         });
+    afterFirstPicture([this] { startSpeech(); });
+}
+
+// Runs the work from the event loop once both windows have been drawn, unless the program has
+// ended by then.
+void Application::afterFirstPicture(std::function<void()> work) {
     auto windowsLeft = std::make_shared<int>(2);
     for (QWidget* window : {static_cast<QWidget*>(form1_.get()), static_cast<QWidget*>(frmCtl_.get())})
-        new FirstExposure(*window, [this, windowsLeft] {
+        new FirstExposure(*window, [this, windowsLeft, work] {
             // Exposed now, drawn when this event is done.
             if (--*windowsLeft == 0)
-                QTimer::singleShot(0, frmCtl_.get(), [this] {
+                QTimer::singleShot(0, frmCtl_.get(), [this, work] {
                     if (frmCtl_->isVisible()) // not once the program has ended
-                        startSpeech();
+                        work();
                 });
         });
 }
@@ -263,15 +269,7 @@ frmOption& Application::options() {
 // The options dialog is not needed for the first picture: it is built from the event loop once
 // both windows have been drawn, so that it opens at once when asked for.
 void Application::buildOptionsAfterFirstPicture() {
-    auto windowsLeft = std::make_shared<int>(2);
-    for (QWidget* window : {static_cast<QWidget*>(form1_.get()), static_cast<QWidget*>(frmCtl_.get())})
-        new FirstExposure(*window, [this, windowsLeft] {
-            if (--*windowsLeft == 0)
-                QTimer::singleShot(0, frmCtl_.get(), [this] {
-                    if (frmCtl_->isVisible()) // not once the program has ended
-                        options_->dialog();
-                });
-        });
+    afterFirstPicture([this] { options_->dialog(); });
 }
 
 void Application::start() {

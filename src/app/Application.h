@@ -131,6 +131,7 @@ private:
     void showVersionBox();
     void showOptions();
     void buildOptionsAfterFirstPicture();
+    void afterFirstPicture(std::function<void()> work);
     void applyStartupDefaults();
     void placeControlPanelAtCorner();
     void applyStartSize();
