@@ -65,15 +65,17 @@ UiLanguage startLanguage(const QStringList& arguments) {
 
 int main(int argc, char** argv) {
     drawOffscreenForATakeWithoutScreen(argc, argv);
+    // The user's configuration folder is named after the project, one folder per model inside.
     QCoreApplication::setOrganizationName(QStringLiteral("mz70"));
     // Help, version and refusals need no window system: they are answered before it is opened,
-    // by an application object without one, which their translations need.
+    // by an application object without one, which their translations need. The language is
+    // chosen there once, for the windows too.
+    UiLanguage language = UiLanguage::Japanese;
     {
         QCoreApplication withoutWindows(argc, argv);
-        const UiTranslators words(startLanguage(QCoreApplication::arguments()));
-        QStringList arguments;
-        for (int i = 0; i < argc; ++i)
-            arguments.push_back(QString::fromLocal8Bit(argv[i]));
+        const QStringList arguments = QCoreApplication::arguments();
+        language = startLanguage(arguments);
+        const UiTranslators words(language);
         const QString executable = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
         if (const auto answer = answerBeforeStart(arguments, QStringLiteral(SIMULATOR_VERSION),
                                                   scenesGuideFor(QFileInfo(executable).path())))
@@ -81,10 +83,8 @@ int main(int argc, char** argv) {
     }
     QApplication qtApp(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(SIMULATOR_VERSION));
-    // The user's configuration folder is named after the project, one folder per model inside.
-    QApplication::setOrganizationName(QStringLiteral("mz70"));
     // The program's words and Qt's own buttons (はい, いいえ, キャンセル) in the user's language.
-    const UiTranslators words(startLanguage(QApplication::arguments()));
+    const UiTranslators words(language);
     // Again without Qt's own options, which only the application object knows.
     const QString scenesGuide = scenesGuideFor(QCoreApplication::applicationDirPath());
     if (const auto answer =

@@ -87,6 +87,12 @@ std::optional<QByteArray> readCsv(const QString& path, QStringList& messages) {
     return bytes;
 }
 
+// A CSV reader's fault as the route tool prints it: the file, the line where there is one.
+QString lineMessage(const QString& path, int line, const QString& message) {
+    return line > 0 ? QStringLiteral("%1:%2: %3").arg(path).arg(line).arg(message)
+                    : QStringLiteral("%1: %2").arg(path, message);
+}
+
 bool writeCsv(const QString& path, const QByteArray& bytes, QString* error) {
     return FileReplace::write(path, bytes, RouteFiles::readsAsText, error);
 }
@@ -136,8 +142,7 @@ Imported importFareCsv(const QString& path) {
         return imported;
     const RouteCsv::ParseResult parsed = RouteCsv::parse(*bytes);
     for (const RouteCsv::LineError& e : parsed.errors)
-        imported.messages << (e.line > 0 ? QStringLiteral("%1:%2: %3").arg(path).arg(e.line).arg(e.message)
-                                         : QStringLiteral("%1: %2").arg(path, e.message));
+        imported.messages << lineMessage(path, e.line, e.message);
     if (!parsed.errors.empty())
         return imported;
     if (parsed.rows.empty()) {
@@ -157,8 +162,7 @@ Imported importTapeCsv(const QString& path) {
     std::vector<TapeCsv::LineError> errors;
     std::vector<TapeLine> tape = TapeCsv::readAnnouncements(*bytes, TapeCsv::detect(*bytes), errors);
     for (const TapeCsv::LineError& e : errors)
-        imported.messages << (e.line > 0 ? QStringLiteral("%1:%2: %3").arg(path).arg(e.line).arg(e.message)
-                                         : QStringLiteral("%1: %2").arg(path, e.message));
+        imported.messages << lineMessage(path, e.line, e.message);
     if (!errors.empty())
         return imported;
     if (tape.empty()) {
