@@ -1,12 +1,29 @@
 #include "BuiltInPictures.h"
 
+#include <QImageReader>
+#include <QPixmap>
+
+namespace {
+
+// Read as what they are: a reader left to guess loads every image plug-in to ask them.
+QImage readPng(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+} // namespace
+
+// The picture has a handful of colours: kept as indices into them, it takes a quarter of the
+// memory, with every pixel as it was.
 QImage BuiltInPictures::panel() {
-    return QImage(panelPath());
+    const QImage picture = readPng(panelPath());
+    return picture.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
 }
 
 QIcon BuiltInPictures::windowIcon() {
     QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/icon-32.png"), QSize(32, 32));
-    icon.addFile(QStringLiteral(":/icons/icon.png"), QSize(64, 64));
+    for (const QString& path : {QStringLiteral(":/icons/icon-32.png"), QStringLiteral(":/icons/icon.png")})
+        icon.addPixmap(QPixmap::fromImage(readPng(path)));
     return icon;
 }

@@ -293,9 +293,12 @@ void Application::start() {
         keepOnScreen(*frmCtl_);
     });
     form1_->ShapeWindow();
-    // What a killed run left: a settings save cut short, its workers' temporary folders.
-    StaleFiles::removeSaveTemporaries(iniIo_->fileName());
-    StaleFiles::removeTemporaryFolders(QCoreApplication::applicationName());
+    // What a killed run left, a settings save cut short and its workers' temporary folders, is
+    // swept once both windows are drawn: nothing before reads it.
+    afterFirstPicture([this] {
+        StaleFiles::removeSaveTemporaries(iniIo_->fileName());
+        StaleFiles::removeTemporaryFolders(QCoreApplication::applicationName());
+    });
     // A first start (no settings file yet) says how to set a route, until one is set.
     if (!platform_.files.exists(iniIo_->fileName()))
         frmCtl_->setTitleMark(frmCtl::TitleMark::FirstRouteHint, true);

@@ -1,5 +1,6 @@
 #include "Application.h"
 #include "CommandLine.h"
+#include "FontConfigWarmUp.h"
 #include "LateGtfsImport.h"
 #include "LateRouteEditor.h"
 #include "RecordedRun.h"
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
                                                   scenesGuideFor(QFileInfo(executable).path())))
             return print(*answer);
     }
+    const FontConfigWarmUp fonts; // while the window system opens
     QApplication qtApp(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(SIMULATOR_VERSION));
     // The program's words and Qt's own buttons (はい, いいえ, キャンセル) in the user's language.

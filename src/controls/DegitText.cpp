@@ -1,7 +1,6 @@
 #include "DegitText.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 #include <cmath>
 #include <optional>
 
@@ -27,9 +26,26 @@ QString decimalText(double d) {
     return QString::number(d, 'f', QLocale::FloatingPointShortest);
 }
 
+// A sign, then digits with at most one point and at least one digit: "12", "-3.", "+.5". Checked
+// by hand: every digit shown passes here, and a pattern engine would be loaded for it at start.
+bool readsAsNumber(QStringView text) {
+    if (!text.isEmpty() && (text.front() == u'+' || text.front() == u'-'))
+        text = text.sliced(1);
+    int digits = 0;
+    bool point = false;
+    for (const QChar c : text) {
+        if (c >= u'0' && c <= u'9')
+            ++digits;
+        else if (c == u'.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digits > 0;
+}
+
 std::optional<double> numberInText(const QString& text) {
-    static const QRegularExpression numeric(QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)$"));
-    if (!numeric.match(text).hasMatch())
+    if (!readsAsNumber(text))
         return std::nullopt;
     return QLocale::c().toDouble(text);
 }

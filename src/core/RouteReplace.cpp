@@ -3,11 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
+#include <initializer_list>
 #include <unistd.h>
 
 namespace {
@@ -183,23 +184,38 @@ bool RouteReplace::recover(QString* error) const {
     return true;
 }
 
+namespace {
+
+// The route number in a name that is digits and then one of the endings; empty for any other name.
+QString routeNumberIn(const QString& name, std::initializer_list<QLatin1String> endings) {
+    for (const QLatin1String ending : endings) {
+        if (!name.endsWith(ending))
+            continue;
+        const QStringView number = QStringView(name).chopped(ending.size());
+        if (!number.isEmpty() &&
+            std::all_of(number.begin(), number.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            return number.toString();
+    }
+    return {};
+}
+
+} // namespace
+
 void RouteReplace::recoverAll(const QString& fareFolder, const QString& tapeFolder) {
-    static const QRegularExpression fareName(
-        QStringLiteral("^([0-9]+)(\\.replace|\\.replace\\.new|\\.hy3\\.new|times\\.csv\\.new)$"));
-    static const QRegularExpression tapeName(QStringLiteral("^([0-9]+)tp\\.csv\\.new$"));
     QSet<QString> routes;
     // An empty folder is the working folder, as the route set reads it.
-    auto collect = [&routes](const QString& folder, const QRegularExpression& pattern) {
+    auto collect = [&routes](const QString& folder, std::initializer_list<QLatin1String> endings) {
         const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
         if (!dir.exists())
             return;
         for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-            if (const QRegularExpressionMatch match = pattern.match(name); match.hasMatch())
-                routes.insert(match.captured(1));
+            if (const QString routeNo = routeNumberIn(name, endings); !routeNo.isEmpty())
+                routes.insert(routeNo);
         }
     };
-    collect(fareFolder, fareName);
-    collect(tapeFolder, tapeName);
+    collect(fareFolder, {QLatin1String(".replace"), QLatin1String(".replace.new"), QLatin1String(".hy3.new"),
+                         QLatin1String("times.csv.new")});
+    collect(tapeFolder, {QLatin1String("tp.csv.new")});
     for (const QString& routeNo : routes)
         RouteReplace(routeNo, fareFolder, tapeFolder).recover();
 }

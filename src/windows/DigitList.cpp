@@ -7,6 +7,8 @@ DigitList::DigitList(QWidget* parent) : QListWidget(parent) {
     for (int d = 0; d <= 9; ++d)
         addItem(QString::number(d));
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // The digits are alike in size: the lay-out measures one instead of shaping all ten.
+    setUniformItemSizes(true);
     // A choice is a change of the selection: the current row that focus alone gives a list has none.
     connect(this, &QListWidget::itemSelectionChanged, this, &DigitList::onSelectionChanged);
     connect(this, &QListWidget::itemClicked, this, &DigitList::onItemClicked);

@@ -110,6 +110,18 @@ TEST_F(RouteReplaceTest, TheStartRecoversEveryRouteItFindsCutShort) {
     EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(' ').toStdString();
 }
 
+TEST_F(RouteReplaceTest, TheStartLeavesFilesOfOtherNamesAlone) {
+    const QStringList others{QStringLiteral("a12tp.csv.new"), QStringLiteral("tp.csv.new"),
+                             QStringLiteral("12tp.csv.new.bak"), QStringLiteral("1 2tp.csv.new")};
+    for (const QString& name : others)
+        writeFile(QDir(tapes).filePath(name), "keep");
+    writeFile(QDir(tapes).filePath(QStringLiteral("0012tp.csv.new")), "stray");
+    RouteReplace::recoverAll(fares, tapes);
+    for (const QString& name : others)
+        EXPECT_EQ(fileBytesOrNone(QDir(tapes).filePath(name)), QByteArray("keep")) << name.toStdString();
+    EXPECT_FALSE(QFile::exists(QDir(tapes).filePath(QStringLiteral("0012tp.csv.new"))));
+}
+
 TEST_F(RouteReplaceTest, AJournalNamingAnotherFileIsNotCarriedOut) {
     writeOld();
     const QString victim = dir.filePath(QStringLiteral("victim"));

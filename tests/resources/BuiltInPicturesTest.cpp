@@ -35,6 +35,13 @@ TEST_F(PanelPicture, LoadsFromTheResourceAtTheWindowSize) {
     EXPECT_EQ(image_.size(), QSize(PanelLayout::kWidth, PanelLayout::kHeight));
 }
 
+TEST_F(PanelPicture, KeepsEveryPixelOfTheFileInLessMemory) {
+    const QImage file = QImage(BuiltInPictures::panelPath()).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(file.isNull());
+    EXPECT_EQ(image_.convertToFormat(QImage::Format_RGB32), file);
+    EXPECT_LT(image_.sizeInBytes(), file.sizeInBytes() / 2);
+}
+
 TEST_F(PanelPicture, FrameIsGreyGreenAndPanelBlack) {
     ASSERT_FALSE(image_.isNull());
     EXPECT_TRUE(isGreyGreen(at(3, 150)));
