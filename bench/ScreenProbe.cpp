@@ -2,8 +2,9 @@
 // window made before it maps, so that what reaches the screen is seen as the server sees it.
 //
 //   screen_probe start WINDOWS PROGRAM [ARGUMENTS...]
-//     prints the milliseconds from exec to the first drawing in each of the first WINDOWS
-//     windows of the program that map, the last of them first: "ms LAST FIRST..."
+//     prints the milliseconds from exec to the first drawing that shows something (a pixel
+//     that is not the black screen beneath) in each of the first WINDOWS windows of the program
+//     that map, the last of them first: "ms LAST FIRST..."
 //   screen_probe watch WINDOWS SETTLE_MS SECONDS PROGRAM [ARGUMENTS...]
 //     once the windows are drawn and SETTLE_MS have passed, counts for SECONDS the drawings that
 //     reach the largest window and the CPU time the program uses, then reads its memory:
@@ -18,6 +19,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
@@ -171,12 +173,31 @@ private:
             auto found = windows_.find(notify.drawable);
             if (found == windows_.end())
                 return;
+            const Clock::time_point now = Clock::now(); // before the look below
             XDamageSubtract(d_, notify.damage, None, None);
             Watched& w = found->second;
-            lastDrawn_ = Clock::now();
+            // Before its first frame a window can be damaged by the server alone, which copies
+            // what lay beneath when the window is moved: that shows nothing of the program.
+            if (w.drawings == 0 && !showsAnything(w))
+                return;
+            lastDrawn_ = now;
             if (w.drawings++ == 0)
                 w.firstDrawn = lastDrawn_;
         }
+    }
+
+    // Whether the window has a pixel that is not the black of the screen beneath it.
+    bool showsAnything(const Watched& w) const {
+        XImage* image =
+            XGetImage(d_, w.window, 0, 0, std::max(w.width, 1), std::max(w.height, 1), AllPlanes, ZPixmap);
+        if (!image)
+            return false;
+        bool any = false;
+        for (int y = 0; y < image->height && !any; ++y)
+            for (int x = 0; x < image->width && !any; ++x)
+                any = (XGetPixel(image, x, y) & 0xFFFFFF) != 0;
+        XDestroyImage(image);
+        return any;
     }
 
     Display* d_;
