@@ -12,7 +12,9 @@
 #include "windows/frmCtl.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -84,6 +86,28 @@ TEST_F(SpeechStartTest, APressBeforeThenStartsItFirstAndTheRouteGetsItsAnnouncem
     EXPECT_TRUE(controls(ctl).cmdTapeNext->isEnabled());
     QCoreApplication::processEvents(); // the windows' first picture starts nothing more
     EXPECT_EQ(creates(), 1);
+}
+
+// What a killed run left waits until both windows are drawn, and then goes.
+TEST_F(SpeechStartTest, WhatAKilledRunLeftIsSweptOnceBothWindowsAreDrawn) {
+    const QString folder =
+        QDir(QDir::tempPath())
+            .filePath(QStringLiteral("%1-2147483-abcdef").arg(QCoreApplication::applicationName()));
+    ASSERT_TRUE(QDir().mkpath(folder)); // no process has that number
+    const QString save = QDir(fake.executable.settingsFolder())
+                             .filePath(fake.executable.baseName() + QStringLiteral(".in4.abc123"));
+    writeFile(save, "cut short");
+    app.start();
+    EXPECT_TRUE(QFileInfo::exists(folder));
+    EXPECT_TRUE(QFileInfo::exists(save));
+    QElapsedTimer waited;
+    waited.start();
+    while (creates() == 0 && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_EQ(creates(), 1);
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_FALSE(QFileInfo::exists(save));
+    QDir(folder).removeRecursively();
 }
 
 } // namespace
