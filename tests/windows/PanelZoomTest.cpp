@@ -87,6 +87,19 @@ TEST_F(PanelZoomTest, AZoomedPanelIsTheOneTimesPictureScaledPixelForPixel) {
     EXPECT_EQ(panel.size(), QSize(755, 307));
 }
 
+// The zoom starts from what the window shows at 1x: a change made just before, not drawn yet,
+// is drawn first and is in the zoomed picture.
+TEST_F(PanelZoomTest, AChangeNotYetDrawnAtOneTimesIsInTheZoomedPicture) {
+    shown();
+    controls(panel).Degit[7]->setValue(5555);
+    controls(panel).lblSeiriNum[9]->setText(QStringLiteral("77"));
+    controls(panel).ChimeiCtl->SetChimei(QStringLiteral("市役所前"));
+    app.setPanelZoom(2);
+    const QImage zoomed = shown();
+    app.setPanelZoom(1);
+    expectScaledCopy(zoomed, shown(), 2);
+}
+
 // Paints a widget receives.
 class PaintCounter : public QObject {
 public:
@@ -97,8 +110,9 @@ public:
     }
 };
 
-// Switching the zoom or full screen draws the 1x panel once, however many turns of the loop the
-// switch takes; a switch that keeps the panel scaled draws nothing new.
+// A zoom from 1x starts from the picture the window shows and draws nothing; full screen draws the
+// 1x panel once, however many turns of the loop the switch takes; a switch that keeps the panel
+// scaled draws nothing new.
 TEST_F(PanelZoomTest, ASwitchRendersThePanelOnce) {
     const auto zoomTo = [this](int zoom) { return [this, zoom] { app.setPanelZoom(zoom); }; };
     const auto fullScreen = [this] {
@@ -112,8 +126,8 @@ TEST_F(PanelZoomTest, ASwitchRendersThePanelOnce) {
         int renders;
     };
     const Case cases[] = {
-        {"1x to 2x", 1, zoomTo(2), 1},
-        {"1x to 4x", 1, zoomTo(4), 1},
+        {"1x to 2x", 1, zoomTo(2), 0},
+        {"1x to 4x", 1, zoomTo(4), 0},
         {"2x to 3x", 2, zoomTo(3), 0},
         {"full screen from 1x", 1, fullScreen, 1},
         {"full screen from 2x", 2, fullScreen, 0},
