@@ -11,6 +11,7 @@
 #include "core/RouteReplace.h"
 #include "editor/RouteEditorEntry.h"
 #include "platform/Platform.h"
+#include "platform/SettingsWriter.h"
 #include "platform/StaleFiles.h"
 #include "settings/ApplyOptions.h"
 #include "settings/ColourButton.h"
@@ -338,8 +339,8 @@ void Application::setPanelZoom(int zoom, ZoomKept kept) {
         return; // full screen fits itself
     form1_->setZoom(zoom);
     keepOnScreen(*form1_);
-    if (preferences_ && kept == ZoomKept::Remembered)
-        preferences_->setValue(kZoomKey, form1_->zoom());
+    if (preferenceWrites_ && kept == ZoomKept::Remembered)
+        preferenceWrites_->setValue(kZoomKey, form1_->zoom());
 }
 
 void Application::keepOnScreen(QWidget& window) {

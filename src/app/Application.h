@@ -22,6 +22,7 @@
 class MessageBox;
 class QDialog;
 class QSettings;
+class SettingsWriter;
 class QWidget;
 class Backlight;
 class Companion;
@@ -91,8 +92,12 @@ public:
     bool sendKeys(const QStringList& keys) { return keySender_ && keySender_(keys); }
     // A scene to play once started.
     void setScene(std::vector<Scene::Line> lines) { scene_ = std::move(lines); }
-    // The user's own preferences (the zoom), beside the settings file; none in most tests.
-    void setPreferences(QSettings* preferences) { preferences_ = preferences; }
+    // The user's own preferences (the zoom), beside the settings file, and what writes the zoom
+    // into them off the interface thread; none in most tests.
+    void setPreferences(QSettings* preferences, SettingsWriter* writes) {
+        preferences_ = preferences;
+        preferenceWrites_ = writes;
+    }
     // The panel window's zoom, kept in the preferences unless a scene sets it for itself.
     enum class ZoomKept { Remembered, ForThisRun };
     void setPanelZoom(int zoom, ZoomKept kept = ZoomKept::Remembered);
@@ -162,6 +167,7 @@ private:
     std::unique_ptr<IniIo> iniIo_;
     StartOptions startOptions_;
     QSettings* preferences_ = nullptr;
+    SettingsWriter* preferenceWrites_ = nullptr;
     QtTimers realTimers_;
     Timers* timers_ = &realTimers_;
     std::vector<Scene::Line> scene_;

@@ -9,6 +9,7 @@
 #include "platform/LateModule.h"
 #include "platform/RealPlatform.h"
 #include "platform/SettingsLocation.h"
+#include "platform/SettingsWriter.h"
 #include "platform/UiLanguage.h"
 #include "record/LiveRecording.h"
 #include "record/RecordingLibrary.h"
@@ -159,7 +160,9 @@ int main(int argc, char** argv) {
     app.setRouteEditors(routeEditorsFrom(routeEditor, platform.platform().messages));
     app.setKeySender(keySenderFrom(routeEditor));
     QSettings preferences;
-    app.setPreferences(&preferences);
+    // Ends before the program does, the last zoom written.
+    SettingsWriter preferenceWrites(preferences.fileName(), preferences.format());
+    app.setPreferences(&preferences, &preferenceWrites);
     app.setStartOptions(commandLine.options());
     app.setScene(std::move(scene));
     app.start();

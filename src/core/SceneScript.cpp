@@ -118,8 +118,8 @@ Parsed parseZoom(const QStringList& w) {
 // A key as Qt names it in text: modifiers, then one key of those a keyboard has.
 Parsed parseKeys(const QStringList& w) {
     static const QRegularExpression key(QStringLiteral(
-        "^((Ctrl|Shift|Alt)\\+)*([A-Za-z0-9]|F[0-9]{1,2}|Return|Enter|Tab|Backtab|Esc|Escape|Del|Delete|Ins|"
-        "Insert|Up|Down|Left|Right|Home|End|PgUp|PgDown|Space|Backspace)$"));
+        "^((Ctrl|Shift|Alt)\\+)*([A-Za-z0-9+=-]|F[0-9]{1,2}|Return|Enter|Tab|Backtab|Esc|Escape|Del|Delete|"
+        "Ins|Insert|Up|Down|Left|Right|Home|End|PgUp|PgDown|Space|Backspace)$"));
     if (w.size() < 2)
         return Refusal{QStringLiteral("expected \"keys KEY...\"")};
     for (qsizetype i = 1; i < w.size(); ++i)

@@ -1,6 +1,9 @@
 #include "DotCopy.h"
 
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -32,35 +35,69 @@ void widen(const QRgb* from, int count, int scale, QRgb* to) {
 
 void DotCopy::write(const QImage& source, const QRect& area, int scale, QImage& target, QPoint at,
                     Dots dots) {
-    const qsizetype stride = target.bytesPerLine();
-    uchar* const bits = target.bits(); // once: every scanLine() of a writable image checks for sharing
-    const auto sourceRow = [&](int sy) {
-        return reinterpret_cast<const QRgb*>(source.constScanLine(sy)) + area.left();
-    };
-    const auto targetLine = [&](int sy) {
-        return bits + (at.y() + (sy - area.top()) * scale) * stride + at.x() * qsizetype(sizeof(QRgb));
-    };
-    const int width = area.width();
     if (dots == Dots::Elsewhere) {
-        for (int sy = area.top(); sy <= area.bottom(); ++sy)
-            writeSpan(sourceRow(sy), width, scale, targetLine(sy), stride);
+        writeAll(source, area, scale, target, at, nullptr);
         return;
     }
     if (shown_.size() != source.size() || shown_.format() != source.format()) {
         shown_ = QImage(source.size(), source.format());
         known_ = false;
     }
-    const bool skipSame = dots == Dots::Changed && known_;
-    uchar* const was = shown_.bits();
-    for (int sy = area.top(); sy <= area.bottom(); ++sy) {
-        const QRgb* from = sourceRow(sy);
-        auto* seen = reinterpret_cast<QRgb*>(was + sy * shown_.bytesPerLine()) + area.left();
-        uchar* const line = targetLine(sy);
-        if (!skipSame) {
-            writeSpan(from, width, scale, line, stride);
-            std::copy_n(from, width, seen);
-            continue;
+    if (dots == Dots::Changed && known_)
+        writeChanged(source, area, scale, target, at);
+    else
+        writeAll(source, area, scale, target, at, &shown_);
+    if (dots == Dots::All && area == source.rect())
+        known_ = true;
+}
+
+// Every dot of the area, and what the surface was given noted in seen when there is one. A large
+// area goes in bands of rows to Qt's threads as well: most of its cost is the first write into a
+// window surface just made larger, which the system hands out page by page.
+void DotCopy::writeAll(const QImage& source, const QRect& area, int scale, QImage& target, QPoint at,
+                       QImage* seen) {
+    const qsizetype stride = target.bytesPerLine();
+    uchar* const bits = target.bits(); // once: every scanLine() of a writable image checks for sharing
+    uchar* const seenBits = seen ? seen->bits() : nullptr;
+    const qsizetype seenStride = seen ? seen->bytesPerLine() : 0;
+    const int width = area.width();
+    const auto writeRows = [&](int top, int end) {
+        std::vector<QRgb> wide(static_cast<std::size_t>(width * scale));
+        for (int sy = top; sy < end; ++sy) {
+            const QRgb* from = reinterpret_cast<const QRgb*>(source.constScanLine(sy)) + area.left();
+            uchar* const line =
+                bits + (at.y() + (sy - area.top()) * scale) * stride + at.x() * qsizetype(sizeof(QRgb));
+            writeSpan(from, width, scale, line, stride, wide);
+            if (seenBits)
+                std::copy_n(from, width, reinterpret_cast<QRgb*>(seenBits + sy * seenStride) + area.left());
         }
+    };
+    const qsizetype bytes = qsizetype(width) * area.height() * scale * scale * qsizetype(sizeof(QRgb));
+    const int bands =
+        bytes < kBandBytes ? 1 : std::clamp(QThreadPool::globalInstance()->maxThreadCount(), 1, kMaxBands);
+    if (bands == 1) {
+        writeRows(area.top(), area.bottom() + 1);
+        return;
+    }
+    std::vector<std::pair<int, int>> rows;
+    for (int band = 0; band < bands; ++band)
+        rows.emplace_back(area.top() + area.height() * band / bands,
+                          area.top() + area.height() * (band + 1) / bands);
+    // The calling thread takes bands too, so a busy pool does not hold the repaint up.
+    QtConcurrent::blockingMap(rows,
+                              [&](const std::pair<int, int>& band) { writeRows(band.first, band.second); });
+}
+
+void DotCopy::writeChanged(const QImage& source, const QRect& area, int scale, QImage& target, QPoint at) {
+    const qsizetype stride = target.bytesPerLine();
+    uchar* const bits = target.bits();
+    uchar* const was = shown_.bits();
+    const int width = area.width();
+    for (int sy = area.top(); sy <= area.bottom(); ++sy) {
+        const QRgb* from = reinterpret_cast<const QRgb*>(source.constScanLine(sy)) + area.left();
+        auto* seen = reinterpret_cast<QRgb*>(was + sy * shown_.bytesPerLine()) + area.left();
+        uchar* const line =
+            bits + (at.y() + (sy - area.top()) * scale) * stride + at.x() * qsizetype(sizeof(QRgb));
         // One span from the first changed dot of the row to its last: a scrolling name changes
         // whole rows or none, and a write for each short run costs more than the dots it skips.
         int first = 0;
@@ -71,17 +108,17 @@ void DotCopy::write(const QImage& source, const QRect& area, int scale, QImage& 
         int end = width;
         while (from[end - 1] == seen[end - 1])
             --end;
-        writeSpan(from + first, end - first, scale, line + first * scale * qsizetype(sizeof(QRgb)), stride);
+        writeSpan(from + first, end - first, scale, line + first * scale * qsizetype(sizeof(QRgb)), stride,
+                  wide_);
         std::copy(from + first, from + end, seen + first);
     }
-    if (dots == Dots::All && area == source.rect())
-        known_ = true;
 }
 
 // The pixels widened once, then copied to the rows below.
-void DotCopy::writeSpan(const QRgb* from, int count, int scale, uchar* line, qsizetype stride) {
-    wide_.resize(static_cast<std::size_t>(count * scale));
-    widen(from, count, scale, wide_.data());
+void DotCopy::writeSpan(const QRgb* from, int count, int scale, uchar* line, qsizetype stride,
+                        std::vector<QRgb>& wide) {
+    wide.resize(static_cast<std::size_t>(count * scale));
+    widen(from, count, scale, wide.data());
     for (int row = 0; row < scale; ++row)
-        std::copy_n(wide_.data(), wide_.size(), reinterpret_cast<QRgb*>(line + row * stride));
+        std::copy_n(wide.data(), wide.size(), reinterpret_cast<QRgb*>(line + row * stride));
 }

@@ -24,7 +24,15 @@ public:
     void write(const QImage& source, const QRect& area, int scale, QImage& target, QPoint at, Dots dots);
 
 private:
-    void writeSpan(const QRgb* from, int count, int scale, uchar* line, qsizetype stride);
+    // A write of at least this many bytes is shared out, in at most kMaxBands bands.
+    static constexpr qsizetype kBandBytes = 1 << 20;
+    static constexpr int kMaxBands = 4;
+
+    void writeAll(const QImage& source, const QRect& area, int scale, QImage& target, QPoint at,
+                  QImage* seen);
+    void writeChanged(const QImage& source, const QRect& area, int scale, QImage& target, QPoint at);
+    static void writeSpan(const QRgb* from, int count, int scale, uchar* line, qsizetype stride,
+                          std::vector<QRgb>& wide);
 
     QImage shown_;       // the source as given to the surface
     bool known_ = false; // shown_ holds what the whole surface shows

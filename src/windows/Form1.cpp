@@ -15,6 +15,7 @@
 
 #include <QBackingStore>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEngine>
@@ -172,8 +173,11 @@ void Form1::showWindowedZoom() {
     const double ratio = devicePixelRatioF();
     const int dots = std::max(1, static_cast<int>(std::lround(zoom_ * ratio)));
     const auto logical = [&](int panel) { return static_cast<int>(std::ceil(panel * dots / ratio - 1e-6)); };
+    const bool scaled = zoom_ != 1 || !wholeRatio(ratio);
+    // Taken before the resize, which gives the window a new surface.
+    QImage shown = scaled && !scaler_ ? shownPanel() : QImage();
     setFixedSize(logical(PanelLayout::kWidth), logical(PanelLayout::kHeight));
-    showScaled(dots, QPoint(), zoom_ != 1 || !wholeRatio(ratio));
+    showScaled(dots, QPoint(), scaled, std::move(shown));
     if (shaped_)
         ShapeWindow();
 }
@@ -210,13 +214,32 @@ void Form1::fitToFullScreen() {
     showScaled(s, QPoint((device.width() - shown.width()) / 2, (device.height() - shown.height()) / 2), true);
 }
 
-// At 1x the surface is the window's own child and paints itself; otherwise a scaler keeps its image.
-void Form1::showScaled(int dots, QPoint offset, bool scaled) {
+// The 1x panel as the window's surface shows it, once what waits to be drawn is drawn: at 1x that
+// surface holds the panel's own pixels at the window's top-left, so the scaler need not draw the
+// panel again. Null where the surface is not such an image or has not been drawn.
+QImage Form1::shownPanel() {
+    if (scaler_ || !testAttribute(Qt::WA_Mapped) || !backingStore() || devicePixelRatioF() != 1.0)
+        return {};
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+    const auto* shown = dynamic_cast<const QImage*>(backingStore()->paintDevice());
+    const QRect panel(QPoint(), surface_->size());
+    if (!shown || (shown->rect() & panel) != panel || shown->devicePixelRatio() != 1.0)
+        return {};
+    const QImage::Format f = shown->format();
+    if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied)
+        return {};
+    return shown->copy(panel).convertToFormat(QImage::Format_RGB32);
+}
+
+// At 1x the surface is the window's own child and paints itself; otherwise a scaler keeps its image,
+// starting from the picture shown when there is one.
+void Form1::showScaled(int dots, QPoint offset, bool scaled, QImage shown) {
     scale_ = dots;
     offset_ = offset;
     dotCopy_.forget();
     if (scaled && !scaler_) {
-        scaler_ = std::make_unique<PanelScaler>(*surface_);
+        scaler_ = std::make_unique<PanelScaler>(*surface_, std::move(shown));
         connect(scaler_.get(), &PanelScaler::changed, this, &Form1::showChanged);
         ChimeiCtl->setHostScene(&scaler_->scene());
     } else if (!scaled && scaler_) {

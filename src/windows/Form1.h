@@ -130,7 +130,8 @@ private:
     void buildDigits();
     void buildLabels();
     void Timer1_Timer();
-    void showScaled(int dots, QPoint offset, bool scaled);
+    void showScaled(int dots, QPoint offset, bool scaled, QImage shown = {});
+    QImage shownPanel();
     void showChanged(const QRect& area);
     bool copyDots(QPaintDevice* device, QPoint origin, const QRect& area, DotCopy::Dots dots);
     void drawScaled(QPainter& painter) const;

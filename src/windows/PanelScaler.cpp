@@ -5,7 +5,9 @@
 #include <QPainter>
 #include <QWidget>
 
-PanelScaler::PanelScaler(QWidget& surface) : surface_(surface), image_(surface.size(), QImage::Format_RGB32) {
+PanelScaler::PanelScaler(QWidget& surface, QImage shown) : surface_(surface) {
+    const bool drawn = shown.size() == surface.size() && shown.format() == QImage::Format_RGB32;
+    image_ = drawn ? std::move(shown) : QImage(surface.size(), QImage::Format_RGB32);
     surface_.setParent(nullptr);
     proxy_ = scene_.addWidget(&surface_);
     takeEmbeddingRepaints();
@@ -13,7 +15,8 @@ PanelScaler::PanelScaler(QWidget& surface) : surface_(surface), image_(surface.s
         for (const QRectF& area : areas)
             redraw(area.toAlignedRect());
     });
-    redraw(surface_.rect());
+    if (!drawn)
+        redraw(surface_.rect());
 }
 
 PanelScaler::~PanelScaler() {

@@ -17,7 +17,9 @@ class PanelScaler final : public QObject {
     Q_OBJECT
 public:
     // Takes the widget out of its parent; the destructor hands it back to the caller, parentless.
-    explicit PanelScaler(QWidget& surface);
+    // shown: the widget's picture as it is on the screen this moment (32-bit RGB, of its size),
+    // when the caller has it; otherwise the widget is drawn for it.
+    explicit PanelScaler(QWidget& surface, QImage shown = {});
     ~PanelScaler() override;
 
     const QImage& image() const { return image_; }

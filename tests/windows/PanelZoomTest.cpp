@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "controls/ChimeiCtlB.h"
 #include "controls/QDegit.h"
+#include "platform/SettingsWriter.h"
 #include "windows/Form1.h"
 #include "windows/PanelLayout.h"
 #include "windows/PanelScaler.h"
@@ -12,7 +13,9 @@
 #include "windows/frmCtl.h"
 
 #include <QApplication>
+#include <QDataStream>
 #include <QDialog>
+#include <QFile>
 #include <QGraphicsProxyWidget>
 #include <QLabel>
 #include <QPushButton>
@@ -22,6 +25,9 @@
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -81,6 +87,19 @@ TEST_F(PanelZoomTest, AZoomedPanelIsTheOneTimesPictureScaledPixelForPixel) {
     EXPECT_EQ(panel.size(), QSize(755, 307));
 }
 
+// The zoom starts from what the window shows at 1x: a change made just before, not drawn yet,
+// is drawn first and is in the zoomed picture.
+TEST_F(PanelZoomTest, AChangeNotYetDrawnAtOneTimesIsInTheZoomedPicture) {
+    shown();
+    controls(panel).Degit[7]->setValue(5555);
+    controls(panel).lblSeiriNum[9]->setText(QStringLiteral("77"));
+    controls(panel).ChimeiCtl->SetChimei(QStringLiteral("市役所前"));
+    app.setPanelZoom(2);
+    const QImage zoomed = shown();
+    app.setPanelZoom(1);
+    expectScaledCopy(zoomed, shown(), 2);
+}
+
 // Paints a widget receives.
 class PaintCounter : public QObject {
 public:
@@ -91,8 +110,9 @@ public:
     }
 };
 
-// Switching the zoom or full screen draws the 1x panel once, however many turns of the loop the
-// switch takes; a switch that keeps the panel scaled draws nothing new.
+// A zoom from 1x starts from the picture the window shows and draws nothing; full screen draws the
+// 1x panel once, however many turns of the loop the switch takes; a switch that keeps the panel
+// scaled draws nothing new.
 TEST_F(PanelZoomTest, ASwitchRendersThePanelOnce) {
     const auto zoomTo = [this](int zoom) { return [this, zoom] { app.setPanelZoom(zoom); }; };
     const auto fullScreen = [this] {
@@ -106,8 +126,8 @@ TEST_F(PanelZoomTest, ASwitchRendersThePanelOnce) {
         int renders;
     };
     const Case cases[] = {
-        {"1x to 2x", 1, zoomTo(2), 1},
-        {"1x to 4x", 1, zoomTo(4), 1},
+        {"1x to 2x", 1, zoomTo(2), 0},
+        {"1x to 4x", 1, zoomTo(4), 0},
         {"2x to 3x", 2, zoomTo(3), 0},
         {"full screen from 1x", 1, fullScreen, 1},
         {"full screen from 2x", 2, fullScreen, 0},
@@ -261,25 +281,100 @@ TEST_F(PanelZoomTest, ADigitsDialogIsAWindowOnTheScreenWhileZoomed) {
 
 TEST_F(PanelZoomTest, ZoomKeysChangeTheZoomAndTheLastOneIsRemembered) {
     QTemporaryDir dir;
-    QSettings preferences(dir.filePath(QStringLiteral("prefs.conf")), QSettings::IniFormat);
-    app.setPreferences(&preferences);
+    const QString file = dir.filePath(QStringLiteral("prefs.conf"));
+    QSettings preferences(file, QSettings::IniFormat);
+    SettingsWriter writes(file, QSettings::IniFormat);
+    app.setPreferences(&preferences, &writes);
     QApplication::setActiveWindow(&panel);
     QTest::keyClick(&panel, Qt::Key_Plus, Qt::ControlModifier);
     QTest::keyClick(&panel, Qt::Key_Equal, Qt::ControlModifier);
     EXPECT_EQ(panel.zoom(), 3);
     QTest::keyClick(&app.controlPanel(), Qt::Key_Minus, Qt::ControlModifier);
     EXPECT_EQ(panel.zoom(), 2);
+    writes.waitForWrites();
     EXPECT_EQ(preferences.value(QStringLiteral("panel/zoom")).toInt(), 2);
 
     FakePlatform fake2;
     Application again{fake2.platform, companion, sound, speech};
-    again.setPreferences(&preferences);
+    again.setPreferences(&preferences, &writes);
     again.start();
     EXPECT_EQ(again.panel().size(), QSize(1510, 614));
     QApplication::setActiveWindow(&again.panel());
     QTest::keyClick(&again.panel(), Qt::Key_0, Qt::ControlModifier);
     EXPECT_EQ(again.panel().zoom(), 1);
+    writes.waitForWrites();
     EXPECT_EQ(preferences.value(QStringLiteral("panel/zoom")).toInt(), 1);
+}
+
+// A settings format that notes the threads its files are written on; its files are a map as
+// QDataStream writes it. The format's functions take no context, so the note is kept here.
+struct WriterThreads {
+    std::mutex mutex;
+    std::vector<std::thread::id> ids;
+};
+WriterThreads& writerThreads() {
+    static WriterThreads threads;
+    return threads;
+}
+QSettings::Format notingFormat() {
+    static const QSettings::Format format = QSettings::registerFormat(
+        QStringLiteral("noted"),
+        [](QIODevice& device, QSettings::SettingsMap& map) {
+            QDataStream in(&device);
+            in >> map;
+            return in.status() == QDataStream::Ok;
+        },
+        [](QIODevice& device, const QSettings::SettingsMap& map) {
+            {
+                const std::lock_guard lock(writerThreads().mutex);
+                writerThreads().ids.push_back(std::this_thread::get_id());
+            }
+            QDataStream out(&device);
+            out << map;
+            return out.status() == QDataStream::Ok;
+        });
+    return format;
+}
+
+// The file's sync waits for the disk: a zoom key leaves it to a thread of its own. The program
+// ending right after the key still leaves that zoom in the file, beside the file's other keys.
+TEST_F(PanelZoomTest, AZoomKeyIsWrittenOffTheInterfaceThreadAndKeptWhenTheProgramEndsAtOnce) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("prefs.noted"));
+    const QSettings::Format format = notingFormat();
+    {
+        QSettings earlier(file, format);
+        earlier.setValue(QStringLiteral("language"), QStringLiteral("en"));
+        earlier.setValue(QStringLiteral("routeEditor/geometry"), QByteArray("geometry"));
+    }
+    const std::thread::id interfaceThread = std::this_thread::get_id();
+    writerThreads().ids.clear();
+    QSettings preferences(file, format);
+    {
+        SettingsWriter writes(file, format);
+        FakePlatform fake2;
+        Application again{fake2.platform, companion, sound, speech};
+        again.setPreferences(&preferences, &writes);
+        again.start();
+        QApplication::setActiveWindow(&again.panel());
+        QTest::keyClick(&again.panel(), Qt::Key_Plus, Qt::ControlModifier);
+        QTest::keyClick(&again.panel(), Qt::Key_Plus, Qt::ControlModifier);
+        for (int turn = 0; turn < 3; ++turn)
+            QApplication::processEvents();
+    }
+    {
+        const std::lock_guard lock(writerThreads().mutex);
+        EXPECT_FALSE(writerThreads().ids.empty());
+        for (const std::thread::id id : writerThreads().ids)
+            EXPECT_NE(id, interfaceThread);
+    }
+    // Read from a copy: QSettings of this process would answer from what it holds of the file.
+    const QString copy = dir.filePath(QStringLiteral("copy.noted"));
+    ASSERT_TRUE(QFile::copy(file, copy));
+    const QSettings onDisk(copy, format);
+    EXPECT_EQ(onDisk.value(QStringLiteral("panel/zoom")).toInt(), 3);
+    EXPECT_EQ(onDisk.value(QStringLiteral("language")).toString(), QStringLiteral("en"));
+    EXPECT_EQ(onDisk.value(QStringLiteral("routeEditor/geometry")).toByteArray(), QByteArray("geometry"));
 }
 
 TEST_F(PanelZoomTest, TheCommandLineZoomWinsOverTheRememberedOne) {
@@ -288,7 +383,7 @@ TEST_F(PanelZoomTest, TheCommandLineZoomWinsOverTheRememberedOne) {
     preferences.setValue(QStringLiteral("panel/zoom"), 3);
     FakePlatform fake2;
     Application again{fake2.platform, companion, sound, speech};
-    again.setPreferences(&preferences);
+    again.setPreferences(&preferences, nullptr);
     StartOptions zoomed;
     zoomed.zoom = 2;
     again.setStartOptions(zoomed);

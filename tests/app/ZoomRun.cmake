@@ -1,0 +1,24 @@
+# The zoom key in the real program, offscreen: a scene presses Ctrl++ and quits at once; the next
+# start comes up at that zoom, so the same scene leaves one step more. The user's language, kept
+# in the same file, stays. Run with -DPROGRAM -DEDITOR_MODULE (the scene's keys) -DSAMPLES -DWORK.
+get_filename_component(name "${PROGRAM}" NAME)
+file(REMOVE_RECURSE "${WORK}")
+set(conf "${WORK}/home/.config/mz70/${name}.conf")
+file(WRITE "${conf}" "[General]\nlanguage=ja\n")
+file(COPY "${PROGRAM}" "${EDITOR_MODULE}" DESTINATION "${WORK}/program")
+file(WRITE "${WORK}/zoom.scene" "keys Ctrl++\nquit\n")
+
+foreach(expected IN ITEMS 2 3)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+                            "HOME=${WORK}/home" "XDG_CONFIG_HOME=${WORK}/home/.config"
+                            "${WORK}/program/${name}" --script "${WORK}/zoom.scene"
+                    WORKING_DIRECTORY "${SAMPLES}" RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err
+                    TIMEOUT 120)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "${name} --script zoom.scene: exit ${result}\nout: ${out}\nerr: ${err}")
+    endif()
+    file(READ "${conf}" kept)
+    if(NOT kept MATCHES "\\[panel\\]\nzoom=${expected}\n" OR NOT kept MATCHES "\\[General\\]\nlanguage=ja\n")
+        message(FATAL_ERROR "after Ctrl++ and quit, expected zoom ${expected}:\n${kept}\nerr: ${err}")
+    endif()
+endforeach()
