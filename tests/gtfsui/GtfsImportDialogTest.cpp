@@ -201,16 +201,16 @@ TEST_F(ImportDialogTest, ImportsAFeedWithoutFaresAfterOneQuestion) {
     EXPECT_FALSE(dialog->fareNote->isVisibleTo(dialog.get()));
     dialog->feedPath->setText(feed.path());
     dialog->loadFeed->click();
-    waitForWork(*dialog);
+    ASSERT_TRUE(waitForWork(*dialog));
     EXPECT_TRUE(dialog->fareNote->isVisibleTo(dialog.get()));
     EXPECT_EQ(dialog->fareNote->text(),
               QStringLiteral("この GTFS には運賃がありません。運賃 0 で取り込めます"));
     EXPECT_EQ(dialog->fareNote->accessibleName(), dialog->fareNote->text());
-    pick(*dialog, QStringLiteral("109000"), kRoute3Trip);
+    ASSERT_TRUE(pick(*dialog, QStringLiteral("109000"), kRoute3Trip));
     dialog->routeNo->setValue(4);
     messages.answers = {MessageAnswer::Yes, MessageAnswer::No}; // fares 0, not set at once
     dialog->importButton->click();
-    waitForWork(*dialog);
+    ASSERT_TRUE(waitForWork(*dialog));
     ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(messages.shown[0].text,
               QStringLiteral("この GTFS には運賃がありません。運賃 0 で取り込みますか？"));
@@ -233,7 +233,7 @@ TEST_F(ImportDialogTest, ListsThePatternsDeparturesAndWritesTheChosenOnesTimes) 
     auto dialog = makeDialog();
     dialog->feedPath->setText(feed.path());
     dialog->loadFeed->click();
-    waitForWork(*dialog);
+    ASSERT_TRUE(waitForWork(*dialog));
     ASSERT_EQ(dialog->patternList->topLevelItemCount(), 1);
     QTreeWidgetItem* pattern = dialog->patternList->topLevelItem(0);
     ASSERT_EQ(pattern->childCount(), 3);
@@ -244,13 +244,13 @@ TEST_F(ImportDialogTest, ListsThePatternsDeparturesAndWritesTheChosenOnesTimes) 
     dialog->routeNo->setValue(8);
     messages.answers = {MessageAnswer::No}; // not set at once
     dialog->importButton->click();
-    waitForWork(*dialog);
+    ASSERT_TRUE(waitForWork(*dialog));
     EXPECT_EQ(bytesOf(QDir(fares).filePath(QStringLiteral("8times.csv"))), QByteArray("0\r\n120\r\n300\r\n"));
 
     dialog->patternList->setCurrentItem(pattern->child(1));
     messages.answers = {MessageAnswer::Yes, MessageAnswer::No}; // replace 8.hy3, not set at once
     dialog->importButton->click();
-    waitForWork(*dialog);
+    ASSERT_TRUE(waitForWork(*dialog));
     EXPECT_EQ(bytesOf(QDir(fares).filePath(QStringLiteral("8times.csv"))), QByteArray("0\r\n300\r\n600\r\n"));
 }
 

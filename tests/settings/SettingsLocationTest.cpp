@@ -59,7 +59,7 @@ TEST_F(SettingsLocationTest, AnInstalledProgramLaysTheSampleRoutesIntoTheUsersFo
     layOutInstall();
     const QString samples = root.filePath(QStringLiteral("prefix/share/mz70/samples"));
     ASSERT_TRUE(QDir().mkpath(samples + QStringLiteral("/sounds")));
-    for (const QString name :
+    for (const QString& name :
          {QStringLiteral("1.hy3"), QStringLiteral("1tp.csv"), QStringLiteral("sounds/key.wav")}) {
         QFile f(QDir(samples).filePath(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));

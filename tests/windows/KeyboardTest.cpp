@@ -215,18 +215,21 @@ TEST_F(KeyboardTest, EveryControlsToolTipSaysWhatItDoesAndItsKeys) {
         ASSERT_FALSE(lines.isEmpty());
         EXPECT_FALSE(lines.front().startsWith(QStringLiteral("キー"))); // what it does comes first
         EXPECT_GE(lines.front().size(), 4);
-        if (keys)
+        if (keys) {
             EXPECT_TRUE(lines.size() > 1 && lines[1].startsWith(QString::fromUtf8(keys)));
-        else
+        } else {
             EXPECT_EQ(lines.size(), 1);
+        }
     }
-    for (QWidget* w : ctl.findChildren<QWidget*>())
+    for (QWidget* w : ctl.findChildren<QWidget*>()) {
         if ((qobject_cast<QAbstractButton*>(w) || qobject_cast<QListWidget*>(w) ||
              qobject_cast<QScrollBar*>(w) || qobject_cast<QComboBox*>(w)) &&
             w->parentWidget() && !qobject_cast<QScrollBar*>(w->parentWidget()) &&
             !w->parentWidget()->inherits("QAbstractScrollArea") && w->parentWidget()->parentWidget() &&
-            !w->parentWidget()->parentWidget()->inherits("QAbstractScrollArea"))
+            !w->parentWidget()->parentWidget()->inherits("QAbstractScrollArea")) {
             EXPECT_FALSE(w->toolTip().isEmpty()) << w->accessibleName().toStdString();
+        }
+    }
 }
 
 TEST_F(KeyboardTest, NoKeyReachesTheWindowsWhileADialogIsOpen) {
