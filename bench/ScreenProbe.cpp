@@ -186,16 +186,29 @@ private:
         }
     }
 
-    // Whether the window has a pixel that is not the black of the screen beneath it.
+    // Whether the window's middle row, as the screen shows it, has a pixel that is not the black
+    // of the screen beneath (every window measured has a frame or face there). Read from the
+    // screen, so that a window partly off it can be looked at, and one row only, to be quick.
     bool showsAnything(const Watched& w) const {
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(d_, w.window, &a) || a.map_state != IsViewable)
+            return false;
+        const Window root = DefaultRootWindow(d_);
+        int x = 0, y = 0;
+        Window child = 0;
+        XTranslateCoordinates(d_, w.window, root, 0, 0, &x, &y, &child);
+        const int screen = DefaultScreen(d_);
+        const int left = std::max(x, 0), right = std::min(x + a.width, DisplayWidth(d_, screen));
+        const int row = y + a.height / 2;
+        if (right <= left || row < 0 || row >= DisplayHeight(d_, screen))
+            return false;
         XImage* image =
-            XGetImage(d_, w.window, 0, 0, std::max(w.width, 1), std::max(w.height, 1), AllPlanes, ZPixmap);
+            XGetImage(d_, root, left, row, static_cast<unsigned>(right - left), 1, AllPlanes, ZPixmap);
         if (!image)
             return false;
         bool any = false;
-        for (int y = 0; y < image->height && !any; ++y)
-            for (int x = 0; x < image->width && !any; ++x)
-                any = (XGetPixel(image, x, y) & 0xFFFFFF) != 0;
+        for (int i = 0; i < image->width && !any; ++i)
+            any = (XGetPixel(image, i, 0) & 0xFFFFFF) != 0;
         XDestroyImage(image);
         return any;
     }
