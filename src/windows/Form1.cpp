@@ -175,7 +175,7 @@ void Form1::showWindowedZoom() {
     const auto logical = [&](int panel) { return static_cast<int>(std::ceil(panel * dots / ratio - 1e-6)); };
     const bool scaled = zoom_ != 1 || !wholeRatio(ratio);
     // Taken before the resize, which gives the window a new surface.
-    QImage shown = scaled && !scaler_ ? shownPanel() : QImage();
+    QImage shown = scaled ? shownPanel() : QImage();
     setFixedSize(logical(PanelLayout::kWidth), logical(PanelLayout::kHeight));
     showScaled(dots, QPoint(), scaled, std::move(shown));
     if (shaped_)
