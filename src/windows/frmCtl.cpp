@@ -92,6 +92,8 @@ QString selectedText(const QListWidget* list) {
 // Step button captions are two lines on the panel; the accessible name keeps the caption itself.
 QPushButton* makeButton(QWidget* parent, const QString& caption, const Place& p, const QString& shown = {}) {
     auto* button = new QPushButton(shown.isEmpty() ? caption : shown, parent);
+    // Set, not inherited: a style sheet on a group box keeps its children at the desktop's font.
+    button->setFont(parent->font());
     place(button, p);
     button->setAccessibleName(caption);
     return button;
@@ -115,6 +117,9 @@ frmCtl::frmCtl(RouteEntry& routeEntry, StopDisplay& stops, QWidget* parent)
     palette.setColor(QPalette::Window, colorFromBgr(kBlack));
     palette.setColor(QPalette::WindowText, colorFromBgr(kWhite));
     setPalette(palette);
+    // The panel's face for every caption that names none: the form font of the original, and one
+    // face that holds the Japanese captions, where the desktop's default would fall back for them.
+    setFont(pointFont(kPGothic, 9));
 
     buildDigitListFrame();
     buildKeypadFrame();

@@ -12,7 +12,10 @@
 #include "windows/Form1.h"
 #include "windows/frmCtl.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFontInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -168,6 +171,29 @@ TEST_F(ControlPanelTest, APressIsAClickAndIsReported) {
     EXPECT_TRUE(ctl.isControlChecked(C::LateNight));
     EXPECT_EQ(clicked, std::vector<C>{C::LateNight});
     EXPECT_EQ(toggled, (std::vector<std::pair<C, bool>>{{C::LateNight, true}}));
+}
+
+// Every caption is in one of the panel's Japanese faces once the style sheets have been applied: a
+// caption left at the desktop's face draws its Japanese through a fallback face.
+TEST_F(ControlPanelTest, NoCaptionIsLeftAtTheDesktopsFace) {
+    ctl.show();
+    const QString desktop = QFontInfo(QApplication::font()).family();
+    int captions = 0;
+    for (QWidget* w : ctl.findChildren<QWidget*>()) {
+        QString caption;
+        if (auto* button = qobject_cast<QAbstractButton*>(w))
+            caption = button->text();
+        else if (auto* label = qobject_cast<QLabel*>(w))
+            caption = label->text();
+        else if (auto* group = qobject_cast<QGroupBox*>(w))
+            caption = group->title();
+        if (caption.isEmpty())
+            continue;
+        ++captions;
+        w->ensurePolished();
+        EXPECT_NE(QFontInfo(w->font()).family(), desktop) << caption.toStdString();
+    }
+    EXPECT_GT(captions, 30);
 }
 
 TEST(StartUp, ThePanelTitleNamesTheModel) {
