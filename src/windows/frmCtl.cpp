@@ -456,7 +456,13 @@ void frmCtl::Frame1_DblClick(int index) {
     if (index != 0 && index != 1)
         return;
     HiddenEntryFrame_ = index;
-    Frame1[static_cast<std::size_t>(index)]->lower();
+    // The frame behind is wholly covered: hidden too, it takes no focus from the keyboard and
+    // costs nothing to lay out or draw.
+    QWidget* back = Frame1[static_cast<std::size_t>(index)];
+    QWidget* front = Frame1[static_cast<std::size_t>(1 - index)];
+    back->lower();
+    back->hide();
+    front->show();
     emit entryFrameChanged();
 }
 

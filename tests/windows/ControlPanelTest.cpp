@@ -55,11 +55,23 @@ TEST_F(ControlPanelTest, TheKeypadFrameIsInFrontAndADoubleClickSwapsTheFrames) {
                 return true;
         return false;
     };
+    // What Tab can reach: never a control of the frame behind, which nobody sees.
+    auto tabReachesFrame = [&](int index) {
+        QWidget* frame = controls(ctl).Frame1[static_cast<std::size_t>(index)];
+        for (QWidget* w = ctl.nextInFocusChain(); w != &ctl; w = w->nextInFocusChain())
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&ctl) && frame->isAncestorOf(w))
+                return true;
+        return false;
+    };
     EXPECT_EQ(ctl.HiddenEntryFrame(), 0);
     EXPECT_TRUE(inFrame(1));
+    EXPECT_TRUE(tabReachesFrame(1));
+    EXPECT_FALSE(tabReachesFrame(0));
     QTest::mouseDClick(controls(ctl).Frame1[1], Qt::LeftButton, {}, QPoint(5, 10));
     EXPECT_EQ(ctl.HiddenEntryFrame(), 1);
     EXPECT_TRUE(inFrame(0));
+    EXPECT_TRUE(tabReachesFrame(0));
+    EXPECT_FALSE(tabReachesFrame(1));
     QTest::mouseDClick(controls(ctl).Frame1[0], Qt::LeftButton, {}, QPoint(5, 10));
     EXPECT_TRUE(inFrame(1));
     ctl.Frame1_DblClick(2); // other indexes do nothing
