@@ -26,15 +26,35 @@ int sizeIndex(int degitSize) {
 
 DegitCache::DegitCache(std::array<QString, 3> families) : families_(std::move(families)) {}
 
+DegitCache::FaceKey DegitCache::keyOf(int degitStyle, int degitSize, bool bold) const {
+    return {familyIndex(degitStyle), sizeIndex(degitSize), bold};
+}
+
+DegitFace DegitCache::fitted(const FaceKey& key) {
+    if (aheadKey_ == key) {
+        aheadKey_.reset();
+        return ahead_.result();
+    }
+    return fitDegitFace(families_[static_cast<std::size_t>(std::get<0>(key))], std::get<1>(key),
+                        std::get<2>(key));
+}
+
 const DegitFace& DegitCache::face(int degitStyle, int degitSize, bool bold) {
-    const FaceKey key{familyIndex(degitStyle), sizeIndex(degitSize), bold};
+    const FaceKey key = keyOf(degitStyle, degitSize, bold);
     auto found = faces_.find(key);
     if (found == faces_.end())
-        found = faces_
-                    .emplace(key, fitDegitFace(families_[static_cast<std::size_t>(std::get<0>(key))],
-                                               std::get<1>(key), bold))
-                    .first;
+        found = faces_.emplace(key, fitted(key)).first;
     return found->second;
+}
+
+void DegitCache::fitAhead(int degitStyle, int degitSize, bool bold) {
+    const FaceKey key = keyOf(degitStyle, degitSize, bold);
+    if (faces_.contains(key) || aheadKey_)
+        return;
+    aheadKey_ = key;
+    ahead_ = fitter_.start([family = families_[static_cast<std::size_t>(std::get<0>(key))], key] {
+        return fitDegitFace(family, std::get<1>(key), std::get<2>(key));
+    });
 }
 
 QImage DegitCache::unlitFigure(int degitStyle, int degitSize, bool bold, quint32 baseForeColor) {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "DegitFaces.h"
+#include "platform/JoinedThread.h"
 
+#include <QFuture>
 #include <QImage>
 #include <QString>
 #include <array>
 #include <map>
+#include <optional>
 #include <tuple>
 
 // The fitted faces and the unlit "8" images that digits share. The panel owns one and hands it
@@ -19,6 +22,10 @@ public:
                                                            QStringLiteral("Q_DegitC")});
 
     const DegitFace& face(int degitStyle, int degitSize, bool bold);
+    // Starts fitting that face on a thread of its own, for face() to take when it first asks for
+    // it: fitting draws an "8" at size after size, which need not hold up the windows being built.
+    // The faces' names must be in place before.
+    void fitAhead(int degitStyle, int degitSize, bool bold);
     // One position holding an unlit "8" in the colour (0xBBGGRR) on a transparent ground.
     QImage unlitFigure(int degitStyle, int degitSize, bool bold, quint32 baseForeColor);
 
@@ -36,8 +43,14 @@ private:
     using FigureKey = std::tuple<int, int, bool, quint32>;        // ... and colour
     using LitKey = std::tuple<int, int, bool, quint32, char16_t>; // ... and character
 
+    FaceKey keyOf(int degitStyle, int degitSize, bool bold) const;
+    DegitFace fitted(const FaceKey& key);
+
     std::array<QString, 3> families_;
     std::map<FaceKey, DegitFace> faces_;
     std::map<FigureKey, QImage> figures_;
     std::map<LitKey, LitFigure> litFigures_;
+    std::optional<FaceKey> aheadKey_;
+    QFuture<DegitFace> ahead_;
+    JoinedThread fitter_; // last: joined before what it fills goes
 };

@@ -30,6 +30,7 @@
 namespace {
 const QString kLabelFace = QStringLiteral("ＭＳ Ｐゴシック");
 constexpr double kLabelPoints = 11.25;
+constexpr qint16 kFareDigitStyle = 1;
 
 bool wholeRatio(double ratio) {
     return std::abs(ratio - std::round(ratio)) < 1e-6;
@@ -44,6 +45,8 @@ Form1::Form1(Platform& platform, Companion& companion, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     surface_ = new PanelSurface(this);
     buildDigits();
+    // Their face as InitFareDigits dresses them, fitted while the windows are built.
+    degitCache_.fitAhead(kFareDigitStyle, Degit[1]->DegitSize(), Degit[1]->DegitBold());
     buildLabels();
     ChimeiCtl = new ChimeiCtl_B(surface_);
     ChimeiCtl->setGeometry(PanelLayout::kChimei);
@@ -82,7 +85,7 @@ void Form1::buildDigits() {
 
 void Form1::InitFareDigits() {
     for (std::size_t i = 1; i < Degit.size(); ++i) {
-        Degit[i]->setDegitStyle(1);
+        Degit[i]->setDegitStyle(kFareDigitStyle);
         Degit[i]->ResetDegit(false);
     }
 }

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -50,6 +51,25 @@ TEST_F(DegitCacheTest, ALitFigureIsTheTextDrawn) {
                     ASSERT_EQ(copied, drawn) << "style " << style << " size " << size << " bold " << bold
                                              << " character U+" << std::hex << static_cast<int>(c.unicode());
                 }
+}
+
+// A face fitted ahead on its own thread is the face fitted when asked, and it serves only the look
+// it was fitted for: the other looks are fitted as before.
+TEST_F(DegitCacheTest, AFaceFittedAheadIsTheFaceOfThatLook) {
+    DegitCache ahead;
+    ahead.fitAhead(1, 2, true);
+    DegitCache asked;
+    for (const auto& [style, size, bold] :
+         {std::tuple{1, 2, true}, {1, 0, true}, {0, 2, true}, {1, 2, false}}) {
+        const DegitFace& a = ahead.face(style, size, bold);
+        const DegitFace& b = asked.face(style, size, bold);
+        EXPECT_EQ(a.font, b.font) << style << size << bold;
+        EXPECT_EQ(a.position, b.position);
+        EXPECT_EQ(a.pen, b.pen);
+        EXPECT_EQ(a.segmented, b.segmented);
+        EXPECT_EQ(ahead.unlitFigure(style, size, bold, 0x404040),
+                  asked.unlitFigure(style, size, bold, 0x404040));
+    }
 }
 
 } // namespace
