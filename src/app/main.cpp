@@ -1,3 +1,4 @@
+#include "AccessibilityBusWarmUp.h"
 #include "Application.h"
 #include "CommandLine.h"
 #include "FontConfigWarmUp.h"
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
     }
     const FontConfigWarmUp fonts; // while the window system opens
     QApplication qtApp(argc, argv);
+    const AccessibilityBusWarmUp bus; // while the windows are built
     QApplication::setApplicationVersion(QStringLiteral(SIMULATOR_VERSION));
     // The program's words and Qt's own buttons (はい, いいえ, キャンセル) in the user's language.
     const UiTranslators words(language);
