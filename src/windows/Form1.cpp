@@ -7,6 +7,7 @@
 #include "PanelSurface.h"
 #include "WidgetStyle.h"
 #include "WindowPlace.h"
+#include "controls/BgrColor.h"
 #include "controls/ChimeiCtlB.h"
 #include "controls/QDegit.h"
 #include "controls/ScreenFrame.h"
@@ -119,11 +120,12 @@ void Form1::Timer1_Timer() {
 }
 
 void Form1::buildLabels() {
+    const QFont face = pointFont(kLabelFace, kLabelPoints, true);
     for (std::size_t i = 0; i < lblSeiriNum.size(); ++i) {
         auto* label = new QLabel(surface_);
         label->setGeometry(PanelLayout::kLabels[i]);
         label->setAlignment(Qt::AlignCenter);
-        label->setFont(pointFont(kLabelFace, kLabelPoints, true));
+        label->setFont(face);
         label->setAttribute(Qt::WA_TranslucentBackground);
         setTextColour(label, 0xFFFFFF);
         lblSeiriNum[i] = label;
@@ -365,8 +367,12 @@ void Form1::SeirikenNumSet(int style, int zeroPad) {
 }
 
 void Form1::setLabelColour(quint32 bgr) {
+    // Only where it changes: the options and the backlight set it at every start, mostly to the
+    // white the labels already have, and a palette set on 70 labels is not free.
+    const QColor colour = colorFromBgr(bgr);
     for (std::size_t i = 1; i < lblSeiriNum.size(); ++i)
-        setTextColour(lblSeiriNum[i], bgr);
+        if (lblSeiriNum[i]->palette().color(QPalette::WindowText) != colour)
+            setTextColour(lblSeiriNum[i], bgr);
 }
 
 // The panel never closes on its own: the program ends from the control panel.

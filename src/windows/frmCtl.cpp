@@ -117,8 +117,8 @@ frmCtl::frmCtl(RouteEntry& routeEntry, StopDisplay& stops, QWidget* parent)
     palette.setColor(QPalette::Window, colorFromBgr(kBlack));
     palette.setColor(QPalette::WindowText, colorFromBgr(kWhite));
     setPalette(palette);
-    // The panel's face for every caption that names none: the form font of the original, and one
-    // face that holds the Japanese captions, where the desktop's default would fall back for them.
+    // The panel's face for every caption that names none: one face that holds the Japanese
+    // captions, where the desktop's default face would fall back to another for them.
     setFont(pointFont(kPGothic, 9));
 
     buildDigitListFrame();
