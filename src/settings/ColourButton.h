@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QPushButton>
+#include "windows/FaceButton.h"
 
 // A captionless push button that stands for a colour: it shows the colour it holds. Colour options
 // are kept as the back colour of such buttons, 0xBBGGRR.
-class ColourButton final : public QPushButton {
+class ColourButton final : public FaceButton {
     Q_OBJECT
 public:
     explicit ColourButton(quint32 bgr, QWidget* parent = nullptr);

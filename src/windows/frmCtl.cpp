@@ -1,6 +1,7 @@
 #include "frmCtl.h"
 
 #include "DigitList.h"
+#include "FaceButton.h"
 #include "LeftHighScrollBar.h"
 #include "WidgetStyle.h"
 #include "core/RouteEntry.h"
@@ -34,6 +35,7 @@ constexpr quint32 kBlack = 0x000000;
 constexpr quint32 kWhite = 0xFFFFFF;
 constexpr quint32 kYellow = 0x00FFFF;
 constexpr quint32 kKeyGrey = 0xE0E0E0;
+constexpr quint32 kGreen = 0x00C000;
 constexpr quint32 kReadout = 0x0080FF;
 
 struct Place {
@@ -90,12 +92,20 @@ QString selectedText(const QListWidget* list) {
 }
 
 // Step button captions are two lines on the panel; the accessible name keeps the caption itself.
-QPushButton* makeButton(QWidget* parent, const QString& caption, const Place& p, const QString& shown = {}) {
-    auto* button = new QPushButton(shown.isEmpty() ? caption : shown, parent);
+template <typename Button = QPushButton>
+Button* makeButton(QWidget* parent, const QString& caption, const Place& p, const QString& shown = {}) {
+    auto* button = new Button(shown.isEmpty() ? caption : shown, parent);
     // Set, not inherited: a style sheet on a group box keeps its children at the desktop's font.
     button->setFont(parent->font());
     place(button, p);
     button->setAccessibleName(caption);
+    return button;
+}
+
+FaceButton* makeFaceButton(QWidget* parent, const QString& caption, const Place& p, quint32 face,
+                           const QString& shown = {}) {
+    auto* button = makeButton<FaceButton>(parent, caption, p, shown);
+    button->setFace(face);
     return button;
 }
 
@@ -200,11 +210,10 @@ void frmCtl::buildKeypadFrame() {
 
     for (int i = 0; i < 12; ++i) {
         const bool digit = i <= 9;
-        auto* key = makeButton(
+        auto* key = makeFaceButton(
             frame, digit ? QString::number(i) : (i == 10 ? QStringLiteral("系統") : QStringLiteral("区間")),
-            kKeyPlaces[static_cast<std::size_t>(i)]);
+            kKeyPlaces[static_cast<std::size_t>(i)], digit ? kKeyGrey : kYellow);
         key->setFont(digit ? pointFont(kPGothic, 15.75, true) : pointFont(kPGothic, 8.25));
-        styleButton(key, digit ? kKeyGrey : kYellow);
         key->setFocusPolicy(Qt::NoFocus);
         connect(key, &QPushButton::clicked, this, [this, i] { onKeypadKey(i); });
         CommandButton1[static_cast<std::size_t>(i)] = key;
@@ -218,12 +227,11 @@ void frmCtl::buildStepControls() {
     Check1 = makeButton(this, QStringLiteral("表示消去"), {142, 5, 85, 25});
     Check1->setCheckable(true);
     Check1->setEnabled(false);
-    Command2[0] =
-        makeButton(this, QStringLiteral("データ戻し"), {138, 33, 43, 50}, QStringLiteral("データ\n戻し"));
-    Command2[1] =
-        makeButton(this, QStringLiteral("データ送り"), {182, 33, 46, 50}, QStringLiteral("データ\n送り"));
+    Command2[0] = makeFaceButton(this, QStringLiteral("データ戻し"), {138, 33, 43, 50}, kYellow,
+                                 QStringLiteral("データ\n戻し"));
+    Command2[1] = makeFaceButton(this, QStringLiteral("データ送り"), {182, 33, 46, 50}, kYellow,
+                                 QStringLiteral("データ\n送り"));
     for (std::size_t i = 0; i < Command2.size(); ++i) {
-        styleButton(Command2[i], kYellow);
         Command2[i]->setEnabled(false);
         connect(Command2[i], &QPushButton::clicked, this, [this, i] { stops_.Step(static_cast<int>(i)); });
     }
@@ -238,12 +246,10 @@ void frmCtl::buildTapeFrame() {
             "QGroupBox { background-color: %1; border: 1px solid #5a5a5a; margin-top: 6px; }"
             "QGroupBox::title { color: %2; subcontrol-origin: margin; left: 4px; padding: 0 1px; }")
             .arg(colorFromBgr(0x969696).name(), colorFromBgr(kYellow).name()));
-    cmdTapeBack = makeButton(grpQ_Tape, QStringLiteral("戻し"), {5, 15, 39, 46});
-    cmdTapeNext = makeButton(grpQ_Tape, QStringLiteral("送り"), {44, 15, 38, 46});
+    cmdTapeBack = makeFaceButton(grpQ_Tape, QStringLiteral("戻し"), {5, 15, 39, 46}, kGreen);
+    cmdTapeNext = makeFaceButton(grpQ_Tape, QStringLiteral("送り"), {44, 15, 38, 46}, kGreen);
     cmdTapeStop = makeButton(grpQ_Tape, QStringLiteral("■"), {5, 62, 39, 20});
     cmdTapeSet = makeButton(grpQ_Tape, QStringLiteral("調整"), {44, 62, 38, 20});
-    styleButton(cmdTapeBack, 0x00C000);
-    styleButton(cmdTapeNext, 0x00C000);
     for (auto* button : {cmdTapeBack, cmdTapeNext, cmdTapeStop, cmdTapeSet})
         button->setEnabled(false);
     grpQ_Tape->setEnabled(false);
@@ -260,14 +266,10 @@ void frmCtl::buildBacklightFrame() {
     constexpr std::array<int, 3> xs{5, 41, 76};
     constexpr std::array<quint32, 3> colours{0x000000, 0x0000FF, 0xFF0000};
     for (std::size_t i = 0; i < 3; ++i) {
-        auto* button = makeButton(Frame2, captions[i], {xs[i], 22, 34, 22});
+        auto* button = makeFaceButton(Frame2, captions[i], {xs[i], 22, 34, 22}, kKeyGrey);
         button->setCheckable(true);
         button->setAutoExclusive(true);
-        styleButton(button, 0xE0E0E0);
-        setTextColour(button, colours[i]);
-        button->setStyleSheet(
-            button->styleSheet() +
-            QStringLiteral("QPushButton { color: %1; }").arg(colorFromBgr(colours[i]).name()));
+        button->setCaptionColour(colorFromBgr(colours[i]));
         Option4[i] = button;
     }
     Option4[0]->setChecked(true);

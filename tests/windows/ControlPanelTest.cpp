@@ -208,6 +208,50 @@ TEST_F(ControlPanelTest, NoCaptionIsLeftAtTheDesktopsFace) {
     EXPECT_GT(captions, 30);
 }
 
+// The coloured buttons draw their own face: the colour the panel gives them (0xBBGGRR), lit from
+// the top left, sunk in while chosen, and a grey caption while they cannot be pressed.
+TEST_F(ControlPanelTest, ColouredButtonsShowTheirFaceAndSinkWhileChosen) {
+    ctl.show();
+    const auto& c = controls(ctl);
+    const auto face = [](QWidget* w) { return w->grab().toImage().pixelColor(3, 3).name().toStdString(); };
+    EXPECT_EQ(face(c.CommandButton1[7]), "#e0e0e0");
+    EXPECT_EQ(face(c.CommandButton1[10]), "#ffff00");
+    EXPECT_EQ(face(c.Command2[0]), "#ffff00");
+    EXPECT_EQ(face(c.cmdTapeBack), "#00c000");
+
+    const std::string raised = "#e0e0e0";
+    const std::string sunk = QColor(0xE0, 0xE0, 0xE0).darker(120).name().toStdString();
+    const auto edges = [](QWidget* w) {
+        const QImage shown = w->grab().toImage();
+        return std::pair{shown.pixelColor(shown.width() / 2, 0).lightness(),
+                         shown.pixelColor(shown.width() / 2, shown.height() - 1).lightness()};
+    };
+    EXPECT_EQ(face(c.Option4[0]), sunk); // OFF, chosen at start
+    EXPECT_EQ(face(c.Option4[1]), raised);
+    EXPECT_GT(edges(c.Option4[1]).first, edges(c.Option4[1]).second);
+    QTest::mouseClick(c.Option4[1], Qt::LeftButton);
+    EXPECT_EQ(face(c.Option4[0]), raised);
+    EXPECT_EQ(face(c.Option4[1]), sunk);
+    EXPECT_LT(edges(c.Option4[1]).first, edges(c.Option4[1]).second);
+
+    // Black on green while it can be pressed; grey, never near black, while it cannot.
+    const auto darkest = [](QWidget* w) {
+        const QImage shown = w->grab().toImage();
+        int least = 3 * 255;
+        for (int y = 2; y < shown.height() - 2; ++y)
+            for (int x = 2; x < shown.width() - 2; ++x) {
+                const QColor p = shown.pixelColor(x, y);
+                least = std::min(least, p.red() + p.green() + p.blue());
+            }
+        return least;
+    };
+    ASSERT_FALSE(c.cmdTapeBack->isEnabled());
+    EXPECT_GT(darkest(c.cmdTapeBack), 150);
+    ctl.setTapeFrameEnabled(true);
+    ctl.enableTapeButtons();
+    EXPECT_LT(darkest(c.cmdTapeBack), 100);
+}
+
 TEST(StartUp, ThePanelTitleNamesTheModel) {
     FakePlatform fake;
     fake.executable.base = QStringLiteral("ABC123");
