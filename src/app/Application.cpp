@@ -267,9 +267,11 @@ frmOption& Application::options() {
     return options_->dialog();
 }
 
-// The options dialog is not needed for the first picture: it is built from the event loop once
-// both windows have been drawn, so that it opens at once when asked for.
-void Application::buildOptionsAfterFirstPicture() {
+// The options dialog and the digit lists behind the keypad are not needed for the first picture:
+// they are built from the event loop once both windows have been drawn, so that they show at once
+// when asked for.
+void Application::buildHiddenPartsAfterFirstPicture() {
+    afterFirstPicture([this] { frmCtl_->buildDigitLists(); });
     afterFirstPicture([this] { options_->dialog(); });
 }
 
@@ -316,7 +318,7 @@ void Application::start() {
         startSpeechAfterFirstPicture();
     if (startOptions_.edit)
         openRouteEditor(*startOptions_.edit);
-    buildOptionsAfterFirstPicture();
+    buildHiddenPartsAfterFirstPicture();
     handsFree_ = std::make_unique<HandsFree>(*this, *timers_);
     handsFree_->begin(startOptions_, std::move(scene_));
 }

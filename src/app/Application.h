@@ -135,7 +135,7 @@ private:
     void connectTapeButtons();
     void showVersionBox();
     void showOptions();
-    void buildOptionsAfterFirstPicture();
+    void buildHiddenPartsAfterFirstPicture();
     void afterFirstPicture(std::function<void()> work);
     void applyStartupDefaults();
     void placeControlPanelAtCorner();

@@ -163,18 +163,31 @@ void frmCtl::buildDigitListFrame() {
     makeLabel(frame, QStringLiteral("系　統"), {16, 47, 47, 16}, kWhite, pointFont(kPGothic, 9),
               Qt::AlignCenter);
     makeLabel(frame, QStringLiteral("区間"), {95, 47, 24, 16}, kWhite, pointFont(kPGothic, 9), Qt::AlignLeft);
+    Command1[0] = makeButton(frame, QStringLiteral("リセット"), {7, 97, 123, 21});
+    connect(Command1[0], &QPushButton::clicked, this, [this] { onReset(0); });
+    connect(frame, &EntryFrame::doubleClicked, this, [this] { Frame1_DblClick(0); });
+}
+
+void frmCtl::buildDigitLists() {
+    if (List2[0])
+        return;
+    QWidget* frame = Frame1[0];
     for (std::size_t i = 0; i < List2.size(); ++i) {
         List2[i] = makeDigitList(frame, kRouteListX[i], 31);
         connect(List2[i], &DigitList::chosen, this, [this] { routeEntry_.onRouteListClick(); });
+        List2[i]->setAccessibleName(tr("系統 %1桁目").arg(i + 1));
+        List2[i]->setToolTip(tr("系統番号の %1 桁目を選びます").arg(i + 1));
     }
     auto* separator = new QFrame(frame);
     place(separator, {71, 55, 11, 31});
     separator->setAutoFillBackground(true);
-    separator->setPalette(palette);
+    separator->setPalette(frame->palette());
     for (std::size_t i = 0; i < List3.size(); ++i) {
         List3[i] = makeDigitList(frame, kSectionListX[i], 15);
         List3[i]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         connect(List3[i], &DigitList::chosen, this, [this] { routeEntry_.onSectionListClick(); });
+        List3[i]->setAccessibleName(tr("区間 %1桁目").arg(i + 1));
+        List3[i]->setToolTip(tr("区間の %1 桁目を選びます").arg(i + 1));
     }
     // Later lists lie on the earlier ones, so the route lists show their digits side by side; the
     // separator and the section lists lie on the last route list's edge.
@@ -183,9 +196,6 @@ void frmCtl::buildDigitListFrame() {
     separator->raise();
     for (auto* list : List3)
         list->raise();
-    Command1[0] = makeButton(frame, QStringLiteral("リセット"), {7, 97, 123, 21});
-    connect(Command1[0], &QPushButton::clicked, this, [this] { onReset(0); });
-    connect(frame, &EntryFrame::doubleClicked, this, [this] { Frame1_DblClick(0); });
 }
 
 void frmCtl::buildKeypadFrame() {
@@ -366,10 +376,6 @@ void frmCtl::shapeKeys() {
 
 // Names for the controls whose caption is missing or shared by the two entry frames.
 void frmCtl::nameControls() {
-    for (std::size_t i = 0; i < List2.size(); ++i)
-        List2[i]->setAccessibleName(tr("系統 %1桁目").arg(i + 1));
-    for (std::size_t i = 0; i < List3.size(); ++i)
-        List3[i]->setAccessibleName(tr("区間 %1桁目").arg(i + 1));
     Command1[0]->setAccessibleName(tr("リセット（リスト）"));
     Command1[1]->setAccessibleName(tr("リセット（キー）"));
     // As their printed captions say, in the language of the program's words.
@@ -408,10 +414,6 @@ void frmCtl::describeControls() {
     };
     for (const auto& [control, tip] : tips)
         button(control)->setToolTip(tr(tip));
-    for (std::size_t i = 0; i < List2.size(); ++i)
-        List2[i]->setToolTip(tr("系統番号の %1 桁目を選びます").arg(i + 1));
-    for (std::size_t i = 0; i < List3.size(); ++i)
-        List3[i]->setToolTip(tr("区間の %1 桁目を選びます").arg(i + 1));
     HScroll1[0]->setToolTip(tr("停留所名のスクロールの速さ（左ほど速い）"));
     HScroll1[1]->setToolTip(tr("スクロールを始めるまでの待ち時間（左ほど長い）"));
     Combo1->setToolTip(tr("整理券の会社を選びます"));
@@ -460,6 +462,8 @@ void frmCtl::Frame1_DblClick(int index) {
     HiddenEntryFrame_ = index;
     // The frame behind is wholly covered: hidden too, it takes no focus from the keyboard and
     // costs nothing to lay out or draw.
+    if (index == 1)
+        buildDigitLists();
     QWidget* back = Frame1[static_cast<std::size_t>(index)];
     QWidget* front = Frame1[static_cast<std::size_t>(1 - index)];
     back->lower();
@@ -472,6 +476,8 @@ RouteEntryText frmCtl::entryText(int index) const {
     if (index == 1)
         return {Label2[0]->text(), Label2[2]->text()};
     RouteEntryText entry;
+    if (!List2[0])
+        return entry; // lists not made yet have nothing chosen
     for (const auto* list : List2)
         entry.route += selectedText(list);
     for (const auto* list : List3)

@@ -46,6 +46,9 @@ public:
 
     // Double-click reaction of Frame1(index): that frame goes to the back, uncovering the other.
     void Frame1_DblClick(int index);
+    // The digit lists List2 and List3 of the frame that starts behind, made when it first comes
+    // to the front or earlier through this (once the first picture is up); none until then.
+    void buildDigitLists();
     int HiddenEntryFrame() const { return HiddenEntryFrame_; }
     // The stored index as read, also one that names no frame.
     void setHiddenEntryFrame(int index) { HiddenEntryFrame_ = index; }

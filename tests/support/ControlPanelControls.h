@@ -13,7 +13,9 @@ struct ControlPanelControls {
           Frame6(w.Frame6), Label3(w.Label3), Label1(w.Label1), HScroll1(w.HScroll1), Check2(w.Check2),
           Command4(w.Command4), Command8(w.Command8), Check4(w.Check4), Label4(w.Label4),
           picSeirikenPrev(w.picSeirikenPrev), Combo1(w.Combo1), MnuHide(w.MnuHide),
-          MnuHideCopy(w.MnuHideCopy) {}
+          MnuHideCopy(w.MnuHideCopy) {
+        w.buildDigitLists(); // made late by the program
+    }
 
     const std::array<EntryFrame*, 2>& Frame1;
     const std::array<QPushButton*, 12>& CommandButton1;

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -76,6 +77,58 @@ TEST_F(ControlPanelTest, TheKeypadFrameIsInFrontAndADoubleClickSwapsTheFrames) {
     EXPECT_TRUE(inFrame(1));
     ctl.Frame1_DblClick(2); // other indexes do nothing
     EXPECT_EQ(ctl.HiddenEntryFrame(), 0);
+}
+
+// The digit lists behind the keypad are made late: a first double-click brings them, whole, in
+// Tab order before their リセット; until then the lists' リセット reads no entry.
+TEST_F(ControlPanelTest, TheDigitListsMadeLateComeWithTheirFrame) {
+    ctl.show();
+    ASSERT_TRUE(ctl.findChildren<DigitList*>().isEmpty());
+    EXPECT_EQ(ctl.entryText(0).route, QString());
+    EXPECT_EQ(ctl.entryText(0).section, QString());
+    QWidget* keypad = ctl.childAt(5, 10);
+    ASSERT_NE(keypad, nullptr);
+    QTest::mouseDClick(keypad, Qt::LeftButton, {}, QPoint(3, 14));
+    ASSERT_EQ(ctl.HiddenEntryFrame(), 1);
+    const auto& c = controls(ctl); // the lists it names are the ones the double-click made
+    EXPECT_EQ(ctl.findChildren<DigitList*>().size(), 8);
+    std::vector<QWidget*> expected;
+    for (auto* list : c.List2)
+        expected.push_back(list);
+    for (auto* list : c.List3)
+        expected.push_back(list);
+    expected.push_back(c.Command1[0]);
+    for (QWidget* w : expected)
+        EXPECT_TRUE(w->isVisible());
+    std::vector<QWidget*> tabbed{c.List2[0]};
+    for (QWidget* w = c.List2[0]; tabbed.size() < expected.size();) {
+        w = w->nextInFocusChain();
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&ctl))
+            tabbed.push_back(w);
+    }
+    EXPECT_EQ(tabbed, expected);
+    c.List2[4]->setCurrentRow(7);
+    c.List3[2]->setCurrentRow(2);
+    EXPECT_EQ(ctl.entryText(0).route, QStringLiteral("7"));
+    EXPECT_EQ(ctl.entryText(0).section, QStringLiteral("2"));
+}
+
+// The program makes them itself once both windows are drawn, so that the first swap is quick.
+TEST(DigitLists, AreMadeOnceBothWindowsAreDrawn) {
+    FakePlatform fake;
+    FakeCompanion companion;
+    NullSoundOutput sound;
+    FakeSpeechEngine speech;
+    Application app(fake.platform, companion, sound, speech, Application::SpeechStart::AfterFirstPicture);
+    app.start();
+    const auto lists = [&] { return app.controlPanel().findChildren<DigitList*>().size(); };
+    EXPECT_EQ(lists(), 0);
+    QElapsedTimer waited;
+    waited.start();
+    while (lists() == 0 && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(lists(), 8);
+    EXPECT_FALSE(app.controlPanel().findChildren<DigitList*>().first()->isVisible()); // still behind
 }
 
 TEST_F(ControlPanelTest, KeysFillTheReadouts) {
