@@ -21,9 +21,13 @@ QImage BuiltInPictures::panel() {
     return picture.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
 }
 
-QIcon BuiltInPictures::windowIcon() {
+QList<QImage> BuiltInPictures::windowIconSizes() {
+    return {readPng(QStringLiteral(":/icons/icon-32.png")), readPng(QStringLiteral(":/icons/icon.png"))};
+}
+
+QIcon BuiltInPictures::windowIcon(const QList<QImage>& sizes) {
     QIcon icon;
-    for (const QString& path : {QStringLiteral(":/icons/icon-32.png"), QStringLiteral(":/icons/icon.png")})
-        icon.addPixmap(QPixmap::fromImage(readPng(path)));
+    for (const QImage& size : sizes)
+        icon.addPixmap(QPixmap::fromImage(size));
     return icon;
 }

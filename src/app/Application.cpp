@@ -98,8 +98,9 @@ Application::Application(Platform& platform, Companion& companion, SoundOutput& 
                          SpeechEngine& speech, SpeechStart speechStart)
     : platform_(platform), companion_(companion), dataIo_(platform), sound_(platform, soundOutput),
       speech_(speech), speechStart_(speechStart),
-      // Decoded on a worker while the windows are built.
-      builtInPanel_(builtInPanelLoader_.start(&BuiltInPictures::panel)) {
+      // Decoded on workers while the windows are built.
+      builtInPanel_(builtInPanelLoader_.start(&BuiltInPictures::panel)),
+      builtInIcon_(builtInIconLoader_.start(&BuiltInPictures::windowIconSizes)) {
     installFaceSubstitutions();
     options_ = std::make_unique<Options>(platform_.clock, companion_);
     form1_ = std::make_unique<Form1>(platform_, companion_);
@@ -402,6 +403,7 @@ void Application::placeControlPanelAtCorner() {
 void Application::applyStartupDefaults() {
     options_->applyStartDefaults();
     form1_->setBacklightPictures(builtInPanel_.result());
+    form1_->setWindowIcon(BuiltInPictures::windowIcon(builtInIcon_.result()));
     SetProp(*options_, *form1_, *frmCtl_, *backlight_);
 }
 

@@ -155,6 +155,8 @@ private:
     bool speechStarted_ = false;
     JoinedThread builtInPanelLoader_;
     QFuture<QImage> builtInPanel_;
+    JoinedThread builtInIconLoader_;
+    QFuture<QList<QImage>> builtInIcon_;
     std::unique_ptr<Options> options_;
     std::unique_ptr<Form1> form1_;
     std::unique_ptr<PanelBridge> bridge_;

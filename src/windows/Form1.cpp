@@ -1,6 +1,5 @@
 #include "Form1.h"
 
-#include "BuiltInPictures.h"
 #include "DotCopy.h"
 #include "PanelLayout.h"
 #include "PanelScaler.h"
@@ -42,7 +41,6 @@ bool wholeRatio(double ratio) {
 Form1::Form1(Platform& platform, Companion& companion, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint), platform_(platform), companion_(companion) {
     setFixedSize(PanelLayout::kWidth, PanelLayout::kHeight);
-    setWindowIcon(BuiltInPictures::windowIcon());
     setAttribute(Qt::WA_OpaquePaintEvent);
     surface_ = new PanelSurface(this);
     buildDigits();

@@ -305,7 +305,7 @@ TEST_F(ControlPanelTest, ColouredButtonsShowTheirFaceAndSinkWhileChosen) {
     EXPECT_LT(darkest(c.cmdTapeBack), 100);
 }
 
-TEST(StartUp, ThePanelTitleNamesTheModel) {
+TEST(StartUp, ThePanelNamesTheModelAndShowsTheIcon) {
     FakePlatform fake;
     fake.executable.base = QStringLiteral("ABC123");
     FakeCompanion companion;
@@ -313,6 +313,8 @@ TEST(StartUp, ThePanelTitleNamesTheModel) {
     FakeSpeechEngine speech;
     Application app{fake.platform, companion, sound, speech};
     EXPECT_EQ(app.panel().windowTitle(), QStringLiteral("ミモザ盤 - 型番:ABC123"));
+    app.start(); // the icon, read while the windows are built, is the panel's before it shows
+    EXPECT_EQ(app.panel().windowIcon().availableSizes(), (QList<QSize>{QSize(32, 32), QSize(64, 64)}));
 }
 
 } // namespace
