@@ -15,9 +15,7 @@ public:
 
     // 0xBBGGRR
     void setFace(quint32 bgr);
-    QColor face() const { return face_; }
     void setCaptionColour(const QColor& colour);
-    QColor captionColour() const { return caption_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -9,6 +9,7 @@
 #include "settings/frmOption.h"
 #include "sound/LateAudio.h"
 #include "sound/SpeechTape.h"
+#include "windows/DigitList.h"
 #include "windows/frmCtl.h"
 
 #include <QCoreApplication>
@@ -86,6 +87,20 @@ TEST_F(SpeechStartTest, APressBeforeThenStartsItFirstAndTheRouteGetsItsAnnouncem
     EXPECT_TRUE(controls(ctl).cmdTapeNext->isEnabled());
     QCoreApplication::processEvents(); // the windows' first picture starts nothing more
     EXPECT_EQ(creates(), 1);
+}
+
+// The digit lists behind the keypad are made once both windows are drawn, so that the first swap
+// of the entry frames is quick; they stay behind.
+TEST_F(SpeechStartTest, TheDigitListsAreMadeOnceBothWindowsAreDrawn) {
+    app.start();
+    const auto lists = [&] { return app.controlPanel().findChildren<DigitList*>(); };
+    EXPECT_TRUE(lists().isEmpty());
+    QElapsedTimer waited;
+    waited.start();
+    while (lists().isEmpty() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_EQ(lists().size(), 8);
+    EXPECT_FALSE(lists().first()->isVisible());
 }
 
 // What a killed run left waits until both windows are drawn, and then goes.

@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -111,24 +110,6 @@ TEST_F(ControlPanelTest, TheDigitListsMadeLateComeWithTheirFrame) {
     c.List3[2]->setCurrentRow(2);
     EXPECT_EQ(ctl.entryText(0).route, QStringLiteral("7"));
     EXPECT_EQ(ctl.entryText(0).section, QStringLiteral("2"));
-}
-
-// The program makes them itself once both windows are drawn, so that the first swap is quick.
-TEST(DigitLists, AreMadeOnceBothWindowsAreDrawn) {
-    FakePlatform fake;
-    FakeCompanion companion;
-    NullSoundOutput sound;
-    FakeSpeechEngine speech;
-    Application app(fake.platform, companion, sound, speech, Application::SpeechStart::AfterFirstPicture);
-    app.start();
-    const auto lists = [&] { return app.controlPanel().findChildren<DigitList*>().size(); };
-    EXPECT_EQ(lists(), 0);
-    QElapsedTimer waited;
-    waited.start();
-    while (lists() == 0 && waited.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    EXPECT_EQ(lists(), 8);
-    EXPECT_FALSE(app.controlPanel().findChildren<DigitList*>().first()->isVisible()); // still behind
 }
 
 TEST_F(ControlPanelTest, KeysFillTheReadouts) {
