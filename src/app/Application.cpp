@@ -311,6 +311,7 @@ void Application::start() {
     const FolderInfo folders = options_->read<FolderInfo>();
     RouteReplace::recoverAll(folders.FareFolder, folders.BroadcastFolder);
     applyStartSize();
+    form1_->setWindowIcon(BuiltInPictures::windowIcon(builtInIcon_.result()));
     form1_->update();
     form1_->show();
     if (startOptions_.fullScreen)
@@ -403,7 +404,6 @@ void Application::placeControlPanelAtCorner() {
 void Application::applyStartupDefaults() {
     options_->applyStartDefaults();
     form1_->setBacklightPictures(builtInPanel_.result());
-    form1_->setWindowIcon(BuiltInPictures::windowIcon(builtInIcon_.result()));
     SetProp(*options_, *form1_, *frmCtl_, *backlight_);
 }
 

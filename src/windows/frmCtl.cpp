@@ -460,10 +460,10 @@ void frmCtl::Frame1_DblClick(int index) {
     if (index != 0 && index != 1)
         return;
     HiddenEntryFrame_ = index;
-    // The frame behind is wholly covered: hidden too, it takes no focus from the keyboard and
-    // costs nothing to lay out or draw.
     if (index == 1)
         buildDigitLists();
+    // The frame behind is wholly covered: hidden too, it takes no focus from the keyboard and
+    // costs nothing to lay out or draw.
     QWidget* back = Frame1[static_cast<std::size_t>(index)];
     QWidget* front = Frame1[static_cast<std::size_t>(1 - index)];
     back->lower();
