@@ -15,7 +15,7 @@ QImage readPng(const QString& path) {
 } // namespace
 
 // The picture has a handful of colours: kept as indices into them, it takes a quarter of the
-// memory, with every pixel as it was.
+// memory, with every pixel as it was. The file holds it so and is read as it is kept.
 QImage BuiltInPictures::panel() {
     const QImage picture = readPng(panelPath());
     return picture.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);

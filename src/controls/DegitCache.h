@@ -39,18 +39,26 @@ public:
     const LitFigure& litFigure(int degitStyle, int degitSize, bool bold, quint32 colour, QChar c);
 
 private:
+    // A fitted face with the figures a fare shows drawn in white where it was fitted, so that
+    // the thread that fits ahead also draws them and the interface thread needs no font for them.
+    struct FittedFace {
+        DegitFace face;
+        std::map<char16_t, LitFigure> figures;
+    };
+    static FittedFace fit(const QString& family, int degitSize, bool bold);
+    const FittedFace& fitted(int degitStyle, int degitSize, bool bold);
+
     using FaceKey = std::tuple<int, int, bool>;                   // family index, size class, bold
     using FigureKey = std::tuple<int, int, bool, quint32>;        // ... and colour
     using LitKey = std::tuple<int, int, bool, quint32, char16_t>; // ... and character
 
     FaceKey keyOf(int degitStyle, int degitSize, bool bold) const;
-    DegitFace fitted(const FaceKey& key);
 
     std::array<QString, 3> families_;
-    std::map<FaceKey, DegitFace> faces_;
+    std::map<FaceKey, FittedFace> faces_;
     std::map<FigureKey, QImage> figures_;
     std::map<LitKey, LitFigure> litFigures_;
     std::optional<FaceKey> aheadKey_;
-    QFuture<DegitFace> ahead_;
+    QFuture<FittedFace> ahead_;
     JoinedThread fitter_; // last: joined before what it fills goes
 };

@@ -9,6 +9,10 @@ QFont pointFont(const QString& face, double points, bool bold) {
     QFont font(QFont::substitute(face));
     font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
     font.setBold(bold);
+    // Drawn from the outlines as they are: the hinter would fit every glyph to the grid again
+    // for each face and size, the largest part of the cost of a window's first picture, for a
+    // difference at these sizes that is hard to see.
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 

@@ -18,17 +18,27 @@ protected:
     }
 };
 
-// A lit character copied from the cache lights exactly the pixels that drawing it as text does,
-// over an unlit "8", in every face, size and weight, for figures and anything else a digit shows.
+// The unlit "8" and a lit character copied from the cache light exactly the pixels that drawing
+// them as text does, in every face, size and weight, for figures and anything else a digit shows.
 TEST_F(DegitCacheTest, ALitFigureIsTheTextDrawn) {
     DegitCache cache(
         {QStringLiteral("Q_DegitA"), QStringLiteral("Q_DegitB"), QStringLiteral("ＭＳ ゴシック")});
     const QString characters = QStringLiteral("0123456789-.:ABEFHLPrnoÅ系") + QChar(0x20AC);
     for (int style = 0; style < 3; ++style)
         for (int size = 0; size <= 3; ++size)
-            for (bool bold : {false, true})
+            for (bool bold : {false, true}) {
+                const DegitFace& face = cache.face(style, size, bold);
+                QImage eightAsText(face.position, QImage::Format_ARGB32_Premultiplied);
+                eightAsText.fill(Qt::transparent);
+                {
+                    QPainter p(&eightAsText);
+                    p.setFont(face.font);
+                    p.setPen(colorFromBgr(0x404040));
+                    p.drawText(face.pen, QStringLiteral("8"));
+                }
+                ASSERT_EQ(cache.unlitFigure(style, size, bold, 0x404040), eightAsText)
+                    << "style " << style << " size " << size << " bold " << bold;
                 for (QChar c : characters) {
-                    const DegitFace& face = cache.face(style, size, bold);
                     // Room all round a position, so that nothing the text lights is cut off.
                     const QPoint at(face.position.width(), face.position.height());
                     QImage drawn(face.position * 3, QImage::Format_RGB32);
@@ -51,6 +61,7 @@ TEST_F(DegitCacheTest, ALitFigureIsTheTextDrawn) {
                     ASSERT_EQ(copied, drawn) << "style " << style << " size " << size << " bold " << bold
                                              << " character U+" << std::hex << static_cast<int>(c.unicode());
                 }
+            }
 }
 
 // A face fitted ahead on its own thread is the face fitted when asked, and it serves only the look
@@ -69,6 +80,8 @@ TEST_F(DegitCacheTest, AFaceFittedAheadIsTheFaceOfThatLook) {
         EXPECT_EQ(a.segmented, b.segmented);
         EXPECT_EQ(ahead.unlitFigure(style, size, bold, 0x404040),
                   asked.unlitFigure(style, size, bold, 0x404040));
+        EXPECT_EQ(ahead.litFigure(style, size, bold, 0x00FFFF, QLatin1Char('7')).image,
+                  asked.litFigure(style, size, bold, 0x00FFFF, QLatin1Char('7')).image);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "windows/PanelLayout.h"
 
 #include <QColor>
+#include <QImageReader>
 #include <gtest/gtest.h>
 
 namespace {
@@ -40,6 +41,8 @@ TEST_F(PanelPicture, KeepsEveryPixelOfTheFileInLessMemory) {
     ASSERT_FALSE(file.isNull());
     EXPECT_EQ(image_.convertToFormat(QImage::Format_RGB32), file);
     EXPECT_LT(image_.sizeInBytes(), file.sizeInBytes() / 2);
+    // Stored with its palette, it is read without a conversion of every pixel.
+    EXPECT_EQ(QImageReader(BuiltInPictures::panelPath()).imageFormat(), QImage::Format_Indexed8);
 }
 
 TEST_F(PanelPicture, FrameIsGreyGreenAndPanelBlack) {

@@ -22,7 +22,10 @@ int main(int argc, char** argv) {
     }
     const QDir out(args.at(1));
     const std::pair<QString, QImage> pictures[] = {
-        {QStringLiteral("panel.png"), PanelArt::panel()},
+        // Saved with its handful of colours as a palette: the program reads it back as it keeps
+        // it, with no conversion, and in a fraction of the time a full-colour file takes.
+        {QStringLiteral("panel.png"),
+         PanelArt::panel().convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither)},
         {QStringLiteral("icon.png"), PanelArt::icon(64)},
         {QStringLiteral("icon-32.png"), PanelArt::icon(32)},
         // The sizes the desktop's icon theme asks for besides.
