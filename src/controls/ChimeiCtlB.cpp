@@ -1,5 +1,6 @@
 #include "ChimeiCtlB.h"
 
+#include "AccessibleName.h"
 #include "BgrColor.h"
 #include "ScreenFrame.h"
 
@@ -43,7 +44,7 @@ ChimeiCtl_B::ChimeiCtl_B(MonotonicClock& clock, QWidget* parent) : QWidget(paren
 void ChimeiCtl_B::setBackColor(quint32 colour) {
     setStripBackground(colour);
     windowBack_ = colour;
-    setAccessibleName({});
+    setChangedAccessibleName(*this, {});
     update();
     emit PropertyChanged(QStringLiteral("BackColor"));
 }
@@ -77,7 +78,7 @@ void ChimeiCtl_B::setAppearance(qint16 appearance) {
     windowRect_.setSize(appearance == 0 ? kFlatWindow : kRaisedWindow);
     updateOpacity();
     replanTick();
-    setAccessibleName({});
+    setChangedAccessibleName(*this, {});
     update();
     emit PropertyChanged(QStringLiteral("Appearance"));
 }
@@ -96,7 +97,7 @@ void ChimeiCtl_B::restoreProperties(const QVariantMap& stored) {
     restorePersisted(*this, kPersisted, stored);
     setStripBackground(stripBack_);
     windowBack_ = stripBack_;
-    setAccessibleName({});
+    setChangedAccessibleName(*this, {});
     update();
 }
 
@@ -115,7 +116,7 @@ void ChimeiCtl_B::SetChimei(const QString& text) {
     if (text.isEmpty()) {
         // A running scroll goes on moving the blank strip until the next name.
         setStripTop(0);
-        setAccessibleName({});
+        setChangedAccessibleName(*this, {});
         update();
         return;
     }
@@ -125,7 +126,7 @@ void ChimeiCtl_B::SetChimei(const QString& text) {
     const bool scrolls = strip_.namePacked();
     if (!scrolls)
         setStripTop(0);
-    setAccessibleName(text);
+    setChangedAccessibleName(*this, text);
     update();
     scrollStop_ = true;
     stopScroll();

@@ -1,5 +1,6 @@
 #include "QDegit.h"
 
+#include "AccessibleName.h"
 #include "BgrColor.h"
 #include "DegitCache.h"
 #include "DegitFaces.h"
@@ -165,7 +166,7 @@ void Q_Degit::clearSurface() {
     surface_.fill(colorFromBgr(BackColor_));
     drawn_.reset();
     pending_.reset();
-    setAccessibleName(QString());
+    setChangedAccessibleName(*this, QString());
     update();
 }
 
@@ -179,7 +180,7 @@ void Q_Degit::redraw() {
     // Drawn when it is painted or its surface is read: a digit set many times before it shows
     // (as at start-up), or never shown (the options' samples), draws once or not at all.
     pending_ = now;
-    setAccessibleName(text.trimmed());
+    setChangedAccessibleName(*this, text.trimmed());
     update();
 }
 
