@@ -43,6 +43,8 @@ Form1::Form1(Platform& platform, Companion& companion, QWidget* parent)
     setFixedSize(PanelLayout::kWidth, PanelLayout::kHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
     surface_ = new PanelSurface(this);
+    // The labels' white, inherited: set on the surface before they come, it costs nothing each.
+    setTextColour(surface_, 0xFFFFFF);
     buildDigits();
     // Their face as InitFareDigits dresses them, fitted while the windows are built.
     degitCache_.fitAhead(kFareDigitStyle, Degit[1]->DegitSize(), Degit[1]->DegitBold());
@@ -125,7 +127,6 @@ void Form1::buildLabels() {
         label->setAlignment(Qt::AlignCenter);
         label->setFont(face);
         label->setAttribute(Qt::WA_TranslucentBackground);
-        setTextColour(label, 0xFFFFFF);
         lblSeiriNum[i] = label;
     }
     lblSeiriNum[0]->hide();
@@ -365,12 +366,10 @@ void Form1::SeirikenNumSet(int style, int zeroPad) {
 }
 
 void Form1::setLabelColour(quint32 bgr) {
-    // Only where it changes: the options and the backlight set it at every start, mostly to the
-    // white the labels already have, and a palette set on 70 labels is not free.
-    const QColor colour = colorFromBgr(bgr);
-    for (std::size_t i = 1; i < lblSeiriNum.size(); ++i)
-        if (lblSeiriNum[i]->palette().color(QPalette::WindowText) != colour)
-            setTextColour(lblSeiriNum[i], bgr);
+    // The labels take it from the surface. Only when it changes: the options and the backlight
+    // set it at every start, mostly to the white the labels already have.
+    if (surface_->palette().color(QPalette::WindowText) != colorFromBgr(bgr))
+        setTextColour(surface_, bgr);
 }
 
 // The panel never closes on its own: the program ends from the control panel.
