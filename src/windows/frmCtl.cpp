@@ -92,21 +92,21 @@ QString selectedText(const QListWidget* list) {
 }
 
 // Step button captions are two lines on the panel; the accessible name keeps the caption itself.
-template <typename Button = QPushButton>
-Button* makeButton(QWidget* parent, const QString& caption, const Place& p, const QString& shown = {}) {
-    auto* button = new Button(shown.isEmpty() ? caption : shown, parent);
+FaceButton* makeFaceButton(QWidget* parent, const QString& caption, const Place& p, quint32 face,
+                           const QString& shown = {}) {
+    auto* button = new FaceButton(shown.isEmpty() ? caption : shown, parent);
     // Set, not inherited: a style sheet on a group box keeps its children at the desktop's font.
     button->setFont(parent->font());
     place(button, p);
     button->setAccessibleName(caption);
+    button->setFace(face);
     return button;
 }
 
-FaceButton* makeFaceButton(QWidget* parent, const QString& caption, const Place& p, quint32 face,
-                           const QString& shown = {}) {
-    auto* button = makeButton<FaceButton>(parent, caption, p, shown);
-    button->setFace(face);
-    return button;
+// A plain button of the panel: its face in the keys' grey, drawn as the coloured ones are, which
+// costs a fraction of the style's own button at the first picture.
+FaceButton* makeButton(QWidget* parent, const QString& caption, const Place& p) {
+    return makeFaceButton(parent, caption, p, kKeyGrey);
 }
 
 } // namespace
