@@ -14,11 +14,10 @@ QImage readPng(const QString& path) {
 
 } // namespace
 
-// The picture has a handful of colours: kept as indices into them, it takes a quarter of the
-// memory, with every pixel as it was. The file holds it so and is read as it is kept.
+// The picture has a handful of colours: the file keeps them as a palette (tools/panelart writes
+// it so), and read as it is, it takes a quarter of the memory of full colour.
 QImage BuiltInPictures::panel() {
-    const QImage picture = readPng(panelPath());
-    return picture.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    return readPng(panelPath());
 }
 
 QList<QImage> BuiltInPictures::windowIconSizes() {
