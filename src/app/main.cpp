@@ -7,6 +7,7 @@
 #include "RecordedRun.h"
 #include "StartAnswer.h"
 #include "companion/DialogCompanion.h"
+#include "platform/JoinedThread.h"
 #include "platform/LateModule.h"
 #include "platform/RealPlatform.h"
 #include "platform/SettingsLocation.h"
@@ -14,7 +15,10 @@
 #include "platform/UiLanguage.h"
 #include "record/LiveRecording.h"
 #include "record/RecordingLibrary.h"
+#include "record/TakeCredits.h"
 #include "record/TeeSoundOutput.h"
+#include "record/VideoFile.h"
+#include "settings/Options.h"
 #include "sound/CachedSpeechEngine.h"
 #include "sound/LateAudio.h"
 #include "sound/ThreadPoolSynthesisRunner.h"
@@ -51,8 +55,11 @@ void drawOffscreenForATakeWithoutScreen(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 // A recording of the live display goes to the user's videos folder, named by its start.
+QString liveRecordingsFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+}
 QString liveRecordingPath() {
-    const QDir folder(QStandardPaths::writableLocation(QStandardPaths::MoviesLocation));
+    const QDir folder(liveRecordingsFolder());
     folder.mkpath(QStringLiteral("."));
     return folder.filePath(QApplication::applicationName() +
                            QDateTime::currentDateTime().toString(QStringLiteral(" yyyy-MM-dd HH.mm.ss")) +
@@ -119,6 +126,9 @@ int main(int argc, char** argv) {
         }
         scene = read.lines;
     }
+    // A killed take's file, playable up to where it stopped, goes to its name before the next.
+    if (!commandLine.options().record.isEmpty())
+        VideoFile::sweepStale(QFileInfo(commandLine.options().record).path());
     if (QString message; !commandLine.options().record.isEmpty() &&
                          !checkRecordingTarget(commandLine.options().record, message)) {
         std::fprintf(stderr, "%s\n", qPrintable(message));
@@ -155,6 +165,15 @@ int main(int argc, char** argv) {
     app.setRecordingSwitch([&live](bool on, QString& error) {
         return on ? live.start(liveRecordingPath(), error) : live.stop(error);
     });
+    live.setCredits([&app, &speech] {
+        const SpeechSynthesiser* speaking = speech.synthesiser();
+        return TakeCredits::tags(speaking ? speaking->credit() : QString(),
+                                 TakeCredits::sourcesOf(app.optionStore().read<FolderInfo>().FareFolder,
+                                                        {app.route().RouteFileNo}));
+    });
+    // What a killed recording left, off the interface thread.
+    JoinedThread sweep;
+    sweep.start([folder = liveRecordingsFolder()] { VideoFile::sweepStale(folder); });
     app.setLateAudio(audio);
     LateModule gtfsImport(LateModule::find(folder, QStringLiteral(GTFS_MODULE_NAME)));
     app.setGtfsImportDialogs(gtfsImportFrom(gtfsImport));
