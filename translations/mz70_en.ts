@@ -219,6 +219,14 @@ Error code: %1</translation>
         <source>--edit takes a route number from 1 to 99999, not &quot;%1&quot;.</source>
         <translation>--edit takes a route number from 1 to 99999, not &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>The longest take --record makes, in minutes (180 when not given).</source>
+        <translation>The longest take --record makes, in minutes (180 when not given).</translation>
+    </message>
+    <message>
+        <source>--max-length takes a whole number of minutes from 1 to 10080, not &quot;%1&quot;.</source>
+        <translation>--max-length takes a whole number of minutes from 1 to 10080, not &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>DataIo</name>
@@ -1299,6 +1307,21 @@ Module: mdlIniIo.LoadIni()</translation>
     <message>
         <source>社名切り替え:</source>
         <translation>Company names switchable:</translation>
+    </message>
+</context>
+<context>
+    <name>RecordedRun</name>
+    <message>
+        <source>%1 of video (%2 frames)</source>
+        <translation>%1 of video (%2 frames)</translation>
+    </message>
+    <message>
+        <source>%1 of video is longer than --max-length %2 (minutes); give a larger --max-length to record it.</source>
+        <translation>%1 of video is longer than --max-length %2 (minutes); give a larger --max-length to record it.</translation>
+    </message>
+    <message>
+        <source>the take reached --max-length %1 (minutes) and ends there.</source>
+        <translation>the take reached --max-length %1 (minutes) and ends there.</translation>
     </message>
 </context>
 <context>

@@ -219,6 +219,14 @@
         <source>--edit takes a route number from 1 to 99999, not &quot;%1&quot;.</source>
         <translation>--edit には 1 から 99999 の系統番号を指定します（&quot;%1&quot; ではなく）。</translation>
     </message>
+    <message>
+        <source>The longest take --record makes, in minutes (180 when not given).</source>
+        <translation>--record で撮る長さの上限（分）、省略時は 180。</translation>
+    </message>
+    <message>
+        <source>--max-length takes a whole number of minutes from 1 to 10080, not &quot;%1&quot;.</source>
+        <translation>--max-length には 1～10080 の整数（分）を指定します（「%1」は使えません）。</translation>
+    </message>
 </context>
 <context>
     <name>DataIo</name>
@@ -1299,6 +1307,21 @@
     <message>
         <source>社名切り替え:</source>
         <translation>社名切り替え:</translation>
+    </message>
+</context>
+<context>
+    <name>RecordedRun</name>
+    <message>
+        <source>%1 of video (%2 frames)</source>
+        <translation>映像 %1（%2 フレーム）</translation>
+    </message>
+    <message>
+        <source>%1 of video is longer than --max-length %2 (minutes); give a larger --max-length to record it.</source>
+        <translation>映像 %1 は --max-length %2（分）より長くなります。撮るには --max-length を大きくしてください。</translation>
+    </message>
+    <message>
+        <source>the take reached --max-length %1 (minutes) and ends there.</source>
+        <translation>--max-length %1（分）に達したので、そこで終わります。</translation>
     </message>
 </context>
 <context>

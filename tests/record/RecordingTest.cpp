@@ -4,7 +4,9 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/RecordedRun.h"
+#include "core/RouteSource.h"
 #include "record/RecordingLibrary.h"
+#include "record/TakeCredits.h"
 #include "record/VideoFile.h"
 #include "settings/FolderPage.h"
 #include "settings/SoundPage.h"
@@ -448,6 +450,67 @@ TEST_F(RecordingProgramTest, ATakeSaysItsLengthAndOnePastTheLongestIsRefused) {
         EXPECT_TRUE(errors.contains(QLatin1String(c.says))) << errors.toStdString();
         EXPECT_EQ(QFile::exists(out), c.exitCode == 0);
         EXPECT_FALSE(QFile::exists(VideoFile::temporaryPath(out)));
+    }
+}
+
+// A take of an imported route credits its data's publisher and licence, and the voice its notice,
+// in the file's comment, as players and `ffprobe` show it.
+TEST_F(RecordingProgramTest, ATakeCarriesItsCreditsInItsMetadata) {
+    const std::optional<RouteSource> source =
+        RouteSource::read(QStringLiteral(SAMPLES_DIR), QStringLiteral("3"));
+    ASSERT_TRUE(source && !source->publisher.isEmpty() && !source->licence.isEmpty());
+    for (const char* extension : {"mp4", "mkv", "webm"}) {
+        SCOPED_TRACE(extension);
+        const QString out = dir.filePath(QStringLiteral("credits.") + QLatin1String(extension));
+        QString errors;
+        ASSERT_EQ(runProgram({QStringLiteral("--route"), QStringLiteral("3"), QStringLiteral("--auto"),
+                              QStringLiteral("--time-scale"), QStringLiteral("1000"),
+                              QStringLiteral("--record"), out},
+                             &errors),
+                  0)
+            << errors.toStdString();
+        const MkvContents take = readMkv(out);
+        ASSERT_TRUE(take.ok);
+        const QString comment = take.tags.value(QStringLiteral("comment"));
+        EXPECT_TRUE(comment.contains(source->publisher)) << comment.toStdString();
+        EXPECT_TRUE(
+            comment.contains(source->licence + QStringLiteral(" (") + source->licenceUrl + QLatin1Char(')')))
+            << comment.toStdString();
+        if (!QStringLiteral(HTS_VOICE_FILE).isEmpty()) {
+            EXPECT_TRUE(comment.contains(QLatin1String("NIT ATR503 M001")) &&
+                        comment.contains(QLatin1String("CC BY 3.0")))
+                << comment.toStdString();
+        }
+    }
+}
+
+TEST(TakeCreditsTest, EachRouteOfSomeoneElsesDataIsCreditedOnceAfterTheVoice) {
+    RouteSource imported;
+    imported.origin = RouteSource::Origin::Gtfs;
+    imported.publisher = QStringLiteral("〇〇交通");
+    imported.licence = QStringLiteral("CC BY 4.0");
+    RouteSource edited; // the user's own: nothing owed
+    const struct {
+        QString voice;
+        std::vector<RouteSource> sources;
+        QString comment; // empty: no tag at all
+    } cases[] = {
+        {{}, {}, {}},
+        {{}, {edited}, {}},
+        {QStringLiteral("Voice: v, CC BY 3.0"), {}, QStringLiteral("Voice: v, CC BY 3.0")},
+        {QStringLiteral("Voice: v, CC BY 3.0"),
+         {imported, edited, imported},
+         QStringLiteral("Voice: v, CC BY 3.0\nData: 〇〇交通, CC BY 4.0")},
+    };
+    for (const auto& c : cases) {
+        const std::vector<VideoTag> tags = TakeCredits::tags(c.voice, c.sources);
+        if (c.comment.isEmpty()) {
+            EXPECT_TRUE(tags.empty());
+            continue;
+        }
+        ASSERT_EQ(tags.size(), 1u);
+        EXPECT_EQ(tags[0].key, QLatin1String("comment"));
+        EXPECT_EQ(tags[0].value, c.comment);
     }
 }
 
