@@ -165,6 +165,7 @@ int main(int argc, char** argv) {
     app.setRecordingSwitch([&live](bool on, QString& error) {
         return on ? live.start(liveRecordingPath(), error) : live.stop(error);
     });
+    live.setFailureHandler([&app] { app.setRecording(false); }); // which says why
     live.setCredits([&app, &speech] {
         const SpeechSynthesiser* speaking = speech.synthesiser();
         return TakeCredits::tags(speaking ? speaking->credit() : QString(),
