@@ -1853,60 +1853,8 @@ Module: mdlIniIo.LoadIni()</translation>
         <translation>unknown command &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>broadcast data (the same exit codes):
-  routetool tape csv2tp IN.csv OUTtp.csv  announcements CSV (UTF-8: text, step flag, sound flag)
-                                          to a broadcast data file (code page 932)
-  routetool tape tp2csv INtp.csv OUT.csv  broadcast data file to an announcements CSV (UTF-8)
-  routetool tape pronounce TEXT...        what the voice speaks, in katakana, one line each
-  routetool tape pronounce -              the same for standard input, one announcement a line
-  routetool tape pronounce --file Ntp.csv the same for a broadcast data file
-</source>
-        <translation>broadcast data (the same exit codes):
-  routetool tape csv2tp IN.csv OUTtp.csv  announcements CSV (UTF-8: text, step flag, sound flag)
-                                          to a broadcast data file (code page 932)
-  routetool tape tp2csv INtp.csv OUT.csv  broadcast data file to an announcements CSV (UTF-8)
-  routetool tape pronounce TEXT...        what the voice speaks, in katakana, one line each
-  routetool tape pronounce -              the same for standard input, one announcement a line
-  routetool tape pronounce --file Ntp.csv the same for a broadcast data file
-</translation>
-    </message>
-    <message>
         <source>tape takes csv2tp or tp2csv with an input and an output file, or pronounce</source>
         <translation>tape takes csv2tp or tp2csv with an input and an output file, or pronounce</translation>
-    </message>
-    <message>
-        <source>usage:
-  routetool --help | --version
-  routetool ... --lang ja|en           these messages in Japanese or English
-  routetool csv2hy3 IN.csv OUT.hy3     fare table CSV (name, ticket number, fares 1..n) to a fare file
-  routetool hy32csv IN.hy3 OUT.csv     fare file to a fare table CSV (UTF-8)
-  routetool gtfs routes FEED [--pole-names]
-                                       the feed&apos;s routes and the stop patterns of their trips
-  routetool gtfs import FEED --trip TRIP_ID --route-no N --out DIR [--keep-going] [--pole-names]
-                                       writes DIR/N.hy3, DIR/Ntp.csv and DIR/Ntimes.csv for the trip;
-                                       faults of the feed stop it unless --keep-going (a missing fare is
-                                       then 0); --pole-names keeps the poles&apos; own names, not their
-                                       stations&apos;
-FEED is a feed folder or the operator&apos;s .zip (the feed at its top or in one folder)
-exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has faults (listed),
-            5 an output cannot be written
-</source>
-        <translation>usage:
-  routetool --help | --version
-  routetool ... --lang ja|en           these messages in Japanese or English
-  routetool csv2hy3 IN.csv OUT.hy3     fare table CSV (name, ticket number, fares 1..n) to a fare file
-  routetool hy32csv IN.hy3 OUT.csv     fare file to a fare table CSV (UTF-8)
-  routetool gtfs routes FEED [--pole-names]
-                                       the feed&apos;s routes and the stop patterns of their trips
-  routetool gtfs import FEED --trip TRIP_ID --route-no N --out DIR [--keep-going] [--pole-names]
-                                       writes DIR/N.hy3, DIR/Ntp.csv and DIR/Ntimes.csv for the trip;
-                                       faults of the feed stop it unless --keep-going (a missing fare is
-                                       then 0); --pole-names keeps the poles&apos; own names, not their
-                                       stations&apos;
-FEED is a feed folder or the operator&apos;s .zip (the feed at its top or in one folder)
-exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has faults (listed),
-            5 an output cannot be written
-</translation>
     </message>
     <message>
         <source>: no stop lines: a fare file needs at least one stop</source>
@@ -1939,6 +1887,76 @@ exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has f
     <message>
         <source> with %1 faults listed</source>
         <translation> with %1 faults listed</translation>
+    </message>
+    <message>
+        <source>these words, or the tool&apos;s version</source>
+        <translation>these words, or the tool&apos;s version</translation>
+    </message>
+    <message>
+        <source>these messages in Japanese or English</source>
+        <translation>these messages in Japanese or English</translation>
+    </message>
+    <message>
+        <source>fare table CSV (name, ticket number, fares 1..n) to a fare file</source>
+        <translation>fare table CSV (name, ticket number, fares 1..n) to a fare file</translation>
+    </message>
+    <message>
+        <source>fare file to a fare table CSV (UTF-8)</source>
+        <translation>fare file to a fare table CSV (UTF-8)</translation>
+    </message>
+    <message>
+        <source>the feed&apos;s routes and the stop patterns of their trips</source>
+        <translation>the feed&apos;s routes and the stop patterns of their trips</translation>
+    </message>
+    <message>
+        <source>writes DIR/N.hy3, DIR/Ntp.csv and DIR/Ntimes.csv for the trip;
+faults of the feed stop it unless --keep-going (a missing fare is
+then 0); --pole-names keeps the poles&apos; own names, not their
+stations&apos;</source>
+        <translation>writes DIR/N.hy3, DIR/Ntp.csv and DIR/Ntimes.csv for the trip;
+faults of the feed stop it unless --keep-going (a missing fare is
+then 0); --pole-names keeps the poles&apos; own names, not their
+stations&apos;</translation>
+    </message>
+    <message>
+        <source>usage:</source>
+        <translation>usage:</translation>
+    </message>
+    <message>
+        <source>FEED is a feed folder or the operator&apos;s .zip (the feed at its top or in one folder)
+exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has faults (listed),
+            5 an output cannot be written
+</source>
+        <translation>FEED is a feed folder or the operator&apos;s .zip (the feed at its top or in one folder)
+exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has faults (listed),
+            5 an output cannot be written
+</translation>
+    </message>
+    <message>
+        <source>announcements CSV (UTF-8: text, step flag, sound flag)
+to a broadcast data file (code page 932)</source>
+        <translation>announcements CSV (UTF-8: text, step flag, sound flag)
+to a broadcast data file (code page 932)</translation>
+    </message>
+    <message>
+        <source>broadcast data file to an announcements CSV (UTF-8)</source>
+        <translation>broadcast data file to an announcements CSV (UTF-8)</translation>
+    </message>
+    <message>
+        <source>what the voice speaks, in katakana, one line each</source>
+        <translation>what the voice speaks, in katakana, one line each</translation>
+    </message>
+    <message>
+        <source>the same for standard input, one announcement a line</source>
+        <translation>the same for standard input, one announcement a line</translation>
+    </message>
+    <message>
+        <source>the same for a broadcast data file</source>
+        <translation>the same for a broadcast data file</translation>
+    </message>
+    <message>
+        <source>broadcast data (the same exit codes):</source>
+        <translation>broadcast data (the same exit codes):</translation>
     </message>
 </context>
 <context>

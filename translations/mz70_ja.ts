@@ -1853,60 +1853,8 @@
         <translation>コマンド &quot;%1&quot; はありません</translation>
     </message>
     <message>
-        <source>broadcast data (the same exit codes):
-  routetool tape csv2tp IN.csv OUTtp.csv  announcements CSV (UTF-8: text, step flag, sound flag)
-                                          to a broadcast data file (code page 932)
-  routetool tape tp2csv INtp.csv OUT.csv  broadcast data file to an announcements CSV (UTF-8)
-  routetool tape pronounce TEXT...        what the voice speaks, in katakana, one line each
-  routetool tape pronounce -              the same for standard input, one announcement a line
-  routetool tape pronounce --file Ntp.csv the same for a broadcast data file
-</source>
-        <translation>放送用データ（終了コードは同じ）:
-  routetool tape csv2tp IN.csv OUTtp.csv  放送の CSV（UTF-8：文、送りフラグ、サウンドフラグ）を
-                                          放送用データ（コードページ 932）に
-  routetool tape tp2csv INtp.csv OUT.csv  放送用データを放送の CSV（UTF-8）に
-  routetool tape pronounce TEXT...        音声が読む読みをカタカナで、一行ずつ
-  routetool tape pronounce -              標準入力の一行ずつについて同じ
-  routetool tape pronounce --file Ntp.csv 放送用データについて同じ
-</translation>
-    </message>
-    <message>
         <source>tape takes csv2tp or tp2csv with an input and an output file, or pronounce</source>
         <translation>tape には csv2tp か tp2csv と入力・出力ファイル、または pronounce を指定します</translation>
-    </message>
-    <message>
-        <source>usage:
-  routetool --help | --version
-  routetool ... --lang ja|en           these messages in Japanese or English
-  routetool csv2hy3 IN.csv OUT.hy3     fare table CSV (name, ticket number, fares 1..n) to a fare file
-  routetool hy32csv IN.hy3 OUT.csv     fare file to a fare table CSV (UTF-8)
-  routetool gtfs routes FEED [--pole-names]
-                                       the feed&apos;s routes and the stop patterns of their trips
-  routetool gtfs import FEED --trip TRIP_ID --route-no N --out DIR [--keep-going] [--pole-names]
-                                       writes DIR/N.hy3, DIR/Ntp.csv and DIR/Ntimes.csv for the trip;
-                                       faults of the feed stop it unless --keep-going (a missing fare is
-                                       then 0); --pole-names keeps the poles&apos; own names, not their
-                                       stations&apos;
-FEED is a feed folder or the operator&apos;s .zip (the feed at its top or in one folder)
-exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has faults (listed),
-            5 an output cannot be written
-</source>
-        <translation>使い方:
-  routetool --help | --version
-  routetool ... --lang ja|en           このメッセージを日本語か英語で
-  routetool csv2hy3 IN.csv OUT.hy3     運賃表の CSV（停留所名、整理券番号、運賃 1..n）を運賃データに
-  routetool hy32csv IN.hy3 OUT.csv     運賃データを運賃表の CSV（UTF-8）に
-  routetool gtfs routes FEED [--pole-names]
-                                       フィードの路線と、その便の停留所の並び
-  routetool gtfs import FEED --trip TRIP_ID --route-no N --out DIR [--keep-going] [--pole-names]
-                                       便の DIR/N.hy3、DIR/Ntp.csv、DIR/Ntimes.csv を書き出します。
-                                       フィードに問題があると止まります（--keep-going では書き出し、
-                                       見つからない運賃は 0）。--pole-names は親停留所ではなく
-                                       のりばの名前を使います
-FEED はフィードのフォルダーか事業者の .zip（フィードが先頭か一つのフォルダーの中）
-終了コード: 0 完了、2 引数の誤り、3 入力を読めない、4 データに問題がある（一覧を表示）、
-            5 出力を書けない
-</translation>
     </message>
     <message>
         <source>: no stop lines: a fare file needs at least one stop</source>
@@ -1939,6 +1887,76 @@ FEED はフィードのフォルダーか事業者の .zip（フィードが先�
     <message>
         <source> with %1 faults listed</source>
         <translation>（問題 %1 件を表示）</translation>
+    </message>
+    <message>
+        <source>these words, or the tool&apos;s version</source>
+        <translation>この説明、またはツールの版</translation>
+    </message>
+    <message>
+        <source>these messages in Japanese or English</source>
+        <translation>このメッセージを日本語か英語で</translation>
+    </message>
+    <message>
+        <source>fare table CSV (name, ticket number, fares 1..n) to a fare file</source>
+        <translation>運賃表の CSV（停留所名、整理券番号、運賃 1..n）を運賃データに</translation>
+    </message>
+    <message>
+        <source>fare file to a fare table CSV (UTF-8)</source>
+        <translation>運賃データを運賃表の CSV（UTF-8）に</translation>
+    </message>
+    <message>
+        <source>the feed&apos;s routes and the stop patterns of their trips</source>
+        <translation>フィードの路線と、その便の停留所の並び</translation>
+    </message>
+    <message>
+        <source>writes DIR/N.hy3, DIR/Ntp.csv and DIR/Ntimes.csv for the trip;
+faults of the feed stop it unless --keep-going (a missing fare is
+then 0); --pole-names keeps the poles&apos; own names, not their
+stations&apos;</source>
+        <translation>便の DIR/N.hy3、DIR/Ntp.csv、DIR/Ntimes.csv を書き出します。
+フィードに問題があると止まります（--keep-going では書き出し、
+見つからない運賃は 0）。--pole-names は親停留所ではなく
+のりばの名前を使います</translation>
+    </message>
+    <message>
+        <source>usage:</source>
+        <translation>使い方:</translation>
+    </message>
+    <message>
+        <source>FEED is a feed folder or the operator&apos;s .zip (the feed at its top or in one folder)
+exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has faults (listed),
+            5 an output cannot be written
+</source>
+        <translation>FEED はフィードのフォルダーか事業者の .zip（フィードが先頭か一つのフォルダーの中）
+終了コード: 0 完了、2 引数の誤り、3 入力を読めない、4 データに問題がある（一覧を表示）、
+            5 出力を書けない
+</translation>
+    </message>
+    <message>
+        <source>announcements CSV (UTF-8: text, step flag, sound flag)
+to a broadcast data file (code page 932)</source>
+        <translation>放送の CSV（UTF-8：文、送りフラグ、サウンドフラグ）を
+放送用データ（コードページ 932）に</translation>
+    </message>
+    <message>
+        <source>broadcast data file to an announcements CSV (UTF-8)</source>
+        <translation>放送用データを放送の CSV（UTF-8）に</translation>
+    </message>
+    <message>
+        <source>what the voice speaks, in katakana, one line each</source>
+        <translation>音声が読む読みをカタカナで、一行ずつ</translation>
+    </message>
+    <message>
+        <source>the same for standard input, one announcement a line</source>
+        <translation>標準入力の一行ずつについて同じ</translation>
+    </message>
+    <message>
+        <source>the same for a broadcast data file</source>
+        <translation>放送用データについて同じ</translation>
+    </message>
+    <message>
+        <source>broadcast data (the same exit codes):</source>
+        <translation>放送用データ（終了コードは同じ）:</translation>
     </message>
 </context>
 <context>
