@@ -8,6 +8,7 @@
 #include "controls/DegitFaces.h"
 #include "controls/GlyphFaces.h"
 #include "controls/QDegit.h"
+#include "core/RouteNumber.h"
 #include "core/RouteReplace.h"
 #include "editor/RouteEditorEntry.h"
 #include "platform/Platform.h"
@@ -412,7 +413,7 @@ void Application::askAndOpenRouteEditor() {
     ask.setWindowTitle(QCoreApplication::translate("Application", "路線データの編集"));
     ask.setLabelText(QCoreApplication::translate("Application", "編集する系統："));
     ask.setInputMode(QInputDialog::IntInput);
-    ask.setIntRange(1, 99999);
+    ask.setIntRange(1, RouteNumber::kLargest);
     ask.setIntValue(std::max(route_.RouteFileNo.toInt(), 1));
     ask.setAccessibleName(ask.windowTitle());
     if (platform_.dialogs.exec(ask) == QDialog::Accepted)

@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "core/RouteNumber.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
@@ -112,7 +114,7 @@ bool CommandLine::parse(const QStringList& arguments) {
         options_.screen = *screen - 1;
     }
     if (parser_.isSet(edit_)) {
-        options_.edit = numberIn(parser_.value(edit_), 1, 99999);
+        options_.edit = RouteNumber::parse(parser_.value(edit_));
         if (!options_.edit) {
             error_ = tr("--edit takes a route number from 1 to 99999, not \"%1\".").arg(parser_.value(edit_));
             return false;

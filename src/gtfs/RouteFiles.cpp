@@ -4,6 +4,7 @@
 #include "TripTimes.h"
 #include "core/FareFile.h"
 #include "core/FareTable.h"
+#include "core/RouteNumber.h"
 #include "core/RouteReplace.h"
 #include "platform/FileReplace.h"
 
@@ -24,11 +25,11 @@ bool RouteFiles::readsAsText(const QByteArray& head) {
     return !head.contains('\0');
 }
 
-RouteFiles::RouteFiles(const QString& routeNo, const QString& fareFolder, const QString& tapeFolder)
-    : routeNo_(routeNo), fareFolder_(fareFolder), tapeFolder_(tapeFolder),
-      farePath_(QDir(fareFolder).filePath(routeNo + QStringLiteral(".hy3"))),
-      tapePath_(QDir(tapeFolder).filePath(routeNo + QStringLiteral("tp.csv"))),
-      timesPath_(QDir(fareFolder).filePath(routeNo + QStringLiteral("times.csv"))) {}
+RouteFiles::RouteFiles(int routeNo, const QString& fareFolder, const QString& tapeFolder)
+    : routeNo_(RouteNumber::fileNo(routeNo)), fareFolder_(fareFolder), tapeFolder_(tapeFolder),
+      farePath_(QDir(fareFolder).filePath(routeNo_ + QStringLiteral(".hy3"))),
+      tapePath_(QDir(tapeFolder).filePath(routeNo_ + QStringLiteral("tp.csv"))),
+      timesPath_(QDir(fareFolder).filePath(routeNo_ + QStringLiteral("times.csv"))) {}
 
 bool RouteFiles::writeAll(const std::vector<std::pair<QString, QByteArray>>& files, QString* error) {
     std::vector<std::unique_ptr<QSaveFile>> pending;

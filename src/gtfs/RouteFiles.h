@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TripImport.h"
+#include "core/RouteNumber.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,8 +13,9 @@
 // killed half-way (see RouteReplace).
 class RouteFiles {
 public:
-    // routeNo: the route's value as the simulator names its files ("12", never "0012").
-    RouteFiles(const QString& routeNo, const QString& fareFolder, const QString& tapeFolder);
+    static constexpr int kLargestRouteNo = RouteNumber::kLargest;
+
+    RouteFiles(int routeNo, const QString& fareFolder, const QString& tapeFolder);
 
     QString farePath() const { return farePath_; }
     QString tapePath() const { return tapePath_; }

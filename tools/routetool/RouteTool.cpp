@@ -4,6 +4,7 @@
 #include "TapeCommands.h"
 #include "core/FareFile.h"
 #include "core/RouteCsv.h"
+#include "core/RouteNumber.h"
 #include "gtfs/GtfsImport.h"
 #include "gtfs/RouteFiles.h"
 #include "gtfs/TapeCsv.h"
@@ -114,9 +115,8 @@ Exit listRoutes(const QString& folder, StopNaming naming, QTextStream& out, QTex
     return Exit::Ok;
 }
 
-Exit importTrip(const QString& feedPath, const QString& tripId, const QString& routeNo,
-                const QString& outFolder, const TripImport::Options& options, bool keepGoing,
-                QTextStream& out, QTextStream& err) {
+Exit importTrip(const QString& feedPath, const QString& tripId, int routeNo, const QString& outFolder,
+                const TripImport::Options& options, bool keepGoing, QTextStream& out, QTextStream& err) {
     const GtfsImport::Import import = GtfsImport::importTrip(feedPath, tripId, options);
     if (!import.ok) {
         err << feedPath << ": " << import.error << Qt::endl;
@@ -211,15 +211,12 @@ Exit runGtfs(QStringList arguments, QTextStream& out, QTextStream& err) {
     if (folder.isEmpty() || tripId.isEmpty() || routeNo.isNull() || outFolder.isEmpty())
         return usageError(err, QCoreApplication::translate(
                                    "RouteTool", "gtfs import needs FEED, --trip, --route-no and --out"));
-    // The simulator names a route's files by the value of the route entered: up to five digits, and
-    // route 0 cannot be set.
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,5}$"));
-    if (!digits.match(routeNo).hasMatch() || routeNo.toInt() == 0)
+    const std::optional<int> number = RouteNumber::parse(routeNo);
+    if (!number)
         return usageError(err, QCoreApplication::translate(
                                    "RouteTool", "--route-no \"%1\" is not a route number from 1 to 99999")
                                    .arg(routeNo));
-    return importTrip(folder, tripId, QString::number(routeNo.toInt()), outFolder, options, keepGoing, out,
-                      err);
+    return importTrip(folder, tripId, *number, outFolder, options, keepGoing, out, err);
 }
 
 } // namespace
