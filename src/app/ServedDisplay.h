@@ -1,0 +1,39 @@
+#pragma once
+
+#include "serve/ServeEntry.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <memory>
+
+class Application;
+
+// The display served to browsers while the program runs: the panel keeps its 1x picture and
+// hands each changed area to the server; a command is one line of the scene language, pressed as
+// a scene presses it; the state goes out as JSON.
+class ServedDisplay {
+public:
+    ServedDisplay(Application& app, std::unique_ptr<DisplayServer> server);
+    ~ServedDisplay();
+
+    // Listens; false with the reason when it cannot.
+    bool listen(const ServeConfig& config, QString& error);
+    quint16 port() const { return server_->port(); }
+    QByteArray token() const { return server_->token(); }
+    // Starts following the panel, once the windows are built.
+    void follow();
+    // What the console pages show, as JSON.
+    QByteArray state() const;
+
+private:
+    void run(const QString& line, const std::function<void(const CommandAnswer&)>& answer);
+
+    Application& app_;
+    bool following_ = false;
+    QObject context_; // on the interface thread: where commands run; goes after the server
+    std::unique_ptr<DisplayServer> server_;
+};
+
+// The lines the program writes on standard error when it serves: the display's and the console's
+// address.
+QString servingLines(const QHostAddress& address, quint16 port, const QByteArray& token);
