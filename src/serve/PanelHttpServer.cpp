@@ -28,6 +28,8 @@ constexpr Page kPages[] = {
     {"/display.js", ":/serve/display.js", "text/javascript; charset=utf-8"},
     {"/console", ":/serve/console.html", "text/html; charset=utf-8"},
     {"/console.js", ":/serve/console.js", "text/javascript; charset=utf-8"},
+    {"/display.css", ":/serve/display.css", "text/css; charset=utf-8"},
+    {"/console.css", ":/serve/console.css", "text/css; charset=utf-8"},
 };
 
 constexpr char kLivePath[] = "/live";
@@ -164,7 +166,11 @@ void PanelHttpServer::takeViewer() {
 }
 
 bool PanelHttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
+    // An upgrade this takes, writing nothing, goes on to the WebSocket server; one it does not
+    // take is refused.
     const QString path = request.url().path();
+    if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) == 0)
+        return path == QLatin1String(kLivePath);
     if (path == QLatin1String(kCommandPath) && request.method() == QHttpServerRequest::Method::Post) {
         runCommand(request, socket);
         return true;
