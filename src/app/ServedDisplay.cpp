@@ -107,6 +107,7 @@ QByteArray ServedDisplay::state() const {
         {QStringLiteral("night"), ctl.isControlChecked(frmCtl::Control::LateNight)},
         {QStringLiteral("clear"), ctl.isControlChecked(frmCtl::Control::DisplayClear)},
         {QStringLiteral("backlight"), ctl.selectedBacklight()},
+        {QStringLiteral("canStep"), ctl.isControlEnabled(frmCtl::Control::DataNext)},
         {QStringLiteral("auto"), app_.handsFree().autoRun().running()},
         {QStringLiteral("entry"),
          QJsonObject{{QStringLiteral("route"), entry.route}, {QStringLiteral("section"), entry.section}}},

@@ -23,6 +23,9 @@
             $('field-' + f).setAttribute('aria-pressed', f === field ? 'true' : 'false');
     }
 
+    // What tests read: the commands answered so far.
+    const console_ = window.mz70console = { ready: false, answered: 0 };
+
     async function send(line) {
         $('fault').textContent = '';
         try {
@@ -36,6 +39,7 @@
         } catch (error) {
             $('fault').textContent = String(error);
         }
+        ++console_.answered;
     }
 
     const limits = { route: 5, section: 3 };
@@ -64,6 +68,7 @@
 
     window.addEventListener('mz70state', (event) => show(event.detail));
     show();
+    console_.ready = true;
     // The state as the display's viewers get it.
     const socket = new WebSocket('ws://' + location.host + '/live');
     socket.onmessage = (event) => { if (typeof event.data === 'string') show(JSON.parse(event.data)); };
