@@ -221,6 +221,137 @@ Error code: %1</translation>
     </message>
 </context>
 <context>
+    <name>Commands</name>
+    <message>
+        <source>expected &quot;%1&quot;</source>
+        <translation>expected &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number of seconds from 0 to %3</source>
+        <translation>%1 &quot;%2&quot; is not a number of seconds from 0 to %3</translation>
+    </message>
+    <message>
+        <source>route &quot;%1&quot; is not 1 to 5 digits</source>
+        <translation>route &quot;%1&quot; is not 1 to 5 digits</translation>
+    </message>
+    <message>
+        <source>section &quot;%1&quot; is not 1 to 3 digits</source>
+        <translation>section &quot;%1&quot; is not 1 to 3 digits</translation>
+    </message>
+    <message>
+        <source>stop &quot;%1&quot; is not a whole number from 1 to %2</source>
+        <translation>stop &quot;%1&quot; is not a whole number from 1 to %2</translation>
+    </message>
+    <message>
+        <source>stop %1 was not shown within %2 seconds</source>
+        <translation>stop %1 was not shown within %2 seconds</translation>
+    </message>
+    <message>
+        <source>the sounds and the speech did not end within %1 seconds</source>
+        <translation>the sounds and the speech did not end within %1 seconds</translation>
+    </message>
+    <message>
+        <source>zoom &quot;%1&quot; is not a whole number from 1 to %2</source>
+        <translation>zoom &quot;%1&quot; is not a whole number from 1 to %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a key (for example Down, 9, Return, Ctrl+S)</source>
+        <translation>&quot;%1&quot; is not a key (for example Down, 9, Return, Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>系統 ROUTE 区間 SECTION リセット on the keypad (ROUTE is 1 to 5 digits, SECTION 1 to 3)</source>
+        <translation>系統 ROUTE 区間 SECTION リセット on the keypad (ROUTE is 1 to 5 digits, SECTION 1 to 3)</translation>
+    </message>
+    <message>
+        <source>the lamp test (3 seconds)</source>
+        <translation>the lamp test (3 seconds)</translation>
+    </message>
+    <message>
+        <source>waits before the next line; decimals allowed (wait 2.5), at most a day</source>
+        <translation>waits before the next line; decimals allowed (wait 2.5), at most a day</translation>
+    </message>
+    <message>
+        <source>SECONDS</source>
+        <translation>SECONDS</translation>
+    </message>
+    <message>
+        <source>waits until the display shows stop STOP (1 to 300), for example in an auto run; a fault of the scene when it has not within SECONDS (600)</source>
+        <translation>waits until the display shows stop STOP (1 to 300), for example in an auto run; a fault of the scene when it has not within SECONDS (600)</translation>
+    </message>
+    <message>
+        <source>until stop STOP is shown</source>
+        <translation>until stop STOP is shown</translation>
+    </message>
+    <message>
+        <source>waits until no sound plays and the announcement has been spoken; a fault of the scene when they have not ended within SECONDS (60)</source>
+        <translation>waits until no sound plays and the announcement has been spoken; a fault of the scene when they have not ended within SECONDS (60)</translation>
+    </message>
+    <message>
+        <source>until sounds and speech end</source>
+        <translation>until sounds and speech end</translation>
+    </message>
+    <message>
+        <source>データ送り</source>
+        <translation>データ送り</translation>
+    </message>
+    <message>
+        <source>the step sound, where the options wait for it</source>
+        <translation>the step sound, where the options wait for it</translation>
+    </message>
+    <message>
+        <source>データ戻し</source>
+        <translation>データ戻し</translation>
+    </message>
+    <message>
+        <source>the tape&apos;s 送り / 戻し / ■</source>
+        <translation>the tape&apos;s 送り / 戻し / ■</translation>
+    </message>
+    <message>
+        <source>深夜料金</source>
+        <translation>深夜料金</translation>
+    </message>
+    <message>
+        <source>表示消去</source>
+        <translation>表示消去</translation>
+    </message>
+    <message>
+        <source>the backlight buttons OFF / ON1 / ON2</source>
+        <translation>the backlight buttons OFF / ON1 / ON2</translation>
+    </message>
+    <message>
+        <source>draws the panel window N times as large (1 to 4)</source>
+        <translation>draws the panel window N times as large (1 to 4)</translation>
+    </message>
+    <message>
+        <source>the panel window on its whole screen, or back</source>
+        <translation>the panel window on its whole screen, or back</translation>
+    </message>
+    <message>
+        <source>auto run (自動運行), as the P key</source>
+        <translation>auto run (自動運行), as the P key</translation>
+    </message>
+    <message>
+        <source>a recording of the display in real time, as the F9 key (nothing in a --record take, which records all of it)</source>
+        <translation>a recording of the display in real time, as the F9 key (nothing in a --record take, which records all of it)</translation>
+    </message>
+    <message>
+        <source>presses the keys on the window that has the focus, one after another, as a keyboard would: Down, 9, Return, Ctrl+S (for example in the route editor opened with --edit N), or the zoom keys Ctrl++, Ctrl+-, Ctrl+0 on the panel</source>
+        <translation>presses the keys on the window that has the focus, one after another, as a keyboard would: Down, 9, Return, Ctrl+S (for example in the route editor opened with --edit N), or the zoom keys Ctrl++, Ctrl+-, Ctrl+0 on the panel</translation>
+    </message>
+    <message>
+        <source>ends the program without the question and saves the settings, as はい does</source>
+        <translation>ends the program without the question and saves the settings, as はい does</translation>
+    </message>
+    <message>
+        <source>no command</source>
+        <translation>no command</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>unknown command &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
     <name>DataIo</name>
     <message>
         <source>指定した系統のデータがありません...</source>
@@ -1722,60 +1853,8 @@ Module: mdlIniIo.LoadIni()</translation>
         <translation>unknown command &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>broadcast data (the same exit codes):
-  routetool tape csv2tp IN.csv OUTtp.csv  announcements CSV (UTF-8: text, step flag, sound flag)
-                                          to a broadcast data file (code page 932)
-  routetool tape tp2csv INtp.csv OUT.csv  broadcast data file to an announcements CSV (UTF-8)
-  routetool tape pronounce TEXT...        what the voice speaks, in katakana, one line each
-  routetool tape pronounce -              the same for standard input, one announcement a line
-  routetool tape pronounce --file Ntp.csv the same for a broadcast data file
-</source>
-        <translation>broadcast data (the same exit codes):
-  routetool tape csv2tp IN.csv OUTtp.csv  announcements CSV (UTF-8: text, step flag, sound flag)
-                                          to a broadcast data file (code page 932)
-  routetool tape tp2csv INtp.csv OUT.csv  broadcast data file to an announcements CSV (UTF-8)
-  routetool tape pronounce TEXT...        what the voice speaks, in katakana, one line each
-  routetool tape pronounce -              the same for standard input, one announcement a line
-  routetool tape pronounce --file Ntp.csv the same for a broadcast data file
-</translation>
-    </message>
-    <message>
         <source>tape takes csv2tp or tp2csv with an input and an output file, or pronounce</source>
         <translation>tape takes csv2tp or tp2csv with an input and an output file, or pronounce</translation>
-    </message>
-    <message>
-        <source>usage:
-  routetool --help | --version
-  routetool ... --lang ja|en           these messages in Japanese or English
-  routetool csv2hy3 IN.csv OUT.hy3     fare table CSV (name, ticket number, fares 1..n) to a fare file
-  routetool hy32csv IN.hy3 OUT.csv     fare file to a fare table CSV (UTF-8)
-  routetool gtfs routes FEED [--pole-names]
-                                       the feed&apos;s routes and the stop patterns of their trips
-  routetool gtfs import FEED --trip TRIP_ID --route-no N --out DIR [--keep-going] [--pole-names]
-                                       writes DIR/N.hy3, DIR/Ntp.csv and DIR/Ntimes.csv for the trip;
-                                       faults of the feed stop it unless --keep-going (a missing fare is
-                                       then 0); --pole-names keeps the poles&apos; own names, not their
-                                       stations&apos;
-FEED is a feed folder or the operator&apos;s .zip (the feed at its top or in one folder)
-exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has faults (listed),
-            5 an output cannot be written
-</source>
-        <translation>usage:
-  routetool --help | --version
-  routetool ... --lang ja|en           these messages in Japanese or English
-  routetool csv2hy3 IN.csv OUT.hy3     fare table CSV (name, ticket number, fares 1..n) to a fare file
-  routetool hy32csv IN.hy3 OUT.csv     fare file to a fare table CSV (UTF-8)
-  routetool gtfs routes FEED [--pole-names]
-                                       the feed&apos;s routes and the stop patterns of their trips
-  routetool gtfs import FEED --trip TRIP_ID --route-no N --out DIR [--keep-going] [--pole-names]
-                                       writes DIR/N.hy3, DIR/Ntp.csv and DIR/Ntimes.csv for the trip;
-                                       faults of the feed stop it unless --keep-going (a missing fare is
-                                       then 0); --pole-names keeps the poles&apos; own names, not their
-                                       stations&apos;
-FEED is a feed folder or the operator&apos;s .zip (the feed at its top or in one folder)
-exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has faults (listed),
-            5 an output cannot be written
-</translation>
     </message>
     <message>
         <source>: no stop lines: a fare file needs at least one stop</source>
@@ -1808,6 +1887,91 @@ exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has f
     <message>
         <source> with %1 faults listed</source>
         <translation> with %1 faults listed</translation>
+    </message>
+    <message>
+        <source>these words, or the tool&apos;s version</source>
+        <translation>these words, or the tool&apos;s version</translation>
+    </message>
+    <message>
+        <source>these messages in Japanese or English</source>
+        <translation>these messages in Japanese or English</translation>
+    </message>
+    <message>
+        <source>fare table CSV (name, ticket number, fares 1..n) to a fare file</source>
+        <translation>fare table CSV (name, ticket number, fares 1..n) to a fare file</translation>
+    </message>
+    <message>
+        <source>fare file to a fare table CSV (UTF-8)</source>
+        <translation>fare file to a fare table CSV (UTF-8)</translation>
+    </message>
+    <message>
+        <source>the feed&apos;s routes and the stop patterns of their trips</source>
+        <translation>the feed&apos;s routes and the stop patterns of their trips</translation>
+    </message>
+    <message>
+        <source>writes DIR/N.hy3, DIR/Ntp.csv and DIR/Ntimes.csv for the trip;
+faults of the feed stop it unless --keep-going (a missing fare is
+then 0); --pole-names keeps the poles&apos; own names, not their
+stations&apos;</source>
+        <translation>writes DIR/N.hy3, DIR/Ntp.csv and DIR/Ntimes.csv for the trip;
+faults of the feed stop it unless --keep-going (a missing fare is
+then 0); --pole-names keeps the poles&apos; own names, not their
+stations&apos;</translation>
+    </message>
+    <message>
+        <source>usage:</source>
+        <translation>usage:</translation>
+    </message>
+    <message>
+        <source>FEED is a feed folder or the operator&apos;s .zip (the feed at its top or in one folder)
+exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has faults (listed),
+            5 an output cannot be written
+</source>
+        <translation>FEED is a feed folder or the operator&apos;s .zip (the feed at its top or in one folder)
+exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has faults (listed),
+            5 an output cannot be written
+</translation>
+    </message>
+    <message>
+        <source>announcements CSV (UTF-8: text, step flag, sound flag)
+to a broadcast data file (code page 932)</source>
+        <translation>announcements CSV (UTF-8: text, step flag, sound flag)
+to a broadcast data file (code page 932)</translation>
+    </message>
+    <message>
+        <source>broadcast data file to an announcements CSV (UTF-8)</source>
+        <translation>broadcast data file to an announcements CSV (UTF-8)</translation>
+    </message>
+    <message>
+        <source>what the voice speaks, in katakana, one line each</source>
+        <translation>what the voice speaks, in katakana, one line each</translation>
+    </message>
+    <message>
+        <source>the same for standard input, one announcement a line</source>
+        <translation>the same for standard input, one announcement a line</translation>
+    </message>
+    <message>
+        <source>the same for a broadcast data file</source>
+        <translation>the same for a broadcast data file</translation>
+    </message>
+    <message>
+        <source>broadcast data (the same exit codes):</source>
+        <translation>broadcast data (the same exit codes):</translation>
+    </message>
+</context>
+<context>
+    <name>Scene</name>
+    <message>
+        <source>not a regular file: a scene is read from a file</source>
+        <translation>not a regular file: a scene is read from a file</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>no such file</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes: too large for a scene</source>
+        <translation>larger than %1 bytes: too large for a scene</translation>
     </message>
 </context>
 <context>

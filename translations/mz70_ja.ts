@@ -221,6 +221,137 @@
     </message>
 </context>
 <context>
+    <name>Commands</name>
+    <message>
+        <source>expected &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; の形で書きます</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number of seconds from 0 to %3</source>
+        <translation>%1 の &quot;%2&quot; は 0 から %3 までの秒数ではありません</translation>
+    </message>
+    <message>
+        <source>route &quot;%1&quot; is not 1 to 5 digits</source>
+        <translation>系統 &quot;%1&quot; は 1 から 5 桁の数字ではありません</translation>
+    </message>
+    <message>
+        <source>section &quot;%1&quot; is not 1 to 3 digits</source>
+        <translation>区間 &quot;%1&quot; は 1 から 3 桁の数字ではありません</translation>
+    </message>
+    <message>
+        <source>stop &quot;%1&quot; is not a whole number from 1 to %2</source>
+        <translation>停留所 &quot;%1&quot; は 1 から %2 までの整数ではありません</translation>
+    </message>
+    <message>
+        <source>stop %1 was not shown within %2 seconds</source>
+        <translation>%2 秒以内に停留所 %1 が表示されませんでした</translation>
+    </message>
+    <message>
+        <source>the sounds and the speech did not end within %1 seconds</source>
+        <translation>%1 秒以内に音と読み上げが終わりませんでした</translation>
+    </message>
+    <message>
+        <source>zoom &quot;%1&quot; is not a whole number from 1 to %2</source>
+        <translation>zoom の &quot;%1&quot; は 1 から %2 までの整数ではありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a key (for example Down, 9, Return, Ctrl+S)</source>
+        <translation>&quot;%1&quot; はキーではありません（例: Down, 9, Return, Ctrl+S）</translation>
+    </message>
+    <message>
+        <source>系統 ROUTE 区間 SECTION リセット on the keypad (ROUTE is 1 to 5 digits, SECTION 1 to 3)</source>
+        <translation>テンキーで 系統 ROUTE 区間 SECTION リセット（ROUTE は 1 から 5 桁、SECTION は 1 から 3 桁）</translation>
+    </message>
+    <message>
+        <source>the lamp test (3 seconds)</source>
+        <translation>全点灯（3 秒）</translation>
+    </message>
+    <message>
+        <source>waits before the next line; decimals allowed (wait 2.5), at most a day</source>
+        <translation>次の行まで待ちます。小数も書けます（wait 2.5）。最長 1 日</translation>
+    </message>
+    <message>
+        <source>SECONDS</source>
+        <translation>SECONDS 秒</translation>
+    </message>
+    <message>
+        <source>waits until the display shows stop STOP (1 to 300), for example in an auto run; a fault of the scene when it has not within SECONDS (600)</source>
+        <translation>停留所 STOP（1 から 300）が表示されるまで待ちます（自動運行の途中など）。SECONDS 秒（既定 600）のうちに表示されなければシーンのエラーです</translation>
+    </message>
+    <message>
+        <source>until stop STOP is shown</source>
+        <translation>停留所 STOP の表示まで</translation>
+    </message>
+    <message>
+        <source>waits until no sound plays and the announcement has been spoken; a fault of the scene when they have not ended within SECONDS (60)</source>
+        <translation>音が止み、放送の読み上げが終わるまで待ちます。SECONDS 秒（既定 60）のうちに終わらなければシーンのエラーです</translation>
+    </message>
+    <message>
+        <source>until sounds and speech end</source>
+        <translation>音と読み上げの終わりまで</translation>
+    </message>
+    <message>
+        <source>データ送り</source>
+        <translation>データ送り</translation>
+    </message>
+    <message>
+        <source>the step sound, where the options wait for it</source>
+        <translation>送り音（オプションで待つ設定のとき）</translation>
+    </message>
+    <message>
+        <source>データ戻し</source>
+        <translation>データ戻し</translation>
+    </message>
+    <message>
+        <source>the tape&apos;s 送り / 戻し / ■</source>
+        <translation>テープの 送り / 戻し / ■</translation>
+    </message>
+    <message>
+        <source>深夜料金</source>
+        <translation>深夜料金</translation>
+    </message>
+    <message>
+        <source>表示消去</source>
+        <translation>表示消去</translation>
+    </message>
+    <message>
+        <source>the backlight buttons OFF / ON1 / ON2</source>
+        <translation>バックライトのボタン OFF / ON1 / ON2</translation>
+    </message>
+    <message>
+        <source>draws the panel window N times as large (1 to 4)</source>
+        <translation>表示器の窓を N 倍（1 から 4）で描きます</translation>
+    </message>
+    <message>
+        <source>the panel window on its whole screen, or back</source>
+        <translation>表示器の窓を全画面に、または元に戻します</translation>
+    </message>
+    <message>
+        <source>auto run (自動運行), as the P key</source>
+        <translation>自動運行（P キーと同じ）</translation>
+    </message>
+    <message>
+        <source>a recording of the display in real time, as the F9 key (nothing in a --record take, which records all of it)</source>
+        <translation>表示の実時間の録画（F9 キーと同じ。全体を録画する --record では何もしません）</translation>
+    </message>
+    <message>
+        <source>presses the keys on the window that has the focus, one after another, as a keyboard would: Down, 9, Return, Ctrl+S (for example in the route editor opened with --edit N), or the zoom keys Ctrl++, Ctrl+-, Ctrl+0 on the panel</source>
+        <translation>フォーカスのある窓でキーを順に押します（キーボードと同じ）: Down, 9, Return, Ctrl+S（--edit N で開いた路線エディターなど）、表示器では拡大のキー Ctrl++, Ctrl+-, Ctrl+0</translation>
+    </message>
+    <message>
+        <source>ends the program without the question and saves the settings, as はい does</source>
+        <translation>確認なしでプログラムを終え、はい と同じく設定を保存します</translation>
+    </message>
+    <message>
+        <source>no command</source>
+        <translation>コマンドがありません</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>コマンド &quot;%1&quot; はありません</translation>
+    </message>
+</context>
+<context>
     <name>DataIo</name>
     <message>
         <source>指定した系統のデータがありません...</source>
@@ -1722,60 +1853,8 @@
         <translation>コマンド &quot;%1&quot; はありません</translation>
     </message>
     <message>
-        <source>broadcast data (the same exit codes):
-  routetool tape csv2tp IN.csv OUTtp.csv  announcements CSV (UTF-8: text, step flag, sound flag)
-                                          to a broadcast data file (code page 932)
-  routetool tape tp2csv INtp.csv OUT.csv  broadcast data file to an announcements CSV (UTF-8)
-  routetool tape pronounce TEXT...        what the voice speaks, in katakana, one line each
-  routetool tape pronounce -              the same for standard input, one announcement a line
-  routetool tape pronounce --file Ntp.csv the same for a broadcast data file
-</source>
-        <translation>放送用データ（終了コードは同じ）:
-  routetool tape csv2tp IN.csv OUTtp.csv  放送の CSV（UTF-8：文、送りフラグ、サウンドフラグ）を
-                                          放送用データ（コードページ 932）に
-  routetool tape tp2csv INtp.csv OUT.csv  放送用データを放送の CSV（UTF-8）に
-  routetool tape pronounce TEXT...        音声が読む読みをカタカナで、一行ずつ
-  routetool tape pronounce -              標準入力の一行ずつについて同じ
-  routetool tape pronounce --file Ntp.csv 放送用データについて同じ
-</translation>
-    </message>
-    <message>
         <source>tape takes csv2tp or tp2csv with an input and an output file, or pronounce</source>
         <translation>tape には csv2tp か tp2csv と入力・出力ファイル、または pronounce を指定します</translation>
-    </message>
-    <message>
-        <source>usage:
-  routetool --help | --version
-  routetool ... --lang ja|en           these messages in Japanese or English
-  routetool csv2hy3 IN.csv OUT.hy3     fare table CSV (name, ticket number, fares 1..n) to a fare file
-  routetool hy32csv IN.hy3 OUT.csv     fare file to a fare table CSV (UTF-8)
-  routetool gtfs routes FEED [--pole-names]
-                                       the feed&apos;s routes and the stop patterns of their trips
-  routetool gtfs import FEED --trip TRIP_ID --route-no N --out DIR [--keep-going] [--pole-names]
-                                       writes DIR/N.hy3, DIR/Ntp.csv and DIR/Ntimes.csv for the trip;
-                                       faults of the feed stop it unless --keep-going (a missing fare is
-                                       then 0); --pole-names keeps the poles&apos; own names, not their
-                                       stations&apos;
-FEED is a feed folder or the operator&apos;s .zip (the feed at its top or in one folder)
-exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has faults (listed),
-            5 an output cannot be written
-</source>
-        <translation>使い方:
-  routetool --help | --version
-  routetool ... --lang ja|en           このメッセージを日本語か英語で
-  routetool csv2hy3 IN.csv OUT.hy3     運賃表の CSV（停留所名、整理券番号、運賃 1..n）を運賃データに
-  routetool hy32csv IN.hy3 OUT.csv     運賃データを運賃表の CSV（UTF-8）に
-  routetool gtfs routes FEED [--pole-names]
-                                       フィードの路線と、その便の停留所の並び
-  routetool gtfs import FEED --trip TRIP_ID --route-no N --out DIR [--keep-going] [--pole-names]
-                                       便の DIR/N.hy3、DIR/Ntp.csv、DIR/Ntimes.csv を書き出します。
-                                       フィードに問題があると止まります（--keep-going では書き出し、
-                                       見つからない運賃は 0）。--pole-names は親停留所ではなく
-                                       のりばの名前を使います
-FEED はフィードのフォルダーか事業者の .zip（フィードが先頭か一つのフォルダーの中）
-終了コード: 0 完了、2 引数の誤り、3 入力を読めない、4 データに問題がある（一覧を表示）、
-            5 出力を書けない
-</translation>
     </message>
     <message>
         <source>: no stop lines: a fare file needs at least one stop</source>
@@ -1808,6 +1887,91 @@ FEED はフィードのフォルダーか事業者の .zip（フィードが先�
     <message>
         <source> with %1 faults listed</source>
         <translation>（問題 %1 件を表示）</translation>
+    </message>
+    <message>
+        <source>these words, or the tool&apos;s version</source>
+        <translation>この説明、またはツールの版</translation>
+    </message>
+    <message>
+        <source>these messages in Japanese or English</source>
+        <translation>このメッセージを日本語か英語で</translation>
+    </message>
+    <message>
+        <source>fare table CSV (name, ticket number, fares 1..n) to a fare file</source>
+        <translation>運賃表の CSV（停留所名、整理券番号、運賃 1..n）を運賃データに</translation>
+    </message>
+    <message>
+        <source>fare file to a fare table CSV (UTF-8)</source>
+        <translation>運賃データを運賃表の CSV（UTF-8）に</translation>
+    </message>
+    <message>
+        <source>the feed&apos;s routes and the stop patterns of their trips</source>
+        <translation>フィードの路線と、その便の停留所の並び</translation>
+    </message>
+    <message>
+        <source>writes DIR/N.hy3, DIR/Ntp.csv and DIR/Ntimes.csv for the trip;
+faults of the feed stop it unless --keep-going (a missing fare is
+then 0); --pole-names keeps the poles&apos; own names, not their
+stations&apos;</source>
+        <translation>便の DIR/N.hy3、DIR/Ntp.csv、DIR/Ntimes.csv を書き出します。
+フィードに問題があると止まります（--keep-going では書き出し、
+見つからない運賃は 0）。--pole-names は親停留所ではなく
+のりばの名前を使います</translation>
+    </message>
+    <message>
+        <source>usage:</source>
+        <translation>使い方:</translation>
+    </message>
+    <message>
+        <source>FEED is a feed folder or the operator&apos;s .zip (the feed at its top or in one folder)
+exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has faults (listed),
+            5 an output cannot be written
+</source>
+        <translation>FEED はフィードのフォルダーか事業者の .zip（フィードが先頭か一つのフォルダーの中）
+終了コード: 0 完了、2 引数の誤り、3 入力を読めない、4 データに問題がある（一覧を表示）、
+            5 出力を書けない
+</translation>
+    </message>
+    <message>
+        <source>announcements CSV (UTF-8: text, step flag, sound flag)
+to a broadcast data file (code page 932)</source>
+        <translation>放送の CSV（UTF-8：文、送りフラグ、サウンドフラグ）を
+放送用データ（コードページ 932）に</translation>
+    </message>
+    <message>
+        <source>broadcast data file to an announcements CSV (UTF-8)</source>
+        <translation>放送用データを放送の CSV（UTF-8）に</translation>
+    </message>
+    <message>
+        <source>what the voice speaks, in katakana, one line each</source>
+        <translation>音声が読む読みをカタカナで、一行ずつ</translation>
+    </message>
+    <message>
+        <source>the same for standard input, one announcement a line</source>
+        <translation>標準入力の一行ずつについて同じ</translation>
+    </message>
+    <message>
+        <source>the same for a broadcast data file</source>
+        <translation>放送用データについて同じ</translation>
+    </message>
+    <message>
+        <source>broadcast data (the same exit codes):</source>
+        <translation>放送用データ（終了コードは同じ）:</translation>
+    </message>
+</context>
+<context>
+    <name>Scene</name>
+    <message>
+        <source>not a regular file: a scene is read from a file</source>
+        <translation>通常のファイルではありません。シーンはファイルから読みます</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>ファイルがありません</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes: too large for a scene</source>
+        <translation>%1 バイトを超えています。シーンには大きすぎます</translation>
     </message>
 </context>
 <context>

@@ -474,12 +474,16 @@ bool Application::confirmQuit() {
     return true;
 }
 
-void Application::endProgram() {
+bool Application::quiet() const {
+    return !sound_.anyPlaying() && !speech_.speaking();
+}
+
+void Application::endProgram(int exitCode) {
     bridge_->SetChimei(QString());
     form1_->DeleteRgn();
     sound_.CloseAllSnd();
     tape_->ReleaseSpeech();
     iniIo_->SaveIni();
     // exit(), not quit(): quit() first asks every window to close, and the panel window refuses.
-    QCoreApplication::exit(0);
+    QCoreApplication::exit(exitCode);
 }

@@ -57,8 +57,8 @@ public:
     // The close reaction of the control panel: asks, and on Yes shuts down in order and ends the
     // event loop.
     bool confirmQuit();
-    // The end of the program as はい gives it, without the question.
-    void endProgram();
+    // The end of the program as はい gives it, without the question; the event loop returns the code.
+    void endProgram(int exitCode = 0);
 
     // The text of the version box (Command8).
     QString versionText() const;
@@ -110,6 +110,8 @@ public:
     void setRecording(bool on);
     bool recording() const { return recording_; }
     void toggleFullScreen();
+    // No sound plays and nothing is spoken or about to be.
+    bool quiet() const;
 
     Form1& panel() { return *form1_; }
     frmCtl& controlPanel() { return *frmCtl_; }

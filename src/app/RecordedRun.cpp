@@ -16,22 +16,16 @@
 #include "windows/frmCtl.h"
 
 #include <QDateTime>
-#include <variant>
 
 namespace {
 
 constexpr int kDefaultQuality = 23;
-constexpr int kLampTestMs = 3000;
 
 // The length of a scene as far as it can be known beforehand: its waits and its lamp tests.
 std::int64_t expectedMs(const std::vector<Scene::Line>& scene) {
     std::int64_t ms = 0;
-    for (const Scene::Line& line : scene) {
-        if (const auto* wait = std::get_if<Scene::Wait>(&line.command))
-            ms += wait->milliseconds;
-        else if (std::holds_alternative<Scene::SetRoute>(line.command))
-            ms += kLampTestMs;
-    }
+    for (const Scene::Line& line : scene)
+        ms += line.command.plannedMs;
     return ms;
 }
 
@@ -91,5 +85,6 @@ int RecordedRun::run(const StartOptions& options, std::vector<Scene::Line> scene
         say(take.error());
         return 1;
     }
-    return 0;
+    // The take stands up to the fault that ended its scene; the fault has been told.
+    return app.handsFree().sceneFault().isEmpty() ? 0 : 1;
 }

@@ -29,6 +29,8 @@ public:
         Q_UNUSED(text);
         return {};
     }
+    // Something is being spoken, or is about to be once its synthesis ends.
+    virtual bool speaking() const { return false; }
     // Which voice speaks, and why not the preferred one; empty when there is nothing to say.
     virtual QString description() const { return {}; }
 };

@@ -62,3 +62,19 @@ endif()
 if(NOT EXISTS "${WORK}/program/${name}.in4")
     message(FATAL_ERROR "${name}: quit saved no settings file")
 endif()
+
+# A scene's wait that runs out: the line and the fault on standard error, the lines after it not
+# run, the program ended as quit ends it, with status 1. The quiet wait before it holds at once.
+file(REMOVE "${WORK}/program/${name}.in4")
+file(WRITE "${WORK}/fault.scene" "wait-until-idle 5\nwait-until-stop 4 0 # no route: never\nquit\n")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+                        "HOME=${WORK}/home" "XDG_CONFIG_HOME=${WORK}/home/.config"
+                        "${WORK}/program/${name}" --lang en --script "${WORK}/fault.scene"
+                WORKING_DIRECTORY "${SAMPLES}" RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err
+                TIMEOUT 120)
+if(NOT result EQUAL 1 OR NOT err MATCHES "fault.scene:2: stop 4 was not shown within 0 seconds\n")
+    message(FATAL_ERROR "${name} --script fault.scene: exit ${result}\nout: ${out}\nerr: ${err}")
+endif()
+if(NOT EXISTS "${WORK}/program/${name}.in4")
+    message(FATAL_ERROR "${name}: a scene's fault saved no settings file")
+endif()

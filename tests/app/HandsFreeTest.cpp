@@ -165,6 +165,31 @@ TEST_F(HandsFreeTest, ASceneDrivesTheControlsAndItsQuitEndsTheProgramSaving) {
     EXPECT_TRUE(QFile::exists(QDir(fake.executable.dir).filePath(QStringLiteral("MZ70.in4"))));
 }
 
+// A scene waits on the auto run: the night fares come in as stop 3 is shown.
+TEST_F(HandsFreeTest, ASceneWaitsUntilTheAutoRunShowsAStop) {
+    const Scene::ReadResult scene = Scene::read(QStringLiteral(
+        "route 1 1\nauto on\nwait-until-stop 3\nnight on\ntape stop\nwait-until-idle 5\nquit\n"));
+    ASSERT_TRUE(scene.ok) << scene.error.toStdString();
+    start({"--interval", "2"}, QStringLiteral(SAMPLES_DIR), scene.lines);
+    EXPECT_EQ(runEventLoop([this] { timers.advance(60000); }), 0);
+    EXPECT_TRUE(app->handsFree().sceneFault().isEmpty());
+    EXPECT_EQ(shownRow(), 3);
+    EXPECT_TRUE(controls(app->controlPanel()).Check2->isChecked());
+}
+
+// A wait that runs out ends the scene there and the program with it, saving, with its fault.
+TEST_F(HandsFreeTest, AWaitThatRunsOutEndsTheProgramWithItsFault) {
+    const Scene::ReadResult scene =
+        Scene::read(QStringLiteral("route 1 1\nwait-until-stop 5 2\nnight on\nquit\n"));
+    ASSERT_TRUE(scene.ok);
+    start({}, QStringLiteral(SAMPLES_DIR), scene.lines);
+    EXPECT_EQ(runEventLoop([this] { timers.advance(60000); }), HandsFree::kSceneFaultExit);
+    EXPECT_EQ(app->handsFree().sceneFault(), QStringLiteral("2: stop 5 was not shown within 2 seconds"));
+    EXPECT_EQ(shownRow(), 1);
+    EXPECT_FALSE(controls(app->controlPanel()).Check2->isChecked());
+    EXPECT_TRUE(QFile::exists(QDir(fake.executable.dir).filePath(QStringLiteral("MZ70.in4"))));
+}
+
 // A scene runs unattended: a route that cannot be set (a FIFO in the fare file's place) shows its
 // message, which answers itself, and the scene goes on to its end.
 TEST_F(HandsFreeTest, ASceneWithARouteThatCannotBeSetEndsByItself) {

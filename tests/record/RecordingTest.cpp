@@ -130,6 +130,25 @@ TEST_F(RecordingTest, TheSoundHoldsTheRouteSetChimeAndTheSpeechWhereTheyPlayed) 
     EXPECT_GT(loudest(take, 5.5, 5.9), 0.1f);
 }
 
+// The waits on a condition run on the take's clock: the quiet comes as the speech ends, and a
+// wait that runs out keeps the take up to there and fails the run.
+TEST_F(RecordingTest, TheConditionalWaitsHoldOnTheTakesOwnTime) {
+    const QString quiet = dir.filePath(QStringLiteral("quiet.mkv"));
+    ASSERT_EQ(record(quiet, QStringLiteral("route 1 1\ntape next\nwait-until-idle\nwait 1\n")), 0);
+    const MkvContents take = readMkv(quiet);
+    ASSERT_TRUE(take.ok);
+    const double seconds = take.frames.size() / 60.0;
+    EXPECT_NEAR(seconds, 3 + 0.5 + 1, 0.1); // lamp test, speech, the last wait
+    EXPECT_GT(loudest(take, seconds - 1.2, seconds - 1), 0.1f);
+    EXPECT_EQ(loudest(take, seconds - 0.95, seconds), 0.0f);
+
+    const QString faulted = dir.filePath(QStringLiteral("faulted.mkv"));
+    EXPECT_EQ(record(faulted, QStringLiteral("route 1 1\nwait-until-stop 5 1\nwait 3\n")), 1);
+    const MkvContents kept = readMkv(faulted);
+    ASSERT_TRUE(kept.ok);
+    EXPECT_NEAR(kept.frames.size() / 60.0, 3 + 1, 0.1);
+}
+
 TEST_F(RecordingTest, TheSameSceneGivesTheSameFramesAndSamples) {
     const QString first = dir.filePath(QStringLiteral("first.mkv"));
     const QString second = dir.filePath(QStringLiteral("second.mkv"));

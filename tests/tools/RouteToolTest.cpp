@@ -9,6 +9,7 @@
 #include "core/FareFile.h"
 #include "core/RouteCsv.h"
 #include "platform/Cp932.h"
+#include "platform/UiLanguage.h"
 
 #include <QDir>
 #include <QFile>
@@ -141,6 +142,27 @@ TEST_F(RouteToolTest, AnswersHelpAndVersion) {
         QRegularExpression(QStringLiteral("^routetool [0-9]+\\.[0-9]+\\.[0-9]+\n$")).match(out).hasMatch())
         << out.toStdString();
     EXPECT_TRUE(err.isEmpty());
+}
+
+// Each command's text is its own translation, in the column after its call; a call too long for
+// its column has its text on the lines below.
+TEST(RouteToolUsage, SetsEachCommandsTextBesideItsCall) {
+    const RouteTool::CommandHelp commands[] = {
+        {"short IN", "one line"},
+        {"a call far too long for the column of calls, its text below", "first\nsecond"},
+    };
+    EXPECT_EQ(RouteTool::usageOf(commands).toStdString(),
+              "  routetool short IN                      one line\n"
+              "  routetool a call far too long for the column of calls, its text below\n"
+              "                                          first\n"
+              "                                          second\n");
+    const UiTranslators japanese(UiLanguage::Japanese);
+    const QString usage = RouteTool::usage();
+    EXPECT_TRUE(usage.startsWith(QStringLiteral("使い方:\n"))) << usage.toStdString();
+    EXPECT_TRUE(usage.contains(
+        QStringLiteral("  routetool hy32csv IN.hy3 OUT.csv        運賃データを運賃表の CSV（UTF-8）に\n")));
+    EXPECT_TRUE(usage.contains(
+        QStringLiteral("  routetool tape pronounce -              標準入力の一行ずつについて同じ\n")));
 }
 
 TEST_F(RouteToolTest, ReportsAnOutputThatCannotBeWritten) {

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
+#include <array>
 
 namespace RouteTool {
 
@@ -227,29 +228,53 @@ QString refusal(const QString& message) {
     return QCoreApplication::translate("RouteTool", "routetool: %1; see --help").arg(message);
 }
 
+QString usageOf(std::span<const CommandHelp> commands) {
+    constexpr qsizetype kTextColumn = 42;
+    const QString indent(kTextColumn, QLatin1Char(' '));
+    QString text;
+    for (const CommandHelp& command : commands) {
+        QString call = QStringLiteral("  routetool ") + QString::fromLatin1(command.call);
+        // A call too long for its column has its text on the lines below.
+        call =
+            call.size() < kTextColumn ? call.leftJustified(kTextColumn) : call + QLatin1Char('\n') + indent;
+        const QStringList lines =
+            QCoreApplication::translate("RouteTool", command.what).split(QLatin1Char('\n'));
+        text += call + lines.join(QLatin1Char('\n') + indent) + QLatin1Char('\n');
+    }
+    return text;
+}
+
+namespace {
+
+constexpr std::array kCommands{
+    CommandHelp{"--help | --version", QT_TRANSLATE_NOOP("RouteTool", "these words, or the tool's version")},
+    CommandHelp{"... --lang ja|en", QT_TRANSLATE_NOOP("RouteTool", "these messages in Japanese or English")},
+    CommandHelp{
+        "csv2hy3 IN.csv OUT.hy3",
+        QT_TRANSLATE_NOOP("RouteTool", "fare table CSV (name, ticket number, fares 1..n) to a fare file")},
+    CommandHelp{"hy32csv IN.hy3 OUT.csv",
+                QT_TRANSLATE_NOOP("RouteTool", "fare file to a fare table CSV (UTF-8)")},
+    CommandHelp{"gtfs routes FEED [--pole-names]",
+                QT_TRANSLATE_NOOP("RouteTool", "the feed's routes and the stop patterns of their trips")},
+    CommandHelp{"gtfs import FEED --trip TRIP_ID --route-no N --out DIR [--keep-going] [--pole-names]",
+                QT_TRANSLATE_NOOP("RouteTool",
+                                  "writes DIR/N.hy3, DIR/Ntp.csv and DIR/Ntimes.csv for the trip;\n"
+                                  "faults of the feed stop it unless --keep-going (a missing fare is\n"
+                                  "then 0); --pole-names keeps the poles' own names, not their\n"
+                                  "stations'")},
+};
+
+} // namespace
+
 QString usage() {
-    const QString fareAndGtfs = QCoreApplication::translate(
-        "RouteTool",
-        "usage:\n"
-        "  routetool --help | --version\n"
-        "  routetool ... --lang ja|en           these messages in Japanese or English\n"
-        "  routetool csv2hy3 IN.csv OUT.hy3     fare table CSV (name, ticket number, fares 1..n) to a fare "
-        "file\n"
-        "  routetool hy32csv IN.hy3 OUT.csv     fare file to a fare table CSV (UTF-8)\n"
-        "  routetool gtfs routes FEED [--pole-names]\n"
-        "                                       the feed's routes and the stop patterns of their trips\n"
-        "  routetool gtfs import FEED --trip TRIP_ID --route-no N --out DIR [--keep-going] [--pole-names]\n"
-        "                                       writes DIR/N.hy3, DIR/Ntp.csv and DIR/Ntimes.csv for the "
-        "trip;\n"
-        "                                       faults of the feed stop it unless --keep-going (a missing "
-        "fare "
-        "is\n"
-        "                                       then 0); --pole-names keeps the poles' own names, not their\n"
-        "                                       stations'\n"
-        "FEED is a feed folder or the operator's .zip (the feed at its top or in one folder)\n"
-        "exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has faults (listed),\n"
-        "            5 an output cannot be written\n");
-    return fareAndGtfs + TapeCommands::usage();
+    return QCoreApplication::translate("RouteTool", "usage:") + QLatin1Char('\n') + usageOf(kCommands) +
+           QCoreApplication::translate(
+               "RouteTool",
+               "FEED is a feed folder or the operator's .zip (the feed at its top or in one folder)\n"
+               "exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has faults "
+               "(listed),\n"
+               "            5 an output cannot be written\n") +
+           TapeCommands::usage();
 }
 
 Exit run(const QStringList& arguments, QTextStream& out, QTextStream& err) {

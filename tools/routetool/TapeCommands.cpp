@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -135,15 +136,25 @@ Exit pronounce(const QStringList& arguments, QTextStream& out, QTextStream& err)
 } // namespace
 
 QString usage() {
-    return QCoreApplication::translate(
-        "RouteTool",
-        "broadcast data (the same exit codes):\n"
-        "  routetool tape csv2tp IN.csv OUTtp.csv  announcements CSV (UTF-8: text, step flag, sound flag)\n"
-        "                                          to a broadcast data file (code page 932)\n"
-        "  routetool tape tp2csv INtp.csv OUT.csv  broadcast data file to an announcements CSV (UTF-8)\n"
-        "  routetool tape pronounce TEXT...        what the voice speaks, in katakana, one line each\n"
-        "  routetool tape pronounce -              the same for standard input, one announcement a line\n"
-        "  routetool tape pronounce --file Ntp.csv the same for a broadcast data file\n");
+    static constexpr std::array kCommands{
+        RouteTool::CommandHelp{"tape csv2tp IN.csv OUTtp.csv",
+                               QT_TRANSLATE_NOOP("RouteTool",
+                                                 "announcements CSV (UTF-8: text, step flag, sound flag)\n"
+                                                 "to a broadcast data file (code page 932)")},
+        RouteTool::CommandHelp{
+            "tape tp2csv INtp.csv OUT.csv",
+            QT_TRANSLATE_NOOP("RouteTool", "broadcast data file to an announcements CSV (UTF-8)")},
+        RouteTool::CommandHelp{
+            "tape pronounce TEXT...",
+            QT_TRANSLATE_NOOP("RouteTool", "what the voice speaks, in katakana, one line each")},
+        RouteTool::CommandHelp{"tape pronounce -",
+                               QT_TRANSLATE_NOOP("RouteTool", "the same for standard input, "
+                                                              "one announcement a line")},
+        RouteTool::CommandHelp{"tape pronounce --file Ntp.csv",
+                               QT_TRANSLATE_NOOP("RouteTool", "the same for a broadcast data file")},
+    };
+    return QCoreApplication::translate("RouteTool", "broadcast data (the same exit codes):") +
+           QLatin1Char('\n') + RouteTool::usageOf(kCommands);
 }
 
 Exit run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
