@@ -26,8 +26,6 @@ public:
     void begin(const StartOptions& options, std::vector<Scene::Line> scene);
 
     AutoRun& autoRun() { return autoRun_; }
-    // What a scene presses, for commands that come from elsewhere.
-    ScenePanel& scenePanel() { return *this; }
     // P: the auto run on or off.
     void toggleAutoRun();
     // The control panel's title: its name, then what runs (the auto run, a recording).

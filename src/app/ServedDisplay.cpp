@@ -2,16 +2,16 @@
 
 #include "Application.h"
 #include "HandsFree.h"
-#include "core/SceneRunner.h"
 #include "windows/Form1.h"
 #include "windows/frmCtl.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimer>
 
-ServedDisplay::ServedDisplay(Application& app, std::unique_ptr<DisplayServer> server)
-    : app_(app), server_(std::move(server)) {}
+ServedDisplay::ServedDisplay(Application& app, Timers& timers, std::unique_ptr<DisplayServer> server)
+    : app_(app), timer_(timers.create()), server_(std::move(server)) {}
 
 ServedDisplay::~ServedDisplay() {
     server_.reset(); // its thread ends before what it calls goes
@@ -23,12 +23,13 @@ bool ServedDisplay::listen(const ServeConfig& config, QString& error) {
         [this](const QString& line, std::function<void(const CommandAnswer&)> answer) {
             // From the server's thread: the command runs on the interface thread.
             QMetaObject::invokeMethod(&context_,
-                                      [this, line, answer = std::move(answer)] { run(line, answer); });
+                                      [this, line, answer = std::move(answer)] { take(line, answer); });
         },
         error);
 }
 
 void ServedDisplay::follow() {
+    runner_ = std::make_unique<Commands::Runner>(app_.handsFree().ports(), *timer_);
     following_ = true;
     Form1& panel = app_.panel();
     panel.setKeepingPicture(true);
@@ -45,57 +46,47 @@ void ServedDisplay::follow() {
     publish();
 }
 
-namespace {
-template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
-template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
-} // namespace
-
-void ServedDisplay::run(const QString& line, const std::function<void(const CommandAnswer&)>& answer) {
+void ServedDisplay::take(const QString& line, Answer answer) {
     if (!following_) {
-        answer({false, {}, QStringLiteral("the program is still starting")});
+        answer({false, {}, QCoreApplication::translate("Commands", "the program is still starting")});
         return;
     }
-    const Scene::ReadResult read = Scene::read(line);
-    if (!read.ok) {
-        answer({false, {}, read.error});
+    const Commands::Parsed parsed = Commands::parseLine(line);
+    if (!parsed.ok()) {
+        answer({false, {}, parsed.fault});
         return;
     }
-    if (read.lines.empty()) {
-        answer({false, {}, QStringLiteral("no command")});
+    if (waiting_.size() >= kMaxWaitingCommands) {
+        answer({false, {}, QCoreApplication::translate("Commands", "too many commands waiting")});
         return;
     }
-    ScenePanel& panel = app_.handsFree().scenePanel();
-    using namespace Scene;
-    int waitMs = 0;
-    bool quit = false;
-    std::visit(Overloaded{
-                   [&](const SetRoute& c) { panel.setRoute(c.route, c.section); },
-                   [&](const Wait& c) { waitMs = c.milliseconds; },
-                   [&](const StepCommand& c) { panel.step(c.step); },
-                   [&](const TapeCommand& c) { panel.tape(c.tape); },
-                   [&](const ToggleCommand& c) { panel.toggle(c.what, c.on); },
-                   [&](const BacklightCommand& c) { panel.backlight(c.state); },
-                   [&](const Zoom& c) { panel.zoom(c.factor); },
-                   [&](const Record& c) { panel.record(c.on); },
-                   [&](const Keys& c) { panel.keys(c.keys); },
-                   [&](const Quit&) { quit = true; },
-               },
-               read.lines.front().command);
-    const QByteArray now = state();
-    server_->showState(now);
-    if (quit) {
-        answer({true, now, {}});
-        QTimer::singleShot(0, &context_, [&panel] { panel.quit(); });
+    waiting_.emplace_back(parsed.command, std::move(answer));
+    if (!running_)
+        runNext();
+}
+
+void ServedDisplay::runNext() {
+    if (waiting_.empty()) {
+        running_ = false;
         return;
     }
-    // A wait is answered when it is over.
-    QTimer::singleShot(waitMs, &context_, [this, answer] { answer({true, state(), {}}); });
+    running_ = true;
+    auto [command, answer] = std::move(waiting_.front());
+    waiting_.pop_front();
+    runner_->run(command, [this, answer = std::move(answer)](const Commands::Outcome& outcome) {
+        const QByteArray now = state();
+        server_->showState(now);
+        answer(outcome.fault.isEmpty() ? CommandAnswer{true, now, {}}
+                                       : CommandAnswer{false, {}, outcome.fault});
+        // From the event loop: a command that finished at once does not run the next inside it.
+        QTimer::singleShot(0, &context_, [this] { runNext(); });
+    });
 }
 
 QByteArray ServedDisplay::state() const {
     const RouteState& route = app_.route();
     const bool set = app_.dataIo().StopCount() > 0 && !route.RouteFileNo.isEmpty();
-    const int row = route.CurrentStop + 1;
+    const int row = app_.handsFree().ports().shownStop();
     frmCtl& ctl = app_.controlPanel();
     const RouteEntryText entry = ctl.entryText(1);
     QJsonObject o{

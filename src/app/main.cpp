@@ -173,12 +173,13 @@ int main(int argc, char** argv) {
     app.start();
     // Serving, when asked for, from its module; the lines on standard error say where.
     LateModule serveModule(LateModule::find(folder, QStringLiteral(SERVE_MODULE_NAME)));
+    QtTimers serveTimers;
     std::unique_ptr<ServedDisplay> served;
     if (const std::optional<StartOptions::Serve> serve = serveChoice(commandLine.options(), preferences)) {
         QString error;
         std::unique_ptr<DisplayServer> server = displayServerFrom(serveModule, error);
         if (server) {
-            served = std::make_unique<ServedDisplay>(app, std::move(server));
+            served = std::make_unique<ServedDisplay>(app, serveTimers, std::move(server));
             const QHostAddress address(serve->address);
             if (served->listen({address, serve->port, fixedServeToken(preferences), app.panel().panelShape()},
                                error)) {

@@ -66,7 +66,12 @@ PanelHttpServer::PanelHttpServer(ServeConfig config, CommandHandler commands)
     });
 }
 
-PanelHttpServer::~PanelHttpServer() = default;
+// What is answered goes out before the sockets close: the answer to quit, for one.
+PanelHttpServer::~PanelHttpServer() {
+    if (tcp_)
+        for (QTcpSocket* socket : tcp_->findChildren<QTcpSocket*>())
+            socket->flush();
+}
 
 bool PanelHttpServer::start(QString& error) {
     auto tcp = std::make_unique<BoundedTcpServer>();
