@@ -3,6 +3,7 @@
 #include "BoundedTcpServer.h"
 #include "ServeToken.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
@@ -182,18 +183,18 @@ bool PanelHttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocke
     }
     QHttpServerResponder responder = makeResponder(request, socket);
     if (path == QLatin1String(kCommandPath)) {
-        answerText(responder, QStringLiteral("POST a line of the scene language"), Status::MethodNotAllowed);
+        answerText(responder, QCoreApplication::translate("Serve", "POST a line of the scene language"), Status::MethodNotAllowed);
         return true;
     }
     const auto page = std::find_if(std::begin(kPages), std::end(kPages),
                                    [&](const Page& p) { return path == QLatin1String(p.path); });
     if (page == std::end(kPages)) {
-        answerText(responder, QStringLiteral("not found"), Status::NotFound);
+        answerText(responder, QCoreApplication::translate("Serve", "not found"), Status::NotFound);
         return true;
     }
     if (request.method() != QHttpServerRequest::Method::Get &&
         request.method() != QHttpServerRequest::Method::Head) {
-        answerText(responder, QStringLiteral("GET only"), Status::MethodNotAllowed);
+        answerText(responder, QCoreApplication::translate("Serve", "GET only"), Status::MethodNotAllowed);
         return true;
     }
     answer(responder, resource(page->resource), page->type, Status::Ok);
@@ -202,7 +203,7 @@ bool PanelHttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocke
 
 void PanelHttpServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {
     QHttpServerResponder responder = makeResponder(request, socket);
-    answerText(responder, QStringLiteral("not found"), Status::NotFound);
+    answerText(responder, QCoreApplication::translate("Serve", "not found"), Status::NotFound);
 }
 
 bool PanelHttpServer::authorised(const QHttpServerRequest& request) const {
@@ -217,11 +218,11 @@ bool PanelHttpServer::authorised(const QHttpServerRequest& request) const {
 void PanelHttpServer::runCommand(const QHttpServerRequest& request, QTcpSocket* socket) {
     auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
     if (!authorised(request)) {
-        answerText(*responder, QStringLiteral("the token is missing or wrong"), Status::Forbidden);
+        answerText(*responder, QCoreApplication::translate("Serve", "the token is missing or wrong"), Status::Forbidden);
         return;
     }
     if (request.body().size() > kMaxCommandBytes) {
-        answerText(*responder, QStringLiteral("one line of at most %1 bytes").arg(kMaxCommandBytes),
+        answerText(*responder, QCoreApplication::translate("Serve", "one line of at most %1 bytes").arg(kMaxCommandBytes),
                    Status::PayloadTooLarge);
         return;
     }
@@ -229,7 +230,7 @@ void PanelHttpServer::runCommand(const QHttpServerRequest& request, QTcpSocket* 
     while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r')))
         line.chop(1);
     if (line.contains(QLatin1Char('\n')) || line.contains(QLatin1Char('\r'))) {
-        answerText(*responder, QStringLiteral("one line only"), Status::BadRequest);
+        answerText(*responder, QCoreApplication::translate("Serve", "one line only"), Status::BadRequest);
         return;
     }
     QPointer<QTcpSocket> open(socket);
