@@ -1,6 +1,7 @@
 #include "LateServe.h"
 
 #include "platform/LateModule.h"
+#include "platform/ServePreferences.h"
 #include "serve/ServeEntry.h"
 
 #include <QCoreApplication>
@@ -19,16 +20,15 @@ std::unique_ptr<DisplayServer> displayServerFrom(LateModule& module, QString& er
 std::optional<StartOptions::Serve> serveChoice(const StartOptions& options, const QSettings& preferences) {
     if (options.serve)
         return options.serve;
-    if (!preferences.value(QStringLiteral("serve/on"), false).toBool())
+    const ServePreferences kept = ServePreferences::read(preferences);
+    if (!kept.on)
         return std::nullopt;
-    const QString address =
-        preferences.value(QStringLiteral("serve/address"), QStringLiteral("127.0.0.1")).toString();
-    const QString port = preferences.value(QStringLiteral("serve/port"), 18070).toString();
-    return serveAddressFrom(address.contains(QLatin1Char(':'))
-                                ? QLatin1Char('[') + address + QStringLiteral("]:") + port
-                                : address + QLatin1Char(':') + port);
+    const QString port = QString::number(kept.port);
+    return serveAddressFrom(kept.address.contains(QLatin1Char(':'))
+                                ? QLatin1Char('[') + kept.address + QStringLiteral("]:") + port
+                                : kept.address + QLatin1Char(':') + port);
 }
 
 QByteArray fixedServeToken(const QSettings& preferences) {
-    return preferences.value(QStringLiteral("serve/token")).toString().toLatin1();
+    return ServePreferences::read(preferences).token;
 }
