@@ -21,6 +21,8 @@ endfunction()
 expect_run("${name} --help" 0 "^Usage: ${name} \\[options\\]\n.*--script <FILE>" "^$" "${PROGRAM}" --lang en --help)
 expect_run("${name} --version" 0 "^${name} [0-9]+\\.[0-9]+\\.[0-9]+\n$" "^$" "${PROGRAM}" --version)
 expect_run("${name} --zoom 9" 2 "^$" "^${name}: [^\n]*; see --help\n$" "${PROGRAM}" --lang=en --zoom 9)
+expect_run("${name} --serve 99999" 2 "^$" "^${name}: --serve takes [^\n]*; see --help\n$" "${PROGRAM}" --lang=en
+           --serve 99999)
 expect_run("LANG=C ${name} --help" 0 "^使い方: ${name} \\[オプション\\]\n.*--script <FILE>" "^$" ${c_locale}
            "${PROGRAM}" --help)
 expect_run("LANG=C ${name} --zoom 9" 2 "^$" "^${name}: --zoom には 1 から 4 の整数を指定します[^\n]*（--help を参照）\n$"
