@@ -67,17 +67,24 @@ void IniIo::LoadIni() {
         return;
     }
     // Fields past the end of a short file read as what the windows hold at start-up.
-    IniFile::ParseResult parsed = IniFile::parse(read.bytes, gatherFromWindows());
+    const IniRecords held = gatherFromWindows();
+    IniFile::ParseResult parsed = IniFile::parse(read.bytes, held);
     if (!parsed.ok) {
         showLoadFailure(parsed.failure);
         return;
     }
-    if (const auto refused = options_.checkFit(parsed.records, controlPanel_)) {
-        showLoadFailure(*refused);
+    const std::optional<RefusedValue> refused = options_.findRefused(parsed.records, controlPanel_);
+    if (!refused) {
+        records_ = std::move(parsed.records);
+        applyToWindows();
         return;
     }
-    records_ = std::move(parsed.records);
+    // What the load sets before the refused control is applied; the refused field and the rest
+    // keep what the windows hold, and the file keeps them as it had them.
+    records_ = UnappliedFields::withFieldsOf(parsed.records, held, refused->unapplied);
     applyToWindows();
+    unapplied_ = UnappliedFields(std::move(parsed.records), gatherFromWindows(), refused->unapplied);
+    showLoadFailure(refused->failure);
 }
 
 void IniIo::applyToWindows() {
@@ -115,6 +122,7 @@ IniRecords IniIo::gatherFromWindows() const {
 
 void IniIo::SaveIni() {
     records_ = gatherFromWindows();
+    unapplied_.keepIn(records_);
 
     const IniFile::WriteResult written = IniFile::write(records_);
     if (!written.ok) {
