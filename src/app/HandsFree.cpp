@@ -25,13 +25,17 @@ HandsFree::~HandsFree() {
     app_.platform().messages.setUnattended({});
 }
 
+bool HandsFree::unattended(const StartOptions& options, bool hasScene) {
+    return !options.waitForMessages && (options.autoRun || hasScene || !options.record.isEmpty());
+}
+
 void HandsFree::begin(const StartOptions& options, std::vector<Scene::Line> scene) {
     if (options.intervalSeconds)
         autoRun_.setIntervalMs(static_cast<int>(*options.intervalSeconds * 1000));
     if (options.timeScale)
         autoRun_.setTimeScale(*options.timeScale);
     // Nobody need be there while the scene or the auto run goes on: its boxes answer themselves.
-    if (!options.waitForMessages && (options.autoRun || !scene.empty() || !options.record.isEmpty()))
+    if (unattended(options, !scene.empty()))
         app_.platform().messages.setUnattended(
             [this] { return ownPress_ || scene_.playing() || autoRun_.running() || app_.recording(); });
     const QString route = options.route;

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -85,6 +86,30 @@ void IniIo::LoadIni() {
     applyToWindows();
     unapplied_ = UnappliedFields(std::move(parsed.records), gatherFromWindows(), refused->unapplied);
     showLoadFailure(refused->failure);
+}
+
+std::optional<QPoint> IniIo::storedControlPanelPlace() const {
+    const QString path = fileName();
+    if (!platform_.files.exists(path))
+        return std::nullopt;
+    const FileReadResult read = platform_.files.readPrefix(path, kLargestFile);
+    if (!read.ok)
+        return std::nullopt;
+    const IniRecords held = gatherFromWindows();
+    const IniFile::ParseResult parsed = IniFile::parse(read.bytes, held);
+    if (!parsed.ok)
+        return std::nullopt;
+    if (const auto refused = options_.findRefused(parsed.records, controlPanel_)) {
+        const auto& unapplied = refused->unapplied;
+        if (std::find(unapplied.begin(), unapplied.end(), "CtrlLeft") != unapplied.end())
+            return std::nullopt;
+    }
+    return QPoint(twipsToPixels(parsed.records.CtrlData.CtrlLeft),
+                  twipsToPixels(parsed.records.CtrlData.CtrlTop));
+}
+
+void IniIo::startSettled() {
+    unapplied_.setAsLoaded(gatherFromWindows());
 }
 
 void IniIo::applyToWindows() {

@@ -4,7 +4,9 @@
 #include "UnappliedFields.h"
 #include "core/IniRecords.h"
 
+#include <QPoint>
 #include <QString>
+#include <optional>
 
 class Backlight;
 class Form1;
@@ -28,6 +30,13 @@ public:
     // Replaces the file at once or not at all; a failure shows its message. Fields a refused load
     // did not apply are written as they were read, unless their control was changed since.
     void SaveIni();
+
+    // Where the file would put the control panel, when the load would get that far; read before
+    // the window is shown, so that the window system maps it there.
+    std::optional<QPoint> storedControlPanelPlace() const;
+    // The windows as the start leaves them, once placed with their frames: a field a refused
+    // load did not apply counts as changed only when it differs from this.
+    void startSettled();
 
     // Folder of the executable (the user's configuration folder when installed), its base name, ".in4".
     QString fileName() const;

@@ -3,6 +3,7 @@
 #include "core/IniRecords.h"
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The stored fields a load did not apply because a control refused one of them. The file keeps
@@ -17,6 +18,10 @@ public:
     // The records with the named fields of `from` in place of their own.
     static IniRecords withFieldsOf(IniRecords records, const IniRecords& from,
                                    const std::vector<std::string_view>& names);
+
+    // What the windows hold once the start has settled them (the window manager's frame, the
+    // screen's edges), in place of what they held right after the load.
+    void setAsLoaded(IniRecords asLoaded) { asLoaded_ = std::move(asLoaded); }
 
     // Puts back, into what the windows hold now, each unapplied field whose control still holds
     // what the load left in it.
