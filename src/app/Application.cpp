@@ -494,7 +494,8 @@ void Application::endProgram() {
     form1_->DeleteRgn();
     sound_.CloseAllSnd();
     tape_->ReleaseSpeech();
-    iniIo_->SaveIni();
+    if (settingsSavedAtEnd_)
+        iniIo_->SaveIni();
     // exit(), not quit(): quit() first asks every window to close, and the panel window refuses.
     QCoreApplication::exit(0);
 }
