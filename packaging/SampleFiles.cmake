@@ -3,10 +3,13 @@
 # compares this list with the files git tracks there.
 set(SAMPLE_FILES
     1.hy3
+    1source.json
     1tp.csv
     2.hy3
+    2source.json
     2tp.csv
     3.hy3
+    3source.json
     3times.csv
     3tp.csv
     LICENSE-route3.md
