@@ -355,8 +355,8 @@ Error code: %1</translation>
         <translation>presses the keys on the window that has the focus, one after another, as a keyboard would: Down, 9, Return, Ctrl+S (for example in the route editor opened with --edit N), or the zoom keys Ctrl++, Ctrl+-, Ctrl+0 on the panel</translation>
     </message>
     <message>
-        <source>ends the program without the question and saves the settings, as はい does</source>
-        <translation>ends the program without the question and saves the settings, as はい does</translation>
+        <source>ends the program without the question and saves the settings, as はい does (a --record take leaves the settings file as it found it)</source>
+        <translation>ends the program without the question and saves the settings, as はい does (a --record take leaves the settings file as it found it)</translation>
     </message>
     <message>
         <source>no command</source>

@@ -355,8 +355,8 @@
         <translation>フォーカスのある窓でキーを順に押します（キーボードと同じ）: Down, 9, Return, Ctrl+S（--edit N で開いた路線エディターなど）、表示器では拡大のキー Ctrl++, Ctrl+-, Ctrl+0</translation>
     </message>
     <message>
-        <source>ends the program without the question and saves the settings, as はい does</source>
-        <translation>確認なしでプログラムを終え、はい と同じく設定を保存します</translation>
+        <source>ends the program without the question and saves the settings, as はい does (a --record take leaves the settings file as it found it)</source>
+        <translation>確認なしでプログラムを終え、はい と同じく設定を保存します（--record の撮影では設定ファイルをそのまま残します）</translation>
     </message>
     <message>
         <source>no command</source>
