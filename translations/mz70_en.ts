@@ -219,6 +219,14 @@ Error code: %1</translation>
         <source>--edit takes a route number from 1 to 99999, not &quot;%1&quot;.</source>
         <translation>--edit takes a route number from 1 to 99999, not &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>--script takes the name of a scene file.</source>
+        <translation>--script takes the name of a scene file.</translation>
+    </message>
+    <message>
+        <source>--record takes the name of a video file.</source>
+        <translation>--record takes the name of a video file.</translation>
+    </message>
 </context>
 <context>
     <name>DataIo</name>

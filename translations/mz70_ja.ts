@@ -219,6 +219,14 @@
         <source>--edit takes a route number from 1 to 99999, not &quot;%1&quot;.</source>
         <translation>--edit には 1 から 99999 の系統番号を指定します（&quot;%1&quot; ではなく）。</translation>
     </message>
+    <message>
+        <source>--script takes the name of a scene file.</source>
+        <translation>--script にはシーンファイルの名前を指定します。</translation>
+    </message>
+    <message>
+        <source>--record takes the name of a video file.</source>
+        <translation>--record には動画ファイルの名前を指定します。</translation>
+    </message>
 </context>
 <context>
     <name>DataIo</name>

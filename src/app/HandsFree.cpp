@@ -31,7 +31,7 @@ void HandsFree::begin(const StartOptions& options, std::vector<Scene::Line> scen
     if (options.timeScale)
         autoRun_.setTimeScale(*options.timeScale);
     // Nobody need be there while the scene or the auto run goes on: its boxes answer themselves.
-    if (!options.waitForMessages && (options.autoRun || !scene.empty() || !options.record.isEmpty()))
+    if (unattended(options, !scene.empty()))
         app_.platform().messages.setUnattended(
             [this] { return ownPress_ || scene_.playing() || autoRun_.running() || app_.recording(); });
     const QString route = options.route;
@@ -45,6 +45,10 @@ void HandsFree::begin(const StartOptions& options, std::vector<Scene::Line> scen
         if (!scene.empty())
             scene_.play(std::move(scene));
     });
+}
+
+bool HandsFree::unattended(const StartOptions& options, bool withScene) {
+    return !options.waitForMessages && (options.autoRun || withScene || !options.record.isEmpty());
 }
 
 // The times of the route set now, however it was set (the import dialog sets one itself).
