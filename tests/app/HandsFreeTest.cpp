@@ -182,11 +182,10 @@ TEST_F(HandsFreeTest, ASceneWithARouteThatCannotBeSetEndsByItself) {
     EXPECT_EQ(runEventLoop([this] { timers.advance(5000); }), 0);
     ASSERT_EQ(fake.messages.shown.size(), 4u);
     EXPECT_TRUE(fake.messages.shown[0].text.endsWith(QStringLiteral("モジュール:mdlIniIo.LoadIni()")));
-    EXPECT_EQ(fake.messages.shown[0].answerAfterMs, 0); // before the scene: someone may be there
     EXPECT_EQ(fake.messages.shown[1].text, describeNotRegularFile());
     EXPECT_EQ(fake.messages.shown[2].text, QStringLiteral("指定した系統のデータがありません..."));
     EXPECT_EQ(fake.messages.shown[3].text, QStringLiteral("エラー Code:75\r\n内容:パス名が無効です。"));
-    for (std::size_t i = 1; i < fake.messages.shown.size(); ++i)
+    for (std::size_t i = 0; i < fake.messages.shown.size(); ++i)
         EXPECT_EQ(fake.messages.shown[i].answerAfterMs, MessageBox::kUnattendedShowMs) << i;
     EXPECT_EQ(shownRow(), 2);
     EXPECT_FALSE(QFileInfo(settings).isFile());
