@@ -79,7 +79,9 @@ bool RouteFiles::writeAll(const std::vector<std::pair<QString, QByteArray>>& fil
 }
 
 bool RouteFiles::recover(QString* error) const {
-    return RouteReplace(routeNo_, fareFolder_, tapeFolder_).recover(error);
+    RouteReplace route(routeNo_, fareFolder_, tapeFolder_);
+    route.useDiskSteps(*disk_);
+    return route.recover(error);
 }
 
 bool RouteFiles::write(const TripImport::Result& result, QString* error) const {
@@ -119,5 +121,7 @@ bool RouteFiles::replace(const std::vector<FareRow>& rows, const std::vector<Tap
     if (times)
         files.push_back({timesPath_, times->empty() ? std::nullopt : std::optional(TripTimes::write(*times)),
                          readsAsTimesFile});
-    return RouteReplace(routeNo_, fareFolder_, tapeFolder_).replace(files, error);
+    RouteReplace route(routeNo_, fareFolder_, tapeFolder_);
+    route.useDiskSteps(*disk_);
+    return route.replace(files, error);
 }

@@ -32,6 +32,8 @@ public:
     // Finishes or undoes a replace of this route that was interrupted; reading the route's files
     // comes after it.
     bool recover(QString* error = nullptr) const;
+    // For tests: the replace's syncs and renames go through these steps.
+    void useDiskSteps(DiskSteps& steps) { disk_ = &steps; }
 
     // Each file goes to a temporary file beside it; none replaces its target until all are written,
     // so a failure leaves every target as it was. A link is written through only to a file of the
@@ -57,4 +59,5 @@ private:
     QString farePath_;
     QString tapePath_;
     QString timesPath_;
+    DiskSteps* disk_ = &DiskSteps::system();
 };
