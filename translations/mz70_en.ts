@@ -1925,6 +1925,13 @@ exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has f
     </message>
 </context>
 <context>
+    <name>SettingsWriter</name>
+    <message>
+        <source>%1; the preference is not kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SoundPage</name>
     <message>
         <source>Waveサウンド(*.wav)</source>

@@ -1925,6 +1925,13 @@ FEED はフィードのフォルダーか事業者の .zip（フィードが先�
     </message>
 </context>
 <context>
+    <name>SettingsWriter</name>
+    <message>
+        <source>%1; the preference is not kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SoundPage</name>
     <message>
         <source>Waveサウンド(*.wav)</source>

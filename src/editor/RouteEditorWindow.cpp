@@ -8,6 +8,7 @@
 #include "TapeTableModel.h"
 #include "gtfs/RouteFiles.h"
 #include "platform/MessageBox.h"
+#include "platform/SettingsWriter.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -565,7 +566,7 @@ void RouteEditorWindow::closeEvent(QCloseEvent* event) {
             return;
         }
     }
-    if (services_.preferences)
+    if (services_.preferences && SettingsWriter::mayWrite(services_.preferences->fileName()))
         services_.preferences->setValue(kGeometryKey, saveGeometry());
     event->accept();
 }

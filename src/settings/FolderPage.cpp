@@ -1,6 +1,7 @@
 #include "FolderPage.h"
 
 #include "OptionPageParts.h"
+#include "platform/SettingsWriter.h"
 #include "platform/UiLanguage.h"
 
 #include <QComboBox>
@@ -99,7 +100,8 @@ void FolderPage::addLanguageChoice(QVBoxLayout* layout) {
     layout->addLayout(row);
     connect(cboLanguage, &QComboBox::activated, this, [this] {
         QSettings preferences;
-        uilanguage::keep(preferences, uilanguage::fromCode(cboLanguage->currentData().toString()));
+        if (SettingsWriter::mayWrite(preferences.fileName()))
+            uilanguage::keep(preferences, uilanguage::fromCode(cboLanguage->currentData().toString()));
     });
 }
 
