@@ -155,6 +155,51 @@ TEST_F(EditedRouteFilesTest, AFileThatCannotBeWrittenLosesNothing) {
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("1.hy3.new"))));
 }
 
+// A save through a link planted at one of its files (the route's, or a backup's) writes only to a
+// file of that kind; a link to a text or settings file refuses the whole save and leaves the
+// target and the route as they were.
+struct PlantedTarget {
+    const char* name;
+    const char* linkAt;
+    const char* target; // the text the link leads to
+    bool saved;
+};
+
+class EditedRouteFilesLinked : public EditedRouteFilesTest,
+                               public ::testing::WithParamInterface<PlantedTarget> {};
+
+TEST_P(EditedRouteFilesLinked, AreWrittenOnlyThroughToTheirKind) {
+    const PlantedTarget& c = GetParam();
+    const QByteArray fare = bytes(QStringLiteral("1.hy3"));
+    EditedRouteFiles::Route route = EditedRouteFiles::load(files(1)).route;
+    route.stops[2].fares[0] = 999;
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("target"));
+    writeFile(target, c.target);
+    QFile::remove(path(QLatin1String(c.linkAt)));
+    ASSERT_TRUE(QFile::link(target, path(QLatin1String(c.linkAt))));
+    QString error;
+    EXPECT_EQ(EditedRouteFiles::save(files(1), route, &error), c.saved) << error.toStdString();
+    EXPECT_TRUE(QFileInfo(path(QLatin1String(c.linkAt))).isSymLink());
+    if (c.saved) {
+        EXPECT_NE(fileBytesOrNone(target), QByteArray(c.target));
+    } else {
+        EXPECT_EQ(fileBytesOrNone(target), QByteArray(c.target));
+        EXPECT_TRUE(error.contains(QLatin1String(c.linkAt))) << error.toStdString();
+        EXPECT_EQ(bytes(QStringLiteral("1.hy3")), fare);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, EditedRouteFilesLinked,
+    ::testing::Values(PlantedTarget{"TapeToText", "1tp.csv", "Dear diary,\nthe bus was late.\n", false},
+                      PlantedTarget{"TapeToSettings", "1tp.csv", "[panel]\nzoom=2\n", false},
+                      PlantedTarget{"TapeToTape", "1tp.csv", "\x8e\x9f,0,0\r\n", true},
+                      PlantedTarget{"TapeBackupToText", "1tp.csv.bak", "Dear diary,\n", false},
+                      PlantedTarget{"TapeBackupToTape", "1tp.csv.bak", "a,1,0\r\n", true},
+                      PlantedTarget{"FareBackupToText", "1.hy3.bak", "Dear diary,\n", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(EditedRouteFilesTest, TheRouteToolsCsvFormatsGoInAndOutWithItsMessages) {
     const EditedRouteFiles::Route route = EditedRouteFiles::load(files(1)).route;
     for (const auto encoding : {EditedRouteFiles::Encoding::Utf8, EditedRouteFiles::Encoding::Cp932}) {
