@@ -373,6 +373,12 @@ Error code: %1</translation>
     <message>
         <source>too many commands waiting</source>
         <translation>too many commands waiting</translation>
+        <source>--script takes the name of a scene file.</source>
+        <translation>--script takes the name of a scene file.</translation>
+    </message>
+    <message>
+        <source>--record takes the name of a video file.</source>
+        <translation>--record takes the name of a video file.</translation>
     </message>
 </context>
 <context>
@@ -2140,6 +2146,13 @@ to a broadcast data file (code page 932)</translation>
     <message>
         <source>プロパティの値が不正です。</source>
         <translation>Invalid property value.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWriter</name>
+    <message>
+        <source>%1; the preference is not kept</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -373,6 +373,12 @@
     <message>
         <source>too many commands waiting</source>
         <translation>待っているコマンドが多すぎます</translation>
+        <source>--script takes the name of a scene file.</source>
+        <translation>--script にはシーンファイルの名前を指定します。</translation>
+    </message>
+    <message>
+        <source>--record takes the name of a video file.</source>
+        <translation>--record には動画ファイルの名前を指定します。</translation>
     </message>
 </context>
 <context>
@@ -2140,6 +2146,13 @@ to a broadcast data file (code page 932)</source>
     <message>
         <source>プロパティの値が不正です。</source>
         <translation>プロパティの値が不正です。</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWriter</name>
+    <message>
+        <source>%1; the preference is not kept</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

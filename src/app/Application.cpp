@@ -279,6 +279,10 @@ void Application::buildHiddenPartsAfterFirstPicture() {
 }
 
 void Application::start() {
+    // A run nobody watches waits at no message of the start either (the settings file's load):
+    // the run's own rule takes over when it begins.
+    if (HandsFree::unattended(startOptions_, !scene_.empty()))
+        platform_.messages.setUnattended([] { return true; });
     form1_->InitFareDigits();
     applyStartupDefaults();
     // Placed before it is shown too, so that the window system maps it there rather than where it

@@ -194,12 +194,20 @@ bool CommandLine::parseHandsFree() {
             return false;
         }
     }
+    if (parser_.isSet(script_) && parser_.value(script_).isEmpty()) {
+        error_ = tr("--script takes the name of a scene file.");
+        return false;
+    }
     options_.script = parser_.value(script_);
     options_.waitForMessages = parser_.isSet(waitForMessages_);
     return parseRecording();
 }
 
 bool CommandLine::parseRecording() {
+    if (parser_.isSet(record_) && parser_.value(record_).isEmpty()) {
+        error_ = tr("--record takes the name of a video file.");
+        return false;
+    }
     // Named from the folder it was typed in: an installed start then works in its routes folder.
     if (const QString record = parser_.value(record_); !record.isEmpty())
         options_.record = QFileInfo(record).absoluteFilePath();

@@ -53,6 +53,8 @@ public:
     bool parse(const QStringList& arguments);
     const StartOptions& options() const { return options_; }
     QString errorText() const { return error_; }
+    // Whether the last parse met options the parser does not know (they may be Qt's own).
+    bool hasUnknownOptions() const { return !parser_.unknownOptionNames().isEmpty(); }
     bool helpAsked() const;
     bool versionAsked() const;
     QString helpText() const { return parser_.helpText(); }

@@ -95,11 +95,15 @@ int main(int argc, char** argv) {
     const UiTranslators words(language);
     // Again without Qt's own options, which only the application object knows.
     const QString scenesGuide = scenesGuideFor(QCoreApplication::applicationDirPath());
-    if (const auto answer =
-            answerBeforeStart(QApplication::arguments(), QApplication::applicationVersion(), scenesGuide))
+    if (const auto answer = answerBeforeStart(QApplication::arguments(), QApplication::applicationVersion(),
+                                              scenesGuide, QtOptions::TakenOut))
         return print(*answer);
     CommandLine commandLine(scenesGuide);
-    commandLine.parse(QApplication::arguments());
+    if (!commandLine.parse(QApplication::arguments())) { // answered above; never started half-read
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(refusal(QApplication::applicationName(), commandLine.errorText())));
+        return 2;
+    }
     if (const std::optional<int> screen = commandLine.options().screen) {
         QStringList names;
         for (const QScreen* s : QGuiApplication::screens())
