@@ -64,7 +64,7 @@ bool readTrips(const CsvInput& data, std::vector<GtfsTrip>& out, QString* error,
 bool readStopTimes(const CsvInput& data, std::vector<GtfsStopTime>& out, QString* error,
                    const std::function<bool(const QString& tripId)>& keepTrip, const Progress& progress,
                    Times times) {
-    int trip = -1, stop = -1, sequence = -1, arrival = -1, departure = -1;
+    int trip = -1, stop = -1, sequence = -1, arrival = -1, departure = -1, headsign = -1;
     return CsvTable::read(
         data, {QStringLiteral("trip_id"), QStringLiteral("stop_id"), QStringLiteral("stop_sequence")},
         [&](const CsvTable& t, const CsvRecord& r) {
@@ -75,6 +75,7 @@ bool readStopTimes(const CsvInput& data, std::vector<GtfsStopTime>& out, QString
                 if (times == Times::Keep) {
                     arrival = t.column(u"arrival_time");
                     departure = t.column(u"departure_time");
+                    headsign = t.column(u"stop_headsign");
                 }
             }
             QString tripId = CsvTable::field(r, trip);
@@ -82,7 +83,7 @@ bool readStopTimes(const CsvInput& data, std::vector<GtfsStopTime>& out, QString
                 return true;
             out.push_back({std::move(tripId), CsvTable::field(r, stop), CsvTable::field(r, sequence),
                            CsvTable::field(r, arrival).trimmed(), CsvTable::field(r, departure).trimmed(),
-                           r.line});
+                           r.line, CsvTable::field(r, headsign)});
             return true;
         },
         error, progress);

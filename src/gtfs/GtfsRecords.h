@@ -35,6 +35,7 @@ struct GtfsStopTime {
     QString arrivalTime; // "H:MM:SS", hours past 24 for a trip that runs past midnight; may be empty
     QString departureTime;
     int line = 0;
+    QString headsign; // stop_headsign: where the bus says it goes from this stop; may be empty
 };
 
 struct GtfsFareAttribute {

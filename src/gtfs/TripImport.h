@@ -35,6 +35,7 @@ enum class FaultKind {
 struct Fault {
     FaultKind kind;
     QString message; // names the feed file and line where it applies
+    int count = 1;   // the faults the line stands for: the last of a long list counts the rest
 };
 
 struct Result {
@@ -61,6 +62,9 @@ inline constexpr int kMaxTripStops = kFareCellCount + 1;
 inline constexpr int kPanelFareCells = 70;
 
 Result importTrip(const GtfsFeed& feed, const QString& tripId, const Options& options = {});
+
+// The faults found, with those that a line only counts.
+int faultCount(const Result& result);
 
 // Whether the only faults are the feed's missing fares, which the user may accept as 0.
 bool onlyNoFares(const Result& result);

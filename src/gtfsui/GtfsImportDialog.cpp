@@ -408,7 +408,7 @@ void GtfsImportDialog::importDone() {
             setBusy(Work::None,
                     tr("問題が %1 件あるため、書き出していません。「それでも書き出す」で書き出せます"
                        "（見つからない運賃は 0、使えない文字は「?」になります）。")
-                        .arg(result.faults.size()));
+                        .arg(TripImport::faultCount(result)));
             withFaults_ = std::move(import.result);
             updateButtons();
         }

@@ -128,14 +128,14 @@ Exit importTrip(const QString& feedPath, const QString& tripId, const QString& r
     for (const QString& warning : result.warnings)
         err << QCoreApplication::translate("RouteTool", "warning: %1").arg(warning) << Qt::endl;
     if (!result.faults.empty() && !keepGoing) {
-        err << (result.faults.size() == 1
+        err << (TripImport::faultCount(result) == 1
                     ? QCoreApplication::translate("RouteTool",
                                                   "routetool: 1 fault in the feed: nothing written "
                                                   "(--keep-going writes it anyway, a missing fare as 0)")
                     : QCoreApplication::translate("RouteTool",
                                                   "routetool: %1 faults in the feed: nothing written "
                                                   "(--keep-going writes it anyway, a missing fare as 0)")
-                          .arg(result.faults.size()))
+                          .arg(TripImport::faultCount(result)))
             << Qt::endl;
         return Exit::Data;
     }
@@ -152,9 +152,10 @@ Exit importTrip(const QString& feedPath, const QString& tripId, const QString& r
     if (!result.times.empty())
         out << QCoreApplication::translate("RouteTool", " and %1 (stop times)").arg(files.timesPath());
     if (!result.faults.empty())
-        out << (result.faults.size() == 1 ? QCoreApplication::translate("RouteTool", " with 1 fault listed")
-                                          : QCoreApplication::translate("RouteTool", " with %1 faults listed")
-                                                .arg(result.faults.size()));
+        out << (TripImport::faultCount(result) == 1
+                    ? QCoreApplication::translate("RouteTool", " with 1 fault listed")
+                    : QCoreApplication::translate("RouteTool", " with %1 faults listed")
+                          .arg(TripImport::faultCount(result)));
     out << Qt::endl;
     return Exit::Ok;
 }
