@@ -165,7 +165,7 @@ TEST_F(ImportDialogTest, ListsTheFaultsAndWritesOnlyWhenAsked) {
     ASSERT_TRUE(pick(*dialog, QStringLiteral("131700"), QStringLiteral("131700_weekday_1")));
     dialog->importButton->click();
     ASSERT_TRUE(waitForWork(*dialog));
-    EXPECT_EQ(dialog->faultList->count(), 60);
+    EXPECT_EQ(dialog->faultList->count(), 21); // 20 pairs, and one line for the other 40
     // In Japanese, the feed reader's own words in the tool tip.
     EXPECT_TRUE(
         dialog->faultList->item(0)->text().startsWith(QStringLiteral("fare_rules.txt：路線「131700」の")))
