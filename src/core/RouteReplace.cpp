@@ -1,5 +1,7 @@
 #include "RouteReplace.h"
 
+#include "RouteSource.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -56,10 +58,11 @@ RouteReplace::RouteReplace(const QString& routeNo, const QString& fareFolder, co
     : farePath_(QDir(fareFolder).absoluteFilePath(routeNo + QStringLiteral(".hy3"))),
       tapePath_(QDir(tapeFolder).absoluteFilePath(routeNo + QStringLiteral("tp.csv"))),
       timesPath_(QDir(fareFolder).absoluteFilePath(routeNo + QStringLiteral("times.csv"))),
+      sourcePath_(QDir(fareFolder).absoluteFilePath(RouteSource::pathFor(QString(), routeNo))),
       journalPath_(QDir(fareFolder).absoluteFilePath(routeNo + QStringLiteral(".replace"))) {}
 
 bool RouteReplace::isOwnTarget(const QString& path) const {
-    for (const QString& own : {farePath_, tapePath_, timesPath_}) {
+    for (const QString& own : {farePath_, tapePath_, timesPath_, sourcePath_}) {
         if (path == own)
             return true;
         // A target reached through a link, as replace() wrote it.
@@ -173,7 +176,7 @@ bool RouteReplace::recover(QString* error) const {
     }
     // Without a journal the replace never began its renames: its temporaries are dropped.
     QFile::remove(temporaryOf(journalPath_));
-    for (const QString& own : {farePath_, tapePath_, timesPath_}) {
+    for (const QString& own : {farePath_, tapePath_, timesPath_, sourcePath_}) {
         QFile::remove(temporaryOf(own));
         if (QFileInfo(own).isSymLink()) {
             const QString resolved = QFileInfo(own).canonicalFilePath();
@@ -214,7 +217,7 @@ void RouteReplace::recoverAll(const QString& fareFolder, const QString& tapeFold
         }
     };
     collect(fareFolder, {QLatin1String(".replace"), QLatin1String(".replace.new"), QLatin1String(".hy3.new"),
-                         QLatin1String("times.csv.new")});
+                         QLatin1String("times.csv.new"), QLatin1String("source.json.new")});
     collect(tapeFolder, {QLatin1String("tp.csv.new")});
     for (const QString& routeNo : routes)
         RouteReplace(routeNo, fareFolder, tapeFolder).recover();

@@ -5,6 +5,7 @@
 #include "core/FareFile.h"
 #include "core/FareTable.h"
 #include "core/RouteReplace.h"
+#include "core/RouteSource.h"
 #include "platform/FileReplace.h"
 
 #include <QDir>
@@ -28,7 +29,8 @@ RouteFiles::RouteFiles(const QString& routeNo, const QString& fareFolder, const 
     : routeNo_(routeNo), fareFolder_(fareFolder), tapeFolder_(tapeFolder),
       farePath_(QDir(fareFolder).filePath(routeNo + QStringLiteral(".hy3"))),
       tapePath_(QDir(tapeFolder).filePath(routeNo + QStringLiteral("tp.csv"))),
-      timesPath_(QDir(fareFolder).filePath(routeNo + QStringLiteral("times.csv"))) {}
+      timesPath_(QDir(fareFolder).filePath(routeNo + QStringLiteral("times.csv"))),
+      sourcePath_(RouteSource::pathFor(fareFolder, routeNo)) {}
 
 bool RouteFiles::writeAll(const std::vector<std::pair<QString, QByteArray>>& files, QString* error) {
     std::vector<std::unique_ptr<QSaveFile>> pending;
@@ -62,7 +64,7 @@ bool RouteFiles::recover(QString* error) const {
 }
 
 bool RouteFiles::write(const TripImport::Result& result, QString* error) const {
-    return replace(result.rows, result.tape, &result.times, error);
+    return replace(result.rows, result.tape, &result, error);
 }
 
 bool RouteFiles::writeFareAndTape(const std::vector<FareRow>& rows, const std::vector<TapeLine>& tape,
@@ -71,7 +73,8 @@ bool RouteFiles::writeFareAndTape(const std::vector<FareRow>& rows, const std::v
 }
 
 bool RouteFiles::replace(const std::vector<FareRow>& rows, const std::vector<TapeLine>& tape,
-                         const std::vector<int>* times, QString* error) const {
+                         const TripImport::Result* import, QString* error) const {
+    const std::vector<int>* times = import ? &import->times : nullptr;
     const FareFile::WriteResult fareFile = FareFile::write(rows);
     if (!fareFile.ok) {
         if (error)
@@ -96,5 +99,8 @@ bool RouteFiles::replace(const std::vector<FareRow>& rows, const std::vector<Tap
     if (times)
         files.push_back({timesPath_, times->empty() ? std::nullopt : std::optional(TripTimes::write(*times)),
                          readsAsText});
+    if (import)
+        files.push_back({sourcePath_, import->source ? std::optional(import->source->toJson()) : std::nullopt,
+                         RouteSource::looksLikeSource});
     return RouteReplace(routeNo_, fareFolder_, tapeFolder_).replace(files, error);
 }

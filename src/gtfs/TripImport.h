@@ -4,8 +4,10 @@
 #include "StopDirectory.h"
 #include "TapeCsv.h"
 #include "core/FareTable.h"
+#include "core/RouteSource.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 // Turns one trip of a feed into a fare table and its announcements.
@@ -49,6 +51,8 @@ struct Result {
     std::vector<int> times;
     // What the user should know though the files are sound (a trip longer than the panel).
     std::vector<QString> warnings;
+    // Where the route came from, written beside its files; none: an old source file is removed.
+    std::optional<RouteSource> source;
 };
 
 struct Options {

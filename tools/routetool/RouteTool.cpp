@@ -25,6 +25,8 @@ bool readInput(const QString& path, QByteArray& bytes, QTextStream& err) {
 }
 
 bool writeOutputs(const std::vector<std::pair<QString, QByteArray>>& files, QTextStream& err) {
+    if (files.size() == 1 && isStandardOutput(files.front().first))
+        return writeStandardOutput(files.front().second, err);
     QString error;
     if (RouteFiles::writeAll(files, &error))
         return true;
@@ -157,6 +159,24 @@ Exit importTrip(const QString& feedPath, const QString& tripId, const QString& r
                     : QCoreApplication::translate("RouteTool", " with %1 faults listed")
                           .arg(TripImport::faultCount(result)));
     out << Qt::endl;
+    if (result.source) {
+        const RouteSource& source = *result.source;
+        QStringList feed{source.feed};
+        if (!source.feedVersion.isEmpty())
+            feed.push_back(QCoreApplication::translate("RouteTool", "version %1").arg(source.feedVersion));
+        out << QCoreApplication::translate("RouteTool", "source: %1 (feed %2, imported %3), kept in %4")
+                   .arg(source.summary().isEmpty()
+                            ? QCoreApplication::translate("RouteTool", "publisher unknown")
+                            : source.summary(),
+                        feed.join(QStringLiteral(", ")), source.imported.toString(Qt::ISODate),
+                        files.sourcePath())
+            << Qt::endl;
+        if (source.licence.isEmpty())
+            out << QCoreApplication::translate(
+                       "RouteTool", "note: the feed names no licence; ask its publisher on what terms "
+                                    "it may be shown")
+                << Qt::endl;
+    }
     return Exit::Ok;
 }
 
@@ -248,6 +268,7 @@ QString usage() {
         "                                       then 0); --pole-names keeps the poles' own names, not their\n"
         "                                       stations'\n"
         "FEED is a feed folder or the operator's .zip (the feed at its top or in one folder)\n"
+        "an output file given as - is standard output\n"
         "exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has faults (listed),\n"
         "            5 an output cannot be written\n");
     return fareAndGtfs + TapeCommands::usage();

@@ -30,6 +30,8 @@ bool readInput(const QString& path, QByteArray& bytes, QTextStream& err) {
 
 // Through a link only to a text file (no NUL in it) or to a name not yet there.
 bool writeOutput(const QString& path, const QByteArray& bytes, QTextStream& err) {
+    if (RouteTool::isStandardOutput(path))
+        return RouteTool::writeStandardOutput(bytes, err);
     QString error;
     if (!FileReplace::write(
             path, bytes, [](const QByteArray& head) { return !head.contains('\0'); }, &error)) {
