@@ -124,6 +124,8 @@ const std::array kRules = {
              "zip ファイルに複数のデータ（\\1）があります。取り込むものを展開してから選んでください")},
     Rule{R"re(the zip holds "(.*)" more than once: the first one is read)re",
          QT_TRANSLATE_NOOP("FeedMessages", "zip ファイルに「\\1」が複数あります。最初のものを読みます")},
+    Rule{R"re(the zip has a member whose name holds a NUL byte \("(.*)"\): it is not read)re",
+         QT_TRANSLATE_NOOP("FeedMessages", "zip ファイルに名前に NUL 文字のあるファイル（「\\1」）があるため読みません")},
     Rule{R"re(not a regular file)re", QT_TRANSLATE_NOOP("FeedMessages", "通常のファイルではありません")},
     Rule{R"re(the journal cannot be written)re",
          QT_TRANSLATE_NOOP("FeedMessages", "置き換えの記録を書けません")},
