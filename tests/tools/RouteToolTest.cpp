@@ -268,13 +268,14 @@ TEST_F(RouteToolTest, RefusesAFeedWithFaultsUnlessAskedToGoOn) {
                              QStringLiteral("--out"),
                              dir.path()};
     EXPECT_EQ(run(import), Exit::Data);
-    EXPECT_EQ(err.count(QStringLiteral("fare_rules.txt: no fare")), 60);
-    EXPECT_TRUE(err.contains(QStringLiteral("nothing written")));
+    EXPECT_EQ(err.count(QStringLiteral("fare_rules.txt: no fare")), 20);
+    EXPECT_TRUE(err.contains(QStringLiteral("fare_rules.txt: 40 more pairs")));
+    EXPECT_TRUE(err.contains(QStringLiteral("60 faults in the feed: nothing written")));
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("5.hy3"))));
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("5tp.csv"))));
 
     EXPECT_EQ(run(import + QStringList{QStringLiteral("--keep-going")}), Exit::Ok);
-    EXPECT_EQ(err.count(QStringLiteral("fare_rules.txt: no fare")), 60);
+    EXPECT_EQ(err.count(QStringLiteral("fare_rules.txt: no fare")), 20);
     EXPECT_TRUE(out.contains(QStringLiteral("60 faults listed")));
     EXPECT_EQ(FareFile::parse(readFile(path(QStringLiteral("5.hy3"))), 1).rows.size(), 22u);
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("5tp.csv"))));

@@ -27,6 +27,8 @@ bool readInput(const QString& path, QByteArray& bytes, QTextStream& err) {
 }
 
 bool writeOutputs(const std::vector<std::pair<QString, QByteArray>>& files, QTextStream& err) {
+    if (files.size() == 1 && isStandardOutput(files.front().first))
+        return writeStandardOutput(files.front().second, err);
     QString error;
     if (RouteFiles::writeAll(files, &error))
         return true;
@@ -129,14 +131,14 @@ Exit importTrip(const QString& feedPath, const QString& tripId, int routeNo, con
     for (const QString& warning : result.warnings)
         err << QCoreApplication::translate("RouteTool", "warning: %1").arg(warning) << Qt::endl;
     if (!result.faults.empty() && !keepGoing) {
-        err << (result.faults.size() == 1
+        err << (TripImport::faultCount(result) == 1
                     ? QCoreApplication::translate("RouteTool",
                                                   "routetool: 1 fault in the feed: nothing written "
                                                   "(--keep-going writes it anyway, a missing fare as 0)")
                     : QCoreApplication::translate("RouteTool",
                                                   "routetool: %1 faults in the feed: nothing written "
                                                   "(--keep-going writes it anyway, a missing fare as 0)")
-                          .arg(result.faults.size()))
+                          .arg(TripImport::faultCount(result)))
             << Qt::endl;
         return Exit::Data;
     }
@@ -153,10 +155,29 @@ Exit importTrip(const QString& feedPath, const QString& tripId, int routeNo, con
     if (!result.times.empty())
         out << QCoreApplication::translate("RouteTool", " and %1 (stop times)").arg(files.timesPath());
     if (!result.faults.empty())
-        out << (result.faults.size() == 1 ? QCoreApplication::translate("RouteTool", " with 1 fault listed")
-                                          : QCoreApplication::translate("RouteTool", " with %1 faults listed")
-                                                .arg(result.faults.size()));
+        out << (TripImport::faultCount(result) == 1
+                    ? QCoreApplication::translate("RouteTool", " with 1 fault listed")
+                    : QCoreApplication::translate("RouteTool", " with %1 faults listed")
+                          .arg(TripImport::faultCount(result)));
     out << Qt::endl;
+    if (result.source) {
+        const RouteSource& source = *result.source;
+        QStringList feed{source.feed};
+        if (!source.feedVersion.isEmpty())
+            feed.push_back(QCoreApplication::translate("RouteTool", "version %1").arg(source.feedVersion));
+        out << QCoreApplication::translate("RouteTool", "source: %1 (feed %2, imported %3), kept in %4")
+                   .arg(source.summary().isEmpty()
+                            ? QCoreApplication::translate("RouteTool", "publisher unknown")
+                            : source.summary(),
+                        feed.join(QStringLiteral(", ")), source.imported.toString(Qt::ISODate),
+                        files.sourcePath())
+            << Qt::endl;
+        if (source.licence.isEmpty())
+            out << QCoreApplication::translate(
+                       "RouteTool", "note: the feed names no licence; ask its publisher on what terms "
+                                    "it may be shown")
+                << Qt::endl;
+    }
     return Exit::Ok;
 }
 
@@ -271,6 +292,7 @@ QString usage() {
                "exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has faults "
                "(listed),\n"
                "            5 an output cannot be written\n") +
+           QCoreApplication::translate("RouteTool", "an output file given as - is standard output\n") +
            TapeCommands::usage();
 }
 

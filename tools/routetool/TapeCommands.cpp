@@ -33,6 +33,8 @@ bool readInput(const QString& path, QByteArray& bytes, QTextStream& err) {
 // Through a link only to a file of the kind written or to a name not yet there.
 bool writeOutput(const QString& path, const QByteArray& bytes, const FileReplace::KindCheck& kind,
                  QTextStream& err) {
+    if (RouteTool::isStandardOutput(path))
+        return RouteTool::writeStandardOutput(bytes, err);
     QString error;
     if (!FileReplace::write(path, bytes, kind, &error)) {
         err << error << Qt::endl;
