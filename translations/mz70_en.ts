@@ -43,6 +43,14 @@
         <source>路線データの編集を開けません（%1）</source>
         <translation>Cannot open the route data editor (%1)</translation>
     </message>
+    <message>
+        <source>録画: %1</source>
+        <translation>Recording: %1</translation>
+    </message>
+    <message>
+        <source>%1: 録画を %2 に保存しました</source>
+        <translation>%1: the recording is saved in %2</translation>
+    </message>
 </context>
 <context>
     <name>AudioLibrary</name>
@@ -218,6 +226,100 @@ Error code: %1</translation>
     <message>
         <source>--edit takes a route number from 1 to 99999, not &quot;%1&quot;.</source>
         <translation>--edit takes a route number from 1 to 99999, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Displays this help.</translation>
+    </message>
+    <message>
+        <source>Displays the version.</source>
+        <translation>Displays the version.</translation>
+    </message>
+    <message>
+        <source>Lists whose work the program uses (the voice, dictionary, fonts, libraries, sample data) and their licences.</source>
+        <translation>Lists whose work the program uses (the voice, dictionary, fonts, libraries, sample data) and their licences.</translation>
+    </message>
+</context>
+<context>
+    <name>Credits</name>
+    <message>
+        <source>The voice of every announcement</source>
+        <translation>The voice of every announcement</translation>
+    </message>
+    <message>
+        <source>Speech synthesis</source>
+        <translation>Speech synthesis</translation>
+    </message>
+    <message>
+        <source>The dictionary that reads the announcements</source>
+        <translation>The dictionary that reads the announcements</translation>
+    </message>
+    <message>
+        <source>Speech when the voice is not installed</source>
+        <translation>Speech when the voice is not installed</translation>
+    </message>
+    <message>
+        <source>The fare figures</source>
+        <translation>The fare figures</translation>
+    </message>
+    <message>
+        <source>Stop names and captions</source>
+        <translation>Stop names and captions</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>MIDI sounds</source>
+        <translation>MIDI sounds</translation>
+    </message>
+    <message>
+        <source>Video recording</source>
+        <translation>Video recording</translation>
+    </message>
+    <message>
+        <source>Windows, pictures and text</source>
+        <translation>Windows, pictures and text</translation>
+    </message>
+    <message>
+        <source>Sample route 3</source>
+        <translation>Sample route 3</translation>
+    </message>
+    <message>
+        <source>The program, sample routes 1 and 2, sounds and ticket plug-ins</source>
+        <translation>The program, sample routes 1 and 2, sounds and ticket plug-ins</translation>
+    </message>
+    <message>
+        <source>%1 is made with the work of others, each under its own licence:</source>
+        <translation>%1 is made with the work of others, each under its own licence:</translation>
+    </message>
+    <message>
+        <source>A video of the display credits the voice (CC BY 3.0) and the route&apos;s data as its licence asks: see %1.</source>
+        <translation>A video of the display credits the voice (CC BY 3.0) and the route&apos;s data as its licence asks: see %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CsvReader</name>
+    <message>
+        <source>a quotation mark stands inside an unquoted field, or after a closing one</source>
+        <translation>a quotation mark stands inside an unquoted field, or after a closing one</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>line %1: a field is longer than %2 bytes</source>
+        <translation>line %1: a field is longer than %2 bytes</translation>
+    </message>
+    <message>
+        <source>line %1: a quoted field is not closed</source>
+        <translation>line %1: a quoted field is not closed</translation>
     </message>
 </context>
 <context>
@@ -427,6 +529,21 @@ Error code: %1</translation>
     <message>
         <source>espeak-ng の日本語音声がありません</source>
         <translation>espeak-ng&apos;s Japanese voice is missing</translation>
+    </message>
+</context>
+<context>
+    <name>FareFile</name>
+    <message>
+        <source>%1 stops: a fare file holds at most %2</source>
+        <translation>%1 stops: a fare file holds at most %2</translation>
+    </message>
+    <message>
+        <source>stop %1: the name &quot;%2&quot; has characters that code page 932 cannot hold</source>
+        <translation>stop %1: the name &quot;%2&quot; has characters that code page 932 cannot hold</translation>
+    </message>
+    <message>
+        <source>stop %1: the name is longer than 65535 bytes</source>
+        <translation>stop %1: the name is longer than 65535 bytes</translation>
     </message>
 </context>
 <context>
@@ -671,6 +788,25 @@ Error code: %1</translation>
     </message>
 </context>
 <context>
+    <name>FileReplace</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>the link leads nowhere that can be written</source>
+        <translation>the link leads nowhere that can be written</translation>
+    </message>
+    <message>
+        <source>the link leads to something other than a regular file</source>
+        <translation>the link leads to something other than a regular file</translation>
+    </message>
+    <message>
+        <source>the link leads to a file of another kind</source>
+        <translation>the link leads to a file of another kind</translation>
+    </message>
+</context>
+<context>
     <name>FileSystem</name>
     <message>
         <source>ファイルが見つかりません。</source>
@@ -719,6 +855,14 @@ Error code: %1</translation>
     <message>
         <source>パス名が無効です。ファイル以外のものは読み込めません。</source>
         <translation>The path name is not valid. Only files can be read.</translation>
+    </message>
+    <message>
+        <source>読み取り専用のファイルシステムです。</source>
+        <translation>The file system is read-only.</translation>
+    </message>
+    <message>
+        <source>ディスクに空きがありません。</source>
+        <translation>There is no space left on the disk.</translation>
     </message>
 </context>
 <context>
@@ -1302,6 +1446,21 @@ Module: mdlIniIo.LoadIni()</translation>
     </message>
 </context>
 <context>
+    <name>RecordedRun</name>
+    <message>
+        <source>%1: unknown video format; the file name ends in one of %2.</source>
+        <translation>%1: unknown video format; the file name ends in one of %2.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be written (%2)</source>
+        <translation>%1: cannot be written (%2)</translation>
+    </message>
+    <message>
+        <source>recording needs its module (%1).</source>
+        <translation>recording needs its module (%1).</translation>
+    </message>
+</context>
+<context>
     <name>RouteChecks</name>
     <message>
         <source>「%1」はシフトJIS（コードページ932）で書けません</source>
@@ -1326,6 +1485,29 @@ Module: mdlIniIo.LoadIni()</translation>
     <message>
         <source>放送文に改行があります</source>
         <translation>The announcement has a line break</translation>
+    </message>
+</context>
+<context>
+    <name>RouteCsv</name>
+    <message>
+        <source>no ticket number after the stop name</source>
+        <translation>no ticket number after the stop name</translation>
+    </message>
+    <message>
+        <source>ticket number &quot;%1&quot; is not a number from -32768 to 32767</source>
+        <translation>ticket number &quot;%1&quot; is not a number from -32768 to 32767</translation>
+    </message>
+    <message>
+        <source>%1 fares: a stop holds at most %2</source>
+        <translation>%1 fares: a stop holds at most %2</translation>
+    </message>
+    <message>
+        <source>fare %1 &quot;%2&quot; is not a number from -32768 to 32767</source>
+        <translation>fare %1 &quot;%2&quot; is not a number from -32768 to 32767</translation>
+    </message>
+    <message>
+        <source>more than %1 stops</source>
+        <translation>more than %1 stops</translation>
     </message>
 </context>
 <context>
@@ -1778,10 +1960,6 @@ exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has f
 </translation>
     </message>
     <message>
-        <source>: no stop lines: a fare file needs at least one stop</source>
-        <translation>: no stop lines: a fare file needs at least one stop</translation>
-    </message>
-    <message>
         <source>warning: %1</source>
         <translation>warning: %1</translation>
     </message>
@@ -1808,6 +1986,50 @@ exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has f
     <message>
         <source> with %1 faults listed</source>
         <translation> with %1 faults listed</translation>
+    </message>
+    <message>
+        <source>%1 bytes: larger than the %2 bytes an input may have</source>
+        <translation>%1 bytes: larger than the %2 bytes an input may have</translation>
+    </message>
+    <message>
+        <source>voice: Open JTalk (dictionary %1)</source>
+        <translation>voice: Open JTalk (dictionary %1)</translation>
+    </message>
+    <message>
+        <source>voice: espeak-ng (Open JTalk: %1)</source>
+        <translation>voice: espeak-ng (Open JTalk: %1)</translation>
+    </message>
+    <message>
+        <source>no stop lines: a fare file needs at least one stop</source>
+        <translation>no stop lines: a fare file needs at least one stop</translation>
+    </message>
+    <message>
+        <source>the fare file holds no stops</source>
+        <translation>the fare file holds no stops</translation>
+    </message>
+    <message>
+        <source>the fare file counts more than %1 stops</source>
+        <translation>the fare file counts more than %1 stops</translation>
+    </message>
+    <message>
+        <source>the fare file ends before its last stop record</source>
+        <translation>the fare file ends before its last stop record</translation>
+    </message>
+    <message>
+        <source>no announcement lines: a broadcast file needs at least one</source>
+        <translation>no announcement lines: a broadcast file needs at least one</translation>
+    </message>
+    <message>
+        <source>the broadcast file holds no announcements</source>
+        <translation>the broadcast file holds no announcements</translation>
+    </message>
+    <message>
+        <source>routetool: standard input: %1</source>
+        <translation>routetool: standard input: %1</translation>
+    </message>
+    <message>
+        <source>routetool: standard input is not UTF-8</source>
+        <translation>routetool: standard input is not UTF-8</translation>
     </message>
 </context>
 <context>

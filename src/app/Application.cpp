@@ -374,13 +374,25 @@ void Application::setRecording(bool on) {
     if (on == recording_ || !recordingSwitch_)
         return;
     QString error;
-    const bool done = recordingSwitch_(on, error);
+    QString video;
+    const bool done = recordingSwitch_(on, error, video);
     recording_ = on && done;
+    if (on)
+        frmCtl_->setTitleNote({});
+    else if (done && !video.isEmpty())
+        tellWhereTheVideoWent(video);
     if (handsFree_)
         handsFree_->showTitle();
     if (!done)
         platform_.messages.show(QCoreApplication::translate("Application", "録画できません（%1）").arg(error),
                                 {}, MessageIcon::Warning);
+}
+
+void Application::tellWhereTheVideoWent(const QString& video) {
+    frmCtl_->setTitleNote(QCoreApplication::translate("Application", "録画: %1").arg(video));
+    if (notices_)
+        notices_(QCoreApplication::translate("Application", "%1: 録画を %2 に保存しました")
+                     .arg(platform_.executable.baseName(), video));
 }
 
 bool Application::leaveFullScreen() {

@@ -45,6 +45,7 @@ public:
     QString errorText() const { return error_; }
     bool helpAsked() const;
     bool versionAsked() const;
+    bool creditsAsked() const;
     QString helpText() const { return parser_.helpText(); }
 
 private:
@@ -54,6 +55,7 @@ private:
     QCommandLineParser parser_;
     QCommandLineOption help_;
     QCommandLineOption version_;
+    QCommandLineOption credits_;
     QCommandLineOption zoom_;
     QCommandLineOption fullScreen_;
     QCommandLineOption screen_;

@@ -2,10 +2,26 @@
 
 #include <csv.h>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstring>
 
 namespace {
+
+// libcsv's own texts are English only.
+QString describeCsvError(int error) {
+    switch (error) {
+    case CSV_EPARSE:
+        return QCoreApplication::translate("CsvReader",
+                                           "a quotation mark stands inside an unquoted field, or "
+                                           "after a closing one");
+    case CSV_ENOMEM:
+    case CSV_ETOOBIG:
+        return QCoreApplication::translate("CsvReader", "out of memory");
+    default:
+        return QString::fromUtf8(csv_strerror(error));
+    }
+}
 
 struct ParseState {
     const CsvReader::RecordHandler* handler = nullptr;
@@ -138,13 +154,13 @@ struct CsvParser::State {
             const size_t length = static_cast<size_t>(end - pos);
             this->parse.fedEnd = consumed + end;
             if (csv_parse(&parser, data.data() + pos, length, onField, onRecordEnd, &this->parse) != length) {
-                fail(QStringLiteral("line %1: %2")
+                fail(QCoreApplication::translate("CsvReader", "line %1: %2")
                          .arg(this->parse.line)
-                         .arg(QString::fromUtf8(csv_strerror(csv_error(&parser)))));
+                         .arg(describeCsvError(csv_error(&parser))));
                 return;
             }
             if (parser.entry_pos > static_cast<size_t>(maxFieldBytes)) {
-                fail(QStringLiteral("line %1: a field is longer than %2 bytes")
+                fail(QCoreApplication::translate("CsvReader", "line %1: a field is longer than %2 bytes")
                          .arg(this->parse.line)
                          .arg(maxFieldBytes));
                 return;
@@ -155,7 +171,7 @@ struct CsvParser::State {
         }
         consumed += data.size();
         if (this->parse.fieldTooLong)
-            fail(QStringLiteral("line %1: a field is longer than %2 bytes")
+            fail(QCoreApplication::translate("CsvReader", "line %1: a field is longer than %2 bytes")
                      .arg(this->parse.tooLongLine)
                      .arg(maxFieldBytes));
     }
@@ -170,7 +186,7 @@ CsvParser::CsvParser(CsvReader::RecordHandler handler, qsizetype maxFieldBytes)
     s.parse.handler = &s.handler;
     s.parse.maxFieldBytes = maxFieldBytes;
     if (csv_init(&s.parser, CSV_STRICT | CSV_STRICT_FINI) != 0) {
-        s.fail(QStringLiteral("out of memory"));
+        s.fail(QCoreApplication::translate("CsvReader", "out of memory"));
         return;
     }
     s.initialised = true;
@@ -213,9 +229,10 @@ bool CsvParser::finish() {
         return !s.failed;
     s.finished = true;
     if (csv_fini(&s.parser, onField, onRecordEnd, &s.parse) != 0)
-        s.fail(QStringLiteral("line %1: a quoted field is not closed").arg(s.openRecordLine));
+        s.fail(QCoreApplication::translate("CsvReader", "line %1: a quoted field is not closed")
+                   .arg(s.openRecordLine));
     else if (s.parse.fieldTooLong) // the last field, without a line break after it
-        s.fail(QStringLiteral("line %1: a field is longer than %2 bytes")
+        s.fail(QCoreApplication::translate("CsvReader", "line %1: a field is longer than %2 bytes")
                    .arg(s.parse.tooLongLine)
                    .arg(s.parse.maxFieldBytes));
     return !s.failed;

@@ -431,6 +431,13 @@ bool frmCtl::titleMark(TitleMark mark) const {
     return titleMarks_[static_cast<std::size_t>(mark)];
 }
 
+void frmCtl::setTitleNote(const QString& note) {
+    if (titleNote_ == note)
+        return;
+    titleNote_ = note;
+    composeTitle();
+}
+
 void frmCtl::composeTitle() {
     QString title = QStringLiteral("集中操作盤");
     if (titleMark(TitleMark::AutoRun))
@@ -440,6 +447,8 @@ void frmCtl::composeTitle() {
         title += QStringLiteral(" \u25CF");
     if (titleMark(TitleMark::FirstRouteHint))
         title += tr(" - 系統 → 番号 → 区間 → 番号 → リセット (キー: R 1 S 1 Enter)");
+    if (!titleNote_.isEmpty())
+        title += QStringLiteral(" - ") + titleNote_;
     setWindowTitle(title);
 }
 

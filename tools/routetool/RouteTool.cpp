@@ -21,7 +21,7 @@ namespace {
 constexpr qint64 kMaxInputBytes = qint64(64) << 20;
 
 bool readInput(const QString& path, QByteArray& bytes, QTextStream& err) {
-    return RouteTool::readInput(path, kMaxInputBytes, "a route file", bytes, err);
+    return RouteTool::readInput(path, kMaxInputBytes, bytes, err);
 }
 
 bool writeOutputs(const std::vector<std::pair<QString, QByteArray>>& files, QTextStream& err) {
@@ -52,9 +52,8 @@ Exit csvToFareFile(const QString& in, const QString& out, QTextStream& err) {
         return Exit::Data;
     }
     if (parsed.rows.empty()) {
-        err << in
-            << QCoreApplication::translate("RouteTool",
-                                           ": no stop lines: a fare file needs at least one stop")
+        err << in << ": "
+            << QCoreApplication::translate("RouteTool", "no stop lines: a fare file needs at least one stop")
             << Qt::endl;
         return Exit::Data;
     }
@@ -76,13 +75,19 @@ Exit fareFileToCsv(const QString& in, const QString& out, QTextStream& err) {
         break;
     case FareFile::ParseStatus::ZeroCount:
     case FareFile::ParseStatus::SectionTooLarge:
-        err << in << ": the fare file holds no stops" << Qt::endl;
+        err << in << ": " << QCoreApplication::translate("RouteTool", "the fare file holds no stops")
+            << Qt::endl;
         return Exit::Input;
     case FareFile::ParseStatus::TooManyStops:
-        err << in << ": the fare file counts more than " << kFareRowCount << " stops" << Qt::endl;
+        err << in << ": "
+            << QCoreApplication::translate("RouteTool", "the fare file counts more than %1 stops")
+                   .arg(kFareRowCount)
+            << Qt::endl;
         return Exit::Input;
     case FareFile::ParseStatus::Truncated:
-        err << in << ": the fare file ends before its last stop record" << Qt::endl;
+        err << in << ": "
+            << QCoreApplication::translate("RouteTool", "the fare file ends before its last stop record")
+            << Qt::endl;
         return Exit::Input;
     }
     return writeOutputs({{out, RouteCsv::write(parsed.rows)}}, err) ? Exit::Ok : Exit::Output;
