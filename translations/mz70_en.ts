@@ -1846,6 +1846,17 @@ Module: mdlIniIo.LoadIni()</translation>
     </message>
 </context>
 <context>
+    <name>RouteSource</name>
+    <message>
+        <source>編集</source>
+        <translation>Edited</translation>
+    </message>
+    <message>
+        <source>サンプル</source>
+        <translation>Sample</translation>
+    </message>
+</context>
+<context>
     <name>RouteTool</name>
     <message>
         <source>--lang takes ja or en, not &quot;%1&quot;</source>

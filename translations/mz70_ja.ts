@@ -1846,6 +1846,17 @@
     </message>
 </context>
 <context>
+    <name>RouteSource</name>
+    <message>
+        <source>編集</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>サンプル</source>
+        <translation>サンプル</translation>
+    </message>
+</context>
+<context>
     <name>RouteTool</name>
     <message>
         <source>--lang takes ja or en, not &quot;%1&quot;</source>
