@@ -1844,6 +1844,34 @@ Module: mdlIniIo.LoadIni()</translation>
         <source>系統 %1 の変更を保存しますか？</source>
         <translation>Save the changes of route %1?</translation>
     </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>この路線の出所…</source>
+        <translation>Where this route came from…</translation>
+    </message>
+    <message>
+        <source>クレジット…</source>
+        <translation>Credits…</translation>
+    </message>
+    <message>
+        <source>路線の出所</source>
+        <translation>Where the route came from</translation>
+    </message>
+    <message>
+        <source>出所：%1</source>
+        <translation>Source: %1</translation>
+    </message>
+    <message>
+        <source>記録なし</source>
+        <translation>not recorded</translation>
+    </message>
+    <message>
+        <source>系統 %1</source>
+        <translation>Route %1</translation>
+    </message>
 </context>
 <context>
     <name>RouteSource</name>
@@ -1854,6 +1882,57 @@ Module: mdlIniIo.LoadIni()</translation>
     <message>
         <source>サンプル</source>
         <translation>Sample</translation>
+    </message>
+</context>
+<context>
+    <name>RouteSourceLines</name>
+    <message>
+        <source>GTFS-JP から取り込み</source>
+        <translation>imported from GTFS-JP</translation>
+    </message>
+    <message>
+        <source>路線データの編集で作成</source>
+        <translation>made in the route editor</translation>
+    </message>
+    <message>
+        <source>サンプル</source>
+        <translation>sample</translation>
+    </message>
+    <message>
+        <source>出所: %1</source>
+        <translation>source: %1</translation>
+    </message>
+    <message>
+        <source>発行者: %1</source>
+        <translation>publisher: %1</translation>
+    </message>
+    <message>
+        <source>路線: %1</source>
+        <translation>route: %1</translation>
+    </message>
+    <message>
+        <source>フィード: %1</source>
+        <translation>feed: %1</translation>
+    </message>
+    <message>
+        <source>フィードの版: %1</source>
+        <translation>feed version: %1</translation>
+    </message>
+    <message>
+        <source>ライセンス: %1</source>
+        <translation>licence: %1</translation>
+    </message>
+    <message>
+        <source>編集日: %1</source>
+        <translation>edited: %1</translation>
+    </message>
+    <message>
+        <source>取り込み日: %1</source>
+        <translation>imported: %1</translation>
+    </message>
+    <message>
+        <source>出所: 記録なし</source>
+        <translation>source: not recorded</translation>
     </message>
 </context>
 <context>
@@ -2041,6 +2120,18 @@ exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has f
     <message>
         <source>routetool: standard input is not UTF-8</source>
         <translation>routetool: standard input is not UTF-8</translation>
+    </message>
+    <message>
+        <source>not a fare file with stops</source>
+        <translation>not a fare file with stops</translation>
+    </message>
+    <message>
+        <source>%1 stops, %2 → %3</source>
+        <translation>%1 stops, %2 → %3</translation>
+    </message>
+    <message>
+        <source>info takes one fare file</source>
+        <translation>info takes one fare file</translation>
     </message>
 </context>
 <context>
@@ -2423,11 +2514,7 @@ exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has f
     </message>
     <message>
         <source>セルの変更</source>
-        <translation>Cell change</translation>
-    </message>
-    <message>
-        <source>%1 行 %2 列：%3</source>
-        <translation>Row %1, column %2: %3</translation>
+        <translation>cell change</translation>
     </message>
     <message>
         <source>停留所は %1 までです</source>
@@ -2435,23 +2522,35 @@ exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has f
     </message>
     <message>
         <source>停留所の挿入</source>
-        <translation>Insert stops</translation>
+        <translation>insert stops</translation>
     </message>
     <message>
         <source>停留所の削除</source>
-        <translation>Delete stops</translation>
+        <translation>delete stops</translation>
     </message>
     <message>
         <source>停留所の移動</source>
-        <translation>Move stops</translation>
+        <translation>move stops</translation>
     </message>
     <message>
         <source>貼り付け</source>
-        <translation>Paste</translation>
+        <translation>paste</translation>
     </message>
     <message>
         <source>規則で埋める</source>
-        <translation>Fill by rule</translation>
+        <translation>fill by rule</translation>
+    </message>
+    <message>
+        <source>%1 行 停留所名：%2</source>
+        <translation>Row %1, stop name: %2</translation>
+    </message>
+    <message>
+        <source>%1 行 整理券：%2</source>
+        <translation>Row %1, ticket: %2</translation>
+    </message>
+    <message>
+        <source>%1 行 整理券 %2 からの運賃：%3</source>
+        <translation>Row %1, fare from ticket %2: %3</translation>
     </message>
 </context>
 <context>
@@ -2494,19 +2593,19 @@ exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has f
     </message>
     <message>
         <source>放送文の変更</source>
-        <translation>Change announcement</translation>
+        <translation>change announcement</translation>
     </message>
     <message>
         <source>放送文の挿入</source>
-        <translation>Insert announcements</translation>
+        <translation>insert announcements</translation>
     </message>
     <message>
         <source>放送文の削除</source>
-        <translation>Delete announcements</translation>
+        <translation>delete announcements</translation>
     </message>
     <message>
         <source>放送文の移動</source>
-        <translation>Move announcements</translation>
+        <translation>move announcements</translation>
     </message>
 </context>
 <context>

@@ -1844,6 +1844,34 @@
         <source>系統 %1 の変更を保存しますか？</source>
         <translation>系統 %1 の変更を保存しますか？</translation>
     </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>この路線の出所…</source>
+        <translation>この路線の出所…</translation>
+    </message>
+    <message>
+        <source>クレジット…</source>
+        <translation>クレジット…</translation>
+    </message>
+    <message>
+        <source>路線の出所</source>
+        <translation>路線の出所</translation>
+    </message>
+    <message>
+        <source>出所：%1</source>
+        <translation>出所：%1</translation>
+    </message>
+    <message>
+        <source>記録なし</source>
+        <translation>記録なし</translation>
+    </message>
+    <message>
+        <source>系統 %1</source>
+        <translation>系統 %1</translation>
+    </message>
 </context>
 <context>
     <name>RouteSource</name>
@@ -1854,6 +1882,57 @@
     <message>
         <source>サンプル</source>
         <translation>サンプル</translation>
+    </message>
+</context>
+<context>
+    <name>RouteSourceLines</name>
+    <message>
+        <source>GTFS-JP から取り込み</source>
+        <translation>GTFS-JP から取り込み</translation>
+    </message>
+    <message>
+        <source>路線データの編集で作成</source>
+        <translation>路線データの編集で作成</translation>
+    </message>
+    <message>
+        <source>サンプル</source>
+        <translation>サンプル</translation>
+    </message>
+    <message>
+        <source>出所: %1</source>
+        <translation>出所: %1</translation>
+    </message>
+    <message>
+        <source>発行者: %1</source>
+        <translation>発行者: %1</translation>
+    </message>
+    <message>
+        <source>路線: %1</source>
+        <translation>路線: %1</translation>
+    </message>
+    <message>
+        <source>フィード: %1</source>
+        <translation>フィード: %1</translation>
+    </message>
+    <message>
+        <source>フィードの版: %1</source>
+        <translation>フィードの版: %1</translation>
+    </message>
+    <message>
+        <source>ライセンス: %1</source>
+        <translation>ライセンス: %1</translation>
+    </message>
+    <message>
+        <source>編集日: %1</source>
+        <translation>編集日: %1</translation>
+    </message>
+    <message>
+        <source>取り込み日: %1</source>
+        <translation>取り込み日: %1</translation>
+    </message>
+    <message>
+        <source>出所: 記録なし</source>
+        <translation>出所: 記録なし</translation>
     </message>
 </context>
 <context>
@@ -2041,6 +2120,18 @@ FEED はフィードのフォルダーか事業者の .zip（フィードが先�
     <message>
         <source>routetool: standard input is not UTF-8</source>
         <translation>routetool: 標準入力が UTF-8 ではありません</translation>
+    </message>
+    <message>
+        <source>not a fare file with stops</source>
+        <translation>停留所のある運賃データではありません</translation>
+    </message>
+    <message>
+        <source>%1 stops, %2 → %3</source>
+        <translation>停留所 %1、%2 → %3</translation>
+    </message>
+    <message>
+        <source>info takes one fare file</source>
+        <translation>info には運賃データを一つ指定します</translation>
     </message>
 </context>
 <context>
@@ -2426,10 +2517,6 @@ FEED はフィードのフォルダーか事業者の .zip（フィードが先�
         <translation>セルの変更</translation>
     </message>
     <message>
-        <source>%1 行 %2 列：%3</source>
-        <translation>%1 行 %2 列：%3</translation>
-    </message>
-    <message>
         <source>停留所は %1 までです</source>
         <translation>停留所は %1 までです</translation>
     </message>
@@ -2452,6 +2539,18 @@ FEED はフィードのフォルダーか事業者の .zip（フィードが先�
     <message>
         <source>規則で埋める</source>
         <translation>規則で埋める</translation>
+    </message>
+    <message>
+        <source>%1 行 停留所名：%2</source>
+        <translation>%1 行 停留所名：%2</translation>
+    </message>
+    <message>
+        <source>%1 行 整理券：%2</source>
+        <translation>%1 行 整理券：%2</translation>
+    </message>
+    <message>
+        <source>%1 行 整理券 %2 からの運賃：%3</source>
+        <translation>%1 行 整理券 %2 からの運賃：%3</translation>
     </message>
 </context>
 <context>
