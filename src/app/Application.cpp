@@ -25,6 +25,7 @@
 #include "ticket/SeirikenPicture.h"
 #include "windows/Backlight.h"
 #include "windows/Form1.h"
+#include "windows/PanelLayout.h"
 #include "windows/ScreenFit.h"
 #include "windows/WindowPlace.h"
 #include "windows/frmCtl.h"
@@ -333,7 +334,7 @@ const QString kZoomKey = QStringLiteral("panel/zoom");
 // screen's available area.
 void Application::applyStartSize() {
     const int remembered = preferences_ ? preferences_->value(kZoomKey, 1).toInt() : 1;
-    form1_->setZoom(startOptions_.zoom.value_or(remembered));
+    form1_->setZoom(std::min(startOptions_.zoom.value_or(remembered), largestZoomOnScreen()));
     keepOnScreen(*form1_);
     keepOnScreen(*frmCtl_);
 }
@@ -341,10 +342,19 @@ void Application::applyStartSize() {
 void Application::setPanelZoom(int zoom, ZoomKept kept) {
     if (form1_->isFullScreenMode())
         return; // full screen fits itself
-    form1_->setZoom(zoom);
+    form1_->setZoom(std::min(zoom, largestZoomOnScreen()));
     keepOnScreen(*form1_);
     if (preferenceWrites_ && kept == ZoomKept::Remembered)
         preferenceWrites_->setValue(kZoomKey, form1_->zoom());
+}
+
+// The panel window grows no larger than the screen it is on can show; 1x always.
+int Application::largestZoomOnScreen() const {
+    const QRect frame = form1_->frameGeometry();
+    const QRect available = platform_.screen.availableGeometry(frame);
+    const QSize border = frame.size() - form1_->size();
+    return std::max(1, std::min((available.width() - border.width()) / PanelLayout::kWidth,
+                                (available.height() - border.height()) / PanelLayout::kHeight));
 }
 
 void Application::keepOnScreen(QWidget& window) {

@@ -146,6 +146,7 @@ private:
     void placeControlPanelAtCorner();
     void applyStartSize();
     void keepOnScreen(QWidget& window);
+    int largestZoomOnScreen() const;
     void tellWhereTheVideoWent(const QString& video);
     void askAndOpenRouteEditor();
     void previewEditedRoute(const QString& fareFolder, const QString& tapeFolder, int routeNo, int row);
