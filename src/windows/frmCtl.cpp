@@ -316,6 +316,12 @@ void frmCtl::buildScrollFrame() {
         bar->setSingleStep(1);
         bar->setPageStep(1);
         bar->setValue(smallest[i]);
+        // The arrows take the text colour, which is white in this window: dark on the bar's light
+        // face, as the system's bars have them.
+        QPalette arrows = bar->palette();
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
+            arrows.setColor(role, colorFromBgr(0x000000));
+        bar->setPalette(arrows);
         HScroll1[i] = bar;
         connect(bar, &QScrollBar::valueChanged, this, [this, i] { onScrollBarChanged(static_cast<int>(i)); });
     }
