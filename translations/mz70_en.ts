@@ -43,6 +43,14 @@
         <source>路線データの編集を開けません（%1）</source>
         <translation>Cannot open the route data editor (%1)</translation>
     </message>
+    <message>
+        <source>録画: %1</source>
+        <translation>Recording: %1</translation>
+    </message>
+    <message>
+        <source>%1: 録画を %2 に保存しました</source>
+        <translation>%1: the recording is saved in %2</translation>
+    </message>
 </context>
 <context>
     <name>AudioLibrary</name>
@@ -379,6 +387,98 @@ Error code: %1</translation>
     <message>
         <source>--record takes the name of a video file.</source>
         <translation>--record takes the name of a video file.</translation>
+        <source>Displays this help.</source>
+        <translation>Displays this help.</translation>
+    </message>
+    <message>
+        <source>Displays the version.</source>
+        <translation>Displays the version.</translation>
+    </message>
+    <message>
+        <source>Lists whose work the program uses (the voice, dictionary, fonts, libraries, sample data) and their licences.</source>
+        <translation>Lists whose work the program uses (the voice, dictionary, fonts, libraries, sample data) and their licences.</translation>
+    </message>
+</context>
+<context>
+    <name>Credits</name>
+    <message>
+        <source>The voice of every announcement</source>
+        <translation>The voice of every announcement</translation>
+    </message>
+    <message>
+        <source>Speech synthesis</source>
+        <translation>Speech synthesis</translation>
+    </message>
+    <message>
+        <source>The dictionary that reads the announcements</source>
+        <translation>The dictionary that reads the announcements</translation>
+    </message>
+    <message>
+        <source>Speech when the voice is not installed</source>
+        <translation>Speech when the voice is not installed</translation>
+    </message>
+    <message>
+        <source>The fare figures</source>
+        <translation>The fare figures</translation>
+    </message>
+    <message>
+        <source>Stop names and captions</source>
+        <translation>Stop names and captions</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>MIDI sounds</source>
+        <translation>MIDI sounds</translation>
+    </message>
+    <message>
+        <source>Video recording</source>
+        <translation>Video recording</translation>
+    </message>
+    <message>
+        <source>Windows, pictures and text</source>
+        <translation>Windows, pictures and text</translation>
+    </message>
+    <message>
+        <source>Sample route 3</source>
+        <translation>Sample route 3</translation>
+    </message>
+    <message>
+        <source>The program, sample routes 1 and 2, sounds and ticket plug-ins</source>
+        <translation>The program, sample routes 1 and 2, sounds and ticket plug-ins</translation>
+    </message>
+    <message>
+        <source>%1 is made with the work of others, each under its own licence:</source>
+        <translation>%1 is made with the work of others, each under its own licence:</translation>
+    </message>
+    <message>
+        <source>A video of the display credits the voice (CC BY 3.0) and the route&apos;s data as its licence asks: see %1.</source>
+        <translation>A video of the display credits the voice (CC BY 3.0) and the route&apos;s data as its licence asks: see %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CsvReader</name>
+    <message>
+        <source>a quotation mark stands inside an unquoted field, or after a closing one</source>
+        <translation>a quotation mark stands inside an unquoted field, or after a closing one</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>line %1: a field is longer than %2 bytes</source>
+        <translation>line %1: a field is longer than %2 bytes</translation>
+    </message>
+    <message>
+        <source>line %1: a quoted field is not closed</source>
+        <translation>line %1: a quoted field is not closed</translation>
     </message>
 </context>
 <context>
@@ -588,6 +688,21 @@ Error code: %1</translation>
     <message>
         <source>espeak-ng の日本語音声がありません</source>
         <translation>espeak-ng&apos;s Japanese voice is missing</translation>
+    </message>
+</context>
+<context>
+    <name>FareFile</name>
+    <message>
+        <source>%1 stops: a fare file holds at most %2</source>
+        <translation>%1 stops: a fare file holds at most %2</translation>
+    </message>
+    <message>
+        <source>stop %1: the name &quot;%2&quot; has characters that code page 932 cannot hold</source>
+        <translation>stop %1: the name &quot;%2&quot; has characters that code page 932 cannot hold</translation>
+    </message>
+    <message>
+        <source>stop %1: the name is longer than 65535 bytes</source>
+        <translation>stop %1: the name is longer than 65535 bytes</translation>
     </message>
 </context>
 <context>
@@ -832,6 +947,25 @@ Error code: %1</translation>
     </message>
 </context>
 <context>
+    <name>FileReplace</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>the link leads nowhere that can be written</source>
+        <translation>the link leads nowhere that can be written</translation>
+    </message>
+    <message>
+        <source>the link leads to something other than a regular file</source>
+        <translation>the link leads to something other than a regular file</translation>
+    </message>
+    <message>
+        <source>the link leads to a file of another kind</source>
+        <translation>the link leads to a file of another kind</translation>
+    </message>
+</context>
+<context>
     <name>FileSystem</name>
     <message>
         <source>ファイルが見つかりません。</source>
@@ -880,6 +1014,14 @@ Error code: %1</translation>
     <message>
         <source>パス名が無効です。ファイル以外のものは読み込めません。</source>
         <translation>The path name is not valid. Only files can be read.</translation>
+    </message>
+    <message>
+        <source>読み取り専用のファイルシステムです。</source>
+        <translation>The file system is read-only.</translation>
+    </message>
+    <message>
+        <source>ディスクに空きがありません。</source>
+        <translation>There is no space left on the disk.</translation>
     </message>
 </context>
 <context>
@@ -1463,6 +1605,21 @@ Module: mdlIniIo.LoadIni()</translation>
     </message>
 </context>
 <context>
+    <name>RecordedRun</name>
+    <message>
+        <source>%1: unknown video format; the file name ends in one of %2.</source>
+        <translation>%1: unknown video format; the file name ends in one of %2.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be written (%2)</source>
+        <translation>%1: cannot be written (%2)</translation>
+    </message>
+    <message>
+        <source>recording needs its module (%1).</source>
+        <translation>recording needs its module (%1).</translation>
+    </message>
+</context>
+<context>
     <name>RouteChecks</name>
     <message>
         <source>「%1」はシフトJIS（コードページ932）で書けません</source>
@@ -1487,6 +1644,29 @@ Module: mdlIniIo.LoadIni()</translation>
     <message>
         <source>放送文に改行があります</source>
         <translation>The announcement has a line break</translation>
+    </message>
+</context>
+<context>
+    <name>RouteCsv</name>
+    <message>
+        <source>no ticket number after the stop name</source>
+        <translation>no ticket number after the stop name</translation>
+    </message>
+    <message>
+        <source>ticket number &quot;%1&quot; is not a number from -32768 to 32767</source>
+        <translation>ticket number &quot;%1&quot; is not a number from -32768 to 32767</translation>
+    </message>
+    <message>
+        <source>%1 fares: a stop holds at most %2</source>
+        <translation>%1 fares: a stop holds at most %2</translation>
+    </message>
+    <message>
+        <source>fare %1 &quot;%2&quot; is not a number from -32768 to 32767</source>
+        <translation>fare %1 &quot;%2&quot; is not a number from -32768 to 32767</translation>
+    </message>
+    <message>
+        <source>more than %1 stops</source>
+        <translation>more than %1 stops</translation>
     </message>
 </context>
 <context>
@@ -1823,6 +2003,34 @@ Module: mdlIniIo.LoadIni()</translation>
         <source>系統 %1 の変更を保存しますか？</source>
         <translation>Save the changes of route %1?</translation>
     </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>この路線の出所…</source>
+        <translation>Where this route came from…</translation>
+    </message>
+    <message>
+        <source>クレジット…</source>
+        <translation>Credits…</translation>
+    </message>
+    <message>
+        <source>路線の出所</source>
+        <translation>Where the route came from</translation>
+    </message>
+    <message>
+        <source>出所：%1</source>
+        <translation>Source: %1</translation>
+    </message>
+    <message>
+        <source>記録なし</source>
+        <translation>not recorded</translation>
+    </message>
+    <message>
+        <source>系統 %1</source>
+        <translation>Route %1</translation>
+    </message>
 </context>
 <context>
     <name>RouteSource</name>
@@ -1833,6 +2041,57 @@ Module: mdlIniIo.LoadIni()</translation>
     <message>
         <source>サンプル</source>
         <translation>Sample</translation>
+    </message>
+</context>
+<context>
+    <name>RouteSourceLines</name>
+    <message>
+        <source>GTFS-JP から取り込み</source>
+        <translation>imported from GTFS-JP</translation>
+    </message>
+    <message>
+        <source>路線データの編集で作成</source>
+        <translation>made in the route editor</translation>
+    </message>
+    <message>
+        <source>サンプル</source>
+        <translation>sample</translation>
+    </message>
+    <message>
+        <source>出所: %1</source>
+        <translation>source: %1</translation>
+    </message>
+    <message>
+        <source>発行者: %1</source>
+        <translation>publisher: %1</translation>
+    </message>
+    <message>
+        <source>路線: %1</source>
+        <translation>route: %1</translation>
+    </message>
+    <message>
+        <source>フィード: %1</source>
+        <translation>feed: %1</translation>
+    </message>
+    <message>
+        <source>フィードの版: %1</source>
+        <translation>feed version: %1</translation>
+    </message>
+    <message>
+        <source>ライセンス: %1</source>
+        <translation>licence: %1</translation>
+    </message>
+    <message>
+        <source>編集日: %1</source>
+        <translation>edited: %1</translation>
+    </message>
+    <message>
+        <source>取り込み日: %1</source>
+        <translation>imported: %1</translation>
+    </message>
+    <message>
+        <source>出所: 記録なし</source>
+        <translation>source: not recorded</translation>
     </message>
 </context>
 <context>
@@ -1900,6 +2159,38 @@ Module: mdlIniIo.LoadIni()</translation>
     <message>
         <source>: no stop lines: a fare file needs at least one stop</source>
         <translation>: no stop lines: a fare file needs at least one stop</translation>
+        <source>usage:
+  routetool --help | --version
+  routetool ... --lang ja|en           these messages in Japanese or English
+  routetool csv2hy3 IN.csv OUT.hy3     fare table CSV (name, ticket number, fares 1..n) to a fare file
+  routetool hy32csv IN.hy3 OUT.csv     fare file to a fare table CSV (UTF-8)
+  routetool gtfs routes FEED [--pole-names]
+                                       the feed&apos;s routes and the stop patterns of their trips
+  routetool gtfs import FEED --trip TRIP_ID --route-no N --out DIR [--keep-going] [--pole-names]
+                                       writes DIR/N.hy3, DIR/Ntp.csv and DIR/Ntimes.csv for the trip;
+                                       faults of the feed stop it unless --keep-going (a missing fare is
+                                       then 0); --pole-names keeps the poles&apos; own names, not their
+                                       stations&apos;
+FEED is a feed folder or the operator&apos;s .zip (the feed at its top or in one folder)
+exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has faults (listed),
+            5 an output cannot be written
+</source>
+        <translation>usage:
+  routetool --help | --version
+  routetool ... --lang ja|en           these messages in Japanese or English
+  routetool csv2hy3 IN.csv OUT.hy3     fare table CSV (name, ticket number, fares 1..n) to a fare file
+  routetool hy32csv IN.hy3 OUT.csv     fare file to a fare table CSV (UTF-8)
+  routetool gtfs routes FEED [--pole-names]
+                                       the feed&apos;s routes and the stop patterns of their trips
+  routetool gtfs import FEED --trip TRIP_ID --route-no N --out DIR [--keep-going] [--pole-names]
+                                       writes DIR/N.hy3, DIR/Ntp.csv and DIR/Ntimes.csv for the trip;
+                                       faults of the feed stop it unless --keep-going (a missing fare is
+                                       then 0); --pole-names keeps the poles&apos; own names, not their
+                                       stations&apos;
+FEED is a feed folder or the operator&apos;s .zip (the feed at its top or in one folder)
+exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has faults (listed),
+            5 an output cannot be written
+</translation>
     </message>
     <message>
         <source>warning: %1</source>
@@ -2013,6 +2304,60 @@ to a broadcast data file (code page 932)</translation>
     <message>
         <source>larger than %1 bytes: too large for a scene</source>
         <translation>larger than %1 bytes: too large for a scene</translation>
+        <source>%1 bytes: larger than the %2 bytes an input may have</source>
+        <translation>%1 bytes: larger than the %2 bytes an input may have</translation>
+    </message>
+    <message>
+        <source>voice: Open JTalk (dictionary %1)</source>
+        <translation>voice: Open JTalk (dictionary %1)</translation>
+    </message>
+    <message>
+        <source>voice: espeak-ng (Open JTalk: %1)</source>
+        <translation>voice: espeak-ng (Open JTalk: %1)</translation>
+    </message>
+    <message>
+        <source>no stop lines: a fare file needs at least one stop</source>
+        <translation>no stop lines: a fare file needs at least one stop</translation>
+    </message>
+    <message>
+        <source>the fare file holds no stops</source>
+        <translation>the fare file holds no stops</translation>
+    </message>
+    <message>
+        <source>the fare file counts more than %1 stops</source>
+        <translation>the fare file counts more than %1 stops</translation>
+    </message>
+    <message>
+        <source>the fare file ends before its last stop record</source>
+        <translation>the fare file ends before its last stop record</translation>
+    </message>
+    <message>
+        <source>no announcement lines: a broadcast file needs at least one</source>
+        <translation>no announcement lines: a broadcast file needs at least one</translation>
+    </message>
+    <message>
+        <source>the broadcast file holds no announcements</source>
+        <translation>the broadcast file holds no announcements</translation>
+    </message>
+    <message>
+        <source>routetool: standard input: %1</source>
+        <translation>routetool: standard input: %1</translation>
+    </message>
+    <message>
+        <source>routetool: standard input is not UTF-8</source>
+        <translation>routetool: standard input is not UTF-8</translation>
+    </message>
+    <message>
+        <source>not a fare file with stops</source>
+        <translation>not a fare file with stops</translation>
+    </message>
+    <message>
+        <source>%1 stops, %2 → %3</source>
+        <translation>%1 stops, %2 → %3</translation>
+    </message>
+    <message>
+        <source>info takes one fare file</source>
+        <translation>info takes one fare file</translation>
     </message>
 </context>
 <context>
@@ -2429,11 +2774,7 @@ to a broadcast data file (code page 932)</translation>
     </message>
     <message>
         <source>セルの変更</source>
-        <translation>Cell change</translation>
-    </message>
-    <message>
-        <source>%1 行 %2 列：%3</source>
-        <translation>Row %1, column %2: %3</translation>
+        <translation>cell change</translation>
     </message>
     <message>
         <source>停留所は %1 までです</source>
@@ -2441,23 +2782,35 @@ to a broadcast data file (code page 932)</translation>
     </message>
     <message>
         <source>停留所の挿入</source>
-        <translation>Insert stops</translation>
+        <translation>insert stops</translation>
     </message>
     <message>
         <source>停留所の削除</source>
-        <translation>Delete stops</translation>
+        <translation>delete stops</translation>
     </message>
     <message>
         <source>停留所の移動</source>
-        <translation>Move stops</translation>
+        <translation>move stops</translation>
     </message>
     <message>
         <source>貼り付け</source>
-        <translation>Paste</translation>
+        <translation>paste</translation>
     </message>
     <message>
         <source>規則で埋める</source>
-        <translation>Fill by rule</translation>
+        <translation>fill by rule</translation>
+    </message>
+    <message>
+        <source>%1 行 停留所名：%2</source>
+        <translation>Row %1, stop name: %2</translation>
+    </message>
+    <message>
+        <source>%1 行 整理券：%2</source>
+        <translation>Row %1, ticket: %2</translation>
+    </message>
+    <message>
+        <source>%1 行 整理券 %2 からの運賃：%3</source>
+        <translation>Row %1, fare from ticket %2: %3</translation>
     </message>
 </context>
 <context>
@@ -2500,19 +2853,19 @@ to a broadcast data file (code page 932)</translation>
     </message>
     <message>
         <source>放送文の変更</source>
-        <translation>Change announcement</translation>
+        <translation>change announcement</translation>
     </message>
     <message>
         <source>放送文の挿入</source>
-        <translation>Insert announcements</translation>
+        <translation>insert announcements</translation>
     </message>
     <message>
         <source>放送文の削除</source>
-        <translation>Delete announcements</translation>
+        <translation>delete announcements</translation>
     </message>
     <message>
         <source>放送文の移動</source>
-        <translation>Move announcements</translation>
+        <translation>move announcements</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,14 @@
         <source>路線データの編集を開けません（%1）</source>
         <translation>路線データの編集を開けません（%1）</translation>
     </message>
+    <message>
+        <source>録画: %1</source>
+        <translation>録画: %1</translation>
+    </message>
+    <message>
+        <source>%1: 録画を %2 に保存しました</source>
+        <translation>%1: 録画を %2 に保存しました</translation>
+    </message>
 </context>
 <context>
     <name>AudioLibrary</name>
@@ -379,6 +387,98 @@
     <message>
         <source>--record takes the name of a video file.</source>
         <translation>--record には動画ファイルの名前を指定します。</translation>
+        <source>Displays this help.</source>
+        <translation>この説明を表示します。</translation>
+    </message>
+    <message>
+        <source>Displays the version.</source>
+        <translation>バージョンを表示します。</translation>
+    </message>
+    <message>
+        <source>Lists whose work the program uses (the voice, dictionary, fonts, libraries, sample data) and their licences.</source>
+        <translation>使っている作品（音声、辞書、フォント、ライブラリー、サンプルデータ）の作者とライセンスを表示します。</translation>
+    </message>
+</context>
+<context>
+    <name>Credits</name>
+    <message>
+        <source>The voice of every announcement</source>
+        <translation>すべての放送の声</translation>
+    </message>
+    <message>
+        <source>Speech synthesis</source>
+        <translation>音声合成</translation>
+    </message>
+    <message>
+        <source>The dictionary that reads the announcements</source>
+        <translation>放送文の読みの辞書</translation>
+    </message>
+    <message>
+        <source>Speech when the voice is not installed</source>
+        <translation>声がないときの音声合成</translation>
+    </message>
+    <message>
+        <source>The fare figures</source>
+        <translation>運賃の数字</translation>
+    </message>
+    <message>
+        <source>Stop names and captions</source>
+        <translation>停留所名と文字</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>音</translation>
+    </message>
+    <message>
+        <source>MIDI sounds</source>
+        <translation>MIDI の音</translation>
+    </message>
+    <message>
+        <source>Video recording</source>
+        <translation>録画</translation>
+    </message>
+    <message>
+        <source>Windows, pictures and text</source>
+        <translation>ウィンドウ、画像、文字</translation>
+    </message>
+    <message>
+        <source>Sample route 3</source>
+        <translation>サンプルの系統 3</translation>
+    </message>
+    <message>
+        <source>The program, sample routes 1 and 2, sounds and ticket plug-ins</source>
+        <translation>プログラム、サンプルの系統 1 と 2、音、整理券プラグイン</translation>
+    </message>
+    <message>
+        <source>%1 is made with the work of others, each under its own licence:</source>
+        <translation>%1 は次の作品を使っています（それぞれのライセンスで）:</translation>
+    </message>
+    <message>
+        <source>A video of the display credits the voice (CC BY 3.0) and the route&apos;s data as its licence asks: see %1.</source>
+        <translation>表示の動画には、声（CC BY 3.0）と路線データのクレジットをそのライセンスのとおりに記してください（%1 を参照）。</translation>
+    </message>
+</context>
+<context>
+    <name>CsvReader</name>
+    <message>
+        <source>a quotation mark stands inside an unquoted field, or after a closing one</source>
+        <translation>引用符が、引用符で囲まれていない欄の中か、閉じる引用符の後にあります</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>メモリが足りません</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>%1 行目: %2</translation>
+    </message>
+    <message>
+        <source>line %1: a field is longer than %2 bytes</source>
+        <translation>%1 行目: 欄が %2 バイトより長くなっています</translation>
+    </message>
+    <message>
+        <source>line %1: a quoted field is not closed</source>
+        <translation>%1 行目: 引用符で始まる欄が閉じていません</translation>
     </message>
 </context>
 <context>
@@ -588,6 +688,21 @@
     <message>
         <source>espeak-ng の日本語音声がありません</source>
         <translation>espeak-ng の日本語音声がありません</translation>
+    </message>
+</context>
+<context>
+    <name>FareFile</name>
+    <message>
+        <source>%1 stops: a fare file holds at most %2</source>
+        <translation>停留所が %1 あります: 運賃データに入るのは %2 までです</translation>
+    </message>
+    <message>
+        <source>stop %1: the name &quot;%2&quot; has characters that code page 932 cannot hold</source>
+        <translation>停留所 %1: 名前 &quot;%2&quot; にコードページ 932 で表せない文字があります</translation>
+    </message>
+    <message>
+        <source>stop %1: the name is longer than 65535 bytes</source>
+        <translation>停留所 %1: 名前が 65535 バイトより長くなっています</translation>
     </message>
 </context>
 <context>
@@ -832,6 +947,25 @@
     </message>
 </context>
 <context>
+    <name>FileReplace</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>the link leads nowhere that can be written</source>
+        <translation>リンクの先に書き込めません</translation>
+    </message>
+    <message>
+        <source>the link leads to something other than a regular file</source>
+        <translation>リンクの先が通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>the link leads to a file of another kind</source>
+        <translation>リンクの先が別の種類のファイルです</translation>
+    </message>
+</context>
+<context>
     <name>FileSystem</name>
     <message>
         <source>ファイルが見つかりません。</source>
@@ -880,6 +1014,14 @@
     <message>
         <source>パス名が無効です。ファイル以外のものは読み込めません。</source>
         <translation>パス名が無効です。ファイル以外のものは読み込めません。</translation>
+    </message>
+    <message>
+        <source>読み取り専用のファイルシステムです。</source>
+        <translation>読み取り専用のファイルシステムです。</translation>
+    </message>
+    <message>
+        <source>ディスクに空きがありません。</source>
+        <translation>ディスクに空きがありません。</translation>
     </message>
 </context>
 <context>
@@ -1463,6 +1605,21 @@
     </message>
 </context>
 <context>
+    <name>RecordedRun</name>
+    <message>
+        <source>%1: unknown video format; the file name ends in one of %2.</source>
+        <translation>%1: 動画の形式がわかりません。ファイル名の末尾は %2 のいずれかにします。</translation>
+    </message>
+    <message>
+        <source>%1: cannot be written (%2)</source>
+        <translation>%1: 書き込めません（%2）</translation>
+    </message>
+    <message>
+        <source>recording needs its module (%1).</source>
+        <translation>録画には録画モジュールが必要です（%1）。</translation>
+    </message>
+</context>
+<context>
     <name>RouteChecks</name>
     <message>
         <source>「%1」はシフトJIS（コードページ932）で書けません</source>
@@ -1487,6 +1644,29 @@
     <message>
         <source>放送文に改行があります</source>
         <translation>放送文に改行があります</translation>
+    </message>
+</context>
+<context>
+    <name>RouteCsv</name>
+    <message>
+        <source>no ticket number after the stop name</source>
+        <translation>停留所名の後に整理券番号がありません</translation>
+    </message>
+    <message>
+        <source>ticket number &quot;%1&quot; is not a number from -32768 to 32767</source>
+        <translation>整理券番号 &quot;%1&quot; が -32768 から 32767 の数ではありません</translation>
+    </message>
+    <message>
+        <source>%1 fares: a stop holds at most %2</source>
+        <translation>運賃が %1 あります: 一つの停留所に入るのは %2 までです</translation>
+    </message>
+    <message>
+        <source>fare %1 &quot;%2&quot; is not a number from -32768 to 32767</source>
+        <translation>運賃 %1 の &quot;%2&quot; が -32768 から 32767 の数ではありません</translation>
+    </message>
+    <message>
+        <source>more than %1 stops</source>
+        <translation>停留所が %1 を超えています</translation>
     </message>
 </context>
 <context>
@@ -1823,6 +2003,34 @@
         <source>系統 %1 の変更を保存しますか？</source>
         <translation>系統 %1 の変更を保存しますか？</translation>
     </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>この路線の出所…</source>
+        <translation>この路線の出所…</translation>
+    </message>
+    <message>
+        <source>クレジット…</source>
+        <translation>クレジット…</translation>
+    </message>
+    <message>
+        <source>路線の出所</source>
+        <translation>路線の出所</translation>
+    </message>
+    <message>
+        <source>出所：%1</source>
+        <translation>出所：%1</translation>
+    </message>
+    <message>
+        <source>記録なし</source>
+        <translation>記録なし</translation>
+    </message>
+    <message>
+        <source>系統 %1</source>
+        <translation>系統 %1</translation>
+    </message>
 </context>
 <context>
     <name>RouteSource</name>
@@ -1833,6 +2041,57 @@
     <message>
         <source>サンプル</source>
         <translation>サンプル</translation>
+    </message>
+</context>
+<context>
+    <name>RouteSourceLines</name>
+    <message>
+        <source>GTFS-JP から取り込み</source>
+        <translation>GTFS-JP から取り込み</translation>
+    </message>
+    <message>
+        <source>路線データの編集で作成</source>
+        <translation>路線データの編集で作成</translation>
+    </message>
+    <message>
+        <source>サンプル</source>
+        <translation>サンプル</translation>
+    </message>
+    <message>
+        <source>出所: %1</source>
+        <translation>出所: %1</translation>
+    </message>
+    <message>
+        <source>発行者: %1</source>
+        <translation>発行者: %1</translation>
+    </message>
+    <message>
+        <source>路線: %1</source>
+        <translation>路線: %1</translation>
+    </message>
+    <message>
+        <source>フィード: %1</source>
+        <translation>フィード: %1</translation>
+    </message>
+    <message>
+        <source>フィードの版: %1</source>
+        <translation>フィードの版: %1</translation>
+    </message>
+    <message>
+        <source>ライセンス: %1</source>
+        <translation>ライセンス: %1</translation>
+    </message>
+    <message>
+        <source>編集日: %1</source>
+        <translation>編集日: %1</translation>
+    </message>
+    <message>
+        <source>取り込み日: %1</source>
+        <translation>取り込み日: %1</translation>
+    </message>
+    <message>
+        <source>出所: 記録なし</source>
+        <translation>出所: 記録なし</translation>
     </message>
 </context>
 <context>
@@ -1900,6 +2159,38 @@
     <message>
         <source>: no stop lines: a fare file needs at least one stop</source>
         <translation>：停留所の行がありません。運賃データには停留所が 1 つ以上必要です</translation>
+        <source>usage:
+  routetool --help | --version
+  routetool ... --lang ja|en           these messages in Japanese or English
+  routetool csv2hy3 IN.csv OUT.hy3     fare table CSV (name, ticket number, fares 1..n) to a fare file
+  routetool hy32csv IN.hy3 OUT.csv     fare file to a fare table CSV (UTF-8)
+  routetool gtfs routes FEED [--pole-names]
+                                       the feed&apos;s routes and the stop patterns of their trips
+  routetool gtfs import FEED --trip TRIP_ID --route-no N --out DIR [--keep-going] [--pole-names]
+                                       writes DIR/N.hy3, DIR/Ntp.csv and DIR/Ntimes.csv for the trip;
+                                       faults of the feed stop it unless --keep-going (a missing fare is
+                                       then 0); --pole-names keeps the poles&apos; own names, not their
+                                       stations&apos;
+FEED is a feed folder or the operator&apos;s .zip (the feed at its top or in one folder)
+exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has faults (listed),
+            5 an output cannot be written
+</source>
+        <translation>使い方:
+  routetool --help | --version
+  routetool ... --lang ja|en           このメッセージを日本語か英語で
+  routetool csv2hy3 IN.csv OUT.hy3     運賃表の CSV（停留所名、整理券番号、運賃 1..n）を運賃データに
+  routetool hy32csv IN.hy3 OUT.csv     運賃データを運賃表の CSV（UTF-8）に
+  routetool gtfs routes FEED [--pole-names]
+                                       フィードの路線と、その便の停留所の並び
+  routetool gtfs import FEED --trip TRIP_ID --route-no N --out DIR [--keep-going] [--pole-names]
+                                       便の DIR/N.hy3、DIR/Ntp.csv、DIR/Ntimes.csv を書き出します。
+                                       フィードに問題があると止まります（--keep-going では書き出し、
+                                       見つからない運賃は 0）。--pole-names は親停留所ではなく
+                                       のりばの名前を使います
+FEED はフィードのフォルダーか事業者の .zip（フィードが先頭か一つのフォルダーの中）
+終了コード: 0 完了、2 引数の誤り、3 入力を読めない、4 データに問題がある（一覧を表示）、
+            5 出力を書けない
+</translation>
     </message>
     <message>
         <source>warning: %1</source>
@@ -2013,6 +2304,60 @@ to a broadcast data file (code page 932)</source>
     <message>
         <source>larger than %1 bytes: too large for a scene</source>
         <translation>%1 バイトを超えています。シーンには大きすぎます</translation>
+        <source>%1 bytes: larger than the %2 bytes an input may have</source>
+        <translation>%1 バイト: 入力ファイルの上限 %2 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>voice: Open JTalk (dictionary %1)</source>
+        <translation>音声: Open JTalk（辞書 %1）</translation>
+    </message>
+    <message>
+        <source>voice: espeak-ng (Open JTalk: %1)</source>
+        <translation>音声: espeak-ng（Open JTalk: %1）</translation>
+    </message>
+    <message>
+        <source>no stop lines: a fare file needs at least one stop</source>
+        <translation>停留所の行がありません: 運賃データには停留所が一つ以上必要です</translation>
+    </message>
+    <message>
+        <source>the fare file holds no stops</source>
+        <translation>運賃データに停留所がありません</translation>
+    </message>
+    <message>
+        <source>the fare file counts more than %1 stops</source>
+        <translation>運賃データの停留所数が %1 を超えています</translation>
+    </message>
+    <message>
+        <source>the fare file ends before its last stop record</source>
+        <translation>運賃データが最後の停留所の途中で終わっています</translation>
+    </message>
+    <message>
+        <source>no announcement lines: a broadcast file needs at least one</source>
+        <translation>放送の行がありません: 放送データには一つ以上必要です</translation>
+    </message>
+    <message>
+        <source>the broadcast file holds no announcements</source>
+        <translation>放送データに放送がありません</translation>
+    </message>
+    <message>
+        <source>routetool: standard input: %1</source>
+        <translation>routetool: 標準入力: %1</translation>
+    </message>
+    <message>
+        <source>routetool: standard input is not UTF-8</source>
+        <translation>routetool: 標準入力が UTF-8 ではありません</translation>
+    </message>
+    <message>
+        <source>not a fare file with stops</source>
+        <translation>停留所のある運賃データではありません</translation>
+    </message>
+    <message>
+        <source>%1 stops, %2 → %3</source>
+        <translation>停留所 %1、%2 → %3</translation>
+    </message>
+    <message>
+        <source>info takes one fare file</source>
+        <translation>info には運賃データを一つ指定します</translation>
     </message>
 </context>
 <context>
@@ -2432,10 +2777,6 @@ to a broadcast data file (code page 932)</source>
         <translation>セルの変更</translation>
     </message>
     <message>
-        <source>%1 行 %2 列：%3</source>
-        <translation>%1 行 %2 列：%3</translation>
-    </message>
-    <message>
         <source>停留所は %1 までです</source>
         <translation>停留所は %1 までです</translation>
     </message>
@@ -2458,6 +2799,18 @@ to a broadcast data file (code page 932)</source>
     <message>
         <source>規則で埋める</source>
         <translation>規則で埋める</translation>
+    </message>
+    <message>
+        <source>%1 行 停留所名：%2</source>
+        <translation>%1 行 停留所名：%2</translation>
+    </message>
+    <message>
+        <source>%1 行 整理券：%2</source>
+        <translation>%1 行 整理券：%2</translation>
+    </message>
+    <message>
+        <source>%1 行 整理券 %2 からの運賃：%3</source>
+        <translation>%1 行 整理券 %2 からの運賃：%3</translation>
     </message>
 </context>
 <context>

@@ -57,7 +57,12 @@ std::optional<StartOptions::Serve> serveAddressFrom(const QString& text) {
 }
 
 CommandLine::CommandLine(const QString& scenesGuide)
-    : help_(parser_.addHelpOption()), version_(parser_.addVersionOption()),
+    // Help and version are ours rather than Qt's, whose help line has no Japanese.
+    : help_(QStringList{QStringLiteral("h"), QStringLiteral("help")}, tr("Displays this help.")),
+      version_(QStringList{QStringLiteral("v"), QStringLiteral("version")}, tr("Displays the version.")),
+      credits_(QStringLiteral("credits"),
+               tr("Lists whose work the program uses (the voice, dictionary, fonts, "
+                  "libraries, sample data) and their licences.")),
       zoom_(QStringLiteral("zoom"), tr("Draws the panel window N times as large (1 to 4)."),
             QStringLiteral("N")),
       fullScreen_(QStringLiteral("fullscreen"), tr("Shows the panel on the whole screen.")),
@@ -98,6 +103,9 @@ CommandLine::CommandLine(const QString& scenesGuide)
                 "given; see docs/mirror.md)."),
              QStringLiteral("[ADDR:]PORT")) {
     parser_.setApplicationDescription(tr("Fare display simulator of a route bus."));
+    parser_.addOption(help_);
+    parser_.addOption(version_);
+    parser_.addOption(credits_);
     parser_.addOption(zoom_);
     parser_.addOption(fullScreen_);
     parser_.addOption(screen_);
@@ -240,6 +248,10 @@ bool CommandLine::parseRecording() {
 
 bool CommandLine::helpAsked() const {
     return parser_.isSet(help_);
+}
+
+bool CommandLine::creditsAsked() const {
+    return parser_.isSet(credits_);
 }
 
 bool CommandLine::versionAsked() const {

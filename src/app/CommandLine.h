@@ -57,6 +57,7 @@ public:
     bool hasUnknownOptions() const { return !parser_.unknownOptionNames().isEmpty(); }
     bool helpAsked() const;
     bool versionAsked() const;
+    bool creditsAsked() const;
     QString helpText() const { return parser_.helpText(); }
 
 private:
@@ -67,6 +68,7 @@ private:
     QCommandLineParser parser_;
     QCommandLineOption help_;
     QCommandLineOption version_;
+    QCommandLineOption credits_;
     QCommandLineOption zoom_;
     QCommandLineOption fullScreen_;
     QCommandLineOption screen_;

@@ -15,6 +15,7 @@
 #include "windows/Form1.h"
 #include "windows/frmCtl.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 namespace {
@@ -33,13 +34,14 @@ std::int64_t expectedMs(const std::vector<Scene::Line>& scene) {
 
 bool checkRecordingTarget(const QString& path, QString& message) {
     if (!VideoFile::containerOf(path)) {
-        message = QStringLiteral("%1: unknown video format; the file name ends in one of %2.")
+        message = QCoreApplication::translate("RecordedRun",
+                                              "%1: unknown video format; the file name ends in one of %2.")
                       .arg(path, VideoFile::extensions());
         return false;
     }
     QString why;
     if (!VideoFile::writable(path, why)) {
-        message = QStringLiteral("%1: cannot be written (%2).").arg(path, why);
+        message = QCoreApplication::translate("RecordedRun", "%1: cannot be written (%2)").arg(path, why);
         return false;
     }
     return true;
@@ -52,7 +54,7 @@ int RecordedRun::run(const StartOptions& options, std::vector<Scene::Line> scene
     };
     QString error;
     if (!library.load(error)) {
-        say(QStringLiteral("recording needs its module (%1).").arg(error));
+        say(QCoreApplication::translate("RecordedRun", "recording needs its module (%1).").arg(error));
         return 1;
     }
     RecordingBackends& backends = library.backends();

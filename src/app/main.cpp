@@ -159,9 +159,12 @@ int main(int argc, char** argv) {
     QtTimers recordingTimers;
     ElapsedTimerClock recordingClock;
     LiveRecording live(app.panel(), heard, recording, recordingTimers, recordingClock);
-    app.setRecordingSwitch([&live](bool on, QString& error) {
-        return on ? live.start(liveRecordingPath(), error) : live.stop(error);
+    app.setRecordingSwitch([&live](bool on, QString& error, QString& video) {
+        const bool done = on ? live.start(liveRecordingPath(), error) : live.stop(error);
+        video = live.path();
+        return done;
     });
+    app.setNotices([](const QString& line) { std::fprintf(stderr, "%s\n", qPrintable(line)); });
     app.setLateAudio(audio);
     LateModule gtfsImport(LateModule::find(folder, QStringLiteral(GTFS_MODULE_NAME)));
     app.setGtfsImportDialogs(gtfsImportFrom(gtfsImport));

@@ -27,6 +27,8 @@ public:
     bool start(const QString& path, QString& error);
     bool stop(QString& error);
     bool recording() const { return timer_->isActive() || running_; }
+    // The file of the recording running or last made; empty before the first.
+    const QString& path() const { return path_; }
 
     static constexpr int kFps = 60;
 

@@ -1,11 +1,15 @@
 #include "VideoFile.h"
 
+#include "platform/FileSystem.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace VideoFile {
 
@@ -30,15 +34,18 @@ QString temporaryPath(const QString& path) {
 }
 
 bool writable(const QString& path, QString& error) {
-    QFile probe(temporaryPath(path));
-    const bool existed = probe.exists();
-    if (!probe.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        error = probe.errorString();
+    const QString probe = temporaryPath(path);
+    const bool existed = QFileInfo::exists(probe);
+    // The system's reason, worded in the program's language rather than the system's.
+    const int fd =
+        ::open(QFile::encodeName(probe).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        error = describeSystemError(errno);
         return false;
     }
-    probe.close();
+    ::close(fd);
     if (!existed)
-        probe.remove();
+        QFile::remove(probe);
     return true;
 }
 
@@ -46,7 +53,7 @@ bool publish(const QString& path, QString& error) {
     const QByteArray from = QFile::encodeName(temporaryPath(path));
     const QByteArray to = QFile::encodeName(path);
     if (std::rename(from.constData(), to.constData()) != 0) {
-        error = QString::fromLocal8Bit(std::strerror(errno));
+        error = describeSystemError(errno);
         QFile::remove(temporaryPath(path));
         return false;
     }

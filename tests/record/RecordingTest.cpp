@@ -265,13 +265,14 @@ TEST_F(RecordingProgramTest, ASceneRecordsToAFileOfItsLengthWithNoScreen) {
 TEST_F(RecordingProgramTest, BadTargetsEndTheProgramWithTheirMessage) {
     const QString demo = scene("wait 1\n");
     QString errors;
-    EXPECT_EQ(
-        runProgram({QStringLiteral("--script"), demo, QStringLiteral("--record"), dir.filePath("out.gif")},
-                   &errors),
-        2);
+    const QStringList english{QStringLiteral("--lang"), QStringLiteral("en")};
+    EXPECT_EQ(runProgram(english + QStringList{QStringLiteral("--script"), demo, QStringLiteral("--record"),
+                                               dir.filePath("out.gif")},
+                         &errors),
+              2);
     EXPECT_TRUE(errors.contains(QStringLiteral("unknown video format"))) << errors.toStdString();
-    EXPECT_EQ(runProgram({QStringLiteral("--script"), demo, QStringLiteral("--record"),
-                          dir.filePath("no/such/folder/out.mp4")},
+    EXPECT_EQ(runProgram(english + QStringList{QStringLiteral("--script"), demo, QStringLiteral("--record"),
+                                               dir.filePath("no/such/folder/out.mp4")},
                          &errors),
               2);
     EXPECT_TRUE(errors.contains(QStringLiteral("cannot be written"))) << errors.toStdString();

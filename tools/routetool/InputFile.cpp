@@ -28,8 +28,12 @@ bool readInput(const QString& path, qint64 largest, const char* what, QByteArray
         return false;
     }
     if (file.size() > largest) {
-        err << path << ": " << file.size() << " bytes: larger than the " << largest << " bytes " << what
-            << " may have" << Qt::endl;
+        err << path << ": "
+            << QCoreApplication::translate("RouteTool",
+                                           "%1 bytes: larger than the %2 bytes an input may have")
+                   .arg(file.size())
+                   .arg(largest)
+            << Qt::endl;
         return false;
     }
     bytes = file.read(largest + 1);

@@ -3,6 +3,7 @@
 #include "sound/KanaReading.h"
 #include "sound/OpenJTalkSynthesiser.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 Pronouncer::Pronouncer(const QString& programFolder) {
@@ -16,8 +17,10 @@ Pronouncer::Pronouncer(const QString& programFolder) {
 Pronouncer::~Pronouncer() = default;
 
 QString Pronouncer::voice() const {
-    return openJTalk_ ? QStringLiteral("Open JTalk (") + openJTalk_->files().dictionary + u')'
-                      : QStringLiteral("espeak-ng (Open JTalk: ") + missing_ + u')';
+    return openJTalk_
+               ? QCoreApplication::translate("RouteTool", "voice: Open JTalk (dictionary %1)")
+                     .arg(openJTalk_->files().dictionary)
+               : QCoreApplication::translate("RouteTool", "voice: espeak-ng (Open JTalk: %1)").arg(missing_);
 }
 
 QString Pronouncer::pronounce(const QString& announcement) const {

@@ -17,7 +17,7 @@ public:
     Pronouncer(const Pronouncer&) = delete;
     Pronouncer& operator=(const Pronouncer&) = delete;
 
-    // Which voice, and what is missing for Open JTalk when it is espeak-ng.
+    // The line naming the voice, and what is missing for Open JTalk when it is espeak-ng.
     QString voice() const;
     QString pronounce(const QString& announcement) const;
 

@@ -5,6 +5,7 @@
 #include "core/FareFile.h"
 #include "core/RouteCsv.h"
 #include "core/RouteNumber.h"
+#include "core/RouteSourceLines.h"
 #include "gtfs/GtfsImport.h"
 #include "gtfs/RouteFiles.h"
 #include "gtfs/TapeCsv.h"
@@ -12,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <array>
 
@@ -23,7 +25,7 @@ namespace {
 constexpr qint64 kMaxInputBytes = qint64(64) << 20;
 
 bool readInput(const QString& path, QByteArray& bytes, QTextStream& err) {
-    return RouteTool::readInput(path, kMaxInputBytes, "a route file", bytes, err);
+    return RouteTool::readInput(path, kMaxInputBytes, bytes, err);
 }
 
 bool writeOutputs(const std::vector<std::pair<QString, QByteArray>>& files, QTextStream& err) {
@@ -56,9 +58,8 @@ Exit csvToFareFile(const QString& in, const QString& out, QTextStream& err) {
         return Exit::Data;
     }
     if (parsed.rows.empty()) {
-        err << in
-            << QCoreApplication::translate("RouteTool",
-                                           ": no stop lines: a fare file needs at least one stop")
+        err << in << ": "
+            << QCoreApplication::translate("RouteTool", "no stop lines: a fare file needs at least one stop")
             << Qt::endl;
         return Exit::Data;
     }
@@ -80,16 +81,46 @@ Exit fareFileToCsv(const QString& in, const QString& out, QTextStream& err) {
         break;
     case FareFile::ParseStatus::ZeroCount:
     case FareFile::ParseStatus::SectionTooLarge:
-        err << in << ": the fare file holds no stops" << Qt::endl;
+        err << in << ": " << QCoreApplication::translate("RouteTool", "the fare file holds no stops")
+            << Qt::endl;
         return Exit::Input;
     case FareFile::ParseStatus::TooManyStops:
-        err << in << ": the fare file counts more than " << kFareRowCount << " stops" << Qt::endl;
+        err << in << ": "
+            << QCoreApplication::translate("RouteTool", "the fare file counts more than %1 stops")
+                   .arg(kFareRowCount)
+            << Qt::endl;
         return Exit::Input;
     case FareFile::ParseStatus::Truncated:
-        err << in << ": the fare file ends before its last stop record" << Qt::endl;
+        err << in << ": "
+            << QCoreApplication::translate("RouteTool", "the fare file ends before its last stop record")
+            << Qt::endl;
         return Exit::Input;
     }
     return writeOutputs({{out, RouteCsv::write(parsed.rows)}}, err) ? Exit::Ok : Exit::Output;
+}
+
+// A fare file's stops, and where its route came from as the source file beside it says.
+Exit describeRoute(const QString& in, QTextStream& out, QTextStream& err) {
+    QByteArray bytes;
+    if (!readInput(in, bytes, err))
+        return Exit::Input;
+    const FareFile::ParseResult parsed = FareFile::parse(bytes, 0);
+    if (parsed.status != FareFile::ParseStatus::Ok || parsed.rows.empty()) {
+        err << in << ": " << QCoreApplication::translate("RouteTool", "not a fare file with stops")
+            << Qt::endl;
+        return Exit::Input;
+    }
+    out << in << ": "
+        << QCoreApplication::translate("RouteTool", "%1 stops, %2 → %3")
+               .arg(parsed.rows.size())
+               .arg(parsed.rows.front().StopName, parsed.rows.back().StopName)
+        << Qt::endl;
+    const QFileInfo file(in);
+    const std::optional<RouteSource> source = RouteSource::read(file.path(), file.completeBaseName());
+    for (const QString& line :
+         source ? RouteSourceLines::describe(*source) : QStringList{RouteSourceLines::unknown()})
+        out << "  " << line << Qt::endl;
+    return Exit::Ok;
 }
 
 Exit listRoutes(const QString& folder, StopNaming naming, QTextStream& out, QTextStream& err) {
@@ -307,6 +338,11 @@ Exit run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
                                   .arg(command));
         return command == QLatin1String("csv2hy3") ? csvToFareFile(arguments[1], arguments[2], err)
                                                    : fareFileToCsv(arguments[1], arguments[2], err);
+    }
+    if (command == QLatin1String("info")) {
+        if (arguments.size() != 2)
+            return usageError(err, QCoreApplication::translate("RouteTool", "info takes one fare file"));
+        return describeRoute(arguments[1], out, err);
     }
     if (command == QLatin1String("gtfs"))
         return runGtfs(arguments.mid(1), out, err);
