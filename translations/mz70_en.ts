@@ -479,6 +479,12 @@ Error code: %1</translation>
     <message>
         <source>line %1: a quoted field is not closed</source>
         <translation>line %1: a quoted field is not closed</translation>
+        <source>The longest take --record makes, in minutes (180 when not given).</source>
+        <translation>The longest take --record makes, in minutes (180 when not given).</translation>
+    </message>
+    <message>
+        <source>--max-length takes a whole number of minutes from 1 to 10080, not &quot;%1&quot;.</source>
+        <translation>--max-length takes a whole number of minutes from 1 to 10080, not &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1617,6 +1623,16 @@ Module: mdlIniIo.LoadIni()</translation>
     <message>
         <source>recording needs its module (%1).</source>
         <translation>recording needs its module (%1).</translation>
+        <source>%1 of video (%2 frames)</source>
+        <translation>%1 of video (%2 frames)</translation>
+    </message>
+    <message>
+        <source>%1 of video is longer than --max-length %2 (minutes); give a larger --max-length to record it.</source>
+        <translation>%1 of video is longer than --max-length %2 (minutes); give a larger --max-length to record it.</translation>
+    </message>
+    <message>
+        <source>the take reached --max-length %1 (minutes) and ends there.</source>
+        <translation>the take reached --max-length %1 (minutes) and ends there.</translation>
     </message>
 </context>
 <context>

@@ -479,6 +479,12 @@
     <message>
         <source>line %1: a quoted field is not closed</source>
         <translation>%1 行目: 引用符で始まる欄が閉じていません</translation>
+        <source>The longest take --record makes, in minutes (180 when not given).</source>
+        <translation>--record で撮る長さの上限（分）、省略時は 180。</translation>
+    </message>
+    <message>
+        <source>--max-length takes a whole number of minutes from 1 to 10080, not &quot;%1&quot;.</source>
+        <translation>--max-length には 1～10080 の整数（分）を指定します（「%1」は使えません）。</translation>
     </message>
 </context>
 <context>
@@ -1617,6 +1623,16 @@
     <message>
         <source>recording needs its module (%1).</source>
         <translation>録画には録画モジュールが必要です（%1）。</translation>
+        <source>%1 of video (%2 frames)</source>
+        <translation>映像 %1（%2 フレーム）</translation>
+    </message>
+    <message>
+        <source>%1 of video is longer than --max-length %2 (minutes); give a larger --max-length to record it.</source>
+        <translation>映像 %1 は --max-length %2（分）より長くなります。撮るには --max-length を大きくしてください。</translation>
+    </message>
+    <message>
+        <source>the take reached --max-length %1 (minutes) and ends there.</source>
+        <translation>--max-length %1（分）に達したので、そこで終わります。</translation>
     </message>
 </context>
 <context>

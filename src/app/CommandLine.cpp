@@ -91,6 +91,9 @@ CommandLine::CommandLine(const QString& scenesGuide)
       recordPanel_(QStringLiteral("record-panel"),
                    tr("What --record shows: display, or both (the control panel beside it)."),
                    QStringLiteral("WHAT")),
+      maxLength_(QStringLiteral("max-length"),
+                 tr("The longest take --record makes, in minutes (180 when not given)."),
+                 QStringLiteral("MINUTES")),
       language_(QStringLiteral("lang"),
                 tr("The language of the program's own words: ja (Japanese) or en (English). The display "
                    "and the control panel's captions stay Japanese."),
@@ -111,7 +114,7 @@ CommandLine::CommandLine(const QString& scenesGuide)
     parser_.addOption(screen_);
     for (const QCommandLineOption* option :
          {&route_, &section_, &auto_, &interval_, &timeScale_, &script_, &waitForMessages_, &record_, &fps_,
-          &quality_, &recordPanel_, &language_, &edit_, &serve_})
+          &quality_, &recordPanel_, &maxLength_, &language_, &edit_, &serve_})
         parser_.addOption(*option);
 }
 
@@ -242,6 +245,15 @@ bool CommandLine::parseRecording() {
             return false;
         }
         options_.recordControlPanel = what == QLatin1String("both");
+    }
+    if (parser_.isSet(maxLength_)) {
+        const std::optional<int> minutes = numberIn(parser_.value(maxLength_), 1, 7 * 24 * 60);
+        if (!minutes) {
+            error_ = tr("--max-length takes a whole number of minutes from 1 to 10080, not \"%1\".")
+                         .arg(parser_.value(maxLength_));
+            return false;
+        }
+        options_.maxLengthMinutes = *minutes;
     }
     return true;
 }
