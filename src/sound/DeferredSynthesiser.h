@@ -25,6 +25,10 @@ public:
     SpeechPcm synthesise(const QString& text, const SpeechSettings& settings,
                          const std::atomic<bool>& cancelled) override;
     QString name() const override { return name_; }
+    // Known once the backend is resolved (at the first synthesis); empty before.
+    QString limitation() const override {
+        return resolved_.load() && target_ ? target_->limitation() : QString();
+    }
     QString spokenKana(const QString& text) override {
         QString missing;
         SpeechSynthesiser* real = target(missing);
@@ -39,7 +43,8 @@ private:
     Source source_;
     Failure failure_;
     Check check_;
-    std::once_flag resolved_;
+    std::once_flag resolve_;
+    std::atomic<bool> resolved_{false};
     SpeechSynthesiser* target_ = nullptr;
     QString missing_;
 };

@@ -29,6 +29,9 @@ public:
         Q_UNUSED(text);
         return {};
     }
+    // What the voice in use cannot do that a listener would miss (English runs without an English
+    // voice); empty when nothing, or not known yet.
+    virtual QString limitation() const { return {}; }
     // Which voice speaks, and why not the preferred one; empty when there is nothing to say.
     virtual QString description() const { return {}; }
 };
