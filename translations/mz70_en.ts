@@ -1387,6 +1387,13 @@ Module: mdlIniIo.LoadIni()</translation>
     </message>
 </context>
 <context>
+    <name>MixedScriptSynthesiser</name>
+    <message>
+        <source>英語の音声なし（%1）</source>
+        <translation>No English voice (%1)</translation>
+    </message>
+</context>
+<context>
     <name>OpenJTalkFiles</name>
     <message>
         <source> がありません</source>

@@ -164,6 +164,16 @@ TEST_F(TapePronounceTest, TheAnnouncementWordsAreReadWithTheDictionaryBuiltWithT
                   .arg(QFileInfo(QStringLiteral(JTALK_DICTIONARY_DIR)).canonicalFilePath()));
 }
 
+// A line with an English sentence names the voice of each run; the English as that voice gets it.
+TEST_F(TapePronounceTest, NamesTheVoiceOfEachRun) {
+    ASSERT_EQ(pronounce({QStringLiteral("次は、なかはらです。The next stop is Nakahara.")}), 0)
+        << errors.toStdString();
+    const QString japanese = openJTalk() ? QStringLiteral("[Open JTalk] ") : QStringLiteral("[espeak-ng] ");
+    EXPECT_EQ(output,
+              japanese +
+                  QStringLiteral("ツギワ、ナカハラデス。 [Flite (cmu_us_slt)] The next stop is Nakahara.\n"));
+}
+
 TEST_F(TapePronounceTest, ReadsStandardInputOrATapeFile) {
     ASSERT_EQ(pronounce({QStringLiteral("-")}, "次は、なかはらです。\r\n\n次は、みなみはまです。\n"), 0)
         << errors.toStdString();
