@@ -243,6 +243,34 @@
         <source>cannot serve on %1 port %2: %3</source>
         <translation>%1 のポート %2 で配信できません: %3</translation>
     </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>この説明を表示します。</translation>
+    </message>
+    <message>
+        <source>Displays the version.</source>
+        <translation>バージョンを表示します。</translation>
+    </message>
+    <message>
+        <source>Lists whose work the program uses (the voice, dictionary, fonts, libraries, sample data) and their licences.</source>
+        <translation>使っている作品（音声、辞書、フォント、ライブラリー、サンプルデータ）の作者とライセンスを表示します。</translation>
+    </message>
+    <message>
+        <source>The longest take --record makes, in minutes (180 when not given).</source>
+        <translation>--record で撮る長さの上限（分）、省略時は 180。</translation>
+    </message>
+    <message>
+        <source>--script takes the name of a scene file.</source>
+        <translation>--script にはシーンファイルの名前を指定します。</translation>
+    </message>
+    <message>
+        <source>--record takes the name of a video file.</source>
+        <translation>--record には動画ファイルの名前を指定します。</translation>
+    </message>
+    <message>
+        <source>--max-length takes a whole number of minutes from 1 to 10080, not &quot;%1&quot;.</source>
+        <translation>--max-length には 1～10080 の整数（分）を指定します（「%1」は使えません）。</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -381,22 +409,6 @@
     <message>
         <source>too many commands waiting</source>
         <translation>待っているコマンドが多すぎます</translation>
-        <source>--script takes the name of a scene file.</source>
-        <translation>--script にはシーンファイルの名前を指定します。</translation>
-    </message>
-    <message>
-        <source>--record takes the name of a video file.</source>
-        <translation>--record には動画ファイルの名前を指定します。</translation>
-        <source>Displays this help.</source>
-        <translation>この説明を表示します。</translation>
-    </message>
-    <message>
-        <source>Displays the version.</source>
-        <translation>バージョンを表示します。</translation>
-    </message>
-    <message>
-        <source>Lists whose work the program uses (the voice, dictionary, fonts, libraries, sample data) and their licences.</source>
-        <translation>使っている作品（音声、辞書、フォント、ライブラリー、サンプルデータ）の作者とライセンスを表示します。</translation>
     </message>
 </context>
 <context>
@@ -469,22 +481,12 @@
         <translation>メモリが足りません</translation>
     </message>
     <message>
-        <source>line %1: %2</source>
-        <translation>%1 行目: %2</translation>
-    </message>
-    <message>
         <source>line %1: a field is longer than %2 bytes</source>
         <translation>%1 行目: 欄が %2 バイトより長くなっています</translation>
     </message>
     <message>
         <source>line %1: a quoted field is not closed</source>
         <translation>%1 行目: 引用符で始まる欄が閉じていません</translation>
-        <source>The longest take --record makes, in minutes (180 when not given).</source>
-        <translation>--record で撮る長さの上限（分）、省略時は 180。</translation>
-    </message>
-    <message>
-        <source>--max-length takes a whole number of minutes from 1 to 10080, not &quot;%1&quot;.</source>
-        <translation>--max-length には 1～10080 の整数（分）を指定します（「%1」は使えません）。</translation>
     </message>
 </context>
 <context>
@@ -726,10 +728,6 @@
         <translation>「\2」の読み「\1」がかなではありません。放送では名前をそのまま読みます</translation>
     </message>
     <message>
-        <source>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。このりばの運賃が 1 つしかないデータでは、どちらにも同じ運賃が使われます（前で乗るほうが安くなることがあります）</source>
-        <translation>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。このりばの運賃が 1 つしかないデータでは、どちらにも同じ運賃が使われます（前で乗るほうが安くなることがあります）</translation>
-    </message>
-    <message>
         <source>路線「\1」の \2 番目「\3」から \5 番目「\6」までの運賃がありません</source>
         <translation>路線「\1」の \2 番目「\3」から \5 番目「\6」までの運賃がありません</translation>
     </message>
@@ -951,6 +949,50 @@
         <source>%1 の %2 行目</source>
         <translation>%1 の %2 行目</translation>
     </message>
+    <message>
+        <source>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。始発と終点が同じです</source>
+        <translation>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。始発と終点が同じです</translation>
+    </message>
+    <message>
+        <source>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。2 回の運賃は違います（\6 番目から \7 円と \8 円）</source>
+        <translation>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。2 回の運賃は違います（\6 番目から \7 円と \8 円）</translation>
+    </message>
+    <message>
+        <source>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。前のどの停留所からも 2 回の運賃は同じです</source>
+        <translation>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。前のどの停留所からも 2 回の運賃は同じです</translation>
+    </message>
+    <message>
+        <source>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。その運賃は問題として挙げています</source>
+        <translation>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。その運賃は問題として挙げています</translation>
+    </message>
+    <message>
+        <source>路線「\1」の運賃の規則がありません。運賃はすべて 0 になります</source>
+        <translation>路線「\1」の運賃の規則がありません。運賃はすべて 0 になります</translation>
+    </message>
+    <message>
+        <source>路線「\2」では、ほかに \1 組の停留所の間の運賃がありません</source>
+        <translation>路線「\2」では、ほかに \1 組の停留所の間の運賃がありません</translation>
+    </message>
+    <message>
+        <source>路線「\2」では、ほかに \1 組の停留所の間の運賃が複数あります</source>
+        <translation>路線「\2」では、ほかに \1 組の停留所の間の運賃が複数あります</translation>
+    </message>
+    <message>
+        <source>行先「\1」に読みがありません。放送ではそのまま読みます</source>
+        <translation>行先「\1」に読みがありません。放送ではそのまま読みます</translation>
+    </message>
+    <message>
+        <source>この行の項目は \1 個ですが、見出し行（\2 行目）は \3 個です</source>
+        <translation>この行の項目は \1 個ですが、見出し行（\2 行目）は \3 個です</translation>
+    </message>
+    <message>
+        <source>zip ファイルに名前に NUL 文字のあるファイル（「\1」）があるため読みません</source>
+        <translation>zip ファイルに名前に NUL 文字のあるファイル（「\1」）があるため読みません</translation>
+    </message>
+    <message>
+        <source>ほか %1 か所</source>
+        <translation>ほか %1 か所</translation>
+    </message>
 </context>
 <context>
     <name>FileReplace</name>
@@ -1087,6 +1129,46 @@
     <message>
         <source>路線データの編集</source>
         <translation>路線データの編集</translation>
+    </message>
+    <message>
+        <source>ブラウザーに表示を配信する</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>このコンピューターだけ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ネットワークのすべての機器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>配信の相手</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>配信のポート</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ポート：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>起動ごとに新しく作る</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>操作のトークン</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>トークン：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>同じネットワークのだれでも表示を見られます。操作にはトークンが要ります。</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1314,6 +1396,22 @@
     <message>
         <source>状態</source>
         <translation>状態</translation>
+    </message>
+    <message>
+        <source>停留所名または路線名で探す</source>
+        <translation>停留所名または路線名で探す</translation>
+    </message>
+    <message>
+        <source>路線の検索：</source>
+        <translation>路線の検索：</translation>
+    </message>
+    <message>
+        <source>「%1」に合う路線はありません。</source>
+        <translation>「%1」に合う路線はありません。</translation>
+    </message>
+    <message>
+        <source>「%1」に合う路線は %2 路線です。</source>
+        <translation>「%1」に合う路線は %2 路線です。</translation>
     </message>
 </context>
 <context>
@@ -1628,8 +1726,6 @@
         <translation>%1: 書き込めません（%2）</translation>
     </message>
     <message>
-        <source>recording needs its module (%1).</source>
-        <translation>録画には録画モジュールが必要です（%1）。</translation>
         <source>%1 of video (%2 frames)</source>
         <translation>映像 %1（%2 フレーム）</translation>
     </message>
@@ -1640,6 +1736,10 @@
     <message>
         <source>the take reached --max-length %1 (minutes) and ends there.</source>
         <translation>--max-length %1（分）に達したので、そこで終わります。</translation>
+    </message>
+    <message>
+        <source>recording needs its module (%1).</source>
+        <translation>録画には録画モジュールが必要です（%1）。</translation>
     </message>
 </context>
 <context>
@@ -2180,42 +2280,6 @@
         <translation>tape には csv2tp か tp2csv と入力・出力ファイル、または pronounce を指定します</translation>
     </message>
     <message>
-        <source>: no stop lines: a fare file needs at least one stop</source>
-        <translation>：停留所の行がありません。運賃データには停留所が 1 つ以上必要です</translation>
-        <source>usage:
-  routetool --help | --version
-  routetool ... --lang ja|en           these messages in Japanese or English
-  routetool csv2hy3 IN.csv OUT.hy3     fare table CSV (name, ticket number, fares 1..n) to a fare file
-  routetool hy32csv IN.hy3 OUT.csv     fare file to a fare table CSV (UTF-8)
-  routetool gtfs routes FEED [--pole-names]
-                                       the feed&apos;s routes and the stop patterns of their trips
-  routetool gtfs import FEED --trip TRIP_ID --route-no N --out DIR [--keep-going] [--pole-names]
-                                       writes DIR/N.hy3, DIR/Ntp.csv and DIR/Ntimes.csv for the trip;
-                                       faults of the feed stop it unless --keep-going (a missing fare is
-                                       then 0); --pole-names keeps the poles&apos; own names, not their
-                                       stations&apos;
-FEED is a feed folder or the operator&apos;s .zip (the feed at its top or in one folder)
-exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has faults (listed),
-            5 an output cannot be written
-</source>
-        <translation>使い方:
-  routetool --help | --version
-  routetool ... --lang ja|en           このメッセージを日本語か英語で
-  routetool csv2hy3 IN.csv OUT.hy3     運賃表の CSV（停留所名、整理券番号、運賃 1..n）を運賃データに
-  routetool hy32csv IN.hy3 OUT.csv     運賃データを運賃表の CSV（UTF-8）に
-  routetool gtfs routes FEED [--pole-names]
-                                       フィードの路線と、その便の停留所の並び
-  routetool gtfs import FEED --trip TRIP_ID --route-no N --out DIR [--keep-going] [--pole-names]
-                                       便の DIR/N.hy3、DIR/Ntp.csv、DIR/Ntimes.csv を書き出します。
-                                       フィードに問題があると止まります（--keep-going では書き出し、
-                                       見つからない運賃は 0）。--pole-names は親停留所ではなく
-                                       のりばの名前を使います
-FEED はフィードのフォルダーか事業者の .zip（フィードが先頭か一つのフォルダーの中）
-終了コード: 0 完了、2 引数の誤り、3 入力を読めない、4 データに問題がある（一覧を表示）、
-            5 出力を書けない
-</translation>
-    </message>
-    <message>
         <source>warning: %1</source>
         <translation>警告: %1</translation>
     </message>
@@ -2313,20 +2377,11 @@ to a broadcast data file (code page 932)</source>
         <source>broadcast data (the same exit codes):</source>
         <translation>放送用データ（終了コードは同じ）:</translation>
     </message>
-</context>
-<context>
-    <name>Scene</name>
     <message>
-        <source>not a regular file: a scene is read from a file</source>
-        <translation>通常のファイルではありません。シーンはファイルから読みます</translation>
+        <source>routetool: standard output: %1</source>
+        <translation>routetool: 標準出力: %1</translation>
     </message>
     <message>
-        <source>no such file</source>
-        <translation>ファイルがありません</translation>
-    </message>
-    <message>
-        <source>larger than %1 bytes: too large for a scene</source>
-        <translation>%1 バイトを超えています。シーンには大きすぎます</translation>
         <source>%1 bytes: larger than the %2 bytes an input may have</source>
         <translation>%1 バイト: 入力ファイルの上限 %2 バイトを超えています</translation>
     </message>
@@ -2355,6 +2410,40 @@ to a broadcast data file (code page 932)</source>
         <translation>運賃データが最後の停留所の途中で終わっています</translation>
     </message>
     <message>
+        <source>not a fare file with stops</source>
+        <translation>停留所のある運賃データではありません</translation>
+    </message>
+    <message>
+        <source>%1 stops, %2 → %3</source>
+        <translation>停留所 %1、%2 → %3</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>版 %1</translation>
+    </message>
+    <message>
+        <source>source: %1 (feed %2, imported %3), kept in %4</source>
+        <translation>出どころ: %1（フィード %2、%3 に取り込み）、%4 に記録</translation>
+    </message>
+    <message>
+        <source>publisher unknown</source>
+        <translation>発行者不明</translation>
+    </message>
+    <message>
+        <source>note: the feed names no licence; ask its publisher on what terms it may be shown</source>
+        <translation>注意: フィードにライセンスの記載がありません。表示してよい条件を発行者に確かめてください</translation>
+    </message>
+    <message>
+        <source>an output file given as - is standard output
+</source>
+        <translation>出力ファイルに - を指定すると標準出力に書きます
+</translation>
+    </message>
+    <message>
+        <source>info takes one fare file</source>
+        <translation>info には運賃データを一つ指定します</translation>
+    </message>
+    <message>
         <source>no announcement lines: a broadcast file needs at least one</source>
         <translation>放送の行がありません: 放送データには一つ以上必要です</translation>
     </message>
@@ -2370,17 +2459,20 @@ to a broadcast data file (code page 932)</source>
         <source>routetool: standard input is not UTF-8</source>
         <translation>routetool: 標準入力が UTF-8 ではありません</translation>
     </message>
+</context>
+<context>
+    <name>Scene</name>
     <message>
-        <source>not a fare file with stops</source>
-        <translation>停留所のある運賃データではありません</translation>
+        <source>not a regular file: a scene is read from a file</source>
+        <translation>通常のファイルではありません。シーンはファイルから読みます</translation>
     </message>
     <message>
-        <source>%1 stops, %2 → %3</source>
-        <translation>停留所 %1、%2 → %3</translation>
+        <source>no such file</source>
+        <translation>ファイルがありません</translation>
     </message>
     <message>
-        <source>info takes one fare file</source>
-        <translation>info には運賃データを一つ指定します</translation>
+        <source>larger than %1 bytes: too large for a scene</source>
+        <translation>%1 バイトを超えています。シーンには大きすぎます</translation>
     </message>
 </context>
 <context>
@@ -2520,7 +2612,7 @@ to a broadcast data file (code page 932)</source>
     <name>SettingsWriter</name>
     <message>
         <source>%1; the preference is not kept</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（この設定は保存しません）</translation>
     </message>
 </context>
 <context>
