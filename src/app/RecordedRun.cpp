@@ -19,22 +19,16 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <variant>
 
 namespace {
 
 constexpr int kDefaultQuality = 23;
-constexpr int kLampTestMs = 3000;
 
 // The length of a scene as far as it can be known beforehand: its waits and its lamp tests.
 std::int64_t expectedMs(const std::vector<Scene::Line>& scene) {
     std::int64_t ms = 0;
-    for (const Scene::Line& line : scene) {
-        if (const auto* wait = std::get_if<Scene::Wait>(&line.command))
-            ms += wait->milliseconds;
-        else if (std::holds_alternative<Scene::SetRoute>(line.command))
-            ms += kLampTestMs;
-    }
+    for (const Scene::Line& line : scene)
+        ms += line.command.plannedMs;
     return ms;
 }
 
@@ -52,8 +46,9 @@ QStringList routesSet(const StartOptions& options, const std::vector<Scene::Line
     if (!options.route.isEmpty())
         routes.push_back(options.route);
     for (const Scene::Line& line : scene)
-        if (const auto* set = std::get_if<Scene::SetRoute>(&line.command))
-            routes.push_back(set->route);
+        if (const QStringList& words = line.command.words;
+            words.size() >= 2 && words.front() == QLatin1String("route"))
+            routes.push_back(words[1]);
     return routes;
 }
 
@@ -75,13 +70,14 @@ QString takeTooLongLine(std::int64_t frames, int fps, int maxMinutes) {
 
 bool checkRecordingTarget(const QString& path, QString& message) {
     if (!VideoFile::containerOf(path)) {
-        message = QStringLiteral("%1: unknown video format; the file name ends in one of %2.")
+        message = QCoreApplication::translate("RecordedRun",
+                                              "%1: unknown video format; the file name ends in one of %2.")
                       .arg(path, VideoFile::extensions());
         return false;
     }
     QString why;
     if (!VideoFile::writable(path, why)) {
-        message = QStringLiteral("%1: cannot be written (%2).").arg(path, why);
+        message = QCoreApplication::translate("RecordedRun", "%1: cannot be written (%2)").arg(path, why);
         return false;
     }
     return true;
@@ -104,7 +100,7 @@ int RecordedRun::run(const StartOptions& options, std::vector<Scene::Line> scene
     const QStringList routes = routesSet(options, scene);
     QString error;
     if (!library.load(error)) {
-        say(QStringLiteral("recording needs its module (%1).").arg(error));
+        say(QCoreApplication::translate("RecordedRun", "recording needs its module (%1).").arg(error));
         return 1;
     }
     RecordingBackends& backends = library.backends();
@@ -119,6 +115,7 @@ int RecordedRun::run(const StartOptions& options, std::vector<Scene::Line> scene
     app.setTimers(time);
     app.setStartOptions(options);
     app.setScene(std::move(scene));
+    app.setSettingsSavedAtEnd(false);
     ChimeiCtl_B& stopName = app.panel().stopNameDisplay();
     stopName.useClock(time.steadyClock());
     if (prepare)
@@ -164,5 +161,6 @@ int RecordedRun::run(const StartOptions& options, std::vector<Scene::Line> scene
                 .arg(options.maxLengthMinutes));
         return 1;
     }
-    return 0;
+    // The take stands up to the fault that ended its scene; the fault has been told.
+    return app.handsFree().sceneFault().isEmpty() ? 0 : 1;
 }

@@ -184,6 +184,7 @@ LiveRecording::~LiveRecording() {
 bool LiveRecording::start(const QString& path, QString& error) {
     if (running_)
         return true;
+    path_ = path;
     std::unique_ptr<VideoFile::Temporary> file = VideoFile::Temporary::create(path, error);
     if (!file)
         return false;

@@ -40,6 +40,8 @@ public:
     bool start(const QString& path, QString& error);
     bool stop(QString& error);
     bool recording() const { return running_; }
+    // The file of the recording running or last made; empty before the first.
+    const QString& path() const { return path_; }
 
     static constexpr int kFps = 60;
     // Pictures waiting for the coder beyond this are taken as repeats: the file keeps the time.
@@ -62,6 +64,7 @@ private:
     std::unique_ptr<VirtualTime> soundTime_;
     std::unique_ptr<TimelineSoundOutput> sound_;
     std::unique_ptr<PanelCamera> camera_;
+    QString path_;
     std::chrono::nanoseconds started_{};
     std::int64_t frames_ = 0;
     bool running_ = false;

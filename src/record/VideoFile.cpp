@@ -1,5 +1,7 @@
 #include "VideoFile.h"
 
+#include "platform/FileSystem.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,8 +18,9 @@ namespace VideoFile {
 
 namespace {
 
+// The system's reason, worded in the program's language rather than the system's.
 QString systemError() {
-    return QString::fromLocal8Bit(std::strerror(errno));
+    return describeSystemError(errno);
 }
 
 int openFresh(const QByteArray& path) {

@@ -26,6 +26,10 @@ public:
                          const std::atomic<bool>& cancelled) override;
     QString name() const override { return name_; }
     QString credit() const override { return credit_; }
+    // Known once the backend is resolved (at the first synthesis); empty before.
+    QString limitation() const override {
+        return resolved_.load() && target_ ? target_->limitation() : QString();
+    }
     QString spokenKana(const QString& text) override {
         QString missing;
         SpeechSynthesiser* real = target(missing);
@@ -41,7 +45,8 @@ private:
     Failure failure_;
     Check check_;
     const QString credit_;
-    std::once_flag resolved_;
+    std::once_flag resolve_;
+    std::atomic<bool> resolved_{false};
     SpeechSynthesiser* target_ = nullptr;
     QString missing_;
 };

@@ -37,4 +37,7 @@ public:
         Q_UNUSED(text);
         return {};
     }
+    // After create(): what this voice cannot do that a listener would miss (a language without
+    // its voice); empty when nothing.
+    virtual QString limitation() const { return {}; }
 };

@@ -74,10 +74,14 @@ protected:
     RecordingLibrary library{QStringLiteral(RECORD_MODULE_FILE)};
     LiveRecording live{app.panel(), sound, library, timers, clock};
     QString file = dir.filePath(QStringLiteral("live.mp4"));
+    QStringList notices;
 
     void SetUp() override {
-        app.setRecordingSwitch(
-            [this](bool on, QString& error) { return on ? live.start(file, error) : live.stop(error); });
+        app.setRecordingSwitch([this](bool on, QString& error, QString& video) {
+            video = file;
+            return on ? live.start(file, error) : live.stop(error);
+        });
+        app.setNotices([this](const QString& line) { notices << line; });
         app.start();
     }
     void pressF9() {
@@ -97,6 +101,11 @@ TEST_F(LiveRecordingTest, F9RecordsTheLiveDisplayWithARedDotInTheTitleUntilF9Aga
     pressF9();
     EXPECT_FALSE(live.recording());
     EXPECT_FALSE(app.controlPanel().windowTitle().contains(QStringLiteral("\u25CF")));
+    // Where the video went, in the title and on the terminal.
+    EXPECT_TRUE(app.controlPanel().windowTitle().endsWith(file))
+        << app.controlPanel().windowTitle().toStdString();
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices.front().contains(file)) << notices.front().toStdString();
     EXPECT_FALSE(QFile::exists(VideoFile::temporaryPath(file)));
     const auto [frames, seconds] = videoLength(file);
     EXPECT_NEAR(static_cast<double>(frames), 2 * LiveRecording::kFps, 2);
@@ -129,6 +138,7 @@ TEST_F(LiveRecordingTest, AFolderThatCannotBeWrittenSaysSoAndRecordsNothing) {
     EXPECT_FALSE(app.recording());
     EXPECT_TRUE(fake.messages.lastText().startsWith(QStringLiteral("録画できません")))
         << fake.messages.lastText().toStdString();
+    EXPECT_TRUE(notices.isEmpty());
 }
 
 // F9 calls the same check as a take: what stands at the temporary name is taken away as a name.
@@ -147,8 +157,9 @@ TEST_F(LiveRecordingTest, AFifoAtTheTemporaryNameNeitherHoldsF9NorTheFile) {
 TEST_F(LiveRecordingTest, AMissingModuleEndsTheRecordingWithWhy) {
     RecordingLibrary missing(dir.filePath(QStringLiteral("no-such-module.so")));
     LiveRecording broken(app.panel(), sound, missing, timers, clock);
-    app.setRecordingSwitch(
-        [&](bool on, QString& error) { return on ? broken.start(file, error) : broken.stop(error); });
+    app.setRecordingSwitch([&](bool on, QString& error, QString&) {
+        return on ? broken.start(file, error) : broken.stop(error);
+    });
     broken.setFailureHandler([this] { app.setRecording(false); });
     pressF9();
     ASSERT_TRUE(broken.recording());

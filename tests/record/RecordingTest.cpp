@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "app/RecordedRun.h"
 #include "core/RouteSource.h"
+#include "platform/Cp932.h"
 #include "record/RecordingLibrary.h"
 #include "record/TakeCredits.h"
 #include "record/VideoFile.h"
@@ -12,6 +13,7 @@
 #include "settings/SoundPage.h"
 #include "settings/frmOption.h"
 #include "sound/SpeechSynthesiser.h"
+#include "sound/SpokenText.h"
 #include "windows/Form1.h"
 
 #include <QApplication>
@@ -134,6 +136,25 @@ TEST_F(RecordingTest, TheSoundHoldsTheRouteSetChimeAndTheSpeechWhereTheyPlayed) 
     // The tape's speech starts as 送り is pressed, at 5.5 s; nothing sounds in the 0.3 s before.
     EXPECT_EQ(loudest(take, 5.2, 5.5), 0.0f);
     EXPECT_GT(loudest(take, 5.5, 5.9), 0.1f);
+}
+
+// The waits on a condition run on the take's clock: the quiet comes as the speech ends, and a
+// wait that runs out keeps the take up to there and fails the run.
+TEST_F(RecordingTest, TheConditionalWaitsHoldOnTheTakesOwnTime) {
+    const QString quiet = dir.filePath(QStringLiteral("quiet.mkv"));
+    ASSERT_EQ(record(quiet, QStringLiteral("route 1 1\ntape next\nwait-until-idle\nwait 1\n")), 0);
+    const MkvContents take = readMkv(quiet);
+    ASSERT_TRUE(take.ok);
+    const double seconds = take.frames.size() / 60.0;
+    EXPECT_NEAR(seconds, 3 + 0.5 + 1, 0.1); // lamp test, speech, the last wait
+    EXPECT_GT(loudest(take, seconds - 1.2, seconds - 1), 0.1f);
+    EXPECT_EQ(loudest(take, seconds - 0.95, seconds), 0.0f);
+
+    const QString faulted = dir.filePath(QStringLiteral("faulted.mkv"));
+    EXPECT_EQ(record(faulted, QStringLiteral("route 1 1\nwait-until-stop 5 1\nwait 3\n")), 1);
+    const MkvContents kept = readMkv(faulted);
+    ASSERT_TRUE(kept.ok);
+    EXPECT_NEAR(kept.frames.size() / 60.0, 3 + 1, 0.1);
 }
 
 TEST_F(RecordingTest, TheSameSceneGivesTheSameFramesAndSamples) {
@@ -346,8 +367,8 @@ protected:
 
     int scenes = 0;
 
-    // In the samples folder, the default fare folder.
-    void start(QProcess& program, const QStringList& arguments) {
+    // In the samples folder, the default fare folder, unless another is given.
+    void start(QProcess& program, const QStringList& arguments, const QString& folder = {}) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("DISPLAY"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
@@ -355,12 +376,12 @@ protected:
         env.insert(QStringLiteral("HOME"), dir.path());
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
         program.setProcessEnvironment(env);
-        program.setWorkingDirectory(QStringLiteral(SAMPLES_DIR));
+        program.setWorkingDirectory(folder.isEmpty() ? QStringLiteral(SAMPLES_DIR) : folder);
         program.start(QStringLiteral(SIMULATOR_FILE), arguments);
     }
-    int runProgram(const QStringList& arguments, QString* errors = nullptr) {
+    int runProgram(const QStringList& arguments, QString* errors = nullptr, const QString& folder = {}) {
         QProcess program;
-        start(program, arguments);
+        start(program, arguments, folder);
         program.waitForFinished(120000);
         if (errors)
             *errors = QString::fromUtf8(program.readAllStandardError());
@@ -518,13 +539,14 @@ TEST(TakeCreditsTest, EachRouteOfSomeoneElsesDataIsCreditedOnceAfterTheVoice) {
 TEST_F(RecordingProgramTest, BadTargetsEndTheProgramWithTheirMessage) {
     const QString demo = scene("wait 1\n");
     QString errors;
-    EXPECT_EQ(
-        runProgram({QStringLiteral("--script"), demo, QStringLiteral("--record"), dir.filePath("out.gif")},
-                   &errors),
-        2);
+    const QStringList english{QStringLiteral("--lang"), QStringLiteral("en")};
+    EXPECT_EQ(runProgram(english + QStringList{QStringLiteral("--script"), demo, QStringLiteral("--record"),
+                                               dir.filePath("out.gif")},
+                         &errors),
+              2);
     EXPECT_TRUE(errors.contains(QStringLiteral("unknown video format"))) << errors.toStdString();
-    EXPECT_EQ(runProgram({QStringLiteral("--script"), demo, QStringLiteral("--record"),
-                          dir.filePath("no/such/folder/out.mp4")},
+    EXPECT_EQ(runProgram(english + QStringList{QStringLiteral("--script"), demo, QStringLiteral("--record"),
+                                               dir.filePath("no/such/folder/out.mp4")},
                          &errors),
               2);
     EXPECT_TRUE(errors.contains(QStringLiteral("cannot be written"))) << errors.toStdString();
@@ -533,6 +555,46 @@ TEST_F(RecordingProgramTest, BadTargetsEndTheProgramWithTheirMessage) {
                          &errors),
               2);
     EXPECT_TRUE(errors.contains(QStringLiteral("--fps"))) << errors.toStdString();
+}
+
+// Both voices in a take of the real program: the English run of a tape line sounds after the
+// Japanese one, where a take of the Japanese alone is silent.
+TEST_F(RecordingProgramTest, ATapeLineWithEnglishIsSpokenByBothVoicesInTurn) {
+    const QString routes = dir.filePath(QStringLiteral("routes"));
+    ASSERT_TRUE(QDir().mkpath(routes));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(SAMPLES_DIR "/1.hy3"), routes + QStringLiteral("/1.hy3")));
+    const auto take = [&](const QString& line, const QString& name) {
+        QFile tape(routes + QStringLiteral("/1tp.csv"));
+        EXPECT_TRUE(tape.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        tape.write(Cp932::encodeLossy(line + QStringLiteral(",0,0\r\n")));
+        tape.close();
+        const QString out = dir.filePath(name);
+        QString errors;
+        EXPECT_EQ(
+            runProgram({QStringLiteral("--script"), scene("route 1 1\nwait 4\ntape next\nwait 8\nquit\n"),
+                        QStringLiteral("--record"), out},
+                       &errors, routes),
+            0)
+            << errors.toStdString();
+        return readMkv(out);
+    };
+    const QString japanese = QStringLiteral("次は、中央駅前です。");
+    const MkvContents alone = take(japanese, QStringLiteral("japanese.mkv"));
+    const MkvContents both =
+        take(japanese + QStringLiteral("The next stop is Chuo-ekimae."), QStringLiteral("both.mkv"));
+    ASSERT_TRUE(alone.ok && both.ok);
+    // Where the Japanese sentence ends: its last sound, in seconds.
+    double end = 0;
+    for (std::size_t i = alone.samples.size(); i-- > 0;)
+        if (std::abs(alone.samples[i]) > 0.01f) {
+            end = static_cast<double>(i / 2) / alone.sampleRate;
+            break;
+        }
+    ASSERT_GT(end, 4.0);
+    const double english = end + SpokenText::kSentencePauseMs / 1000.0; // after the "。"
+    EXPECT_LT(loudest(alone, english, english + 1.0), 0.01f);
+    EXPECT_GT(loudest(both, english, english + 1.0), 0.05f);
+    EXPECT_GT(loudest(both, end - 1.0, end), 0.05f); // the Japanese run is still there
 }
 
 } // namespace
