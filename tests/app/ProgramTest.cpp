@@ -9,6 +9,7 @@
 #include "app/Application.h"
 #include "controls/ChimeiCtlB.h"
 #include "controls/QDegit.h"
+#include "core/RouteReplace.h"
 #include "settings/FolderPage.h"
 #include "settings/IniFile.h"
 #include "settings/PanelPage.h"
@@ -275,6 +276,32 @@ TEST_F(ProgramTest, DuringTheLampTestEveryFareDigitIsNamedAfterWhatItShows) {
     controls(app->controlPanel()).Command1[1]->click();
     ASSERT_EQ(namesInThePause.size(), 70);
     EXPECT_EQ(namesInThePause.filter(QStringLiteral("8888")).size(), 70);
+    ASSERT_EQ(closeAndAnswer(*app, MessageAnswer::Yes), 0);
+}
+
+// A replace cut short after its journal, in the folders the settings file names, is finished by
+// the start: the route the user then sets is the new one whole, and nothing of it is left over.
+TEST_F(ProgramTest, TheStartFinishesAReplaceCutShortInTheFoldersOfTheSettingsFile) {
+    QTemporaryDir routes;
+    const QString fares = routes.filePath(QStringLiteral("fares"));
+    const QString tapes = routes.filePath(QStringLiteral("tapes"));
+    ASSERT_TRUE(QDir().mkpath(fares) && QDir().mkpath(tapes));
+    writeFile(QDir(fares).filePath(QStringLiteral("1.hy3")), fareFileBytes(makeRoute(3)));
+    RouteReplace cut(QStringLiteral("1"), fares, tapes);
+    cut.stopAfterSteps(3); // two new files and the journal, no rename
+    ASSERT_TRUE(cut.replace({{cut.farePath(), fareFileBytes(makeRoute(5)), {}},
+                             {cut.tapePath(), QByteArray("\x8e\x9f,0,0\r\n"), {}}},
+                            nullptr));
+    IniRecords records;
+    records.Folder.FareFolder = fares;
+    records.Folder.BroadcastFolder = tapes;
+    writeFile(settingsPath(), IniFile::write(records).bytes);
+
+    auto app = startProgram();
+    EXPECT_EQ(fileBytesOrNone(cut.farePath()), fareFileBytes(makeRoute(5)));
+    EXPECT_EQ(fileBytesOrNone(cut.tapePath()), QByteArray("\x8e\x9f,0,0\r\n"));
+    EXPECT_EQ(QDir(fares).entryList(QDir::Files), QStringList{QStringLiteral("1.hy3")});
+    EXPECT_EQ(QDir(tapes).entryList(QDir::Files), QStringList{QStringLiteral("1tp.csv")});
     ASSERT_EQ(closeAndAnswer(*app, MessageAnswer::Yes), 0);
 }
 
