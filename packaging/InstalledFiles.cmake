@@ -27,6 +27,7 @@ set(DOC_FILES
     announcements.md
     architecture.md
     gtfs-import.md
+    mirror.md
     recording.md
     route-editor.md
     route-editor.png
