@@ -139,7 +139,15 @@ bool GtfsFeed::loadForListing(const QString& feedPath, QString* error, const Pro
          [this](const CsvInput& b, QString* e) { return GtfsFiles::readTrips(b, trips, e); }},
         {QStringLiteral("stop_times.txt"), Need::Required,
          [this](const CsvInput& b, QString* e) {
-             return GtfsFiles::readStopTimes(b, stopTimes, e, {}, {}, GtfsFiles::Times::Keep); // departures
+             const bool ok = GtfsFiles::forEachStopTime(
+                 b,
+                 [this](const GtfsStopTime& row) {
+                     patterns.add(row.tripId, row.stopId, row.stopSequence,
+                                  row.departureTime.isEmpty() ? row.arrivalTime : row.departureTime);
+                 },
+                 e, {}, GtfsFiles::Times::Keep); // departures
+             patterns.finish();
+             return ok;
          }},
     };
     FeedLoader loader(*source, progress);

@@ -62,10 +62,10 @@ bool readTrips(const CsvInput& data, std::vector<GtfsTrip>& out, QString* error,
         error, progress);
 }
 
-bool readStopTimes(const CsvInput& data, std::vector<GtfsStopTime>& out, QString* error,
-                   const std::function<bool(const QString& tripId)>& keepTrip, const Progress& progress,
-                   Times times) {
+bool forEachStopTime(const CsvInput& data, const std::function<void(const GtfsStopTime&)>& handler,
+                     QString* error, const Progress& progress, Times times) {
     int trip = -1, stop = -1, sequence = -1, arrival = -1, departure = -1, headsign = -1;
+    GtfsStopTime row;
     return CsvTable::read(
         data, {QStringLiteral("trip_id"), QStringLiteral("stop_id"), QStringLiteral("stop_sequence")},
         [&](const CsvTable& t, const CsvRecord& r) {
@@ -79,15 +79,29 @@ bool readStopTimes(const CsvInput& data, std::vector<GtfsStopTime>& out, QString
                     headsign = t.column(u"stop_headsign");
                 }
             }
-            QString tripId = CsvTable::field(r, trip);
-            if (keepTrip && !keepTrip(tripId))
-                return true;
-            out.push_back({std::move(tripId), CsvTable::field(r, stop), CsvTable::field(r, sequence),
-                           CsvTable::field(r, arrival).trimmed(), CsvTable::field(r, departure).trimmed(),
-                           r.line, CsvTable::field(r, headsign)});
+            row = {CsvTable::field(r, trip),
+                   CsvTable::field(r, stop),
+                   CsvTable::field(r, sequence),
+                   CsvTable::field(r, arrival).trimmed(),
+                   CsvTable::field(r, departure).trimmed(),
+                   r.line,
+                   CsvTable::field(r, headsign)};
+            handler(row);
             return true;
         },
         error, progress);
+}
+
+bool readStopTimes(const CsvInput& data, std::vector<GtfsStopTime>& out, QString* error,
+                   const std::function<bool(const QString& tripId)>& keepTrip, const Progress& progress,
+                   Times times) {
+    return forEachStopTime(
+        data,
+        [&](const GtfsStopTime& row) {
+            if (!keepTrip || keepTrip(row.tripId))
+                out.push_back(row);
+        },
+        error, progress, times);
 }
 
 bool readFareAttributes(const CsvInput& data, std::vector<GtfsFareAttribute>& out, QString* error,

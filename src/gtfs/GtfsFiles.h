@@ -29,6 +29,9 @@ enum class Times { Keep, Skip }; // arrival and departure times, which a listing
 bool readStopTimes(const CsvInput& data, std::vector<GtfsStopTime>& out, QString* error,
                    const std::function<bool(const QString& tripId)>& keepTrip = {},
                    const Progress& progress = {}, Times times = Times::Keep);
+// Every row to the handler as it is read, nothing kept.
+bool forEachStopTime(const CsvInput& data, const std::function<void(const GtfsStopTime&)>& handler,
+                     QString* error, const Progress& progress = {}, Times times = Times::Keep);
 bool readFareAttributes(const CsvInput& data, std::vector<GtfsFareAttribute>& out, QString* error,
                         const Progress& progress = {});
 // Keeps only the rules whose route the filter accepts (all rules without a filter).
