@@ -16,8 +16,10 @@ namespace GtfsFiles {
 
 using Progress = CsvTable::Progress;
 
+// Keeps only the stops the filter accepts (all stops without a filter).
 bool readStops(const CsvInput& data, std::vector<GtfsStop>& out, QString* error,
-               const Progress& progress = {});
+               const Progress& progress = {},
+               const std::function<bool(const QString& stopId)>& keepStop = {});
 bool readRoutes(const CsvInput& data, std::vector<GtfsRoute>& out, QString* error,
                 const Progress& progress = {});
 // Keeps only the trips the filter accepts (all trips without a filter).
@@ -41,7 +43,9 @@ bool readFareRules(const CsvInput& data, std::vector<GtfsFareRule>& out, QString
 bool readAgencies(const CsvInput& data, std::vector<GtfsAgency>& out, QString* error);
 // The first row: a feed has one.
 bool readFeedInfo(const CsvInput& data, GtfsFeedInfo& out, QString* error);
+// Keeps only the translations the filter accepts (all without a filter).
 bool readTranslations(const CsvInput& data, std::vector<GtfsTranslation>& out, QString* error,
-                      const Progress& progress = {});
+                      const Progress& progress = {},
+                      const std::function<bool(const GtfsTranslation&)>& keep = {});
 
 } // namespace GtfsFiles
