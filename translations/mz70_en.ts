@@ -444,10 +444,6 @@ Error code: %1</translation>
         <translation>the reading &quot;\1&quot; of &quot;\2&quot; is not in kana: the announcement reads the name as written</translation>
     </message>
     <message>
-        <source>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。このりばの運賃が 1 つしかないデータでは、どちらにも同じ運賃が使われます（前で乗るほうが安くなることがあります）</source>
-        <translation>trip &quot;\1&quot; visits pole &quot;\2&quot; (\3) twice, as stops \4 and \5. Where the data has one fare for this pole, both visits get the same fare (boarding at the first may come out cheaper)</translation>
-    </message>
-    <message>
         <source>路線「\1」の \2 番目「\3」から \5 番目「\6」までの運賃がありません</source>
         <translation>no fare for route &quot;\1&quot; from stop \2 &quot;\3&quot; to stop \5 &quot;\6&quot;</translation>
     </message>
@@ -668,6 +664,50 @@ Error code: %1</translation>
     <message>
         <source>%1 の %2 行目</source>
         <translation>%1 line %2</translation>
+    </message>
+    <message>
+        <source>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。始発と終点が同じです</source>
+        <translation>trip &quot;\1&quot; passes pole &quot;\2&quot; (\3) twice, as stops \4 and \5: it ends where it starts</translation>
+    </message>
+    <message>
+        <source>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。2 回の運賃は違います（\6 番目から \7 円と \8 円）</source>
+        <translation>trip &quot;\1&quot; passes pole &quot;\2&quot; (\3) twice, as stops \4 and \5: the fares to the two visits differ (from stop \6: \7 and \8 yen)</translation>
+    </message>
+    <message>
+        <source>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。前のどの停留所からも 2 回の運賃は同じです</source>
+        <translation>trip &quot;\1&quot; passes pole &quot;\2&quot; (\3) twice, as stops \4 and \5: the fares to both visits are the same from every stop before them</translation>
+    </message>
+    <message>
+        <source>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。その運賃は問題として挙げています</source>
+        <translation>trip &quot;\1&quot; passes pole &quot;\2&quot; (\3) twice, as stops \4 and \5: its fares are listed as problems</translation>
+    </message>
+    <message>
+        <source>路線「\1」の運賃の規則がありません。運賃はすべて 0 になります</source>
+        <translation>route &quot;\1&quot; has no fare rules: every fare is 0</translation>
+    </message>
+    <message>
+        <source>路線「\2」では、ほかに \1 組の停留所の間の運賃がありません</source>
+        <translation>route &quot;\2&quot;: \1 more pairs of stops have no fare</translation>
+    </message>
+    <message>
+        <source>路線「\2」では、ほかに \1 組の停留所の間の運賃が複数あります</source>
+        <translation>route &quot;\2&quot;: \1 more pairs of stops have more than one fare</translation>
+    </message>
+    <message>
+        <source>行先「\1」に読みがありません。放送ではそのまま読みます</source>
+        <translation>the headsign &quot;\1&quot; has no reading: the announcement reads it as written</translation>
+    </message>
+    <message>
+        <source>この行の項目は \1 個ですが、見出し行（\2 行目）は \3 個です</source>
+        <translation>the row has \1 fields, but the header (line \2) has \3</translation>
+    </message>
+    <message>
+        <source>zip ファイルに名前に NUL 文字のあるファイル（「\1」）があるため読みません</source>
+        <translation>the zip holds a file whose name has a NUL character (&quot;\1&quot;): it is not read</translation>
+    </message>
+    <message>
+        <source>ほか %1 か所</source>
+        <translation> and %1 more</translation>
     </message>
 </context>
 <context>
@@ -1005,6 +1045,22 @@ Error code: %1</translation>
     <message>
         <source>状態</source>
         <translation>Status</translation>
+    </message>
+    <message>
+        <source>停留所名または路線名で探す</source>
+        <translation>Find by stop or route name</translation>
+    </message>
+    <message>
+        <source>路線の検索：</source>
+        <translation>Find a route:</translation>
+    </message>
+    <message>
+        <source>「%1」に合う路線はありません。</source>
+        <translation>No route matches &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>「%1」に合う路線は %2 路線です。</source>
+        <translation>%2 routes match &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1755,40 +1811,6 @@ Module: mdlIniIo.LoadIni()</translation>
         <translation>tape takes csv2tp or tp2csv with an input and an output file, or pronounce</translation>
     </message>
     <message>
-        <source>usage:
-  routetool --help | --version
-  routetool ... --lang ja|en           these messages in Japanese or English
-  routetool csv2hy3 IN.csv OUT.hy3     fare table CSV (name, ticket number, fares 1..n) to a fare file
-  routetool hy32csv IN.hy3 OUT.csv     fare file to a fare table CSV (UTF-8)
-  routetool gtfs routes FEED [--pole-names]
-                                       the feed&apos;s routes and the stop patterns of their trips
-  routetool gtfs import FEED --trip TRIP_ID --route-no N --out DIR [--keep-going] [--pole-names]
-                                       writes DIR/N.hy3, DIR/Ntp.csv and DIR/Ntimes.csv for the trip;
-                                       faults of the feed stop it unless --keep-going (a missing fare is
-                                       then 0); --pole-names keeps the poles&apos; own names, not their
-                                       stations&apos;
-FEED is a feed folder or the operator&apos;s .zip (the feed at its top or in one folder)
-exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has faults (listed),
-            5 an output cannot be written
-</source>
-        <translation>usage:
-  routetool --help | --version
-  routetool ... --lang ja|en           these messages in Japanese or English
-  routetool csv2hy3 IN.csv OUT.hy3     fare table CSV (name, ticket number, fares 1..n) to a fare file
-  routetool hy32csv IN.hy3 OUT.csv     fare file to a fare table CSV (UTF-8)
-  routetool gtfs routes FEED [--pole-names]
-                                       the feed&apos;s routes and the stop patterns of their trips
-  routetool gtfs import FEED --trip TRIP_ID --route-no N --out DIR [--keep-going] [--pole-names]
-                                       writes DIR/N.hy3, DIR/Ntp.csv and DIR/Ntimes.csv for the trip;
-                                       faults of the feed stop it unless --keep-going (a missing fare is
-                                       then 0); --pole-names keeps the poles&apos; own names, not their
-                                       stations&apos;
-FEED is a feed folder or the operator&apos;s .zip (the feed at its top or in one folder)
-exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has faults (listed),
-            5 an output cannot be written
-</translation>
-    </message>
-    <message>
         <source>: no stop lines: a fare file needs at least one stop</source>
         <translation>: no stop lines: a fare file needs at least one stop</translation>
     </message>
@@ -1819,6 +1841,64 @@ exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has f
     <message>
         <source> with %1 faults listed</source>
         <translation> with %1 faults listed</translation>
+    </message>
+    <message>
+        <source>routetool: standard output: %1</source>
+        <translation>routetool: standard output: %1</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>version %1</translation>
+    </message>
+    <message>
+        <source>source: %1 (feed %2, imported %3), kept in %4</source>
+        <translation>source: %1 (feed %2, imported %3), kept in %4</translation>
+    </message>
+    <message>
+        <source>publisher unknown</source>
+        <translation>publisher unknown</translation>
+    </message>
+    <message>
+        <source>note: the feed names no licence; ask its publisher on what terms it may be shown</source>
+        <translation>note: the feed names no licence; ask its publisher on what terms it may be shown</translation>
+    </message>
+    <message>
+        <source>usage:
+  routetool --help | --version
+  routetool ... --lang ja|en           these messages in Japanese or English
+  routetool csv2hy3 IN.csv OUT.hy3     fare table CSV (name, ticket number, fares 1..n) to a fare file
+  routetool hy32csv IN.hy3 OUT.csv     fare file to a fare table CSV (UTF-8)
+  routetool gtfs routes FEED [--pole-names]
+                                       the feed&apos;s routes and the stop patterns of their trips
+  routetool gtfs import FEED --trip TRIP_ID --route-no N --out DIR [--keep-going] [--pole-names]
+                                       writes DIR/N.hy3, DIR/Ntp.csv, DIR/Ntimes.csv and
+                                       DIR/Nsource.json (where the route came from) for the trip;
+                                       faults of the feed stop it unless --keep-going (a missing fare is
+                                       then 0); --pole-names keeps the poles&apos; own names, not their
+                                       stations&apos;
+FEED is a feed folder or the operator&apos;s .zip (the feed at its top or in one folder)
+an output file given as - is standard output
+exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has faults (listed),
+            5 an output cannot be written
+</source>
+        <translation>usage:
+  routetool --help | --version
+  routetool ... --lang ja|en           these messages in Japanese or English
+  routetool csv2hy3 IN.csv OUT.hy3     fare table CSV (name, ticket number, fares 1..n) to a fare file
+  routetool hy32csv IN.hy3 OUT.csv     fare file to a fare table CSV (UTF-8)
+  routetool gtfs routes FEED [--pole-names]
+                                       the feed&apos;s routes and the stop patterns of their trips
+  routetool gtfs import FEED --trip TRIP_ID --route-no N --out DIR [--keep-going] [--pole-names]
+                                       writes DIR/N.hy3, DIR/Ntp.csv, DIR/Ntimes.csv and
+                                       DIR/Nsource.json (where the route came from) for the trip;
+                                       faults of the feed stop it unless --keep-going (a missing fare is
+                                       then 0); --pole-names keeps the poles&apos; own names, not their
+                                       stations&apos;
+FEED is a feed folder or the operator&apos;s .zip (the feed at its top or in one folder)
+an output file given as - is standard output
+exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has faults (listed),
+            5 an output cannot be written
+</translation>
     </message>
 </context>
 <context>

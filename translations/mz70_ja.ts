@@ -444,10 +444,6 @@
         <translation>「\2」の読み「\1」がかなではありません。放送では名前をそのまま読みます</translation>
     </message>
     <message>
-        <source>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。このりばの運賃が 1 つしかないデータでは、どちらにも同じ運賃が使われます（前で乗るほうが安くなることがあります）</source>
-        <translation>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。このりばの運賃が 1 つしかないデータでは、どちらにも同じ運賃が使われます（前で乗るほうが安くなることがあります）</translation>
-    </message>
-    <message>
         <source>路線「\1」の \2 番目「\3」から \5 番目「\6」までの運賃がありません</source>
         <translation>路線「\1」の \2 番目「\3」から \5 番目「\6」までの運賃がありません</translation>
     </message>
@@ -668,6 +664,50 @@
     <message>
         <source>%1 の %2 行目</source>
         <translation>%1 の %2 行目</translation>
+    </message>
+    <message>
+        <source>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。始発と終点が同じです</source>
+        <translation>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。始発と終点が同じです</translation>
+    </message>
+    <message>
+        <source>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。2 回の運賃は違います（\6 番目から \7 円と \8 円）</source>
+        <translation>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。2 回の運賃は違います（\6 番目から \7 円と \8 円）</translation>
+    </message>
+    <message>
+        <source>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。前のどの停留所からも 2 回の運賃は同じです</source>
+        <translation>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。前のどの停留所からも 2 回の運賃は同じです</translation>
+    </message>
+    <message>
+        <source>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。その運賃は問題として挙げています</source>
+        <translation>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。その運賃は問題として挙げています</translation>
+    </message>
+    <message>
+        <source>路線「\1」の運賃の規則がありません。運賃はすべて 0 になります</source>
+        <translation>路線「\1」の運賃の規則がありません。運賃はすべて 0 になります</translation>
+    </message>
+    <message>
+        <source>路線「\2」では、ほかに \1 組の停留所の間の運賃がありません</source>
+        <translation>路線「\2」では、ほかに \1 組の停留所の間の運賃がありません</translation>
+    </message>
+    <message>
+        <source>路線「\2」では、ほかに \1 組の停留所の間の運賃が複数あります</source>
+        <translation>路線「\2」では、ほかに \1 組の停留所の間の運賃が複数あります</translation>
+    </message>
+    <message>
+        <source>行先「\1」に読みがありません。放送ではそのまま読みます</source>
+        <translation>行先「\1」に読みがありません。放送ではそのまま読みます</translation>
+    </message>
+    <message>
+        <source>この行の項目は \1 個ですが、見出し行（\2 行目）は \3 個です</source>
+        <translation>この行の項目は \1 個ですが、見出し行（\2 行目）は \3 個です</translation>
+    </message>
+    <message>
+        <source>zip ファイルに名前に NUL 文字のあるファイル（「\1」）があるため読みません</source>
+        <translation>zip ファイルに名前に NUL 文字のあるファイル（「\1」）があるため読みません</translation>
+    </message>
+    <message>
+        <source>ほか %1 か所</source>
+        <translation>ほか %1 か所</translation>
     </message>
 </context>
 <context>
@@ -1005,6 +1045,22 @@
     <message>
         <source>状態</source>
         <translation>状態</translation>
+    </message>
+    <message>
+        <source>停留所名または路線名で探す</source>
+        <translation>停留所名または路線名で探す</translation>
+    </message>
+    <message>
+        <source>路線の検索：</source>
+        <translation>路線の検索：</translation>
+    </message>
+    <message>
+        <source>「%1」に合う路線はありません。</source>
+        <translation>「%1」に合う路線はありません。</translation>
+    </message>
+    <message>
+        <source>「%1」に合う路線は %2 路線です。</source>
+        <translation>「%1」に合う路線は %2 路線です。</translation>
     </message>
 </context>
 <context>
@@ -1755,40 +1811,6 @@
         <translation>tape には csv2tp か tp2csv と入力・出力ファイル、または pronounce を指定します</translation>
     </message>
     <message>
-        <source>usage:
-  routetool --help | --version
-  routetool ... --lang ja|en           these messages in Japanese or English
-  routetool csv2hy3 IN.csv OUT.hy3     fare table CSV (name, ticket number, fares 1..n) to a fare file
-  routetool hy32csv IN.hy3 OUT.csv     fare file to a fare table CSV (UTF-8)
-  routetool gtfs routes FEED [--pole-names]
-                                       the feed&apos;s routes and the stop patterns of their trips
-  routetool gtfs import FEED --trip TRIP_ID --route-no N --out DIR [--keep-going] [--pole-names]
-                                       writes DIR/N.hy3, DIR/Ntp.csv and DIR/Ntimes.csv for the trip;
-                                       faults of the feed stop it unless --keep-going (a missing fare is
-                                       then 0); --pole-names keeps the poles&apos; own names, not their
-                                       stations&apos;
-FEED is a feed folder or the operator&apos;s .zip (the feed at its top or in one folder)
-exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has faults (listed),
-            5 an output cannot be written
-</source>
-        <translation>使い方:
-  routetool --help | --version
-  routetool ... --lang ja|en           このメッセージを日本語か英語で
-  routetool csv2hy3 IN.csv OUT.hy3     運賃表の CSV（停留所名、整理券番号、運賃 1..n）を運賃データに
-  routetool hy32csv IN.hy3 OUT.csv     運賃データを運賃表の CSV（UTF-8）に
-  routetool gtfs routes FEED [--pole-names]
-                                       フィードの路線と、その便の停留所の並び
-  routetool gtfs import FEED --trip TRIP_ID --route-no N --out DIR [--keep-going] [--pole-names]
-                                       便の DIR/N.hy3、DIR/Ntp.csv、DIR/Ntimes.csv を書き出します。
-                                       フィードに問題があると止まります（--keep-going では書き出し、
-                                       見つからない運賃は 0）。--pole-names は親停留所ではなく
-                                       のりばの名前を使います
-FEED はフィードのフォルダーか事業者の .zip（フィードが先頭か一つのフォルダーの中）
-終了コード: 0 完了、2 引数の誤り、3 入力を読めない、4 データに問題がある（一覧を表示）、
-            5 出力を書けない
-</translation>
-    </message>
-    <message>
         <source>: no stop lines: a fare file needs at least one stop</source>
         <translation>：停留所の行がありません。運賃データには停留所が 1 つ以上必要です</translation>
     </message>
@@ -1819,6 +1841,64 @@ FEED はフィードのフォルダーか事業者の .zip（フィードが先�
     <message>
         <source> with %1 faults listed</source>
         <translation>（問題 %1 件を表示）</translation>
+    </message>
+    <message>
+        <source>routetool: standard output: %1</source>
+        <translation>routetool: 標準出力: %1</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>版 %1</translation>
+    </message>
+    <message>
+        <source>source: %1 (feed %2, imported %3), kept in %4</source>
+        <translation>出どころ: %1（フィード %2、%3 に取り込み）、%4 に記録</translation>
+    </message>
+    <message>
+        <source>publisher unknown</source>
+        <translation>発行者不明</translation>
+    </message>
+    <message>
+        <source>note: the feed names no licence; ask its publisher on what terms it may be shown</source>
+        <translation>注意: フィードにライセンスの記載がありません。表示してよい条件を発行者に確かめてください</translation>
+    </message>
+    <message>
+        <source>usage:
+  routetool --help | --version
+  routetool ... --lang ja|en           these messages in Japanese or English
+  routetool csv2hy3 IN.csv OUT.hy3     fare table CSV (name, ticket number, fares 1..n) to a fare file
+  routetool hy32csv IN.hy3 OUT.csv     fare file to a fare table CSV (UTF-8)
+  routetool gtfs routes FEED [--pole-names]
+                                       the feed&apos;s routes and the stop patterns of their trips
+  routetool gtfs import FEED --trip TRIP_ID --route-no N --out DIR [--keep-going] [--pole-names]
+                                       writes DIR/N.hy3, DIR/Ntp.csv, DIR/Ntimes.csv and
+                                       DIR/Nsource.json (where the route came from) for the trip;
+                                       faults of the feed stop it unless --keep-going (a missing fare is
+                                       then 0); --pole-names keeps the poles&apos; own names, not their
+                                       stations&apos;
+FEED is a feed folder or the operator&apos;s .zip (the feed at its top or in one folder)
+an output file given as - is standard output
+exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has faults (listed),
+            5 an output cannot be written
+</source>
+        <translation>使い方:
+  routetool --help | --version
+  routetool ... --lang ja|en           このメッセージを日本語か英語で
+  routetool csv2hy3 IN.csv OUT.hy3     運賃表の CSV（停留所名、整理券番号、運賃 1..n）を運賃データに
+  routetool hy32csv IN.hy3 OUT.csv     運賃データを運賃表の CSV（UTF-8）に
+  routetool gtfs routes FEED [--pole-names]
+                                       フィードの路線と、その便の停留所の並び
+  routetool gtfs import FEED --trip TRIP_ID --route-no N --out DIR [--keep-going] [--pole-names]
+                                       便の DIR/N.hy3、DIR/Ntp.csv、DIR/Ntimes.csv と
+                                       DIR/Nsource.json（系統の出どころ）を書き出します。
+                                       フィードに問題があると止まります（--keep-going では書き出し、
+                                       見つからない運賃は 0）。--pole-names は親停留所ではなく
+                                       のりばの名前を使います
+FEED はフィードのフォルダーか事業者の .zip（フィードが先頭か一つのフォルダーの中）
+出力ファイルに - を書くと標準出力に出します
+終了コード: 0 完了、2 引数の誤り、3 入力を読めない、4 データに問題がある（一覧を表示）、
+            5 出力を書けない
+</translation>
     </message>
 </context>
 <context>

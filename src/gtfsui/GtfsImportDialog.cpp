@@ -1,6 +1,6 @@
 #include "GtfsImportDialog.h"
 
-#include "FeedMessages.h"
+#include "gtfs/FeedMessages.h"
 
 #include "companion/Companion.h"
 #include "gtfs/RouteFiles.h"

@@ -1,4 +1,4 @@
-#include "gtfsui/FeedMessages.h"
+#include "gtfs/FeedMessages.h"
 
 #include <gtest/gtest.h>
 

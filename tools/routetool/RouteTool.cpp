@@ -4,6 +4,7 @@
 #include "TapeCommands.h"
 #include "core/FareFile.h"
 #include "core/RouteCsv.h"
+#include "gtfs/FeedMessages.h"
 #include "gtfs/GtfsImport.h"
 #include "gtfs/RouteFiles.h"
 #include "gtfs/TapeCsv.h"
@@ -32,6 +33,12 @@ bool writeOutputs(const std::vector<std::pair<QString, QByteArray>>& files, QTex
         return true;
     err << error << Qt::endl;
     return false;
+}
+
+// A message of the feed reader as the user reads it: English as it is worded, else translated with
+// its file and line kept.
+QString inWords(const QString& message, UiLanguage language) {
+    return language == UiLanguage::English ? message : FeedMessages::japanese(message);
 }
 
 Exit usageError(QTextStream& err, const QString& message) {
@@ -90,10 +97,11 @@ Exit fareFileToCsv(const QString& in, const QString& out, QTextStream& err) {
     return writeOutputs({{out, RouteCsv::write(parsed.rows)}}, err) ? Exit::Ok : Exit::Output;
 }
 
-Exit listRoutes(const QString& folder, StopNaming naming, QTextStream& out, QTextStream& err) {
+Exit listRoutes(const QString& folder, StopNaming naming, QTextStream& out, QTextStream& err,
+                UiLanguage language) {
     const GtfsImport::Listing listing = GtfsImport::listRoutes(folder);
     if (!listing.ok) {
-        err << folder << ": " << listing.error << Qt::endl;
+        err << folder << ": " << inWords(listing.error, language) << Qt::endl;
         return Exit::Input;
     }
     for (const RouteCatalog::Route& route : listing.named(naming)) {
@@ -117,18 +125,19 @@ Exit listRoutes(const QString& folder, StopNaming naming, QTextStream& out, QTex
 
 Exit importTrip(const QString& feedPath, const QString& tripId, const QString& routeNo,
                 const QString& outFolder, const TripImport::Options& options, bool keepGoing,
-                QTextStream& out, QTextStream& err) {
+                QTextStream& out, QTextStream& err, UiLanguage language) {
     const GtfsImport::Import import = GtfsImport::importTrip(feedPath, tripId, options);
     if (!import.ok) {
-        err << feedPath << ": " << import.error << Qt::endl;
+        err << feedPath << ": " << inWords(import.error, language) << Qt::endl;
         return import.result.error.isEmpty() ? Exit::Input : Exit::Data;
     }
     const TripImport::Result& result = import.result;
     QString error;
     for (const TripImport::Fault& fault : result.faults)
-        err << fault.message << Qt::endl;
+        err << inWords(fault.message, language) << Qt::endl;
     for (const QString& warning : result.warnings)
-        err << QCoreApplication::translate("RouteTool", "warning: %1").arg(warning) << Qt::endl;
+        err << QCoreApplication::translate("RouteTool", "warning: %1").arg(inWords(warning, language))
+            << Qt::endl;
     if (!result.faults.empty() && !keepGoing) {
         err << (TripImport::faultCount(result) == 1
                     ? QCoreApplication::translate("RouteTool",
@@ -143,7 +152,7 @@ Exit importTrip(const QString& feedPath, const QString& tripId, const QString& r
     }
     const RouteFiles files(routeNo, outFolder, outFolder);
     if (!files.write(result, &error)) {
-        err << error << Qt::endl;
+        err << inWords(error, language) << Qt::endl;
         return Exit::Output;
     }
     out << QCoreApplication::translate("RouteTool", "wrote %1 (%2 stops), %3 (%4 announcements)")
@@ -180,7 +189,7 @@ Exit importTrip(const QString& feedPath, const QString& tripId, const QString& r
     return Exit::Ok;
 }
 
-Exit runGtfs(QStringList arguments, QTextStream& out, QTextStream& err) {
+Exit runGtfs(QStringList arguments, QTextStream& out, QTextStream& err, UiLanguage language) {
     if (arguments.isEmpty())
         return usageError(err,
                           QCoreApplication::translate("RouteTool", "gtfs needs a command: routes or import"));
@@ -190,7 +199,8 @@ Exit runGtfs(QStringList arguments, QTextStream& out, QTextStream& err) {
         if (arguments.size() != 1 || arguments.front().startsWith(QLatin1String("--")))
             return usageError(
                 err, QCoreApplication::translate("RouteTool", "gtfs routes takes one feed folder or zip"));
-        return listRoutes(arguments.front(), poleNames ? StopNaming::Pole : StopNaming::Station, out, err);
+        return listRoutes(arguments.front(), poleNames ? StopNaming::Pole : StopNaming::Station, out, err,
+                          language);
     }
     if (command != QLatin1String("import"))
         return usageError(
@@ -239,7 +249,7 @@ Exit runGtfs(QStringList arguments, QTextStream& out, QTextStream& err) {
                                    "RouteTool", "--route-no \"%1\" is not a route number from 1 to 99999")
                                    .arg(routeNo));
     return importTrip(folder, tripId, QString::number(routeNo.toInt()), outFolder, options, keepGoing, out,
-                      err);
+                      err, language);
 }
 
 } // namespace
@@ -260,8 +270,8 @@ QString usage() {
         "  routetool gtfs routes FEED [--pole-names]\n"
         "                                       the feed's routes and the stop patterns of their trips\n"
         "  routetool gtfs import FEED --trip TRIP_ID --route-no N --out DIR [--keep-going] [--pole-names]\n"
-        "                                       writes DIR/N.hy3, DIR/Ntp.csv and DIR/Ntimes.csv for the "
-        "trip;\n"
+        "                                       writes DIR/N.hy3, DIR/Ntp.csv, DIR/Ntimes.csv and\n"
+        "                                       DIR/Nsource.json (where the route came from) for the trip;\n"
         "                                       faults of the feed stop it unless --keep-going (a missing "
         "fare "
         "is\n"
@@ -274,7 +284,7 @@ QString usage() {
     return fareAndGtfs + TapeCommands::usage();
 }
 
-Exit run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+Exit run(const QStringList& arguments, QTextStream& out, QTextStream& err, UiLanguage language) {
     if (arguments.isEmpty())
         return usageError(err, QCoreApplication::translate("RouteTool", "no command"));
     const QString& command = arguments.front();
@@ -287,7 +297,7 @@ Exit run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
                                                    : fareFileToCsv(arguments[1], arguments[2], err);
     }
     if (command == QLatin1String("gtfs"))
-        return runGtfs(arguments.mid(1), out, err);
+        return runGtfs(arguments.mid(1), out, err, language);
     if (command == QLatin1String("tape"))
         return TapeCommands::run(arguments.mid(1), out, err);
     if (command == QLatin1String("-h") || command == QLatin1String("--help")) {
