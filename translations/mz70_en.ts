@@ -709,6 +709,22 @@ Error code: %1</translation>
         <source>ほか %1 か所</source>
         <translation> and %1 more</translation>
     </message>
+    <message>
+        <source>\1 バイトより長い項目があります</source>
+        <translation>a field is longer than \1 bytes</translation>
+    </message>
+    <message>
+        <source>引用符で始まる項目が閉じていません</source>
+        <translation>a quoted field is not closed</translation>
+    </message>
+    <message>
+        <source>CSV の書き方が正しくありません（引用符の後に余分な文字があります）</source>
+        <translation>the CSV is not well formed (something follows a closing quote)</translation>
+    </message>
+    <message>
+        <source>ファイルを読めません</source>
+        <translation>the file cannot be read</translation>
+    </message>
 </context>
 <context>
     <name>FileSystem</name>

@@ -709,6 +709,22 @@
         <source>ほか %1 か所</source>
         <translation>ほか %1 か所</translation>
     </message>
+    <message>
+        <source>\1 バイトより長い項目があります</source>
+        <translation>\1 バイトより長い項目があります</translation>
+    </message>
+    <message>
+        <source>引用符で始まる項目が閉じていません</source>
+        <translation>引用符で始まる項目が閉じていません</translation>
+    </message>
+    <message>
+        <source>CSV の書き方が正しくありません（引用符の後に余分な文字があります）</source>
+        <translation>CSV の書き方が正しくありません（引用符の後に余分な文字があります）</translation>
+    </message>
+    <message>
+        <source>ファイルを読めません</source>
+        <translation>ファイルを読めません</translation>
+    </message>
 </context>
 <context>
     <name>FileSystem</name>
