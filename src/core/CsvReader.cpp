@@ -2,10 +2,26 @@
 
 #include <csv.h>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstring>
 
 namespace {
+
+// libcsv's own texts are English only.
+QString describeCsvError(int error) {
+    switch (error) {
+    case CSV_EPARSE:
+        return QCoreApplication::translate("CsvReader",
+                                           "a quotation mark stands inside an unquoted field, or "
+                                           "after a closing one");
+    case CSV_ENOMEM:
+    case CSV_ETOOBIG:
+        return QCoreApplication::translate("CsvReader", "out of memory");
+    default:
+        return QString::fromUtf8(csv_strerror(error));
+    }
+}
 
 struct ParseState {
     const CsvReader::RecordHandler* handler = nullptr;
@@ -178,7 +194,7 @@ struct CsvParser::State {
             if (!parsePiece(data.sliced(pos, end - pos)))
                 return;
             if (parser.entry_pos > static_cast<size_t>(maxFieldBytes)) {
-                fail(QStringLiteral("line %1: a field is longer than %2 bytes")
+                fail(QCoreApplication::translate("CsvReader", "line %1: a field is longer than %2 bytes")
                          .arg(this->parse.line)
                          .arg(maxFieldBytes));
                 return;
@@ -189,7 +205,7 @@ struct CsvParser::State {
         }
         consumed += data.size();
         if (this->parse.fieldTooLong)
-            fail(QStringLiteral("line %1: a field is longer than %2 bytes")
+            fail(QCoreApplication::translate("CsvReader", "line %1: a field is longer than %2 bytes")
                      .arg(this->parse.tooLongLine)
                      .arg(maxFieldBytes));
     }
@@ -250,7 +266,7 @@ CsvParser::CsvParser(CsvReader::RecordHandler handler, qsizetype maxFieldBytes)
     s.parse.handler = &s.handler;
     s.parse.maxFieldBytes = maxFieldBytes;
     if (csv_init(&s.parser, CSV_STRICT | CSV_STRICT_FINI) != 0) {
-        s.fail(QStringLiteral("out of memory"));
+        s.fail(QCoreApplication::translate("CsvReader", "out of memory"));
         return;
     }
     s.initialised = true;
@@ -285,9 +301,10 @@ bool CsvParser::finish() {
     if (s.pendingCr && s.insideQuotes() && !s.parseBytes("\r"))
         return false;
     if (csv_fini(&s.parser, onField, onRecordEnd, &s.parse) != 0)
-        s.fail(QStringLiteral("line %1: a quoted field is not closed").arg(s.openRecordLine));
+        s.fail(QCoreApplication::translate("CsvReader", "line %1: a quoted field is not closed")
+                   .arg(s.openRecordLine));
     else if (s.parse.fieldTooLong) // the last field, without a line break after it
-        s.fail(QStringLiteral("line %1: a field is longer than %2 bytes")
+        s.fail(QCoreApplication::translate("CsvReader", "line %1: a field is longer than %2 bytes")
                    .arg(s.parse.tooLongLine)
                    .arg(s.parse.maxFieldBytes));
     return !s.failed;

@@ -489,8 +489,7 @@ void GtfsImportDialog::write(const TripImport::Result& result) {
     if (!pending_)
         return;
     const int number = pending_->routeNo;
-    const RouteFiles files(QString::number(number), folderOrWorking(fareFolder_),
-                           folderOrWorking(tapeFolder_));
+    const RouteFiles files(number, folderOrWorking(fareFolder_), folderOrWorking(tapeFolder_));
     files.recover();
     if (QFileInfo::exists(files.farePath()) &&
         messages_.show(tr("系統 %1 の運賃データ（%2）はすでにあります。置き換えますか？")

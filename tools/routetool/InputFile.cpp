@@ -21,15 +21,19 @@ bool writeStandardOutput(const QByteArray& bytes, QTextStream& err) {
     return true;
 }
 
-bool readInput(const QString& path, qint64 largest, const char* what, QByteArray& bytes, QTextStream& err) {
+bool readInput(const QString& path, qint64 largest, QByteArray& bytes, QTextStream& err) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         err << path << ": " << file.errorString() << Qt::endl;
         return false;
     }
     if (file.size() > largest) {
-        err << path << ": " << file.size() << " bytes: larger than the " << largest << " bytes " << what
-            << " may have" << Qt::endl;
+        err << path << ": "
+            << QCoreApplication::translate("RouteTool",
+                                           "%1 bytes: larger than the %2 bytes an input may have")
+                   .arg(file.size())
+                   .arg(largest)
+            << Qt::endl;
         return false;
     }
     bytes = file.read(largest + 1);
