@@ -1670,6 +1670,10 @@ Module: mdlIniIo.LoadIni()</translation>
         <source>系統 %1 の変更を保存しますか？</source>
         <translation>Save the changes of route %1?</translation>
     </message>
+    <message>
+        <source>読み込み中：%1</source>
+        <translation>Reading: %1</translation>
+    </message>
 </context>
 <context>
     <name>RouteTool</name>
@@ -1928,7 +1932,7 @@ exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has f
     <name>SettingsWriter</name>
     <message>
         <source>%1; the preference is not kept</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; the preference is not kept</translation>
     </message>
 </context>
 <context>

@@ -1670,6 +1670,10 @@
         <source>系統 %1 の変更を保存しますか？</source>
         <translation>系統 %1 の変更を保存しますか？</translation>
     </message>
+    <message>
+        <source>読み込み中：%1</source>
+        <translation>読み込み中：%1</translation>
+    </message>
 </context>
 <context>
     <name>RouteTool</name>
@@ -1928,7 +1932,7 @@ FEED はフィードのフォルダーか事業者の .zip（フィードが先�
     <name>SettingsWriter</name>
     <message>
         <source>%1; the preference is not kept</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（この設定は保存しません）</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,26 @@ TEST_F(TapeCommandsTest, BadLinesAreListedByNumberAndNothingIsWritten) {
     EXPECT_EQ(readBytes(path("out.csv")), "old");
 }
 
+// A NUL in a CSV would be carried into the file the simulator reads: the line is refused.
+TEST_F(TapeCommandsTest, ANulCharacterIsRefusedByItsLine) {
+    struct Case {
+        QStringList command;
+        QByteArray bytes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"tape", "csv2tp"}, QByteArray("よい,1,1\r\nだ\0め,0,0\r\n", 25), ":2: a NUL character"},
+        {{"csv2hy3"}, QByteArray("駅前,1,0\r\n駅\0前,2,0\r\n", 25), ":2: a NUL character in the stop name"},
+    };
+    for (const Case& c : cases) {
+        writeFile(path("in.csv"), c.bytes);
+        QFile::remove(path("out"));
+        EXPECT_EQ(run(c.command + QStringList{path("in.csv"), path("out")}), Exit::Data) << err.toStdString();
+        EXPECT_TRUE(err.contains(path("in.csv") + QString::fromUtf8(c.message))) << err.toStdString();
+        EXPECT_FALSE(QFile::exists(path("out")));
+    }
+}
+
 TEST_F(TapeCommandsTest, ReportsMissingEmptyAndBrokenInputs) {
     struct Case {
         const char* command;

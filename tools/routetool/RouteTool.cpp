@@ -4,6 +4,7 @@
 #include "TapeCommands.h"
 #include "core/FareFile.h"
 #include "core/RouteCsv.h"
+#include "core/RouteInput.h"
 #include "gtfs/GtfsImport.h"
 #include "gtfs/RouteFiles.h"
 #include "gtfs/TapeCsv.h"
@@ -17,11 +18,8 @@ namespace RouteTool {
 
 namespace {
 
-// A route CSV or a fare file: far beyond any real one, small enough to read at once.
-constexpr qint64 kMaxInputBytes = qint64(64) << 20;
-
 bool readInput(const QString& path, QByteArray& bytes, QTextStream& err) {
-    return RouteTool::readInput(path, kMaxInputBytes, "a route file", bytes, err);
+    return RouteTool::readInput(path, RouteInput::kLargestRouteFile, "a route file", bytes, err);
 }
 
 bool writeOutputs(const std::vector<std::pair<QString, QByteArray>>& files, QTextStream& err) {

@@ -2,6 +2,7 @@
 
 #include "InputFile.h"
 #include "Pronouncer.h"
+#include "core/RouteInput.h"
 #include "gtfs/RouteFiles.h"
 #include "gtfs/TapeCsv.h"
 #include "platform/Cp932.h"
@@ -19,14 +20,11 @@ namespace TapeCommands {
 
 namespace {
 
-// Far beyond any route's announcements; the simulator reads no more than 16 MiB.
-constexpr qint64 kMaxInputBytes = qint64(16) << 20;
-
 using TapeCsv::LineError;
 using TapeCsv::NumberedLine;
 
 bool readInput(const QString& path, QByteArray& bytes, QTextStream& err) {
-    return RouteTool::readInput(path, kMaxInputBytes, "a broadcast file", bytes, err);
+    return RouteTool::readInput(path, RouteInput::kLargestBroadcastFile, "a broadcast file", bytes, err);
 }
 
 // Through a link only to a file of the kind written or to a name not yet there.
