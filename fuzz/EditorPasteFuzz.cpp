@@ -21,12 +21,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int column = data[1] % model.columnCount();
     const QString text =
         QString::fromUtf8(reinterpret_cast<const char*>(data) + 2, static_cast<qsizetype>(size - 2));
+    const int commands = undo.count();
     const bool pasted = model.paste(model.index(row, column), text);
     if (model.rowCount() > kFareRowCount)
         __builtin_trap();
-    if (!pasted && model.stops() != before)
+    if ((!pasted || undo.count() == commands) && model.stops() != before)
         __builtin_trap();
-    if (pasted) {
+    if (undo.count() > commands) { // a paste that changed something is one command
         const std::vector<EditorStop> after = model.stops();
         undo.undo();
         if (model.stops() != before)

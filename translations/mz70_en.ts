@@ -1821,6 +1821,10 @@ exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has f
         <source> with %1 faults listed</source>
         <translation> with %1 faults listed</translation>
     </message>
+    <message>
+        <source>routetool: announcement %1: the voice reads nothing in it (no word, kana or figure it can say)</source>
+        <translation>routetool: announcement %1: the voice reads nothing in it (no word, kana or figure it can say)</translation>
+    </message>
 </context>
 <context>
     <name>SeirikenPlugin</name>

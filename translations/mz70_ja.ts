@@ -1821,6 +1821,10 @@ FEED はフィードのフォルダーか事業者の .zip（フィードが先�
         <source> with %1 faults listed</source>
         <translation>（問題 %1 件を表示）</translation>
     </message>
+    <message>
+        <source>routetool: announcement %1: the voice reads nothing in it (no word, kana or figure it can say)</source>
+        <translation>routetool: 放送文 %1: 声で読めるものがありません（読める語・かな・数字がありません）</translation>
+    </message>
 </context>
 <context>
     <name>SeirikenPlugin</name>

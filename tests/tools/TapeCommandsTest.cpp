@@ -1,4 +1,5 @@
 #include "Fixtures.h"
+#include "Pronouncer.h"
 #include "RouteTool.h"
 #include "RouteToolRun.h"
 #include "core/BroadcastFile.h"
@@ -179,6 +180,50 @@ TEST_F(TapePronounceTest, ReadsStandardInputOrATapeFile) {
               int(Exit::Input));
     EXPECT_EQ(pronounce({QStringLiteral("-")}, "\xff\xfe"), int(Exit::Input));
     EXPECT_TRUE(errors.contains(QStringLiteral("UTF-8"))) << errors.toStdString();
+}
+
+// A long announcement reaches the synthesiser in bounded runs, cut after punctuation where there
+// is some, never inside a character; the runs together are the announcement.
+TEST(PronouncerRuns, AreBoundedAndCutAtBreaks) {
+    struct Case {
+        const char* name;
+        QString text;
+        std::vector<qsizetype> sizes;
+    };
+    const QString kana(450, QChar(u'あ'));
+    const QString withComma = QString(150, QChar(u'あ')) + u'、' + QString(100, QChar(u'い'));
+    QString emoji;
+    for (int i = 0; i < 150; ++i)
+        emoji += QString::fromUcs4(U"\U0001F68C");
+    const Case cases[] = {
+        {"Short", QStringLiteral("次は、駅前です。"), {8}},
+        {"NoBreak", kana, {200, 200, 50}},
+        {"AtTheComma", withComma, {151, 100}},
+        {"Pairs", QStringLiteral("あ") + emoji, {199, 102}},
+        {"Empty", QString(), {}},
+    };
+    for (const Case& c : cases) {
+        const QStringList runs = Pronouncer::runsOf(c.text);
+        std::vector<qsizetype> sizes;
+        for (const QString& run : runs)
+            sizes.push_back(run.size());
+        EXPECT_EQ(sizes, c.sizes) << c.name;
+        EXPECT_EQ(runs.join(QString()), c.text) << c.name;
+    }
+}
+
+// A line of kana without a break, longer than a run, is read whole; a line the voice reads nothing
+// of says so.
+TEST_F(TapePronounceTest, ReadsALongLineAndSaysWhyALineGivesNothing) {
+    ASSERT_EQ(pronounce({QString(Pronouncer::kLongestRun * 2 + 50, QChar(u'か'))}), 0)
+        << errors.toStdString();
+    EXPECT_EQ(output.count(u'カ'), Pronouncer::kLongestRun * 2 + 50) << output.toStdString();
+    QString emoji;
+    for (int i = 0; i < 3000; ++i)
+        emoji += QString::fromUcs4(U"\U0001F600");
+    EXPECT_EQ(pronounce({QStringLiteral("次は、駅前です。"), emoji}), int(Exit::Data));
+    EXPECT_TRUE(errors.contains(QStringLiteral("routetool: announcement 2: the voice reads nothing in it")))
+        << errors.toStdString();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class OpenJTalkSynthesiser;
@@ -20,6 +21,11 @@ public:
     // Which voice, and what is missing for Open JTalk when it is espeak-ng.
     QString voice() const;
     QString pronounce(const QString& announcement) const;
+
+    // The synthesiser's work grows faster than its input: an announcement goes to it in runs of at
+    // most this many characters, each cut after punctuation or a space where there is one.
+    static constexpr qsizetype kLongestRun = 200;
+    static QStringList runsOf(const QString& announcement);
 
     // The program's folder for a tool beside it, or in the build tree.
     static QString programFolder(const QString& toolFolder);

@@ -123,9 +123,17 @@ Exit pronounce(const QStringList& arguments, QTextStream& out, QTextStream& err)
     const Pronouncer pronouncer(Pronouncer::programFolder(QCoreApplication::applicationDirPath()));
     err << "voice: " << pronouncer.voice() << Qt::endl;
     bool all = true;
-    for (const QString& text : texts) {
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const QString& text = texts.at(i);
         const QString kana = pronouncer.pronounce(text);
-        all = all && (!kana.isEmpty() || text.trimmed().isEmpty());
+        if (kana.isEmpty() && !text.trimmed().isEmpty()) {
+            all = false;
+            err << QCoreApplication::translate(
+                       "RouteTool", "routetool: announcement %1: the voice reads nothing in it (no "
+                                    "word, kana or figure it can say)")
+                       .arg(i + 1)
+                << Qt::endl;
+        }
         out << kana << Qt::endl;
     }
     return all ? Exit::Ok : Exit::Data;
