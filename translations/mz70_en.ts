@@ -1926,6 +1926,25 @@ exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has f
     </message>
 </context>
 <context>
+    <name>SettingsLocation</name>
+    <message>
+        <source>it is a link to %1, which is not a folder</source>
+        <translation>it is a link to %1, which is not a folder</translation>
+    </message>
+    <message>
+        <source>it cannot be made</source>
+        <translation>it cannot be made</translation>
+    </message>
+    <message>
+        <source>it cannot be entered</source>
+        <translation>it cannot be entered</translation>
+    </message>
+    <message>
+        <source>the routes folder %1 is not used: %2; the routes are read and written in %3</source>
+        <translation>the routes folder %1 is not used: %2; the routes are read and written in %3</translation>
+    </message>
+</context>
+<context>
     <name>SettingsTransfer</name>
     <message>
         <source>プロパティの値が不正です。</source>

@@ -1926,6 +1926,25 @@ FEED はフィードのフォルダーか事業者の .zip（フィードが先�
     </message>
 </context>
 <context>
+    <name>SettingsLocation</name>
+    <message>
+        <source>it is a link to %1, which is not a folder</source>
+        <translation>%1 へのリンクで、フォルダーではありません</translation>
+    </message>
+    <message>
+        <source>it cannot be made</source>
+        <translation>作れません</translation>
+    </message>
+    <message>
+        <source>it cannot be entered</source>
+        <translation>開けません</translation>
+    </message>
+    <message>
+        <source>the routes folder %1 is not used: %2; the routes are read and written in %3</source>
+        <translation>路線フォルダー %1 は使いません：%2。路線は %3 で読み書きします</translation>
+    </message>
+</context>
+<context>
     <name>SettingsTransfer</name>
     <message>
         <source>プロパティの値が不正です。</source>
