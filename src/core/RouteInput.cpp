@@ -2,11 +2,12 @@
 
 #include "platform/FileReplace.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace RouteInput {
 
-std::optional<QByteArray> read(const QString& path, qint64 largest, const char* what, QString& error) {
+std::optional<QByteArray> read(const QString& path, qint64 largest, QString& error) {
     QString reason;
     std::optional<QByteArray> bytes = FileReplace::readRegular(path, largest + 1, &reason);
     if (!bytes) {
@@ -14,11 +15,11 @@ std::optional<QByteArray> read(const QString& path, qint64 largest, const char* 
         return std::nullopt;
     }
     if (bytes->size() > largest) {
-        error = QStringLiteral("%1: %2 bytes: larger than the %3 bytes %4 may have")
-                    .arg(path)
-                    .arg(QFileInfo(path).size())
-                    .arg(largest)
-                    .arg(QLatin1String(what));
+        error =
+            path + QStringLiteral(": ") +
+            QCoreApplication::translate("RouteTool", "%1 bytes: larger than the %2 bytes an input may have")
+                .arg(QFileInfo(path).size())
+                .arg(largest);
         return std::nullopt;
     }
     return bytes;

@@ -14,8 +14,7 @@ inline constexpr qint64 kLargestRouteFile = qint64(64) << 20;
 inline constexpr qint64 kLargestBroadcastFile = qint64(16) << 20;
 
 // The whole file if it is a regular file of at most largest bytes, else nothing with the reason
-// ("FILE: ..."); what the file is (for example "a route file") words the size refusal. Never waits
-// on a FIFO.
-std::optional<QByteArray> read(const QString& path, qint64 largest, const char* what, QString& error);
+// ("FILE: ..."). Never waits on a FIFO.
+std::optional<QByteArray> read(const QString& path, qint64 largest, QString& error);
 
 } // namespace RouteInput

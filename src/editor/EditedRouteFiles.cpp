@@ -81,10 +81,9 @@ bool addBackup(const QString& path, qint64 maxBytes, const FileReplace::KindChec
     return true;
 }
 
-std::optional<QByteArray> readCsv(const QString& path, qint64 largest, const char* what,
-                                  QStringList& messages) {
+std::optional<QByteArray> readCsv(const QString& path, qint64 largest, QStringList& messages) {
     QString error;
-    std::optional<QByteArray> bytes = RouteInput::read(path, largest, what, error);
+    std::optional<QByteArray> bytes = RouteInput::read(path, largest, error);
     if (!bytes)
         messages << error;
     return bytes;
@@ -144,8 +143,7 @@ bool save(const RouteFiles& files, const Route& route, QString* error) {
 
 Imported importFareCsv(const QString& path) {
     Imported imported;
-    const std::optional<QByteArray> bytes =
-        readCsv(path, RouteInput::kLargestRouteFile, "a route file", imported.messages);
+    const std::optional<QByteArray> bytes = readCsv(path, RouteInput::kLargestRouteFile, imported.messages);
     if (!bytes)
         return imported;
     const RouteCsv::ParseResult parsed = RouteCsv::parse(*bytes);
@@ -170,7 +168,7 @@ Imported importFareCsv(const QString& path) {
 Imported importTapeCsv(const QString& path) {
     Imported imported;
     const std::optional<QByteArray> bytes =
-        readCsv(path, RouteInput::kLargestBroadcastFile, "a broadcast file", imported.messages);
+        readCsv(path, RouteInput::kLargestBroadcastFile, imported.messages);
     if (!bytes)
         return imported;
     std::vector<TapeCsv::LineError> errors;

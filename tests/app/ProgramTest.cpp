@@ -17,6 +17,7 @@
 #include "settings/frmOption.h"
 #include "sound/NullSoundOutput.h"
 #include "windows/Form1.h"
+#include "windows/WindowPlace.h"
 #include "windows/frmCtl.h"
 
 #include <QCheckBox>
@@ -141,6 +142,32 @@ TEST_F(ProgramTest, ThreeStartsPutBothWindowsBackOnTheSamePixel) {
             EXPECT_EQ(app.panel().geometry().topLeft(), panelAt) << "start " << start;
         });
         EXPECT_EQ(settingsBytes(), firstSave) << "start " << start;
+    }
+}
+
+// A window manager's answer to the first map can come after the load has moved the control
+// panel and put it back where it was mapped: the stored place still wins, with the preview closed
+// or open.
+TEST_F(ProgramTest, AStoredControlPanelPlaceWinsOverALateAnswerOfTheWindowManager) {
+    QPoint corner;
+    runOnce([&](Application& app) { corner = windowPlace(app.controlPanel()); });
+    for (const qint16 previewOpen : {0, 1}) {
+        IniRecords stored;
+        stored.CtrlData.PreviewOpen = previewOpen;
+        stored.CtrlData.CtrlLeft = 700 * 15;
+        stored.CtrlData.CtrlTop = 500 * 15;
+        writeFile(settingsPath(), IniFile::write(stored).bytes);
+
+        auto app = std::make_unique<Application>(fake.platform, companion, sound, speech);
+        app->start();
+        ASSERT_EQ(windowPlace(app->controlPanel()), QPoint(700, 500));
+        placeWindow(app->controlPanel(), corner); // the manager's late answer
+        QCoreApplication::processEvents();        // the first exposure
+        EXPECT_EQ(windowPlace(app->controlPanel()), QPoint(700, 500)) << "preview " << previewOpen;
+        ASSERT_EQ(closeAndAnswer(*app, MessageAnswer::Yes), 0);
+        const auto saved = IniFile::parse(settingsBytes());
+        EXPECT_EQ(saved.records.CtrlData.CtrlLeft, 700 * 15) << "preview " << previewOpen;
+        EXPECT_EQ(saved.records.CtrlData.CtrlTop, 500 * 15) << "preview " << previewOpen;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "app/StartAnswer.h"
+#include "app/CommandLine.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -46,6 +47,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Only the application object knows Qt's own options: it answers once they are taken out.
         AnswerCase{"QtOption", {"-platform", "offscreen", "--help"}, std::nullopt, "", ""},
         AnswerCase{"Start", {"--route", "1", "--script", "a.scene"}, std::nullopt, "", ""},
+        AnswerCase{"BadServe",
+                   {"--serve", "localhost:80"},
+                   2,
+                   "",
+                   "MZ70: --serve takes [ADDR:]PORT, PORT from 0 to 65535 and ADDR an IP address, not "
+                   "\"localhost:80\"; see --help\n"},
+        AnswerCase{"Serve", {"--serve", "18070"}, std::nullopt, "", ""},
         // A value that starts with a dash is a value, refused at once, not an option of Qt's.
         AnswerCase{"DashSection",
                    {"--route", "1", "--section", "-1"},
@@ -109,6 +117,36 @@ TEST(StartAnswer, AnUnknownOptionIsRefusedOnceQtsAreTakenOut) {
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->exitCode, 2);
     EXPECT_TRUE(answer->err.startsWith(QStringLiteral("MZ70: Unknown option"))) << answer->err.toStdString();
+}
+
+TEST(ServeAddress, IsReadAsTyped) {
+    struct Case {
+        const char* text;
+        std::optional<StartOptions::Serve> serve;
+    };
+    const Case cases[] = {
+        {"18070", StartOptions::Serve{QStringLiteral("127.0.0.1"), 18070}},
+        {"0", StartOptions::Serve{QStringLiteral("127.0.0.1"), 0}},
+        {"0.0.0.0:8080", StartOptions::Serve{QStringLiteral("0.0.0.0"), 8080}},
+        {"192.168.1.20:65535", StartOptions::Serve{QStringLiteral("192.168.1.20"), 65535}},
+        {"[::1]:18070", StartOptions::Serve{QStringLiteral("::1"), 18070}},
+        {"65536", std::nullopt},
+        {"-1", std::nullopt},
+        {"", std::nullopt},
+        {"http", std::nullopt},
+        {"localhost:18070", std::nullopt},
+        {"::1:18070", std::nullopt},
+        {"1.2.3.4:", std::nullopt},
+        {"+80", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto serve = serveAddressFrom(QString::fromLatin1(c.text));
+        ASSERT_EQ(serve.has_value(), c.serve.has_value()) << c.text;
+        if (serve) {
+            EXPECT_EQ(serve->address, c.serve->address) << c.text;
+            EXPECT_EQ(serve->port, c.serve->port) << c.text;
+        }
+    }
 }
 
 TEST(StartAnswer, HelpNamesTheScenesGuide) {

@@ -16,7 +16,7 @@ namespace {
 
 class EditedRouteFilesTest : public EditorFixture {
 protected:
-    RouteFiles files(int n) const { return RouteFiles(QString::number(n), dir.path(), dir.path()); }
+    RouteFiles files(int n) const { return RouteFiles(n, dir.path(), dir.path()); }
 
     // The route tool's own reading of a route's files, through its CSV output.
     std::vector<FareRow> routetoolFares(const QString& hy3) {
