@@ -951,47 +951,47 @@ Error code: %1</translation>
     </message>
     <message>
         <source>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。始発と終点が同じです</source>
-        <translation>Trip &quot;\1&quot; passes stop &quot;\2&quot; (\3) twice, as stop \4 and stop \5: it starts and ends there</translation>
+        <translation>trip &quot;\1&quot; passes pole &quot;\2&quot; (\3) twice, as stops \4 and \5: it ends where it starts</translation>
     </message>
     <message>
         <source>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。2 回の運賃は違います（\6 番目から \7 円と \8 円）</source>
-        <translation>Trip &quot;\1&quot; passes stop &quot;\2&quot; (\3) twice, as stop \4 and stop \5; the two fares differ (from stop \6: \7 yen and \8 yen)</translation>
+        <translation>trip &quot;\1&quot; passes pole &quot;\2&quot; (\3) twice, as stops \4 and \5: the fares to the two visits differ (from stop \6: \7 and \8 yen)</translation>
     </message>
     <message>
         <source>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。前のどの停留所からも 2 回の運賃は同じです</source>
-        <translation>Trip &quot;\1&quot; passes stop &quot;\2&quot; (\3) twice, as stop \4 and stop \5; from every earlier stop the two fares are the same</translation>
+        <translation>trip &quot;\1&quot; passes pole &quot;\2&quot; (\3) twice, as stops \4 and \5: the fares to both visits are the same from every stop before them</translation>
     </message>
     <message>
         <source>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。その運賃は問題として挙げています</source>
-        <translation>Trip &quot;\1&quot; passes stop &quot;\2&quot; (\3) twice, as stop \4 and stop \5; its fares are listed as problems</translation>
+        <translation>trip &quot;\1&quot; passes pole &quot;\2&quot; (\3) twice, as stops \4 and \5: its fares are listed as problems</translation>
     </message>
     <message>
         <source>路線「\1」の運賃の規則がありません。運賃はすべて 0 になります</source>
-        <translation>Route &quot;\1&quot; has no fare rules: every fare is 0</translation>
+        <translation>route &quot;\1&quot; has no fare rules: every fare is 0</translation>
     </message>
     <message>
         <source>路線「\2」では、ほかに \1 組の停留所の間の運賃がありません</source>
-        <translation>On route &quot;\2&quot;, \1 more pairs of stops have no fare</translation>
+        <translation>route &quot;\2&quot;: \1 more pairs of stops have no fare</translation>
     </message>
     <message>
         <source>路線「\2」では、ほかに \1 組の停留所の間の運賃が複数あります</source>
-        <translation>On route &quot;\2&quot;, \1 more pairs of stops have more than one fare</translation>
+        <translation>route &quot;\2&quot;: \1 more pairs of stops have more than one fare</translation>
     </message>
     <message>
         <source>行先「\1」に読みがありません。放送ではそのまま読みます</source>
-        <translation>Destination &quot;\1&quot; has no reading: the announcement reads it as written</translation>
+        <translation>the headsign &quot;\1&quot; has no reading: the announcement reads it as written</translation>
     </message>
     <message>
         <source>この行の項目は \1 個ですが、見出し行（\2 行目）は \3 個です</source>
-        <translation>This line has \1 fields, the header line (line \2) has \3</translation>
+        <translation>the row has \1 fields, but the header (line \2) has \3</translation>
     </message>
     <message>
         <source>zip ファイルに名前に NUL 文字のあるファイル（「\1」）があるため読みません</source>
-        <translation>The zip file holds a file whose name has a NUL character (&quot;\1&quot;): it is not read</translation>
+        <translation>the zip holds a file whose name has a NUL character (&quot;\1&quot;): it is not read</translation>
     </message>
     <message>
         <source>ほか %1 か所</source>
-        <translation>and %1 more</translation>
+        <translation> and %1 more</translation>
     </message>
 </context>
 <context>
@@ -1399,7 +1399,7 @@ Error code: %1</translation>
     </message>
     <message>
         <source>停留所名または路線名で探す</source>
-        <translation>Search by stop or route name</translation>
+        <translation>Find by stop or route name</translation>
     </message>
     <message>
         <source>路線の検索：</source>
@@ -2382,12 +2382,12 @@ to a broadcast data file (code page 932)</translation>
         <translation>broadcast data (the same exit codes):</translation>
     </message>
     <message>
-        <source>%1 bytes: larger than the %2 bytes an input may have</source>
-        <translation>%1 bytes: larger than the %2 bytes an input may have</translation>
-    </message>
-    <message>
         <source>routetool: standard output: %1</source>
         <translation>routetool: standard output: %1</translation>
+    </message>
+    <message>
+        <source>%1 bytes: larger than the %2 bytes an input may have</source>
+        <translation>%1 bytes: larger than the %2 bytes an input may have</translation>
     </message>
     <message>
         <source>voice: Open JTalk (dictionary %1)</source>

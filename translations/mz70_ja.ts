@@ -486,7 +486,7 @@
     </message>
     <message>
         <source>line %1: a quoted field is not closed</source>
-        <translation>%1 行目：引用符で囲んだ項目が閉じていません</translation>
+        <translation>%1 行目: 引用符で始まる欄が閉じていません</translation>
     </message>
 </context>
 <context>
@@ -2382,12 +2382,12 @@ to a broadcast data file (code page 932)</source>
         <translation>放送用データ（終了コードは同じ）:</translation>
     </message>
     <message>
-        <source>%1 bytes: larger than the %2 bytes an input may have</source>
-        <translation>%1 バイト: 入力ファイルの上限 %2 バイトを超えています</translation>
-    </message>
-    <message>
         <source>routetool: standard output: %1</source>
         <translation>routetool: 標準出力: %1</translation>
+    </message>
+    <message>
+        <source>%1 bytes: larger than the %2 bytes an input may have</source>
+        <translation>%1 バイト: 入力ファイルの上限 %2 バイトを超えています</translation>
     </message>
     <message>
         <source>voice: Open JTalk (dictionary %1)</source>
@@ -2423,11 +2423,11 @@ to a broadcast data file (code page 932)</source>
     </message>
     <message>
         <source>version %1</source>
-        <translation>バージョン %1</translation>
+        <translation>版 %1</translation>
     </message>
     <message>
         <source>source: %1 (feed %2, imported %3), kept in %4</source>
-        <translation>出典: %1（フィード %2、%3 に読み込み）、%4 に保存</translation>
+        <translation>出どころ: %1（フィード %2、%3 に取り込み）、%4 に記録</translation>
     </message>
     <message>
         <source>publisher unknown</source>
@@ -2435,12 +2435,12 @@ to a broadcast data file (code page 932)</source>
     </message>
     <message>
         <source>note: the feed names no licence; ask its publisher on what terms it may be shown</source>
-        <translation>注意: フィードにライセンスの記載がありません。どのような条件で表示してよいか発行者に確認してください</translation>
+        <translation>注意: フィードにライセンスの記載がありません。表示してよい条件を発行者に確かめてください</translation>
     </message>
     <message>
         <source>an output file given as - is standard output
 </source>
-        <translation>出力ファイルを - とすると標準出力に書きます
+        <translation>出力ファイルに - を指定すると標準出力に書きます
 </translation>
     </message>
     <message>
@@ -2480,7 +2480,7 @@ to a broadcast data file (code page 932)</source>
     </message>
     <message>
         <source>larger than %1 bytes: too large for a scene</source>
-        <translation>%1 バイトを超えています：シーンには大きすぎます</translation>
+        <translation>%1 バイトを超えています。シーンには大きすぎます</translation>
     </message>
 </context>
 <context>

@@ -76,15 +76,15 @@ public:
     // For tests: returns once the import under way has finished and been taken in.
     void waitForImport();
 
-signals:
-    void importFinished(bool ok);
-
     // Where the route came from, as the source file beside its fare file says, in a box.
     void showRouteSource();
     // Whose work the program uses and under which licence, in a box.
     void showCredits();
     // The line at the foot of the window naming where the route came from.
     QString sourceLine() const;
+
+signals:
+    void importFinished(bool ok);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
