@@ -181,7 +181,7 @@ TEST_F(TapePronounceTest, TheAnnouncementWordsAreReadWithTheDictionaryBuiltWithT
     ASSERT_EQ(pronounce({QStringLiteral("お降りの方は、お知らせください。")}), 0) << errors.toStdString();
     EXPECT_EQ(output, QStringLiteral("オーリノホーワ、オシラセクダサイ。\n"));
     EXPECT_EQ(errors.section(u'\n', 0, 0),
-              QStringLiteral("voice: Open JTalk (%1)")
+              QStringLiteral("音声: Open JTalk（辞書 %1）")
                   .arg(QFileInfo(QStringLiteral(JTALK_DICTIONARY_DIR)).canonicalFilePath()));
 }
 
@@ -253,7 +253,7 @@ TEST_F(TapePronounceTest, ReadsALongLineAndSaysWhyALineGivesNothing) {
     for (int i = 0; i < 3000; ++i)
         emoji += QString::fromUcs4(U"\U0001F600");
     EXPECT_EQ(pronounce({QStringLiteral("次は、駅前です。"), emoji}), int(Exit::Data));
-    EXPECT_TRUE(errors.contains(QStringLiteral("routetool: announcement 2: the voice reads nothing in it")))
+    EXPECT_TRUE(errors.contains(QStringLiteral("routetool: 放送文 2: 声で読めるものがありません")))
         << errors.toStdString();
 }
 
