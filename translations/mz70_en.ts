@@ -1161,6 +1161,7 @@ Error code: %1</translation>
     <message>
         <source>配信の相手</source>
         <translation>Served to</translation>
+        <translation>Who may watch</translation>
     </message>
     <message>
         <source>配信のポート</source>
@@ -1185,6 +1186,7 @@ Error code: %1</translation>
     <message>
         <source>同じネットワークのだれでも表示を見られます。操作にはトークンが要ります。</source>
         <translation>Anyone on the same network can see the display; controlling it needs the token.</translation>
+        <translation>Anyone on the same network can watch the display. Control needs the token.</translation>
     </message>
 </context>
 <context>
@@ -2170,6 +2172,10 @@ Module: mdlIniIo.LoadIni()</translation>
         <source>系統 %1</source>
         <translation>Route %1</translation>
     </message>
+    <message>
+        <source>読み込み中：%1</source>
+        <translation>Reading: %1</translation>
+    </message>
 </context>
 <context>
     <name>RouteSource</name>
@@ -2476,6 +2482,8 @@ DIR/Nsource.json (where the route came from) for the trip;
 faults of the feed stop it unless --keep-going (a missing fare is
 then 0); --pole-names keeps the poles&apos; own names, not their
 stations&apos;</translation>
+        <source>routetool: announcement %1: the voice reads nothing in it (no word, kana or figure it can say)</source>
+        <translation>routetool: announcement %1: the voice reads nothing in it (no word, kana or figure it can say)</translation>
     </message>
 </context>
 <context>
@@ -2617,6 +2625,25 @@ stations&apos;</translation>
     <message>
         <source>one line only</source>
         <translation>one line only</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsLocation</name>
+    <message>
+        <source>it is a link to %1, which is not a folder</source>
+        <translation>it is a link to %1, which is not a folder</translation>
+    </message>
+    <message>
+        <source>it cannot be made</source>
+        <translation>it cannot be made</translation>
+    </message>
+    <message>
+        <source>it cannot be entered</source>
+        <translation>it cannot be entered</translation>
+    </message>
+    <message>
+        <source>the routes folder %1 is not used: %2; the routes are read and written in %3</source>
+        <translation>the routes folder %1 is not used: %2; the routes are read and written in %3</translation>
     </message>
 </context>
 <context>

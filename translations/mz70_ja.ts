@@ -2170,6 +2170,10 @@
         <source>系統 %1</source>
         <translation>系統 %1</translation>
     </message>
+    <message>
+        <source>読み込み中：%1</source>
+        <translation>読み込み中：%1</translation>
+    </message>
 </context>
 <context>
     <name>RouteSource</name>
@@ -2476,6 +2480,8 @@ DIR/Nsource.json（系統の出どころ）を書き出します。
 フィードに問題があると止まります（--keep-going では書き出し、
 見つからない運賃は 0）。--pole-names は親停留所ではなく
 のりばの名前を使います</translation>
+        <source>routetool: announcement %1: the voice reads nothing in it (no word, kana or figure it can say)</source>
+        <translation>routetool: 放送文 %1: 声で読めるものがありません（読める語・かな・数字がありません）</translation>
     </message>
 </context>
 <context>
@@ -2617,6 +2623,25 @@ DIR/Nsource.json（系統の出どころ）を書き出します。
     <message>
         <source>one line only</source>
         <translation>1 行だけにしてください</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsLocation</name>
+    <message>
+        <source>it is a link to %1, which is not a folder</source>
+        <translation>%1 へのリンクで、フォルダーではありません</translation>
+    </message>
+    <message>
+        <source>it cannot be made</source>
+        <translation>作れません</translation>
+    </message>
+    <message>
+        <source>it cannot be entered</source>
+        <translation>開けません</translation>
+    </message>
+    <message>
+        <source>the routes folder %1 is not used: %2; the routes are read and written in %3</source>
+        <translation>路線フォルダー %1 は使いません：%2。路線は %3 で読み書きします</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "TapeCommands.h"
 #include "core/FareFile.h"
 #include "core/RouteCsv.h"
+#include "core/RouteInput.h"
 #include "core/RouteNumber.h"
 #include "core/RouteSourceLines.h"
 #include "gtfs/FeedMessages.h"
@@ -22,11 +23,8 @@ namespace RouteTool {
 
 namespace {
 
-// A route CSV or a fare file: far beyond any real one, small enough to read at once.
-constexpr qint64 kMaxInputBytes = qint64(64) << 20;
-
 bool readInput(const QString& path, QByteArray& bytes, QTextStream& err) {
-    return RouteTool::readInput(path, kMaxInputBytes, bytes, err);
+    return RouteTool::readInput(path, RouteInput::kLargestRouteFile, bytes, err);
 }
 
 bool writeOutputs(const std::vector<std::pair<QString, QByteArray>>& files, QTextStream& err) {
