@@ -1413,6 +1413,18 @@ Error code: %1</translation>
         <source>「%1」に合う路線は %2 路線です。</source>
         <translation>%2 routes match &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>英語の放送も入れる（The next stop is …）</source>
+        <translation>Add English announcements (The next stop is …)</translation>
+    </message>
+    <message>
+        <source>英語の放送も入れる</source>
+        <translation>Add English announcements</translation>
+    </message>
+    <message>
+        <source>放送文ごとに英語の文を加えます。名前は路線データの英語名、なければ読みのローマ字です。</source>
+        <translation>Adds an English sentence to each announcement: the stop&apos;s English name from the feed, else its reading in Hepburn.</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>
@@ -2458,6 +2470,12 @@ to a broadcast data file (code page 932)</translation>
     <message>
         <source>routetool: standard input is not UTF-8</source>
         <translation>routetool: standard input is not UTF-8</translation>
+    </message>
+    <message>
+        <source>each announcement in English too (&quot;The next stop is NAME.&quot;):
+the feed&apos;s English names, else the readings in Hepburn</source>
+        <translation>each announcement in English too (&quot;The next stop is NAME.&quot;):
+the feed&apos;s English names, else the readings in Hepburn</translation>
     </message>
 </context>
 <context>

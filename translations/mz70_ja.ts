@@ -1413,6 +1413,18 @@
         <source>「%1」に合う路線は %2 路線です。</source>
         <translation>「%1」に合う路線は %2 路線です。</translation>
     </message>
+    <message>
+        <source>英語の放送も入れる（The next stop is …）</source>
+        <translation>英語の放送も入れる（The next stop is …）</translation>
+    </message>
+    <message>
+        <source>英語の放送も入れる</source>
+        <translation>英語の放送も入れる</translation>
+    </message>
+    <message>
+        <source>放送文ごとに英語の文を加えます。名前は路線データの英語名、なければ読みのローマ字です。</source>
+        <translation>放送文ごとに英語の文を加えます。名前は路線データの英語名、なければ読みのローマ字です。</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>
@@ -2458,6 +2470,12 @@ to a broadcast data file (code page 932)</source>
     <message>
         <source>routetool: standard input is not UTF-8</source>
         <translation>routetool: 標準入力が UTF-8 ではありません</translation>
+    </message>
+    <message>
+        <source>each announcement in English too (&quot;The next stop is NAME.&quot;):
+the feed&apos;s English names, else the readings in Hepburn</source>
+        <translation>放送文ごとに英語の文も入れます（&quot;The next stop is NAME.&quot;）:
+名前は路線データの英語名、なければ読みのヘボン式ローマ字</translation>
     </message>
 </context>
 <context>
