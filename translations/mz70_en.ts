@@ -3000,6 +3000,14 @@ the feed&apos;s English names, else the readings in Hepburn</translation>
         <source>放送文の移動</source>
         <translation>move announcements</translation>
     </message>
+    <message>
+        <source>英語の声が日本語の後に読む文（The next stop is …）</source>
+        <translation>What the English voice reads after the Japanese (The next stop is …)</translation>
+    </message>
+    <message>
+        <source>英語</source>
+        <translation>English</translation>
+    </message>
 </context>
 <context>
     <name>TextBoxDialog</name>
