@@ -1160,7 +1160,6 @@ Error code: %1</translation>
     </message>
     <message>
         <source>配信の相手</source>
-        <translation>Served to</translation>
         <translation>Who may watch</translation>
     </message>
     <message>
@@ -1185,7 +1184,6 @@ Error code: %1</translation>
     </message>
     <message>
         <source>同じネットワークのだれでも表示を見られます。操作にはトークンが要ります。</source>
-        <translation>Anyone on the same network can see the display; controlling it needs the token.</translation>
         <translation>Anyone on the same network can watch the display. Control needs the token.</translation>
     </message>
 </context>
@@ -2484,10 +2482,10 @@ to a broadcast data file (code page 932)</translation>
         <translation>routetool: standard input is not UTF-8</translation>
     </message>
     <message>
-        <source>each announcement in English too (&quot;The next stop is NAME.&quot;):
-the feed&apos;s English names, else the readings in Hepburn</source>
-        <translation>each announcement in English too (&quot;The next stop is NAME.&quot;):
-the feed&apos;s English names, else the readings in Hepburn</translation>
+        <source>routetool: announcement %1: the voice reads nothing in it (no word, kana or figure it can say)</source>
+        <translation>routetool: announcement %1: the voice reads nothing in it (no word, kana or figure it can say)</translation>
+    </message>
+    <message>
         <source>writes DIR/N.hy3, DIR/Ntp.csv, DIR/Ntimes.csv and
 DIR/Nsource.json (where the route came from) for the trip;
 faults of the feed stop it unless --keep-going (a missing fare is
@@ -2498,8 +2496,12 @@ DIR/Nsource.json (where the route came from) for the trip;
 faults of the feed stop it unless --keep-going (a missing fare is
 then 0); --pole-names keeps the poles&apos; own names, not their
 stations&apos;</translation>
-        <source>routetool: announcement %1: the voice reads nothing in it (no word, kana or figure it can say)</source>
-        <translation>routetool: announcement %1: the voice reads nothing in it (no word, kana or figure it can say)</translation>
+    </message>
+    <message>
+        <source>each announcement in English too (&quot;The next stop is NAME.&quot;):
+the feed&apos;s English names, else the readings in Hepburn</source>
+        <translation>each announcement in English too (&quot;The next stop is NAME.&quot;):
+the feed&apos;s English names, else the readings in Hepburn</translation>
     </message>
 </context>
 <context>
