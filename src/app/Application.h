@@ -38,6 +38,7 @@ class frmCtl;
 class frmOption;
 struct Platform;
 struct RouteEditorServices;
+struct RouteListServices;
 
 // The application object: owns the three windows, the fare display core and the services, wires
 // them together and runs the start-up sequence. Tests construct it with fake services, a fake
@@ -85,6 +86,13 @@ public:
     // The route editor on route n of the options' folders; one at a time.
     void openRouteEditor(int routeNo);
     QWidget* routeEditor() { return routeEditor_.get(); }
+    // Makes the route list window; null when it cannot be had (having said why). Without one the
+    // list opens nothing.
+    using RouteLists = std::function<std::unique_ptr<QWidget>(const RouteListServices&)>;
+    void setRouteLists(RouteLists make) { routeLists_ = std::move(make); }
+    // The route list on the options' folders; one at a time, raised when it is open.
+    void openRouteList();
+    QWidget* routeList() { return routeList_.get(); }
     // Presses keys on the window that has the focus, as a keyboard would (a scene's "keys");
     // false when they cannot be sent. None: keys do nothing.
     using KeySender = std::function<bool(const QStringList& keys)>;
@@ -142,6 +150,7 @@ private:
     void applyStartSize();
     void keepOnScreen(QWidget& window);
     void askAndOpenRouteEditor();
+    std::pair<int, int> panelStop() const;
     void previewEditedRoute(const QString& fareFolder, const QString& tapeFolder, int routeNo, int row);
     bool leaveFullScreen();
 
@@ -179,7 +188,9 @@ private:
     RecordingSwitch recordingSwitch_;
     bool recording_ = false;
     RouteEditors routeEditors_;
+    RouteLists routeLists_;
     KeySender keySender_;
+    std::unique_ptr<QWidget> routeList_;      // goes before what its services use
     std::unique_ptr<QWidget> routeEditor_;    // goes before what its services use
     std::unique_ptr<KeyboardShortcuts> keys_; // last: its shortcuts go before the windows
 };

@@ -68,14 +68,16 @@ CommandLine::CommandLine(const QString& scenesGuide)
                 QStringLiteral("LANG")),
       edit_(QStringLiteral("edit"),
             tr("Opens the route editor on route N (1 to 99999; see docs/route-editor.md)."),
-            QStringLiteral("N")) {
+            QStringLiteral("N")),
+      routes_(QStringLiteral("routes"),
+              tr("Opens the route list: every route of the fare and broadcast folders.")) {
     parser_.setApplicationDescription(tr("Fare display simulator of a route bus."));
     parser_.addOption(zoom_);
     parser_.addOption(fullScreen_);
     parser_.addOption(screen_);
     for (const QCommandLineOption* option :
          {&route_, &section_, &auto_, &interval_, &timeScale_, &script_, &waitForMessages_, &record_, &fps_,
-          &quality_, &recordPanel_, &language_, &edit_})
+          &quality_, &recordPanel_, &language_, &edit_, &routes_})
         parser_.addOption(*option);
 }
 
@@ -103,6 +105,7 @@ bool CommandLine::parse(const QStringList& arguments) {
         return false;
     }
     options_.fullScreen = parser_.isSet(fullScreen_);
+    options_.routes = parser_.isSet(routes_);
     if (parser_.isSet(screen_)) {
         const std::optional<int> screen = numberIn(parser_.value(screen_), 1, 64);
         if (!screen) {

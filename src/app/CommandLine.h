@@ -28,6 +28,8 @@ struct StartOptions {
     bool recordControlPanel = false; // --record-panel both
     // The route editor opened at start on route N (1..99999).
     std::optional<int> edit;
+    // The route list opened at start.
+    bool routes = false;
 };
 
 // The command line: the options the program knows, parsed into StartOptions. New options join the
@@ -70,6 +72,7 @@ private:
     QCommandLineOption recordPanel_;
     QCommandLineOption language_; // read before the application starts, see UiLanguage
     QCommandLineOption edit_;
+    QCommandLineOption routes_;
     StartOptions options_;
     QString error_;
 };

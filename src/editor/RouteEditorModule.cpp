@@ -1,5 +1,6 @@
 #include "RouteEditorEntry.h"
 #include "RouteEditorWindow.h"
+#include "RouteListWindow.h"
 
 #include <QApplication>
 #include <QKeySequence>
@@ -7,6 +8,10 @@
 
 extern "C" Q_DECL_EXPORT QWidget* mz70MakeRouteEditor(const RouteEditorServices& services, QWidget* parent) {
     return new RouteEditorWindow(services, parent);
+}
+
+extern "C" Q_DECL_EXPORT QWidget* mz70MakeRouteList(const RouteListServices& services, QWidget* parent) {
+    return new RouteListWindow(services, parent);
 }
 
 // Keys for a scene, pressed through Qt's own test library (so that shortcuts fire as they do for a

@@ -42,9 +42,12 @@ FolderPage::FolderPage(const QString& title, OptionChoosers& choosers, QWidget* 
         cmdGtfsImport = makeButton(tr("GTFS-JP から取り込む…"), this);
         cmdRouteEditor = makeButton(QCoreApplication::translate("FolderPage", "路線データの編集…"), this);
         cmdRouteEditor->setAccessibleName(QCoreApplication::translate("FolderPage", "路線データの編集"));
+        cmdRouteList = makeButton(QCoreApplication::translate("FolderPage", "路線一覧…"), this);
+        cmdRouteList->setAccessibleName(QCoreApplication::translate("FolderPage", "路線一覧"));
         QHBoxLayout* row = rowLayout();
         row->addWidget(Command10[i]);
         row->addStretch(1);
+        row->addWidget(cmdRouteList);
         row->addWidget(cmdRouteEditor);
         row->addWidget(cmdGtfsImport);
         layout->addLayout(row);
@@ -67,6 +70,10 @@ FolderPage::FolderPage(const QString& title, OptionChoosers& choosers, QWidget* 
     connect(cmdRouteEditor, &QPushButton::clicked, this, [this] {
         if (editHandler_)
             editHandler_();
+    });
+    connect(cmdRouteList, &QPushButton::clicked, this, [this] {
+        if (listHandler_)
+            listHandler_();
     });
 
     // Names for assistive technology where the caption is "..." or shared.
