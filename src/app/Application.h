@@ -93,11 +93,13 @@ public:
     // The route list on the options' folders; one at a time, raised when it is open.
     void openRouteList();
     QWidget* routeList() { return routeList_.get(); }
-    // Presses keys on the window that has the focus, as a keyboard would (a scene's "keys");
-    // false when they cannot be sent. None: keys do nothing.
-    using KeySender = std::function<bool(const QStringList& keys)>;
+    // Presses keys on the window that has the focus, as a keyboard would (a scene's "keys"), or
+    // types text there (a scene's "type"); false when they cannot be sent. None: keys do nothing.
+    using KeySender = std::function<bool(const QStringList& keys, const QString& text)>;
     void setKeySender(KeySender send) { keySender_ = std::move(send); }
-    bool sendKeys(const QStringList& keys) { return keySender_ && keySender_(keys); }
+    bool sendKeys(const QStringList& keys, const QString& text = {}) {
+        return keySender_ && keySender_(keys, text);
+    }
     // A scene to play once started.
     void setScene(std::vector<Scene::Line> lines) { scene_ = std::move(lines); }
     // The user's own preferences (the zoom), beside the settings file, and what writes the zoom

@@ -211,6 +211,10 @@ void HandsFree::keys(const QStringList& keys) {
     app_.sendKeys(keys);
 }
 
+void HandsFree::type(const QString& text) {
+    app_.sendKeys({}, text);
+}
+
 void HandsFree::record(bool on) {
     app_.setRecording(on);
 }

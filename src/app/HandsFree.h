@@ -51,6 +51,7 @@ private:
     void zoom(int factor) override;
     void record(bool on) override;
     void keys(const QStringList& keys) override;
+    void type(const QString& text) override;
     void quit() override;
 
     void startAutoRun();

@@ -34,7 +34,11 @@ Application::RouteLists routeListsFrom(LateModule& module, MessageBox& messages)
 }
 
 Application::KeySender keySenderFrom(LateModule& module) {
-    return [&module](const QStringList& keys) {
+    return [&module](const QStringList& keys, const QString& text) {
+        if (!text.isEmpty()) {
+            const auto type = reinterpret_cast<TypeText>(module.resolve(kTypeText));
+            return type && type(text);
+        }
         const auto send = reinterpret_cast<SendKeys>(module.resolve(kSendKeys));
         return send && send(keys);
     };

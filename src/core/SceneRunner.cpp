@@ -43,6 +43,7 @@ int SceneRunner::run(const Scene::Command& command) {
                    [&](const Zoom& c) { panel_.zoom(c.factor); },
                    [&](const Record& c) { panel_.record(c.on); },
                    [&](const Keys& c) { panel_.keys(c.keys); },
+                   [&](const Type& c) { panel_.type(c.text); },
                    [](const Quit&) {},
                },
                command);

@@ -164,6 +164,11 @@ Parsed parseWords(const QStringList& w) {
     }
     if (verb == QLatin1String("keys"))
         return parseKeys(w);
+    if (verb == QLatin1String("type")) {
+        if (w.size() < 2)
+            return Refusal{QStringLiteral("expected \"type TEXT\"")};
+        return Type{w.mid(1).join(QLatin1Char(' '))};
+    }
     if (verb == QLatin1String("quit")) {
         if (auto refusal = wrongArity(w, 0, verb))
             return *refusal;

@@ -54,12 +54,17 @@ struct Keys {
     QStringList keys;
     bool operator==(const Keys&) const = default;
 };
+// Text typed into the window that has the focus, as a keyboard types it ("東室蘭").
+struct Type {
+    QString text;
+    bool operator==(const Type&) const = default;
+};
 struct Quit {
     bool operator==(const Quit&) const = default;
 };
 
 using Command = std::variant<SetRoute, Wait, StepCommand, TapeCommand, ToggleCommand, BacklightCommand, Zoom,
-                             Record, Keys, Quit>;
+                             Record, Keys, Type, Quit>;
 
 struct Line {
     int number = 0; // 1-based line of the file

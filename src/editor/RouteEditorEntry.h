@@ -42,6 +42,9 @@ inline constexpr char kMakeRouteEditor[] = "mz70MakeRouteEditor";
 // another on the widget that has the focus, as a keyboard would; false when one cannot be.
 using SendKeys = bool (*)(const QStringList& keys);
 inline constexpr char kSendKeys[] = "mz70SendKeys";
+// And under kTypeText: text typed on the widget that has the focus.
+using TypeText = bool (*)(const QString& text);
+inline constexpr char kTypeText[] = "mz70TypeText";
 
 // What the route list gets from the program.
 struct RouteListServices {

@@ -1,6 +1,7 @@
 #include "RouteEditorEntry.h"
 #include "RouteEditorWindow.h"
 #include "RouteListWindow.h"
+#include "TypedText.h"
 
 #include <QApplication>
 #include <QKeySequence>
@@ -27,5 +28,15 @@ extern "C" Q_DECL_EXPORT bool mz70SendKeys(const QStringList& keys) {
         // What a key starts from the event loop (a cell committed) comes before the next key.
         QCoreApplication::processEvents();
     }
+    return true;
+}
+
+extern "C" Q_DECL_EXPORT bool mz70TypeText(const QString& text) {
+    QWidget* target =
+        QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    if (!target)
+        return false;
+    typeText(*target, text);
+    QCoreApplication::processEvents();
     return true;
 }

@@ -176,10 +176,11 @@ void RouteListWindow::changeEvent(QEvent* event) {
 }
 
 void RouteListWindow::refresh() {
-    if (reading_.isRunning()) {
+    if (!readingShown_) {
         readAgain_ = true;
         return;
     }
+    readingShown_ = false;
     keepSelected_ = currentNumber();
     const QString fares = services_.fareFolder;
     const QString tapes = services_.tapeFolder;
@@ -190,7 +191,7 @@ void RouteListWindow::refresh() {
 }
 
 void RouteListWindow::settle() {
-    while (reading_.isRunning() || readAgain_) {
+    while (!readingShown_) {
         reading_.waitForFinished();
         // The watcher reports from the event loop.
         QCoreApplication::sendPostedEvents(&reading_);
@@ -199,6 +200,7 @@ void RouteListWindow::settle() {
 }
 
 void RouteListWindow::showListing() {
+    readingShown_ = true;
     if (readAgain_) {
         readAgain_ = false;
         refresh();

@@ -84,6 +84,7 @@ private:
     QFutureWatcher<std::vector<RouteListing::Route>> reading_;
     int keepSelected_ = 0;
     bool readAgain_ = false;
+    bool readingShown_ = true; // false from a read started until the list shows it
     // Each removal: the files as they were and where the trash keeps them.
     struct Removed {
         int number = 0;

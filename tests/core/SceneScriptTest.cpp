@@ -42,6 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"keys Down 9 Return Ctrl+S Ctrl+Shift+Z",
                  Keys{{"Down", "9", "Return", "Ctrl+S", "Ctrl+Shift+Z"}}},
         GoodLine{"keys Ctrl++ Ctrl+- Ctrl+=", Keys{{"Ctrl++", "Ctrl+-", "Ctrl+="}}},
+        GoodLine{"type 東室蘭  駅", Type{QStringLiteral("東室蘭 駅")}},
         GoodLine{"  next   # step once\r", StepCommand{Step::Next}}, GoodLine{"\twait\t1.5", Wait{1500}}));
 
 struct BadLine {
@@ -78,6 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"zoom 0", "zoom \"0\" is not a whole number from 1 to 4"},
         BadLine{"quit now", "expected \"quit\""}, BadLine{"record", "expected \"record on|off\""},
         BadLine{"record yes", "expected \"record on|off\""}, BadLine{"keys", "expected \"keys KEY...\""},
+        BadLine{"type", "expected \"type TEXT\""},
         BadLine{"keys Ctrl+Hyper", "\"Ctrl+Hyper\" is not a key (for example Down, 9, Return, Ctrl+S)"},
         BadLine{"keys Ctrl+*", "\"Ctrl+*\" is not a key (for example Down, 9, Return, Ctrl+S)"}));
 
