@@ -142,9 +142,10 @@ Application::Application(Platform& platform, Companion& companion, SoundOutput& 
             const std::unique_ptr<QDialog> import = gtfsImportDialogs_(
                 platform_.messages, companion_, options_->read<FolderInfo>().FareFolder,
                 options_->read<FolderInfo>().BroadcastFolder,
-                [this](int n) {
-                    routeEntry_->onReset({QString::number(n), QStringLiteral("1")});
-                },
+                {[this](int n) {
+                     routeEntry_->onReset({QString::number(n), QStringLiteral("1")});
+                 },
+                 [this](int n) { openRouteEditor(n); }, [this](int n) { showInRouteList(n); }},
                 parent);
             if (import)
                 platform_.dialogs.exec(*import);
@@ -495,6 +496,12 @@ void Application::openRouteList() {
     routeList_->show();
     routeList_->raise();
     routeList_->activateWindow();
+}
+
+void Application::showInRouteList(int routeNo) {
+    openRouteList();
+    if (routeList_)
+        QMetaObject::invokeMethod(routeList_.get(), "selectRoute", Q_ARG(int, routeNo));
 }
 
 // The route the panel shows and its row, once a route has been set.

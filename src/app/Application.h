@@ -8,6 +8,7 @@
 #include "core/RouteState.h"
 #include "core/SceneScript.h"
 #include "core/StopDisplay.h"
+#include "gtfsui/GtfsImportEntry.h"
 #include "platform/JoinedThread.h"
 #include "platform/QtOneShotTimer.h"
 #include "sound/MixerSoundPlayer.h"
@@ -73,11 +74,11 @@ public:
     // waits for it. Set before start(); without one nothing is warmed up.
     void setLateAudio(LateAudio& audio) { lateAudio_ = &audio; }
     // Makes the GTFS-JP import dialog that the button beside the fare folder opens: its messages,
-    // companion, fare and broadcast folders, what sets an imported route, and its parent. Null
+    // companion, fare and broadcast folders, what it offers for an imported route, and its parent. Null
     // when it cannot be had (having said why). Without one the button opens nothing.
     using GtfsImportDialogs = std::function<std::unique_ptr<QDialog>(
         MessageBox&, Companion&, const QString& fareFolder, const QString& tapeFolder,
-        std::function<void(int routeNo)> setRoute, QWidget* parent)>;
+        ImportedRouteActions actions, QWidget* parent)>;
     void setGtfsImportDialogs(GtfsImportDialogs make) { gtfsImportDialogs_ = std::move(make); }
     // Makes the route editor's window for the services; null when it cannot be had (having said
     // why). Without one the editor opens nothing.
@@ -92,6 +93,8 @@ public:
     void setRouteLists(RouteLists make) { routeLists_ = std::move(make); }
     // The route list on the options' folders; one at a time, raised when it is open.
     void openRouteList();
+    // The list with route n chosen, once it has read the folders.
+    void showInRouteList(int routeNo);
     QWidget* routeList() { return routeList_.get(); }
     // Presses keys on the window that has the focus, as a keyboard would (a scene's "keys"), or
     // types text there (a scene's "type"); false when they cannot be sent. None: keys do nothing.

@@ -233,6 +233,8 @@ int RouteListWindow::currentNumber() const {
 }
 
 void RouteListWindow::selectRoute(int number) {
+    if (!readingShown_)
+        keepSelected_ = number;
     const int row = model_->rowOf(number);
     if (row < 0)
         return;

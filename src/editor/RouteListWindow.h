@@ -42,7 +42,8 @@ public:
     std::vector<int> shownNumbers() const;
     // The route of the current row; 0 when none.
     int currentNumber() const;
-    void selectRoute(int number);
+    // Chooses route n, at once or when the reading under way is listed.
+    Q_INVOKABLE void selectRoute(int number);
 
     void setOnPanel();
     void openInEditor();
