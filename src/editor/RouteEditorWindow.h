@@ -49,6 +49,9 @@ public:
     bool save();
     // Saves as another route, asking before replacing that route's files.
     bool saveAs(int routeNo);
+    // An empty route under the first free number, once the changes are saved or let go; false
+    // when the user keeps them.
+    bool newRoute();
 
     // Stops: at the current row.
     void insertStop();
@@ -83,6 +86,8 @@ private:
     void chooseAndImport(bool fares);
     void chooseAndExport(bool fares);
     void askFillRule();
+    // Asks about unsaved changes: true when they are saved or let go.
+    bool changesSettled();
 
     RouteEditorServices services_;
     QUndoStack undo_;
