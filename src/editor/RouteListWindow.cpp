@@ -6,6 +6,7 @@
 #include "platform/MessageBox.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -63,9 +64,14 @@ RouteListWindow::RouteListWindow(RouteListServices services, QWidget* parent)
 }
 
 RouteListWindow::~RouteListWindow() {
+    reading_.waitForFinished();
+}
+
+// The preferences may be gone by the time the window is: its size is kept as it closes.
+void RouteListWindow::closeEvent(QCloseEvent* event) {
     if (services_.preferences)
         services_.preferences->setValue(kGeometryKey, saveGeometry());
-    reading_.waitForFinished();
+    QMainWindow::closeEvent(event);
 }
 
 void RouteListWindow::buildControls() {

@@ -61,6 +61,7 @@ signals:
 protected:
     // Back from the editor or a file manager, the list reads the folders again.
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildControls();
