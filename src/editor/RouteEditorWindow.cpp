@@ -4,6 +4,7 @@
 #include "Pronunciations.h"
 #include "ReadingDialog.h"
 #include "RouteListing.h"
+#include "RouteStripPanel.h"
 #include "StopCellDelegate.h"
 #include "StopEdits.h"
 #include "StopTableModel.h"
@@ -33,6 +34,7 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -97,6 +99,7 @@ RouteEditorWindow::RouteEditorWindow(RouteEditorServices services, QWidget* pare
     connect(tape_, &TapeTableModel::refused, this, refused);
     connect(&undo_, &QUndoStack::cleanChanged, this, [this] { updateTitle(); });
     load();
+    showStrip();
     // The keys go to the stops table, at its first cell, from the start.
     stopView_->setFocus();
     if (stops_->rowCount() > 0)
@@ -161,10 +164,30 @@ void RouteEditorWindow::buildTables() {
                                stopView_));
     splitter->addWidget(titled(tr("放送"), tapeView_, voiceNote_));
     splitter->addWidget(titled(tr("確認"), problemList_));
+    strip_ = new RouteStripPanel(services_.messages);
+    splitter->addWidget(strip_);
     splitter->setStretchFactor(0, 5);
     splitter->setStretchFactor(1, 3);
     splitter->setStretchFactor(2, 1);
+    splitter->setStretchFactor(3, 2);
+    connect(stops_, &QAbstractItemModel::modelReset, this, &RouteEditorWindow::showStrip);
+    connect(stops_, &QAbstractItemModel::dataChanged, this, &RouteEditorWindow::showStrip);
+    connect(stops_, &QAbstractItemModel::rowsInserted, this, &RouteEditorWindow::showStrip);
+    connect(stops_, &QAbstractItemModel::rowsRemoved, this, &RouteEditorWindow::showStrip);
+    connect(stops_, &QAbstractItemModel::rowsMoved, this, &RouteEditorWindow::showStrip);
+    auto* panelWatch = new QTimer(this);
+    connect(panelWatch, &QTimer::timeout, this, &RouteEditorWindow::showStrip);
+    panelWatch->start(500);
     setCentralWidget(splitter);
+}
+
+void RouteEditorWindow::showStrip() {
+    QStringList names;
+    for (const EditorStop& stop : stops_->stops())
+        names << stop.name;
+    const auto [shownRoute, shownRow] = services_.panelStop ? services_.panelStop() : std::pair(0, 0);
+    strip_->setName(QStringLiteral("route-%1").arg(routeNo()));
+    strip_->setRoute(names, shownRoute == routeNo() ? shownRow - 1 : -1);
 }
 
 void RouteEditorWindow::buildActions() {

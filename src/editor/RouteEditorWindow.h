@@ -15,6 +15,7 @@ class QLabel;
 class QListWidget;
 class QTableView;
 class QTemporaryDir;
+class RouteStripPanel;
 class StopTableModel;
 class TapeTableModel;
 
@@ -36,6 +37,9 @@ public:
     TapeTableModel& tapeModel() { return *tape_; }
     QTableView& stopView() { return *stopView_; }
     QTableView& tapeView() { return *tapeView_; }
+    RouteStripPanel& strip() { return *strip_; }
+    // The strip as the stops are now, the panel's stop lit when it shows this route.
+    void showStrip();
     QUndoStack& undoStack() { return undo_; }
     Pronunciations& pronunciations() { return *pronunciations_; }
     int routeNo() const { return services_.routeNo; }
@@ -98,6 +102,7 @@ private:
     QTableView* tapeView_ = nullptr;
     QListWidget* problemList_ = nullptr;
     QLabel* voiceNote_ = nullptr;
+    RouteStripPanel* strip_ = nullptr;
     std::vector<RouteChecks::Problem> problems_;
     std::unique_ptr<QTemporaryDir> previewFolder_;
     ReadingAsker askReading_;

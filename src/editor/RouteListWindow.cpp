@@ -2,6 +2,7 @@
 
 #include "EditedRouteFiles.h"
 #include "RouteListModel.h"
+#include "RouteStripPanel.h"
 #include "gtfs/RouteFiles.h"
 #include "platform/MessageBox.h"
 
@@ -18,7 +19,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QSplitter>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -104,7 +107,14 @@ void RouteListWindow::buildControls() {
     table_->sortByColumn(RouteListModel::NumberColumn, Qt::AscendingOrder);
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setStretchLastSection(true);
-    layout->addWidget(table_, 1);
+    strip_ = new RouteStripPanel(services_.messages, central);
+    auto* split = new QSplitter(Qt::Vertical, central);
+    split->setAccessibleName(tr("表と路線図の区切り"));
+    split->addWidget(table_);
+    split->addWidget(strip_);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
+    layout->addWidget(split, 1);
 
     auto* buttons = new QHBoxLayout;
     auto button = [&](const QString& text, const QString& name) {
@@ -146,6 +156,12 @@ void RouteListWindow::buildControls() {
     connect(table_, &QTableView::activated, this, &RouteListWindow::setOnPanel);
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &RouteListWindow::updateButtons);
+    connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &RouteListWindow::showPanelStop);
+    // The panel steps on its own: its stop is looked at now and then.
+    auto* panelWatch = new QTimer(this);
+    connect(panelWatch, &QTimer::timeout, this, &RouteListWindow::showPanelStop);
+    panelWatch->start(500);
 }
 
 void RouteListWindow::buildActions() {
@@ -219,6 +235,7 @@ void RouteListWindow::showListing() {
     else
         say(tr("路線 %1 件").arg(model_->rowCount()));
     table_->resizeColumnsToContents();
+    showPanelStop();
     selectRoute(keep);
     if (!table_->currentIndex().isValid() && filter_->rowCount() > 0)
         table_->setCurrentIndex(filter_->index(0, 0));
@@ -261,6 +278,19 @@ void RouteListWindow::updateButtons() {
     exportButton_->setEnabled(hasFare);
     removeButton_->setEnabled(number != 0);
     undoButton_->setEnabled(canUndo());
+}
+
+void RouteListWindow::showPanelStop() {
+    const int number = currentNumber();
+    const int row = model_->rowOf(number);
+    if (row < 0) {
+        strip_->setRoute({});
+        return;
+    }
+    const auto [shownRoute, shownRow] = services_.panelStop ? services_.panelStop() : std::pair(0, 0);
+    strip_->setName(QStringLiteral("route-%1").arg(number));
+    strip_->setRoute(model_->routes()[static_cast<std::size_t>(row)].stops,
+                     shownRoute == number ? shownRow - 1 : -1);
 }
 
 void RouteListWindow::say(const QString& text) {

@@ -15,6 +15,7 @@ class QPushButton;
 class QTableView;
 class RouteListFilter;
 class RouteListModel;
+class RouteStripPanel;
 
 // The route list "路線一覧": every route of the fare and broadcast folders, searchable by a stop's
 // name or reading. From a row the route is set on the panel, opened in the editor, duplicated under
@@ -54,6 +55,9 @@ public:
     bool removeToTrash();
     bool undoRemove();
     bool canUndo() const { return !removed_.empty(); }
+    RouteStripPanel& strip() { return *strip_; }
+    // The current route's strip lights the stop the panel shows, when it shows that route.
+    void showPanelStop();
 
 signals:
     void listed();
@@ -77,6 +81,7 @@ private:
     QLineEdit* search_ = nullptr;
     QTableView* table_ = nullptr;
     QLabel* status_ = nullptr;
+    RouteStripPanel* strip_ = nullptr;
     QPushButton* setButton_ = nullptr;
     QPushButton* editButton_ = nullptr;
     QPushButton* duplicateButton_ = nullptr;
