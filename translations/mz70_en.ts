@@ -1369,7 +1369,7 @@ Module: mdlIniIo.LoadIni()</translation>
     </message>
     <message>
         <source>音声の読みです。違うときは直してください。</source>
-        <translation>This is the voice's reading. Correct it where it is wrong.</translation>
+        <translation>This is the voice&apos;s reading. Correct it where it is wrong.</translation>
     </message>
 </context>
 <context>
@@ -1833,7 +1833,7 @@ Module: mdlIniIo.LoadIni()</translation>
     </message>
     <message>
         <source>停留所名か読みで探す</source>
-        <translation>Search by a stop's name or reading</translation>
+        <translation>Search by a stop&apos;s name or reading</translation>
     </message>
     <message>
         <source>検索(&amp;F)：</source>
@@ -1945,6 +1945,10 @@ Module: mdlIniIo.LoadIni()</translation>
         <source>系統 %1 を戻しました</source>
         <translation>Route %1 brought back</translation>
     </message>
+    <message>
+        <source>表と路線図の区切り</source>
+        <translation>Divider between the table and the strip</translation>
+    </message>
 </context>
 <context>
     <name>RouteSource</name>
@@ -1955,6 +1959,63 @@ Module: mdlIniIo.LoadIni()</translation>
     <message>
         <source>サンプル</source>
         <translation>Sample</translation>
+    </message>
+</context>
+<context>
+    <name>RouteStripPanel</name>
+    <message>
+        <source>路線図</source>
+        <translation>Route strip</translation>
+    </message>
+    <message>
+        <source>SVG に書き出す…</source>
+        <translation>Export SVG…</translation>
+    </message>
+    <message>
+        <source>PNG に書き出す…</source>
+        <translation>Export PNG…</translation>
+    </message>
+    <message>
+        <source>印刷…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>路線図を SVG に書き出す</source>
+        <translation>Export the route strip as SVG</translation>
+    </message>
+    <message>
+        <source>路線図を PNG に書き出す</source>
+        <translation>Export the route strip as PNG</translation>
+    </message>
+    <message>
+        <source>路線図を印刷</source>
+        <translation>Print the route strip</translation>
+    </message>
+    <message>
+        <source>路線図：</source>
+        <translation>Route strip:</translation>
+    </message>
+    <message>
+        <source>路線図を書き出す</source>
+        <translation>Export the route strip</translation>
+    </message>
+    <message>
+        <source>表示中：%1</source>
+        <translation>On the panel: %1</translation>
+    </message>
+    <message>
+        <source>路線図を書き出せませんでした。
+%1</source>
+        <translation>Cannot export the route strip.
+%1</translation>
+    </message>
+    <message>
+        <source>SVG (*.svg)</source>
+        <translation>SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG (*.png)</source>
+        <translation>PNG (*.png)</translation>
     </message>
 </context>
 <context>

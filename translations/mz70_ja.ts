@@ -1945,6 +1945,10 @@
         <source>系統 %1 を戻しました</source>
         <translation>系統 %1 を戻しました</translation>
     </message>
+    <message>
+        <source>表と路線図の区切り</source>
+        <translation>表と路線図の区切り</translation>
+    </message>
 </context>
 <context>
     <name>RouteSource</name>
@@ -1955,6 +1959,63 @@
     <message>
         <source>サンプル</source>
         <translation>サンプル</translation>
+    </message>
+</context>
+<context>
+    <name>RouteStripPanel</name>
+    <message>
+        <source>路線図</source>
+        <translation>路線図</translation>
+    </message>
+    <message>
+        <source>SVG に書き出す…</source>
+        <translation>SVG に書き出す…</translation>
+    </message>
+    <message>
+        <source>PNG に書き出す…</source>
+        <translation>PNG に書き出す…</translation>
+    </message>
+    <message>
+        <source>印刷…</source>
+        <translation>印刷…</translation>
+    </message>
+    <message>
+        <source>路線図を SVG に書き出す</source>
+        <translation>路線図を SVG に書き出す</translation>
+    </message>
+    <message>
+        <source>路線図を PNG に書き出す</source>
+        <translation>路線図を PNG に書き出す</translation>
+    </message>
+    <message>
+        <source>路線図を印刷</source>
+        <translation>路線図を印刷</translation>
+    </message>
+    <message>
+        <source>路線図：</source>
+        <translation>路線図：</translation>
+    </message>
+    <message>
+        <source>路線図を書き出す</source>
+        <translation>路線図を書き出す</translation>
+    </message>
+    <message>
+        <source>表示中：%1</source>
+        <translation>表示中：%1</translation>
+    </message>
+    <message>
+        <source>路線図を書き出せませんでした。
+%1</source>
+        <translation>路線図を書き出せませんでした。
+%1</translation>
+    </message>
+    <message>
+        <source>SVG (*.svg)</source>
+        <translation>SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG (*.png)</source>
+        <translation>PNG (*.png)</translation>
     </message>
 </context>
 <context>
