@@ -20,6 +20,7 @@ RouteStripPanel::RouteStripPanel(MessageBox* messages, QWidget* parent)
     : QWidget(parent), messages_(messages) {
     setObjectName(QStringLiteral("routeStrip"));
     setAccessibleName(tr("路線図"));
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     picture_ = new QLabel(this);
@@ -68,6 +69,7 @@ void RouteStripPanel::redraw() {
     picture_->resize(strip_.size());
     // Names stand whole, below a scroll bar's room.
     scroll_->setMinimumHeight(std::min(strip_.size().height() + 24, 420));
+    scroll_->setMaximumHeight(scroll_->minimumHeight());
     // A screen reader hears the stops in order, and which one the panel shows.
     QString description = strip_.stops().join(QStringLiteral("、"));
     if (strip_.lit() >= 0 && strip_.lit() < strip_.stops().size())
