@@ -1745,6 +1745,10 @@ Module: mdlIniIo.LoadIni()</translation>
         <source>新しい路線：系統 %1（空いている最初の番号）</source>
         <translation>New route: route %1 (the first free number)</translation>
     </message>
+    <message>
+        <source>読み上げ：%1</source>
+        <translation>Heard as: %1</translation>
+    </message>
 </context>
 <context>
     <name>RouteListModel</name>

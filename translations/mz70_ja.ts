@@ -1745,6 +1745,10 @@
         <source>新しい路線：系統 %1（空いている最初の番号）</source>
         <translation>新しい路線：系統 %1（空いている最初の番号）</translation>
     </message>
+    <message>
+        <source>読み上げ：%1</source>
+        <translation>読み上げ：%1</translation>
+    </message>
 </context>
 <context>
     <name>RouteListModel</name>

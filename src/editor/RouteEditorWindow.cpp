@@ -544,8 +544,13 @@ void RouteEditorWindow::playRow(int row) {
     if (row < 0 || row >= tape_->rowCount() || !services_.speak)
         return;
     const QString text = tape_->lines()[static_cast<std::size_t>(row)].announcement;
-    if (!text.trimmed().isEmpty())
-        services_.speak(text);
+    if (text.trimmed().isEmpty())
+        return;
+    services_.speak(text);
+    // What is heard is the row as written, read as the voice reads it.
+    const QString reading = pronunciations_->kanaOf(text);
+    if (!reading.isEmpty())
+        statusBar()->showMessage(tr("読み上げ：%1").arg(reading), 10000);
 }
 
 bool RouteEditorWindow::previewCurrentStop() {

@@ -1,6 +1,7 @@
 #include "EditorFixture.h"
 #include "editor/Pronunciations.h"
 #include "editor/ReadingDialog.h"
+#include "editor/RouteStripPanel.h"
 #include "editor/StopTableModel.h"
 #include "editor/TapeTableModel.h"
 #include "editor/TypedText.h"
@@ -64,6 +65,41 @@ TEST_F(EditorFileMenu, NewTakesTheFirstFreeNumberOnceTheChangesAreSettled) {
     EXPECT_FALSE(window->isWindowModified());
     EXPECT_TRUE(window->statusBar()->currentMessage().contains(QStringLiteral("系統 3")));
     EXPECT_EQ(bytes(QStringLiteral("1.hy3")).size(), QFile(QStringLiteral(SAMPLES_DIR "/1.hy3")).size());
+}
+
+} // namespace
+
+namespace {
+
+class EditorReadings : public EditorFixture {};
+
+// A kanji name left without a reading stays in the text, the row's reading marked as guessed;
+// ▶ then speaks that row and says which reading is heard.
+TEST_F(EditorReadings, AnEmptyReadingIsMarkedAndHeardAsTheVoiceReadsIt) {
+    auto window = open(99);
+    window->setReadingAsker([](const QString&) { return std::optional<QString>(QString()); });
+    window->stopModel().insertStop(0);
+    window->stopModel().insertStop(1);
+    window->stopModel().setData(window->stopModel().index(0, 0), QStringLiteral("駅前"));
+    window->stopModel().setData(window->stopModel().index(1, 0), QStringLiteral("八幡神社"));
+    ASSERT_TRUE(window->makeAnnouncementsFromStops());
+    const QModelIndex reading = window->tapeModel().index(0, TapeTableModel::ReadingColumn);
+    EXPECT_TRUE(window->tapeModel().lines()[0].announcement.contains(QStringLiteral("八幡神社")));
+    EXPECT_TRUE(reading.data(Qt::AccessibleTextRole).toString().startsWith(QStringLiteral("推測の読み：")));
+    window->pronunciations().settle();
+    window->playRow(0);
+    ASSERT_EQ(spoken.size(), 1);
+    EXPECT_EQ(spoken[0], window->tapeModel().lines()[0].announcement);
+    EXPECT_TRUE(window->statusBar()->currentMessage().contains(QStringLiteral("〈")));
+}
+
+// The editor's strip follows the stops as they are edited.
+TEST_F(EditorReadings, TheStripFollowsTheStops) {
+    auto window = open(1);
+    EXPECT_EQ(window->strip().strip().stops().size(), 10);
+    window->stopModel().removeStop(0);
+    EXPECT_EQ(window->strip().strip().stops().size(), 9);
+    EXPECT_EQ(window->strip().strip().stops().front(), QStringLiteral("本町二丁目"));
 }
 
 } // namespace
