@@ -59,8 +59,11 @@ public:
     // The close reaction of the control panel: asks, and on Yes shuts down in order and ends the
     // event loop.
     bool confirmQuit();
-    // The end of the program as はい gives it, without the question.
-    void endProgram();
+    // The end of the program as はい gives it, without the question; the event loop returns the code.
+    void endProgram(int exitCode = 0);
+    // Whether the end writes the settings file (yes unless set otherwise). A take leaves it as it
+    // found it, so that the next take of the same scene starts from the same settings.
+    void setSettingsSavedAtEnd(bool saved) { settingsSavedAtEnd_ = saved; }
 
     // The text of the version box (Command8).
     QString versionText() const;
@@ -115,14 +118,20 @@ public:
     enum class ZoomKept { Remembered, ForThisRun };
     void setPanelZoom(int zoom, ZoomKept kept = ZoomKept::Remembered);
     // A recording of the live display (F9, a scene's "record on"): what starts (true) and stops
-    // (false) it, false with the reason when it cannot. None: F9 does nothing.
-    using RecordingSwitch = std::function<bool(bool on, QString& error)>;
+    // (false) it, false with the reason when it cannot, and the video file it writes. None: F9
+    // does nothing.
+    using RecordingSwitch = std::function<bool(bool on, QString& error, QString& video)>;
     void setRecordingSwitch(RecordingSwitch recordingSwitch) {
         recordingSwitch_ = std::move(recordingSwitch);
     }
+    // Where the program tells its user what a run left behind (the terminal it started from).
+    using Notices = std::function<void(const QString& line)>;
+    void setNotices(Notices notices) { notices_ = std::move(notices); }
     void setRecording(bool on);
     bool recording() const { return recording_; }
     void toggleFullScreen();
+    // No sound plays and nothing is spoken or about to be.
+    bool quiet() const;
 
     Form1& panel() { return *form1_; }
     frmCtl& controlPanel() { return *frmCtl_; }
@@ -132,6 +141,7 @@ public:
     Options& optionStore() { return *options_; }
     DataIo& dataIo() { return dataIo_; }
     RouteState& route() { return route_; }
+    const RouteEntry& routeEntry() const { return *routeEntry_; }
     StopDisplay& stops() { return *stops_; }
     SpeechTape& tape() { return *tape_; }
     Platform& platform() { return platform_; }
@@ -154,6 +164,8 @@ private:
     void placeControlPanelAtCorner();
     void applyStartSize();
     void keepOnScreen(QWidget& window);
+    int largestZoomOnScreen() const;
+    void tellWhereTheVideoWent(const QString& video);
     void askAndOpenRouteEditor();
     std::pair<int, int> panelStop() const;
     void previewEditedRoute(const QString& fareFolder, const QString& tapeFolder, int routeNo, int row);
@@ -191,7 +203,9 @@ private:
     LateAudio* lateAudio_ = nullptr;
     GtfsImportDialogs gtfsImportDialogs_;
     RecordingSwitch recordingSwitch_;
+    Notices notices_;
     bool recording_ = false;
+    bool settingsSavedAtEnd_ = true;
     RouteEditors routeEditors_;
     RouteLists routeLists_;
     KeySender keySender_;

@@ -349,7 +349,7 @@ bool RouteListWindow::exportTo(const QString& farePath) {
     const int number = currentNumber();
     if (number == 0)
         return false;
-    const RouteFiles files(QString::number(number), folderOrWorking(services_.fareFolder),
+    const RouteFiles files(number, folderOrWorking(services_.fareFolder),
                            folderOrWorking(services_.tapeFolder));
     const EditedRouteFiles::Read read = EditedRouteFiles::load(files);
     QString error = read.error;

@@ -67,7 +67,7 @@ Route read(int number, const QString& fareFolder, const QString& tapeFolder, con
     Route route;
     route.number = number;
     const QString no = QString::number(number);
-    const RouteFiles files(no, folderOrWorking(fareFolder), folderOrWorking(tapeFolder));
+    const RouteFiles files(number, folderOrWorking(fareFolder), folderOrWorking(tapeFolder));
     route.hasFare = QFileInfo::exists(files.farePath());
     route.hasTape = QFileInfo::exists(files.tapePath());
     route.hasTimes = QFileInfo::exists(files.timesPath());
@@ -120,7 +120,7 @@ int firstFreeNumber(const QString& fareFolder, const QString& tapeFolder) {
 
 QStringList filesOf(int number, const QString& fareFolder, const QString& tapeFolder) {
     const QString no = QString::number(number);
-    const RouteFiles files(no, folderOrWorking(fareFolder), folderOrWorking(tapeFolder));
+    const RouteFiles files(number, folderOrWorking(fareFolder), folderOrWorking(tapeFolder));
     QStringList found;
     for (const QString& path : {files.farePath(), files.timesPath(),
                                 RouteSource::pathFor(folderOrWorking(fareFolder), no), files.tapePath()})
