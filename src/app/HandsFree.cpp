@@ -137,10 +137,6 @@ void HandsFree::begin(const StartOptions& options, std::vector<Scene::Line> scen
     });
 }
 
-bool HandsFree::unattended(const StartOptions& options, bool withScene) {
-    return !options.waitForMessages && (options.autoRun || withScene || !options.record.isEmpty());
-}
-
 // The times of the route set now, however it was set (the import dialog sets one itself).
 void HandsFree::startAutoRun() {
     if (autoRun_.running())

@@ -27,8 +27,6 @@ public:
     static bool unattended(const StartOptions& options, bool hasScene);
     // Queued on the event loop after start-up: the route, then the auto run, then the scene.
     void begin(const StartOptions& options, std::vector<Scene::Line> scene);
-    // Whether nobody need be there: the run's boxes then answer themselves, from the start on.
-    static bool unattended(const StartOptions& options, bool withScene);
 
     AutoRun& autoRun() { return autoRun_; }
     // P: the auto run on or off.

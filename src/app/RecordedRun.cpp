@@ -46,8 +46,9 @@ QStringList routesSet(const StartOptions& options, const std::vector<Scene::Line
     if (!options.route.isEmpty())
         routes.push_back(options.route);
     for (const Scene::Line& line : scene)
-        if (const auto* set = std::get_if<Scene::SetRoute>(&line.command))
-            routes.push_back(set->route);
+        if (const QStringList& words = line.command.words;
+            words.size() >= 2 && words.front() == QLatin1String("route"))
+            routes.push_back(words[1]);
     return routes;
 }
 

@@ -23,6 +23,7 @@ LiveRecording::~LiveRecording() {
 bool LiveRecording::start(const QString& path, QString& error) {
     if (running_)
         return true;
+    path_ = path;
     file_ = VideoFile::Temporary::create(path, error);
     if (!file_ || !library_.load(error)) {
         file_.reset();

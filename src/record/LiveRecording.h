@@ -58,6 +58,7 @@ private:
     std::function<std::vector<VideoTag>()> credits_;
     std::unique_ptr<VideoFile::Temporary> file_;
     std::vector<VideoTag> tags_;
+    QString path_;
     std::chrono::nanoseconds started_{};
     std::int64_t frames_ = 0;
     bool running_ = false;

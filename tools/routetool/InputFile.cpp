@@ -21,7 +21,7 @@ bool writeStandardOutput(const QByteArray& bytes, QTextStream& err) {
     return true;
 }
 
-bool readInput(const QString& path, qint64 largest, const char* what, QByteArray& bytes, QTextStream& err) {
+bool readInput(const QString& path, qint64 largest, QByteArray& bytes, QTextStream& err) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         err << path << ": " << file.errorString() << Qt::endl;
