@@ -8,7 +8,7 @@
 #include "editor/ReadingDialog.h"
 #include "editor/RouteEditorWindow.h"
 #include "editor/RouteListWindow.h"
-#include "gtfsui/FeedMessages.h"
+#include "gtfs/FeedMessages.h"
 #include "gtfsui/GtfsImportDialog.h"
 #include "platform/UiLanguage.h"
 #include "settings/FolderPage.h"
