@@ -195,6 +195,7 @@ int main(int argc, char** argv) {
     app.setGtfsImportDialogs(gtfsImportFrom(gtfsImport));
     LateModule routeEditor(LateModule::find(folder, QStringLiteral(EDITOR_MODULE_NAME)));
     app.setRouteEditors(routeEditorsFrom(routeEditor, platform.platform().messages));
+    app.setRouteLists(routeListsFrom(routeEditor, platform.platform().messages));
     app.setKeySender(keySenderFrom(routeEditor));
     QSettings preferences;
     // Ends before the program does, the last zoom written.

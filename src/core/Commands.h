@@ -40,6 +40,8 @@ public:
     virtual void record(bool on) = 0;
     // Keys pressed on the window with the focus, as a keyboard would.
     virtual void keys(const QStringList& keys) = 0;
+    // Text typed on the window with the focus, as a keyboard would.
+    virtual void type(const QString& text) = 0;
     // Ends the program without the question, saving as はい does.
     virtual void quit() = 0;
 

@@ -18,6 +18,7 @@ class QLabel;
 class QListWidget;
 class QTableView;
 class QTemporaryDir;
+class RouteStripPanel;
 class StopTableModel;
 class TapeTableModel;
 
@@ -39,6 +40,9 @@ public:
     TapeTableModel& tapeModel() { return *tape_; }
     QTableView& stopView() { return *stopView_; }
     QTableView& tapeView() { return *tapeView_; }
+    RouteStripPanel& strip() { return *strip_; }
+    // The strip as the stops are now, the panel's stop lit when it shows this route.
+    void showStrip();
     QUndoStack& undoStack() { return undo_; }
     Pronunciations& pronunciations() { return *pronunciations_; }
     int routeNo() const { return services_.routeNo; }
@@ -52,6 +56,9 @@ public:
     bool save();
     // Saves as another route, asking before replacing that route's files.
     bool saveAs(int routeNo);
+    // An empty route under the first free number, once the changes are saved or let go; false
+    // when the user keeps them.
+    bool newRoute();
 
     // Stops: at the current row.
     void insertStop();
@@ -103,6 +110,8 @@ private:
     void chooseAndImport(bool fares);
     void chooseAndExport(bool fares);
     void askFillRule();
+    // Asks about unsaved changes: true when they are saved or let go.
+    bool changesSettled();
     bool startImport(bool fares, const QString& path);
     void takeImport();
 
@@ -115,6 +124,7 @@ private:
     QTableView* tapeView_ = nullptr;
     QListWidget* problemList_ = nullptr;
     QLabel* voiceNote_ = nullptr;
+    RouteStripPanel* strip_ = nullptr;
     QLabel* sourceLine_ = nullptr;
     std::vector<RouteChecks::Problem> problems_;
     std::unique_ptr<QTemporaryDir> previewFolder_;

@@ -1,16 +1,19 @@
 #include "TapeTableModel.h"
 
 #include "EditCommands.h"
+#include "Pronunciations.h"
 #include "core/ScriptRuns.h"
 #include "platform/Cp932.h"
 
 #include <QColor>
+#include <QFont>
 #include <QUndoStack>
 #include <algorithm>
 
 namespace {
 const QColor kFaulty(0xFF, 0xC8, 0xC8);
 const QColor kReadOnly(0xF2, 0xF2, 0xF2);
+const QColor kGuessed(0xFF, 0xF0, 0xB4); // a reading the voice guessed from kanji
 } // namespace
 
 TapeTableModel::TapeTableModel(QUndoStack& undo, std::function<QString(const QString&)> kanaOf,
@@ -48,6 +51,14 @@ QVariant TapeTableModel::data(const QModelIndex& index, int role) const {
             return {};
         }
     }
+    if (role == Qt::AccessibleTextRole && column == ReadingColumn && kanaOf_)
+        return guessed(line.announcement) ? tr("推測の読み：%1").arg(kanaOf_(line.announcement))
+                                          : kanaOf_(line.announcement);
+    if (role == Qt::FontRole && column == ReadingColumn && guessed(line.announcement)) {
+        QFont italic;
+        italic.setItalic(true);
+        return italic;
+    }
     if (role == Qt::TextAlignmentRole)
         return column == StepColumn || column == SoundColumn ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                : column == PlayColumn                        ? QVariant(Qt::AlignCenter)
@@ -56,7 +67,7 @@ QVariant TapeTableModel::data(const QModelIndex& index, int role) const {
         if (column == TextColumn && !Cp932::firstUnencodable(line.announcement).isEmpty())
             return kFaulty;
         if (column == ReadingColumn)
-            return kReadOnly;
+            return guessed(line.announcement) ? kGuessed : kReadOnly;
         return {};
     }
     if (role == Qt::ToolTipRole) {
@@ -68,6 +79,8 @@ QVariant TapeTableModel::data(const QModelIndex& index, int role) const {
             return tr("1：この行で運賃表示も一つ進む");
         if (column == SoundColumn)
             return tr("1〜3：前に鳴らす音（オプションの放送前音 1〜3）");
+        if (column == ReadingColumn && guessed(line.announcement))
+            return tr("漢字の読みは音声の推測です。違うときは放送文をかなで書いてください");
         if (column == TextColumn)
             if (const QString c = Cp932::firstUnencodable(line.announcement); !c.isEmpty())
                 return tr("「%1」はシフトJIS（コードページ932）で書けません").arg(c);
@@ -178,6 +191,10 @@ void TapeTableModel::applyRows(const std::vector<TapeLine>& lines) {
     beginResetModel();
     lines_ = lines;
     endResetModel();
+}
+
+bool TapeTableModel::guessed(const QString& text) const {
+    return guessedIn_ && guessedIn_(text);
 }
 
 void TapeTableModel::readingsChanged() {

@@ -28,6 +28,9 @@ public:
                    QObject* parent = nullptr);
 
     const std::vector<TapeLine>& lines() const { return lines_; }
+    // Whether the voice guesses a reading in a text (a stop's name in kanji); its reading is
+    // marked. None: nothing is marked.
+    void setGuessedIn(std::function<bool(const QString&)> guessedIn) { guessedIn_ = std::move(guessedIn); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -50,8 +53,10 @@ signals:
 
 private:
     void push(std::vector<TapeLine> after, const QString& commandText);
+    bool guessed(const QString& text) const;
 
     QUndoStack& undo_;
     std::function<QString(const QString&)> kanaOf_;
+    std::function<bool(const QString&)> guessedIn_;
     std::vector<TapeLine> lines_;
 };

@@ -38,7 +38,14 @@ FolderPage::FolderPage(const QString& title, OptionChoosers& choosers, QWidget* 
         layout->addLayout(pathRow(Text2[i], Command3[i]));
         Command10[i] = makeButton(openCaptions[i], this);
         if (i != FolderPage::FareFolder) {
-            layout->addWidget(Command10[i], 0, Qt::AlignLeft);
+            // The routes of both folders, at the right end of the last row.
+            cmdRouteList = makeButton(QCoreApplication::translate("FolderPage", "路線一覧…"), this);
+            cmdRouteList->setAccessibleName(QCoreApplication::translate("FolderPage", "路線一覧"));
+            QHBoxLayout* row = rowLayout();
+            row->addWidget(Command10[i]);
+            row->addStretch(1);
+            row->addWidget(cmdRouteList);
+            layout->addLayout(row);
             continue;
         }
         // Real routes from a published feed: at the right end of the open button's row, so that
@@ -72,6 +79,10 @@ FolderPage::FolderPage(const QString& title, OptionChoosers& choosers, QWidget* 
     connect(cmdRouteEditor, &QPushButton::clicked, this, [this] {
         if (editHandler_)
             editHandler_();
+    });
+    connect(cmdRouteList, &QPushButton::clicked, this, [this] {
+        if (listHandler_)
+            listHandler_();
     });
 
     // Names for assistive technology where the caption is "..." or shared.

@@ -23,6 +23,7 @@ public:
     void setImportHandler(std::function<void()> handler) { importHandler_ = std::move(handler); }
     // What the route editor's button beside it opens.
     void setEditHandler(std::function<void()> handler) { editHandler_ = std::move(handler); }
+    void setRouteListHandler(std::function<void()> handler) { listHandler_ = std::move(handler); }
 
     // Text2 and the controls beside it.
     enum Folder : int { FareFolder = 0, BroadcastFolder = 1 };
@@ -34,6 +35,7 @@ public:
     std::array<QPushButton*, 2> Command10{}; // opens the folder
     QPushButton* cmdGtfsImport = nullptr;    // GTFS-JP から取り込む…
     QPushButton* cmdRouteEditor = nullptr;   // 路線データの編集…
+    QPushButton* cmdRouteList = nullptr;     // 路線一覧…
     // The language of the program's words, kept in the user's configuration (not the settings
     // file); it takes effect at the next start.
     QComboBox* cboLanguage = nullptr;
@@ -53,4 +55,5 @@ private:
     OptionChoosers& choosers_;
     std::function<void()> importHandler_;
     std::function<void()> editHandler_;
+    std::function<void()> listHandler_;
 };

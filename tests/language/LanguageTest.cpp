@@ -5,7 +5,9 @@
 #include "app/Application.h"
 #include "companion/DegitSettingsDialog.h"
 #include "companion/TextBoxDialog.h"
+#include "editor/ReadingDialog.h"
 #include "editor/RouteEditorWindow.h"
+#include "editor/RouteListWindow.h"
 #include "gtfs/FeedMessages.h"
 #include "gtfsui/GtfsImportDialog.h"
 #include "platform/UiLanguage.h"
@@ -173,6 +175,15 @@ TEST_F(EnglishTest, NoWindowShowsJapaneseButTheDevicesOwn) {
     services.routeNo = 99;
     const RouteEditorWindow editor(services);
     EXPECT_EQ(japaneseLeftIn(editor), QStringList());
+    // The route list on a folder without routes, and the reading asked for a stop.
+    RouteListServices listServices;
+    listServices.fareFolder = routes.path();
+    listServices.tapeFolder = routes.path();
+    RouteListWindow list(listServices);
+    list.settle();
+    EXPECT_EQ(japaneseLeftIn(list), QStringList());
+    const ReadingDialog reading(QStringLiteral("Hachiman"));
+    EXPECT_EQ(japaneseLeftIn(reading), QStringList());
     for (const QWidget* window :
          std::initializer_list<const QWidget*>{&app.controlPanel(), &app.options(), &import})
         EXPECT_EQ(japaneseLeftIn(*window), QStringList()) << window->metaObject()->className();
