@@ -223,6 +223,28 @@ TEST_F(PanelHttpServerTest, AtMostSixteenViewers) {
     EXPECT_TRUE(runUntil([&] { return !next->frames.empty(); }));
 }
 
+TEST_F(PanelHttpServerTest, AViewerThatDoesNotReadIsDroppedAndTheOthersGoOn) {
+    const auto reading = view();
+    ASSERT_TRUE(runUntil([&] { return reading->frames.size() == 1; }));
+    // A viewer that asks for the picture and then reads nothing.
+    QTcpSocket stalled;
+    stalled.setReadBufferSize(1);
+    stalled.connectToHost(QHostAddress::LocalHost, server->port());
+    ASSERT_TRUE(runUntil([&] { return stalled.state() == QAbstractSocket::ConnectedState; }));
+    stalled.write("GET /live HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                  "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+    ASSERT_TRUE(runUntil([&] { return server->viewerCount() == 2; }));
+    // Whole pictures that change every dot, each taken by the reading viewer before the next.
+    QImage large(640, 480, QImage::Format_RGB32);
+    for (int i = 1; i <= 60 && server->viewerCount() == 2; ++i) {
+        large.fill(i % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 1));
+        server->applyArea(large, large.rect());
+        ASSERT_TRUE(runUntil([&] { return reading->frames.size() == static_cast<std::size_t>(i) + 1; })) << i;
+    }
+    EXPECT_EQ(server->viewerCount(), 1u);
+    EXPECT_FALSE(reading->closed);
+}
+
 TEST_F(PanelHttpServerTest, ARequestThatNeverEndsIsCutOff) {
     QTcpSocket client;
     client.connectToHost(QHostAddress::LocalHost, server->port());
