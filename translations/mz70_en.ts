@@ -934,6 +934,46 @@ Error code: %1</translation>
         <source>路線データの編集</source>
         <translation>Edit route data</translation>
     </message>
+    <message>
+        <source>ブラウザーに表示を配信する</source>
+        <translation>Serve the display to browsers</translation>
+    </message>
+    <message>
+        <source>このコンピューターだけ</source>
+        <translation>This computer only</translation>
+    </message>
+    <message>
+        <source>ネットワークのすべての機器</source>
+        <translation>Every device of the network</translation>
+    </message>
+    <message>
+        <source>配信の相手</source>
+        <translation>Who may watch</translation>
+    </message>
+    <message>
+        <source>配信のポート</source>
+        <translation>Port of the served display</translation>
+    </message>
+    <message>
+        <source>ポート：</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>起動ごとに新しく作る</source>
+        <translation>A new one at each start</translation>
+    </message>
+    <message>
+        <source>操作のトークン</source>
+        <translation>Token for commands</translation>
+    </message>
+    <message>
+        <source>トークン：</source>
+        <translation>Token:</translation>
+    </message>
+    <message>
+        <source>同じネットワークのだれでも表示を見られます。操作にはトークンが要ります。</source>
+        <translation>Anyone on the same network can watch the display. Commands need the token.</translation>
+    </message>
 </context>
 <context>
     <name>GtfsImportDialog</name>

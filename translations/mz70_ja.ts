@@ -934,6 +934,46 @@
         <source>路線データの編集</source>
         <translation>路線データの編集</translation>
     </message>
+    <message>
+        <source>ブラウザーに表示を配信する</source>
+        <translation>ブラウザーに表示を配信する</translation>
+    </message>
+    <message>
+        <source>このコンピューターだけ</source>
+        <translation>このコンピューターだけ</translation>
+    </message>
+    <message>
+        <source>ネットワークのすべての機器</source>
+        <translation>ネットワークのすべての機器</translation>
+    </message>
+    <message>
+        <source>配信の相手</source>
+        <translation>配信の相手</translation>
+    </message>
+    <message>
+        <source>配信のポート</source>
+        <translation>配信のポート</translation>
+    </message>
+    <message>
+        <source>ポート：</source>
+        <translation>ポート：</translation>
+    </message>
+    <message>
+        <source>起動ごとに新しく作る</source>
+        <translation>起動ごとに新しく作る</translation>
+    </message>
+    <message>
+        <source>操作のトークン</source>
+        <translation>操作のトークン</translation>
+    </message>
+    <message>
+        <source>トークン：</source>
+        <translation>トークン：</translation>
+    </message>
+    <message>
+        <source>同じネットワークのだれでも表示を見られます。操作にはトークンが要ります。</source>
+        <translation>同じネットワークのだれでも表示を見られます。操作にはトークンが要ります。</translation>
+    </message>
 </context>
 <context>
     <name>GtfsImportDialog</name>

@@ -28,7 +28,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
-#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -282,7 +281,8 @@ TEST_F(JapaneseTest, TheServingChosenOnTheFirstPageIsKept) {
     page.cboServeAddress->setCurrentIndex(everyone);
     emit page.cboServeAddress->activated(everyone);
     EXPECT_FALSE(page.lblServeWarning->isHidden());
-    page.txtServePort->setValue(8123);
+    page.txtServePort->setText(QStringLiteral("8123"));
+    emit page.txtServePort->editingFinished();
     page.txtServeToken->setText(QStringLiteral(" fixed "));
     emit page.txtServeToken->editingFinished();
     const QSettings preferences;
