@@ -75,9 +75,7 @@ public:
         hands_.ownPress([this] { app_.endProgram(); });
     }
 
-    int shownStop() const override {
-        return app_.dataIo().StopCount() > 0 ? app_.route().CurrentStop + 1 : 0;
-    }
+    int shownRow() const override { return app_.dataIo().StopCount() > 0 ? app_.route().CurrentStop + 1 : 0; }
     bool idle() const override { return app_.quiet(); }
 
 private:

@@ -152,7 +152,7 @@ Parsed parseWaitUntilStop(const QStringList& a, const QString& usage) {
     const int ms = *limit;
     return command([n, ms](Ports&) {
         return Finish{
-            ms, [n](const Ports& p) { return p.shownStop() == n; },
+            ms, [n](const Ports& p) { return p.shownRow() == n; },
             [n, ms] { return tr("stop %1 was not shown within %2 seconds").arg(n).arg(secondsText(ms)); },
             false};
     });
