@@ -219,6 +219,22 @@ Error code: %1</translation>
         <source>--edit takes a route number from 1 to 99999, not &quot;%1&quot;.</source>
         <translation>--edit takes a route number from 1 to 99999, not &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>Serves the display to browsers and takes commands on PORT, on ADDR (127.0.0.1 when not given; see docs/mirror.md).</source>
+        <translation>Serves the display to browsers and takes commands on PORT, on ADDR (127.0.0.1 when not given; see docs/mirror.md).</translation>
+    </message>
+    <message>
+        <source>--serve takes [ADDR:]PORT, PORT from 0 to 65535 and ADDR an IP address, not &quot;%1&quot;.</source>
+        <translation>--serve takes [ADDR:]PORT, PORT from 0 to 65535 and ADDR an IP address, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>serving needs its module (%1)</source>
+        <translation>serving needs its module (%1)</translation>
+    </message>
+    <message>
+        <source>cannot serve on %1 port %2: %3</source>
+        <translation>cannot serve on %1 port %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -339,8 +355,8 @@ Error code: %1</translation>
         <translation>presses the keys on the window that has the focus, one after another, as a keyboard would: Down, 9, Return, Ctrl+S (for example in the route editor opened with --edit N), or the zoom keys Ctrl++, Ctrl+-, Ctrl+0 on the panel</translation>
     </message>
     <message>
-        <source>ends the program without the question and saves the settings, as はい does</source>
-        <translation>ends the program without the question and saves the settings, as はい does</translation>
+        <source>ends the program without the question and saves the settings, as はい does (a --record take leaves the settings file as it found it)</source>
+        <translation>ends the program without the question and saves the settings, as はい does (a --record take leaves the settings file as it found it)</translation>
     </message>
     <message>
         <source>no command</source>
@@ -349,6 +365,20 @@ Error code: %1</translation>
     <message>
         <source>unknown command &quot;%1&quot;</source>
         <translation>unknown command &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the program is still starting</source>
+        <translation>the program is still starting</translation>
+    </message>
+    <message>
+        <source>too many commands waiting</source>
+        <translation>too many commands waiting</translation>
+        <source>--script takes the name of a scene file.</source>
+        <translation>--script takes the name of a scene file.</translation>
+    </message>
+    <message>
+        <source>--record takes the name of a video file.</source>
+        <translation>--record takes the name of a video file.</translation>
     </message>
 </context>
 <context>
@@ -2085,10 +2115,44 @@ to a broadcast data file (code page 932)</translation>
     </message>
 </context>
 <context>
+    <name>Serve</name>
+    <message>
+        <source>POST a line of the scene language</source>
+        <translation>POST a line of the scene language</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>not found</translation>
+    </message>
+    <message>
+        <source>GET only</source>
+        <translation>GET only</translation>
+    </message>
+    <message>
+        <source>the token is missing or wrong</source>
+        <translation>the token is missing or wrong</translation>
+    </message>
+    <message>
+        <source>one line of at most %1 bytes</source>
+        <translation>one line of at most %1 bytes</translation>
+    </message>
+    <message>
+        <source>one line only</source>
+        <translation>one line only</translation>
+    </message>
+</context>
+<context>
     <name>SettingsTransfer</name>
     <message>
         <source>プロパティの値が不正です。</source>
         <translation>Invalid property value.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWriter</name>
+    <message>
+        <source>%1; the preference is not kept</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

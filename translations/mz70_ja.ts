@@ -219,6 +219,22 @@
         <source>--edit takes a route number from 1 to 99999, not &quot;%1&quot;.</source>
         <translation>--edit には 1 から 99999 の系統番号を指定します（&quot;%1&quot; ではなく）。</translation>
     </message>
+    <message>
+        <source>Serves the display to browsers and takes commands on PORT, on ADDR (127.0.0.1 when not given; see docs/mirror.md).</source>
+        <translation>表示をブラウザーに配信し、PORT でコマンドを受け付けます。ADDR で待ち受けます（省略時は 127.0.0.1。docs/mirror.md を参照）。</translation>
+    </message>
+    <message>
+        <source>--serve takes [ADDR:]PORT, PORT from 0 to 65535 and ADDR an IP address, not &quot;%1&quot;.</source>
+        <translation>--serve には [ADDR:]PORT を指定します（PORT は 0 から 65535、ADDR は IP アドレス）。「%1」は使えません。</translation>
+    </message>
+    <message>
+        <source>serving needs its module (%1)</source>
+        <translation>配信にはそのモジュールが必要です（%1）</translation>
+    </message>
+    <message>
+        <source>cannot serve on %1 port %2: %3</source>
+        <translation>%1 のポート %2 で配信できません: %3</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -339,8 +355,8 @@
         <translation>フォーカスのある窓でキーを順に押します（キーボードと同じ）: Down, 9, Return, Ctrl+S（--edit N で開いた路線エディターなど）、表示器では拡大のキー Ctrl++, Ctrl+-, Ctrl+0</translation>
     </message>
     <message>
-        <source>ends the program without the question and saves the settings, as はい does</source>
-        <translation>確認なしでプログラムを終え、はい と同じく設定を保存します</translation>
+        <source>ends the program without the question and saves the settings, as はい does (a --record take leaves the settings file as it found it)</source>
+        <translation>確認なしでプログラムを終え、はい と同じく設定を保存します（--record の撮影では設定ファイルをそのまま残します）</translation>
     </message>
     <message>
         <source>no command</source>
@@ -349,6 +365,20 @@
     <message>
         <source>unknown command &quot;%1&quot;</source>
         <translation>コマンド &quot;%1&quot; はありません</translation>
+    </message>
+    <message>
+        <source>the program is still starting</source>
+        <translation>プログラムはまだ起動中です</translation>
+    </message>
+    <message>
+        <source>too many commands waiting</source>
+        <translation>待っているコマンドが多すぎます</translation>
+        <source>--script takes the name of a scene file.</source>
+        <translation>--script にはシーンファイルの名前を指定します。</translation>
+    </message>
+    <message>
+        <source>--record takes the name of a video file.</source>
+        <translation>--record には動画ファイルの名前を指定します。</translation>
     </message>
 </context>
 <context>
@@ -2085,10 +2115,44 @@ to a broadcast data file (code page 932)</source>
     </message>
 </context>
 <context>
+    <name>Serve</name>
+    <message>
+        <source>POST a line of the scene language</source>
+        <translation>シーン言語の 1 行を POST してください</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>見つかりません</translation>
+    </message>
+    <message>
+        <source>GET only</source>
+        <translation>GET のみです</translation>
+    </message>
+    <message>
+        <source>the token is missing or wrong</source>
+        <translation>トークンがないか、違います</translation>
+    </message>
+    <message>
+        <source>one line of at most %1 bytes</source>
+        <translation>%1 バイトまでの 1 行にしてください</translation>
+    </message>
+    <message>
+        <source>one line only</source>
+        <translation>1 行だけにしてください</translation>
+    </message>
+</context>
+<context>
     <name>SettingsTransfer</name>
     <message>
         <source>プロパティの値が不正です。</source>
         <translation>プロパティの値が不正です。</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWriter</name>
+    <message>
+        <source>%1; the preference is not kept</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,9 @@ public:
     bool confirmQuit();
     // The end of the program as はい gives it, without the question; the event loop returns the code.
     void endProgram(int exitCode = 0);
+    // Whether the end writes the settings file (yes unless set otherwise). A take leaves it as it
+    // found it, so that the next take of the same scene starts from the same settings.
+    void setSettingsSavedAtEnd(bool saved) { settingsSavedAtEnd_ = saved; }
 
     // The text of the version box (Command8).
     QString versionText() const;
@@ -180,6 +183,7 @@ private:
     GtfsImportDialogs gtfsImportDialogs_;
     RecordingSwitch recordingSwitch_;
     bool recording_ = false;
+    bool settingsSavedAtEnd_ = true;
     RouteEditors routeEditors_;
     KeySender keySender_;
     std::unique_ptr<QWidget> routeEditor_;    // goes before what its services use

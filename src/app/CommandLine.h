@@ -28,7 +28,17 @@ struct StartOptions {
     bool recordControlPanel = false; // --record-panel both
     // The route editor opened at start on route N (1..99999).
     std::optional<int> edit;
+    // The display served to browsers on this address and port (0: any free one).
+    struct Serve {
+        QString address; // an IP address as typed
+        quint16 port = 0;
+    };
+    std::optional<Serve> serve;
 };
+
+// "[ADDR:]PORT" of --serve: 127.0.0.1 without an address, an IPv6 address in brackets. Nothing
+// when it is not one.
+std::optional<StartOptions::Serve> serveAddressFrom(const QString& text);
 
 // The command line: the options the program knows, parsed into StartOptions. New options join the
 // parser here.
@@ -43,6 +53,8 @@ public:
     bool parse(const QStringList& arguments);
     const StartOptions& options() const { return options_; }
     QString errorText() const { return error_; }
+    // Whether the last parse met options the parser does not know (they may be Qt's own).
+    bool hasUnknownOptions() const { return !parser_.unknownOptionNames().isEmpty(); }
     bool helpAsked() const;
     bool versionAsked() const;
     QString helpText() const { return parser_.helpText(); }
@@ -50,6 +62,7 @@ public:
 private:
     bool parseHandsFree();
     bool parseRecording();
+    bool parseServe();
 
     QCommandLineParser parser_;
     QCommandLineOption help_;
@@ -70,6 +83,7 @@ private:
     QCommandLineOption recordPanel_;
     QCommandLineOption language_; // read before the application starts, see UiLanguage
     QCommandLineOption edit_;
+    QCommandLineOption serve_;
     StartOptions options_;
     QString error_;
 };

@@ -75,7 +75,9 @@ public:
         hands_.ownPress([this] { app_.endProgram(); });
     }
 
-    int shownRow() const override { return app_.dataIo().StopCount() > 0 ? app_.route().CurrentStop + 1 : 0; }
+    int shownStop() const override {
+        return app_.dataIo().StopCount() > 0 ? app_.route().CurrentStop + 1 : 0;
+    }
     bool idle() const override { return app_.quiet(); }
 
 private:
@@ -106,6 +108,10 @@ HandsFree::~HandsFree() {
     app_.platform().messages.setUnattended({});
 }
 
+bool HandsFree::unattended(const StartOptions& options, bool hasScene) {
+    return !options.waitForMessages && (options.autoRun || hasScene || !options.record.isEmpty());
+}
+
 void HandsFree::begin(const StartOptions& options, std::vector<Scene::Line> scene) {
     sceneFile_ = options.script;
     if (options.intervalSeconds)
@@ -113,7 +119,7 @@ void HandsFree::begin(const StartOptions& options, std::vector<Scene::Line> scen
     if (options.timeScale)
         autoRun_.setTimeScale(*options.timeScale);
     // Nobody need be there while the scene or the auto run goes on: its boxes answer themselves.
-    if (!options.waitForMessages && (options.autoRun || !scene.empty() || !options.record.isEmpty()))
+    if (unattended(options, !scene.empty()))
         app_.platform().messages.setUnattended(
             [this] { return ownPress_ || scene_.playing() || autoRun_.running() || app_.recording(); });
     const QString route = options.route;

@@ -68,6 +68,7 @@ int RecordedRun::run(const StartOptions& options, std::vector<Scene::Line> scene
     app.setTimers(time);
     app.setStartOptions(options);
     app.setScene(std::move(scene));
+    app.setSettingsSavedAtEnd(false);
     ChimeiCtl_B& stopName = app.panel().stopNameDisplay();
     stopName.useClock(time.steadyClock());
     if (prepare)

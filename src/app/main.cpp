@@ -4,7 +4,9 @@
 #include "FontConfigWarmUp.h"
 #include "LateGtfsImport.h"
 #include "LateRouteEditor.h"
+#include "LateServe.h"
 #include "RecordedRun.h"
+#include "ServedDisplay.h"
 #include "StartAnswer.h"
 #include "companion/DialogCompanion.h"
 #include "platform/LateModule.h"
@@ -19,6 +21,7 @@
 #include "sound/LateAudio.h"
 #include "sound/ThreadPoolSynthesisRunner.h"
 #include "ticket/TicketCompanion.h"
+#include "windows/Form1.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -92,11 +95,15 @@ int main(int argc, char** argv) {
     const UiTranslators words(language);
     // Again without Qt's own options, which only the application object knows.
     const QString scenesGuide = scenesGuideFor(QCoreApplication::applicationDirPath());
-    if (const auto answer =
-            answerBeforeStart(QApplication::arguments(), QApplication::applicationVersion(), scenesGuide))
+    if (const auto answer = answerBeforeStart(QApplication::arguments(), QApplication::applicationVersion(),
+                                              scenesGuide, QtOptions::TakenOut))
         return print(*answer);
     CommandLine commandLine(scenesGuide);
-    commandLine.parse(QApplication::arguments());
+    if (!commandLine.parse(QApplication::arguments())) { // answered above; never started half-read
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(refusal(QApplication::applicationName(), commandLine.errorText())));
+        return 2;
+    }
     if (const std::optional<int> screen = commandLine.options().screen) {
         QStringList names;
         for (const QScreen* s : QGuiApplication::screens())
@@ -168,5 +175,32 @@ int main(int argc, char** argv) {
     app.setStartOptions(commandLine.options());
     app.setScene(std::move(scene));
     app.start();
+    // Serving, when asked for, from its module; the lines on standard error say where.
+    LateModule serveModule(LateModule::find(folder, QStringLiteral(SERVE_MODULE_NAME)));
+    QtTimers serveTimers;
+    std::unique_ptr<ServedDisplay> served;
+    if (const std::optional<StartOptions::Serve> serve = serveChoice(commandLine.options(), preferences)) {
+        QString error;
+        std::unique_ptr<DisplayServer> server = displayServerFrom(serveModule, error);
+        if (server) {
+            served = std::make_unique<ServedDisplay>(app, serveTimers, std::move(server));
+            const QHostAddress address(serve->address);
+            if (served->listen({address, serve->port, fixedServeToken(preferences), app.panel().panelShape()},
+                               error)) {
+                std::fputs(qPrintable(servingLines(address, served->port(), served->token())), stderr);
+                served->follow();
+            } else {
+                error = QCoreApplication::translate("CommandLine", "cannot serve on %1 port %2: %3")
+                            .arg(serve->address)
+                            .arg(serve->port)
+                            .arg(error);
+                served.reset();
+            }
+        }
+        if (!served) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 1;
+        }
+    }
     return QApplication::exec();
 }

@@ -152,7 +152,7 @@ Parsed parseWaitUntilStop(const QStringList& a, const QString& usage) {
     const int ms = *limit;
     return command([n, ms](Ports&) {
         return Finish{
-            ms, [n](const Ports& p) { return p.shownRow() == n; },
+            ms, [n](const Ports& p) { return p.shownStop() == n; },
             [n, ms] { return tr("stop %1 was not shown within %2 seconds").arg(n).arg(secondsText(ms)); },
             false};
     });
@@ -273,7 +273,7 @@ const std::array kTable{
         "", parseKeys},
     Row{"quit", "",
         QT_TRANSLATE_NOOP("Commands", "ends the program without the question and saves the settings, "
-                                      "as はい does"),
+                                      "as はい does (a --record take leaves the settings file as it found it)"),
         "", parseQuit},
 };
 

@@ -2,15 +2,44 @@
 #include "RouteEditorWindow.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
-#include <QTest>
+#include <QWidget>
 
 extern "C" Q_DECL_EXPORT QWidget* mz70MakeRouteEditor(const RouteEditorServices& services, QWidget* parent) {
     return new RouteEditorWindow(services, parent);
 }
 
-// Keys for a scene, pressed through Qt's own test library (so that shortcuts fire as they do for a
-// keyboard), which the program loads with this module only.
+namespace {
+
+// The text a keyboard gives with the key: a character for a printable key without Ctrl, Alt or
+// Meta, and the control characters of the editing keys.
+QString keyText(int key, Qt::KeyboardModifiers modifiers) {
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return {};
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return QStringLiteral("\r");
+    case Qt::Key_Tab:
+        return QStringLiteral("\t");
+    case Qt::Key_Backspace:
+        return QStringLiteral("\b");
+    case Qt::Key_Escape:
+        return QStringLiteral("\x1b");
+    default:
+        break;
+    }
+    if (key < Qt::Key_Space || key > 0xFFFF)
+        return {};
+    const QChar character(static_cast<char16_t>(key));
+    return modifiers & Qt::ShiftModifier ? QString(character) : QString(character.toLower());
+}
+
+} // namespace
+
+// Keys for a scene, each a press and a release sent through the application. A key press that
+// does not come from the window system is offered to the shortcuts first, as a keyboard's is.
 extern "C" Q_DECL_EXPORT bool mz70SendKeys(const QStringList& keys) {
     for (const QString& name : keys) {
         const QKeySequence sequence = QKeySequence::fromString(name, QKeySequence::PortableText);
@@ -18,7 +47,16 @@ extern "C" Q_DECL_EXPORT bool mz70SendKeys(const QStringList& keys) {
             QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
         if (sequence.isEmpty() || !target)
             return false;
-        QTest::keyClick(target, sequence[0].key(), sequence[0].keyboardModifiers());
+        const int key = sequence[0].key();
+        const Qt::KeyboardModifiers modifiers = sequence[0].keyboardModifiers();
+        const QString text = keyText(key, modifiers);
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+        QApplication::sendEvent(target, &press);
+        // The press may have moved the focus (a cell's editor closed): the release goes where the
+        // focus is now, as a keyboard's would.
+        QWidget* releaseTarget = QApplication::focusWidget() ? QApplication::focusWidget() : target;
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+        QApplication::sendEvent(releaseTarget, &release);
         // What a key starts from the event loop (a cell committed) comes before the next key.
         QCoreApplication::processEvents();
     }

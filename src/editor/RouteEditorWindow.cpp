@@ -9,6 +9,7 @@
 #include "core/RouteNumber.h"
 #include "gtfs/RouteFiles.h"
 #include "platform/MessageBox.h"
+#include "platform/SettingsWriter.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -566,7 +567,7 @@ void RouteEditorWindow::closeEvent(QCloseEvent* event) {
             return;
         }
     }
-    if (services_.preferences)
+    if (services_.preferences && SettingsWriter::mayWrite(services_.preferences->fileName()))
         services_.preferences->setValue(kGeometryKey, saveGeometry());
     event->accept();
 }

@@ -26,6 +26,11 @@ const QString kNotAFile = QStringLiteral("not a regular file");
 
 } // namespace
 
+QByteArrayView wholeLinesOf(QByteArrayView head) {
+    const qsizetype end = head.lastIndexOf('\n');
+    return end < 0 ? head : head.first(end + 1);
+}
+
 bool isRegularFile(const QString& path) {
     struct stat info {};
     return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &info) == 0 &&

@@ -28,7 +28,7 @@ public:
     void record(bool on) override { note(QStringLiteral("record %1").arg(on)); }
     void keys(const QStringList& keys) override { note(QStringLiteral("keys ") + keys.join(u' ')); }
     void quit() override { note("quit"); }
-    int shownRow() const override { return stop; }
+    int shownStop() const override { return stop; }
     bool idle() const override { return quiet; }
 
 private:

@@ -5,6 +5,7 @@
 #include "platform/Cp932.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -141,6 +142,18 @@ TEST_F(TapePronounceTest, PrintsOneLineAnnouncementForAnnouncement) {
     EXPECT_TRUE(errors.startsWith(openJTalk() ? QStringLiteral("voice: Open JTalk")
                                               : QStringLiteral("voice: espeak-ng")))
         << errors.toStdString();
+}
+
+// The dictionary the tool picks beside the program is the one built with the announcement words:
+// Debian's reads お降り as オフリ.
+TEST_F(TapePronounceTest, TheAnnouncementWordsAreReadWithTheDictionaryBuiltWithThem) {
+    if (!openJTalk() || QStringLiteral(JTALK_DICTIONARY_DIR).isEmpty())
+        GTEST_SKIP() << "no Open JTalk voice or no compiled dictionary";
+    ASSERT_EQ(pronounce({QStringLiteral("お降りの方は、お知らせください。")}), 0) << errors.toStdString();
+    EXPECT_EQ(output, QStringLiteral("オーリノホーワ、オシラセクダサイ。\n"));
+    EXPECT_EQ(errors.section(u'\n', 0, 0),
+              QStringLiteral("voice: Open JTalk (%1)")
+                  .arg(QFileInfo(QStringLiteral(JTALK_DICTIONARY_DIR)).canonicalFilePath()));
 }
 
 TEST_F(TapePronounceTest, ReadsStandardInputOrATapeFile) {

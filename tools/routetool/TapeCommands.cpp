@@ -2,6 +2,7 @@
 
 #include "InputFile.h"
 #include "Pronouncer.h"
+#include "gtfs/RouteFiles.h"
 #include "gtfs/TapeCsv.h"
 #include "platform/Cp932.h"
 #include "platform/FileReplace.h"
@@ -29,11 +30,11 @@ bool readInput(const QString& path, QByteArray& bytes, QTextStream& err) {
     return RouteTool::readInput(path, kMaxInputBytes, "a broadcast file", bytes, err);
 }
 
-// Through a link only to a text file (no NUL in it) or to a name not yet there.
-bool writeOutput(const QString& path, const QByteArray& bytes, QTextStream& err) {
+// Through a link only to a file of the kind written or to a name not yet there.
+bool writeOutput(const QString& path, const QByteArray& bytes, const FileReplace::KindCheck& kind,
+                 QTextStream& err) {
     QString error;
-    if (!FileReplace::write(
-            path, bytes, [](const QByteArray& head) { return !head.contains('\0'); }, &error)) {
+    if (!FileReplace::write(path, bytes, kind, &error)) {
         err << error << Qt::endl;
         return false;
     }
@@ -62,7 +63,7 @@ Exit csvToTape(const QString& in, const QString& out, QTextStream& err) {
         err << in << ": no announcement lines: a broadcast file needs at least one" << Qt::endl;
         return Exit::Data;
     }
-    return writeOutput(out, TapeCsv::write(tape), err) ? Exit::Ok : Exit::Output;
+    return writeOutput(out, TapeCsv::write(tape), RouteFiles::readsAsTapeFile, err) ? Exit::Ok : Exit::Output;
 }
 
 Exit tapeToCsv(const QString& in, const QString& out, QTextStream& err) {
@@ -80,7 +81,7 @@ Exit tapeToCsv(const QString& in, const QString& out, QTextStream& err) {
     std::vector<TapeLine> tape;
     for (const NumberedLine& line : lines)
         tape.push_back(line.tape);
-    return writeOutput(out, TapeCsv::writeUtf8(tape), err) ? Exit::Ok : Exit::Output;
+    return writeOutput(out, TapeCsv::writeUtf8(tape), RouteFiles::readsAsText, err) ? Exit::Ok : Exit::Output;
 }
 
 // The announcements to pronounce: the arguments, standard input ("-", one a line) or a tape file.
