@@ -648,19 +648,18 @@ IniRecords everyOptionChanged(const IniRecords& start) {
 TEST_F(SettingsFileTest, EveryOptionFieldGoesToItsControlAndComesBackFromIt) {
     const IniRecords start = cleanStart();
     const IniRecords changed = everyOptionChanged(start);
-    ASSERT_NE(changed.Panel, start.Panel);
+    // Every block that has fields is changed, a block added later too.
+    OptionBlocks::forEachMember([&](auto block) {
+        if (!FieldsOf<std::remove_cvref_t<decltype(start.*block)>>::fields.empty())
+            EXPECT_NE(changed.*block, start.*block) << "a block left as it starts";
+    });
     writeFile(path(), written(changed));
 
     auto app = startApp();
     EXPECT_TRUE(fake.messages.shown.empty());
     IniRecords back = start;
     GetOptionInfo(app->options(), back);
-    EXPECT_EQ(back.Folder, changed.Folder);
-    EXPECT_EQ(back.Panel, changed.Panel);
-    EXPECT_EQ(back.Degit, changed.Degit);
-    EXPECT_EQ(back.Chimei, changed.Chimei);
-    EXPECT_EQ(back.Sound, changed.Sound);
-    EXPECT_EQ(back.Seiriken, changed.Seiriken);
+    OptionBlocks::forEachMember([&](auto block) { EXPECT_EQ(back.*block, changed.*block); });
     closeWith(*app, MessageAnswer::Yes);
     EXPECT_EQ(fileBytes().toHex(), written(changed).toHex());
 }
