@@ -26,6 +26,7 @@
 #include "ticket/SeirikenPicture.h"
 #include "windows/Backlight.h"
 #include "windows/Form1.h"
+#include "windows/PanelLayout.h"
 #include "windows/ScreenFit.h"
 #include "windows/WindowPlace.h"
 #include "windows/frmCtl.h"
@@ -353,7 +354,7 @@ const QString kZoomKey = QStringLiteral("panel/zoom");
 // screen's available area.
 void Application::applyStartSize() {
     const int remembered = preferences_ ? preferences_->value(kZoomKey, 1).toInt() : 1;
-    form1_->setZoom(startOptions_.zoom.value_or(remembered));
+    form1_->setZoom(std::min(startOptions_.zoom.value_or(remembered), largestZoomOnScreen()));
     keepOnScreen(*form1_);
     keepOnScreen(*frmCtl_);
 }
@@ -361,10 +362,19 @@ void Application::applyStartSize() {
 void Application::setPanelZoom(int zoom, ZoomKept kept) {
     if (form1_->isFullScreenMode())
         return; // full screen fits itself
-    form1_->setZoom(zoom);
+    form1_->setZoom(std::min(zoom, largestZoomOnScreen()));
     keepOnScreen(*form1_);
     if (preferenceWrites_ && kept == ZoomKept::Remembered)
         preferenceWrites_->setValue(kZoomKey, form1_->zoom());
+}
+
+// The panel window grows no larger than the screen it is on can show; 1x always.
+int Application::largestZoomOnScreen() const {
+    const QRect frame = form1_->frameGeometry();
+    const QRect available = platform_.screen.availableGeometry(frame);
+    const QSize border = frame.size() - form1_->size();
+    return std::max(1, std::min((available.width() - border.width()) / PanelLayout::kWidth,
+                                (available.height() - border.height()) / PanelLayout::kHeight));
 }
 
 void Application::keepOnScreen(QWidget& window) {
@@ -394,13 +404,25 @@ void Application::setRecording(bool on) {
     if (on == recording_ || !recordingSwitch_)
         return;
     QString error;
-    const bool done = recordingSwitch_(on, error);
+    QString video;
+    const bool done = recordingSwitch_(on, error, video);
     recording_ = on && done;
+    if (on)
+        frmCtl_->setTitleNote({});
+    else if (done && !video.isEmpty())
+        tellWhereTheVideoWent(video);
     if (handsFree_)
         handsFree_->showTitle();
     if (!done)
         platform_.messages.show(QCoreApplication::translate("Application", "録画できません（%1）").arg(error),
                                 {}, MessageIcon::Warning);
+}
+
+void Application::tellWhereTheVideoWent(const QString& video) {
+    frmCtl_->setTitleNote(QCoreApplication::translate("Application", "録画: %1").arg(video));
+    if (notices_)
+        notices_(QCoreApplication::translate("Application", "%1: 録画を %2 に保存しました")
+                     .arg(platform_.executable.baseName(), video));
 }
 
 bool Application::leaveFullScreen() {

@@ -126,9 +126,10 @@ void HandsFree::begin(const StartOptions& options, std::vector<Scene::Line> scen
     const QString section = options.section;
     const bool autoRun = options.autoRun;
     startTimer_->start(0, [this, route, section, autoRun, scene = std::move(scene)]() mutable {
+        // An auto run of a route that cannot be set has nothing to run.
         if (!route.isEmpty())
             setRoute(route, section);
-        if (autoRun)
+        if (autoRun && (route.isEmpty() || app_.routeEntry().lastResetAccepted()))
             startAutoRun();
         if (!scene.empty())
             scene_.play(std::move(scene));
@@ -176,7 +177,7 @@ void HandsFree::watchTheOperator() {
             break;
         case Control::ResetLists:
         case Control::ResetKeys:
-            if (!ownPress_)
+            if (!ownPress_ || !app_.routeEntry().lastResetAccepted())
                 autoRun_.stop(); // the next run reads the new route's times as it starts
             else if (autoRun_.running())
                 loadStopTimes(); // a scene's route set while its run goes on

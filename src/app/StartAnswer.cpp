@@ -1,6 +1,7 @@
 #include "StartAnswer.h"
 
 #include "CommandLine.h"
+#include "core/Credits.h"
 #include "platform/SettingsLocation.h"
 
 #include <QCoreApplication>
@@ -42,6 +43,11 @@ std::optional<StartAnswer> answerBeforeStart(const QStringList& arguments, const
         return StartAnswer{0, withProgramName(commandLine.helpText(), program), {}};
     if (commandLine.versionAsked())
         return StartAnswer{0, program + QLatin1Char(' ') + version + QLatin1Char('\n'), {}};
+    if (commandLine.creditsAsked())
+        return StartAnswer{
+            0,
+            Credits::text(program, QFileInfo(scenesGuide).dir().filePath(QStringLiteral("recording.md"))),
+            {}};
     return std::nullopt;
 }
 

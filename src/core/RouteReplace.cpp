@@ -1,5 +1,7 @@
 #include "RouteReplace.h"
 
+#include "RouteSource.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -34,10 +36,11 @@ RouteReplace::RouteReplace(const QString& routeNo, const QString& fareFolder, co
     : farePath_(canonicalPath(QDir(fareFolder).filePath(routeNo + QStringLiteral(".hy3")))),
       tapePath_(canonicalPath(QDir(tapeFolder).filePath(routeNo + QStringLiteral("tp.csv")))),
       timesPath_(canonicalPath(QDir(fareFolder).filePath(routeNo + QStringLiteral("times.csv")))),
+      sourcePath_(canonicalPath(QDir(fareFolder).filePath(RouteSource::pathFor(QString(), routeNo)))),
       journalPath_(canonicalPath(QDir(fareFolder).filePath(routeNo + QStringLiteral(".replace")))) {}
 
 std::vector<QString> RouteReplace::ownPaths() const {
-    return {farePath_, tapePath_, timesPath_, backupOf(farePath_), backupOf(tapePath_)};
+    return {farePath_, tapePath_, timesPath_, sourcePath_, backupOf(farePath_), backupOf(tapePath_)};
 }
 
 // A journal's target is the route's own file when it is one by its canonical path (as the journal
@@ -214,7 +217,7 @@ void RouteReplace::recoverAll(const QString& fareFolder, const QString& tapeFold
         }
     };
     collect(fareFolder, {QLatin1String(".replace"), QLatin1String(".replace.new"), QLatin1String(".hy3.new"),
-                         QLatin1String("times.csv.new"), QLatin1String(".hy3.bak.new")});
+                         QLatin1String("times.csv.new"), QLatin1String(".hy3.bak.new"), QLatin1String("source.json.new")});
     collect(tapeFolder, {QLatin1String("tp.csv.new"), QLatin1String("tp.csv.bak.new")});
     for (const QString& routeNo : routes)
         RouteReplace(routeNo, fareFolder, tapeFolder).recover();

@@ -24,12 +24,14 @@ public:
         FileReplace::KindCheck looksRight;
     };
 
-    // routeNo as the files are named ("12"); the route's own three files.
+    // routeNo as the files are named ("12"); the route's own four files (fares, announcements, times
+    // and where it came from).
     RouteReplace(const QString& routeNo, const QString& fareFolder, const QString& tapeFolder);
 
     QString farePath() const { return farePath_; }
     QString tapePath() const { return tapePath_; }
     QString timesPath() const { return timesPath_; }
+    QString sourcePath() const { return sourcePath_; }
     QString journalPath() const { return journalPath_; }
     // The copies an edit keeps of the files it replaces, replaced in the same step.
     QString fareBackupPath() const { return backupOf(farePath_); }
@@ -66,6 +68,7 @@ private:
     QString farePath_;
     QString tapePath_;
     QString timesPath_;
+    QString sourcePath_;
     QString journalPath_;
     std::optional<int> stopAfter_;
     DiskSteps* disk_ = &DiskSteps::system();

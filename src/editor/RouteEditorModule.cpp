@@ -2,8 +2,11 @@
 #include "RouteEditorWindow.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QTimer>
+#include <QWindow>
 #include <QWidget>
 
 extern "C" Q_DECL_EXPORT QWidget* mz70MakeRouteEditor(const RouteEditorServices& services, QWidget* parent) {
@@ -36,11 +39,34 @@ QString keyText(int key, Qt::KeyboardModifiers modifiers) {
     return modifiers & Qt::ShiftModifier ? QString(character) : QString(character.toLower());
 }
 
+// An open route editor takes a scene's keys, as a person types into the window before them. On a
+// desktop the window manager activates a new window later than the scene starts: until then the
+// keys would go to another window, so the editor is brought forward and waited for first.
+void bringForwardAnOpenEditor() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!qobject_cast<RouteEditorWindow*>(window) || !window->isVisible() || window->isActiveWindow())
+            continue;
+        window->raise();
+        window->activateWindow();
+        // Until the window manager has made it active, or two seconds at most.
+        QEventLoop wait;
+        QTimer::singleShot(2000, &wait, &QEventLoop::quit);
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &wait, [&wait, window] {
+            if (window->isActiveWindow())
+                wait.quit();
+        });
+        if (!window->isActiveWindow())
+            wait.exec();
+        return;
+    }
+}
+
 } // namespace
 
 // Keys for a scene, each a press and a release sent through the application. A key press that
 // does not come from the window system is offered to the shortcuts first, as a keyboard's is.
 extern "C" Q_DECL_EXPORT bool mz70SendKeys(const QStringList& keys) {
+    bringForwardAnOpenEditor();
     for (const QString& name : keys) {
         const QKeySequence sequence = QKeySequence::fromString(name, QKeySequence::PortableText);
         QWidget* target =

@@ -7,6 +7,9 @@
 #include "StopTableModel.h"
 #include "TapeTableModel.h"
 #include "core/RouteNumber.h"
+#include "core/Credits.h"
+#include "core/RouteSource.h"
+#include "core/RouteSourceLines.h"
 #include "gtfs/RouteFiles.h"
 #include "platform/MessageBox.h"
 #include "platform/SettingsWriter.h"
@@ -221,6 +224,9 @@ void RouteEditorWindow::buildActions() {
     edit->addActions({fill, fromStops});
     QMenu* route = menuBar()->addMenu(tr("確認"));
     route->addActions({checkNow, preview, play});
+    QMenu* help = menuBar()->addMenu(tr("ヘルプ"));
+    help->addAction(action(tr("この路線の出所…"), {}, [this] { showRouteSource(); }));
+    help->addAction(action(tr("クレジット…"), {}, [this] { showCredits(); }));
 
     QToolBar* bar = addToolBar(tr("道具"));
     bar->setObjectName(QStringLiteral("editorTools"));
@@ -237,6 +243,10 @@ void RouteEditorWindow::buildActions() {
             button->setAccessibleName(a->text());
     menuBar()->setAccessibleName(tr("メニュー"));
     statusBar()->setAccessibleName(tr("状態"));
+    sourceLine_ = new QLabel;
+    sourceLine_->setObjectName(QStringLiteral("sourceLine"));
+    sourceLine_->setAccessibleName(tr("路線の出所"));
+    statusBar()->addPermanentWidget(sourceLine_);
 }
 
 void RouteEditorWindow::load() {
@@ -252,6 +262,7 @@ void RouteEditorWindow::load() {
     }
     undo_.clear();
     undo_.setClean();
+    updateSourceLine();
     if (read.ok && read.route.stops.empty())
         statusBar()->showMessage(tr("系統 %1 はまだありません：新しい路線です").arg(routeNo()));
 }
@@ -264,6 +275,30 @@ void RouteEditorWindow::showMessage(const QString& text, int icon) {
 void RouteEditorWindow::updateTitle() {
     setWindowTitle(tr("路線データの編集 — 系統 %1").arg(routeNo()) + QStringLiteral("[*]"));
     setWindowModified(!undo_.isClean());
+}
+
+QString RouteEditorWindow::sourceLine() const {
+    const std::optional<RouteSource> source =
+        RouteSource::read(services_.fareFolder, QString::number(routeNo()));
+    return tr("出所：%1").arg(source ? source->summary() : tr("記録なし"));
+}
+
+void RouteEditorWindow::updateSourceLine() {
+    sourceLine_->setText(sourceLine());
+}
+
+void RouteEditorWindow::showRouteSource() {
+    const std::optional<RouteSource> source =
+        RouteSource::read(services_.fareFolder, QString::number(routeNo()));
+    const QStringList lines =
+        source ? RouteSourceLines::describe(*source) : QStringList{RouteSourceLines::unknown()};
+    showMessage(tr("系統 %1").arg(routeNo()) + QLatin1Char('\n') + lines.join(QLatin1Char('\n')),
+                static_cast<int>(MessageIcon::Information));
+}
+
+void RouteEditorWindow::showCredits() {
+    showMessage(Credits::text(QCoreApplication::applicationName(), QStringLiteral("docs/recording.md")),
+                static_cast<int>(MessageIcon::Information));
 }
 
 int RouteEditorWindow::currentStopRow() const {
@@ -329,6 +364,7 @@ bool RouteEditorWindow::saveAs(int routeNo) {
         return false;
     services_.routeNo = routeNo;
     updateTitle();
+    updateSourceLine();
     return true;
 }
 

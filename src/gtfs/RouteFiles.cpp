@@ -8,6 +8,7 @@
 #include "core/RouteNumber.h"
 #include "core/RouteReplace.h"
 #include "core/StopTimes.h"
+#include "core/RouteSource.h"
 #include "platform/FileReplace.h"
 
 #include <QDir>
@@ -52,7 +53,8 @@ RouteFiles::RouteFiles(int routeNo, const QString& fareFolder, const QString& ta
     : routeNo_(RouteNumber::fileNo(routeNo)), fareFolder_(fareFolder), tapeFolder_(tapeFolder),
       farePath_(QDir(fareFolder).filePath(routeNo_ + QStringLiteral(".hy3"))),
       tapePath_(QDir(tapeFolder).filePath(routeNo_ + QStringLiteral("tp.csv"))),
-      timesPath_(QDir(fareFolder).filePath(routeNo_ + QStringLiteral("times.csv"))) {}
+      timesPath_(QDir(fareFolder).filePath(routeNo_ + QStringLiteral("times.csv"))),
+      sourcePath_(RouteSource::pathFor(fareFolder, routeNo_)) {}
 
 bool RouteFiles::writeAll(const std::vector<std::pair<QString, QByteArray>>& files, QString* error) {
     std::vector<std::unique_ptr<QSaveFile>> pending;
@@ -86,7 +88,7 @@ bool RouteFiles::recover(QString* error) const {
 }
 
 bool RouteFiles::write(const TripImport::Result& result, QString* error) const {
-    return replace(result.rows, result.tape, &result.times, {}, error);
+    return replace(result.rows, result.tape, &result, {}, error);
 }
 
 bool RouteFiles::writeFareAndTape(const std::vector<FareRow>& rows, const std::vector<TapeLine>& tape,
@@ -95,8 +97,9 @@ bool RouteFiles::writeFareAndTape(const std::vector<FareRow>& rows, const std::v
 }
 
 bool RouteFiles::replace(const std::vector<FareRow>& rows, const std::vector<TapeLine>& tape,
-                         const std::vector<int>* times, const std::vector<RouteReplace::File>& alongside,
+                         const TripImport::Result* import, const std::vector<RouteReplace::File>& alongside,
                          QString* error) const {
+    const std::vector<int>* times = import ? &import->times : nullptr;
     const FareFile::WriteResult fareFile = FareFile::write(rows);
     if (!fareFile.ok) {
         if (error)
@@ -122,6 +125,9 @@ bool RouteFiles::replace(const std::vector<FareRow>& rows, const std::vector<Tap
     if (times)
         files.push_back({timesPath_, times->empty() ? std::nullopt : std::optional(TripTimes::write(*times)),
                          readsAsTimesFile});
+    if (import)
+        files.push_back({sourcePath_, import->source ? std::optional(import->source->toJson()) : std::nullopt,
+                         RouteSource::looksLikeSource});
     RouteReplace route(routeNo_, fareFolder_, tapeFolder_);
     route.useDiskSteps(*disk_);
     return route.replace(files, error);

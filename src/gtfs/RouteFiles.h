@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-// The files of one imported route: "N.hy3" and the trip's times "Ntimes.csv" in the fare folder,
-// "Ntp.csv" in the broadcast folder. Either all are replaced or none is, even when the program is
-// killed half-way (see RouteReplace).
+// The files of one imported route: "N.hy3", the trip's times "Ntimes.csv" and where the route came
+// from "Nsource.json" in the fare folder, "Ntp.csv" in the broadcast folder. Either all are replaced or none
+// is, even when the program is killed half-way (see RouteReplace).
 class RouteFiles {
 public:
     static constexpr int kLargestRouteNo = RouteNumber::kLargest;
@@ -22,9 +22,11 @@ public:
     QString farePath() const { return farePath_; }
     QString tapePath() const { return tapePath_; }
     QString timesPath() const { return timesPath_; }
+    QString sourcePath() const { return sourcePath_; }
 
-    // Makes the folders and writes the files of the import; a route without times removes an old
-    // times file, which would belong to another trip. False with an error naming the file.
+    // Makes the folders and writes the files of the import; a route without times (or without a
+    // source) removes an old times (or source) file, which would belong to another trip. False with an error
+    // naming the file.
     bool write(const TripImport::Result& result, QString* error) const;
     // The fare file and the announcements alone, as an edit makes them; the times file stays. No
     // announcements removes the broadcast file.
@@ -52,7 +54,7 @@ public:
 
 private:
     bool replace(const std::vector<FareRow>& rows, const std::vector<TapeLine>& tape,
-                 const std::vector<int>* times, const std::vector<RouteReplace::File>& alongside,
+                 const TripImport::Result* import, const std::vector<RouteReplace::File>& alongside,
                  QString* error) const;
 
     QString routeNo_;
@@ -61,5 +63,6 @@ private:
     QString farePath_;
     QString tapePath_;
     QString timesPath_;
+    QString sourcePath_;
     DiskSteps* disk_ = &DiskSteps::system();
 };

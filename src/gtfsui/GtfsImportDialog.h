@@ -46,6 +46,7 @@ public:
     QPushButton* loadFeed = nullptr;
     QProgressBar* progress = nullptr;
     QPushButton* cancelWork = nullptr;
+    QLineEdit* routeSearch = nullptr; // narrows the route list to routes whose name or a stop matches
     QComboBox* routeList = nullptr;
     QTreeWidget* patternList = nullptr;
     QCheckBox* poleNames = nullptr;

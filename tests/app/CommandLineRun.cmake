@@ -58,6 +58,25 @@ expect_run("LANG=C routetool --help" 0 "^使い方:\n" "^$" ${c_locale} "${ROUTE
 expect_run("LANG=C routetool frobnicate" 2 "^$" "^routetool: コマンド \"frobnicate\" はありません（--help を参照）\n$"
            ${c_locale} "${ROUTETOOL}" frobnicate)
 
+# Every fault in the user's language, with the file and the line; the credits name the voice's licence.
+file(REMOVE_RECURSE "${WORK}/faults")
+file(WRITE "${WORK}/faults/bad.csv" "始発,1,0\n次,2,abc\n")
+expect_run("LANG=C routetool csv2hy3 bad.csv" 4 "^$" "^${WORK}/faults/bad.csv:2: 運賃 1 の \"abc\" が -32768 から 32767 の数ではありません\n$"
+           ${c_locale} "${ROUTETOOL}" csv2hy3 "${WORK}/faults/bad.csv" "${WORK}/faults/bad.hy3")
+expect_run("routetool csv2hy3 bad.csv" 4 "^$" "^${WORK}/faults/bad.csv:2: fare 1 \"abc\" is not a number"
+           "${ROUTETOOL}" --lang en csv2hy3 "${WORK}/faults/bad.csv" "${WORK}/faults/bad.hy3")
+# A take needs no display: it draws off screen by itself.
+set(take_c_locale ${c_locale} --unset=QT_QPA_PLATFORM)
+expect_run("LANG=C ${name} --record take.avi" 2 "^$" "[^\n]*take.avi: 動画の形式がわかりません。[^\n]*mp4, [.]mkv, [.]webm のいずれかにします。\n$"
+           ${take_c_locale} "${PROGRAM}" --record "${WORK}/faults/take.avi")
+expect_run("LANG=C ${name} --record missing/take.mp4" 2 "^$" "[^\n]*missing/take.mp4: 書き込めません（[^\n]+）\n$"
+           ${take_c_locale} "${PROGRAM}" --record "${WORK}/faults/missing/take.mp4")
+expect_run("LANG=C ${name} --help" 0 "  -h, --help +この説明を表示します。\n" "^$" ${c_locale} "${PROGRAM}" --help)
+expect_run("${name} --credits" 0 "^${name} is made with[^\n]*\n\nThe voice of every announcement\n    HTS voice nitech_jp_atr503_m001[^\n]*\n    CC-BY-3\\.0.*Sample route 3\n[^\n]*DonanbusGTFS[^\n]*\n    CC-BY-SA-3\\.0"
+           "^$" "${PROGRAM}" --lang en --credits)
+expect_run("LANG=C ${name} --credits" 0 "^${name} は次の作品を使っています[^\n]*\n\nすべての放送の声\n[^\n]*\n    CC-BY-3\\.0" "^$"
+           ${c_locale} "${PROGRAM}" --credits)
+
 # A whole start and end, offscreen: the scene quits at once. The settings file is written beside
 # the executable, so a copy of it runs, without its modules (silent), with a home of its own.
 file(REMOVE_RECURSE "${WORK}")

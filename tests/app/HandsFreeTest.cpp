@@ -135,17 +135,31 @@ TEST_F(HandsFreeTest, PTogglesTheAutoRunFromEitherWindow) {
     EXPECT_EQ(rowsAt({2}), (std::vector<int>{2}));
 }
 
-TEST_F(HandsFreeTest, ARouteThatCannotBeSetShowsItsMessageAndTheProgramStaysUp) {
+// The auto run of a route that cannot be set does not start: the title does not claim it.
+TEST_F(HandsFreeTest, ARouteThatCannotBeSetShowsItsMessageEndsTheAutoRunAndTheProgramStaysUp) {
     start({"--route", "99", "--auto"});
     timers.advance(0);
     ASSERT_EQ(fake.messages.shown.size(), 1u);
     EXPECT_EQ(fake.messages.shown[0].text, QStringLiteral("指定した系統のデータがありません..."));
     EXPECT_FALSE(controls(app->controlPanel()).Command2[1]->isEnabled());
     timers.advance(60000);
-    EXPECT_TRUE(app->handsFree().autoRun().running()); // waiting for a route
+    EXPECT_FALSE(app->handsFree().autoRun().running());
+    EXPECT_EQ(app->controlPanel().windowTitle().indexOf(QStringLiteral("自動運行")), -1)
+        << app->controlPanel().windowTitle().toStdString();
     EXPECT_TRUE(app->controlPanel().isVisible());
     fake.messages.answers = {MessageAnswer::Yes};
     EXPECT_EQ(runEventLoop([this] { app->controlPanel().close(); }), 0);
+}
+
+TEST_F(HandsFreeTest, ASceneRouteThatCannotBeSetEndsTheAutoRunGoingOn) {
+    const Scene::ReadResult scene = Scene::read(QStringLiteral("wait 3\nroute 99 1\n"));
+    ASSERT_TRUE(scene.ok);
+    start({"--route", "1", "--auto", "--interval", "2"}, QStringLiteral(SAMPLES_DIR), scene.lines);
+    EXPECT_EQ(rowsAt({2}), (std::vector<int>{2}));
+    EXPECT_TRUE(app->handsFree().autoRun().running());
+    timers.advance(2000);
+    EXPECT_FALSE(app->handsFree().autoRun().running());
+    EXPECT_EQ(app->controlPanel().windowTitle(), QStringLiteral("集中操作盤"));
 }
 
 TEST_F(HandsFreeTest, ASceneDrivesTheControlsAndItsQuitEndsTheProgramSaving) {

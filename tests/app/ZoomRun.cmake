@@ -7,9 +7,11 @@ set(conf "${WORK}/home/.config/mz70/${name}.conf")
 file(WRITE "${conf}" "[General]\nlanguage=ja\n")
 file(COPY "${PROGRAM}" "${EDITOR_MODULE}" DESTINATION "${WORK}/program")
 file(WRITE "${WORK}/zoom.scene" "keys Ctrl++\nquit\n")
+# The zoom stops where the panel would pass its screen: a screen with room for it.
+file(WRITE "${WORK}/screen.json" "{\"screens\": [{\"name\": \"wide\", \"x\": 0, \"y\": 0, \"width\": 3840, \"height\": 2160}]}")
 
 foreach(expected IN ITEMS 2 3)
-    execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env "QT_QPA_PLATFORM=offscreen:configfile=${WORK}/screen.json" SDL_AUDIODRIVER=dummy
                             "HOME=${WORK}/home" "XDG_CONFIG_HOME=${WORK}/home/.config"
                             "${WORK}/program/${name}" --script "${WORK}/zoom.scene"
                     WORKING_DIRECTORY "${SAMPLES}" RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err

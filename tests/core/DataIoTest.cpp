@@ -127,8 +127,9 @@ TEST_P(AcceptedFareFile, FillsItsRowsAndNoMore) {
     EXPECT_EQ(io.StopCount(), count);
     EXPECT_EQ(io.fareTable().row(count).StopName, QStringLiteral("停留所%1").arg(count));
     EXPECT_EQ(io.fareTable().row(count).TicketNo, count);
-    if (count < 301)
+    if (count < 301) {
         EXPECT_TRUE(io.fareTable().row(count + 1).StopName.isEmpty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AcceptedFareFile,

@@ -17,13 +17,9 @@ set(expected
     "share/doc/${DATA_NAME}/README.md" "share/doc/${DATA_NAME}/docs/scenes.md"
     "share/doc/${DATA_NAME}/docs/screenshot.png" "share/doc/${DATA_NAME}/copyright"
     "share/doc/${DATA_NAME}/changelog.Debian.gz")
-# The manual pages are made with help2man where it is installed.
-find_program(help2man help2man)
-if(help2man)
-    list(APPEND expected "share/man/man1/${MODEL}.1.gz" "share/man/man1/routetool.1.gz")
-else()
-    message(STATUS "help2man not installed: no manual pages to check")
-endif()
+# The manual pages, in English and Japanese.
+list(APPEND expected "share/man/man1/${MODEL}.1.gz" "share/man/man1/routetool.1.gz"
+     "share/man/ja/man1/${MODEL}.1.gz" "share/man/ja/man1/routetool.1.gz")
 foreach(size 16 32 48 64 128 256)
     list(APPEND expected "share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png")
 endforeach()

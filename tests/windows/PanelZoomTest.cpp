@@ -36,6 +36,7 @@ protected:
     Form1& panel = app.panel();
 
     void SetUp() override {
+        fake.screen.rect = QRect(0, 0, 3840, 2160); // room for 4x
         app.start();
         // Something lit on the panel, so that the comparison sees digits and labels.
         for (int i = 1; i <= 70; ++i)
@@ -85,6 +86,18 @@ TEST_F(PanelZoomTest, AZoomedPanelIsTheOneTimesPictureScaledPixelForPixel) {
     EXPECT_NE(changed, one);
     expectScaledCopy(zoomed, changed, 2);
     EXPECT_EQ(panel.size(), QSize(755, 307));
+}
+
+// The panel grows no larger than its screen shows: on 1920 × 1080, twice its width is the most.
+TEST_F(PanelZoomTest, TheZoomStopsAtTheScreensSize) {
+    fake.screen.rect = QRect(0, 0, 1920, 1080);
+    for (const auto& [asked, shown] : {std::pair{4, 2}, std::pair{3, 2}, std::pair{2, 2}, std::pair{1, 1}}) {
+        app.setPanelZoom(asked);
+        EXPECT_EQ(panel.zoom(), shown) << asked;
+    }
+    fake.screen.available = QRect(0, 0, 1000, 700); // a small screen still shows 1x
+    app.setPanelZoom(2);
+    EXPECT_EQ(panel.zoom(), 1);
 }
 
 // The zoom starts from what the window shows at 1x: a change made just before, not drawn yet,
@@ -353,6 +366,7 @@ TEST_F(PanelZoomTest, AZoomKeyIsWrittenOffTheInterfaceThreadAndKeptWhenTheProgra
     {
         SettingsWriter writes(file, format);
         FakePlatform fake2;
+        fake2.screen.rect = QRect(0, 0, 3840, 2160);
         Application again{fake2.platform, companion, sound, speech};
         again.setPreferences(&preferences, &writes);
         again.start();
