@@ -43,6 +43,14 @@
         <source>路線データの編集を開けません（%1）</source>
         <translation>Cannot open the route data editor (%1)</translation>
     </message>
+    <message>
+        <source>録画: %1</source>
+        <translation>Recording: %1</translation>
+    </message>
+    <message>
+        <source>%1: 録画を %2 に保存しました</source>
+        <translation>%1: the recording is saved in %2</translation>
+    </message>
 </context>
 <context>
     <name>AudioLibrary</name>
@@ -235,6 +243,34 @@ Error code: %1</translation>
         <source>cannot serve on %1 port %2: %3</source>
         <translation>cannot serve on %1 port %2: %3</translation>
     </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Displays this help.</translation>
+    </message>
+    <message>
+        <source>Displays the version.</source>
+        <translation>Displays the version.</translation>
+    </message>
+    <message>
+        <source>Lists whose work the program uses (the voice, dictionary, fonts, libraries, sample data) and their licences.</source>
+        <translation>Lists whose work the program uses (the voice, dictionary, fonts, libraries, sample data) and their licences.</translation>
+    </message>
+    <message>
+        <source>The longest take --record makes, in minutes (180 when not given).</source>
+        <translation>The longest take --record makes, in minutes (180 when not given).</translation>
+    </message>
+    <message>
+        <source>--script takes the name of a scene file.</source>
+        <translation>--script takes the name of a scene file.</translation>
+    </message>
+    <message>
+        <source>--record takes the name of a video file.</source>
+        <translation>--record takes the name of a video file.</translation>
+    </message>
+    <message>
+        <source>--max-length takes a whole number of minutes from 1 to 10080, not &quot;%1&quot;.</source>
+        <translation>--max-length takes a whole number of minutes from 1 to 10080, not &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -355,8 +391,8 @@ Error code: %1</translation>
         <translation>presses the keys on the window that has the focus, one after another, as a keyboard would: Down, 9, Return, Ctrl+S (for example in the route editor opened with --edit N), or the zoom keys Ctrl++, Ctrl+-, Ctrl+0 on the panel</translation>
     </message>
     <message>
-        <source>ends the program without the question and saves the settings, as はい does</source>
-        <translation>ends the program without the question and saves the settings, as はい does</translation>
+        <source>ends the program without the question and saves the settings, as はい does (a --record take leaves the settings file as it found it)</source>
+        <translation>ends the program without the question and saves the settings, as はい does (a --record take leaves the settings file as it found it)</translation>
     </message>
     <message>
         <source>no command</source>
@@ -373,6 +409,84 @@ Error code: %1</translation>
     <message>
         <source>too many commands waiting</source>
         <translation>too many commands waiting</translation>
+    </message>
+</context>
+<context>
+    <name>Credits</name>
+    <message>
+        <source>The voice of every announcement</source>
+        <translation>The voice of every announcement</translation>
+    </message>
+    <message>
+        <source>Speech synthesis</source>
+        <translation>Speech synthesis</translation>
+    </message>
+    <message>
+        <source>The dictionary that reads the announcements</source>
+        <translation>The dictionary that reads the announcements</translation>
+    </message>
+    <message>
+        <source>Speech when the voice is not installed</source>
+        <translation>Speech when the voice is not installed</translation>
+    </message>
+    <message>
+        <source>The fare figures</source>
+        <translation>The fare figures</translation>
+    </message>
+    <message>
+        <source>Stop names and captions</source>
+        <translation>Stop names and captions</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>MIDI sounds</source>
+        <translation>MIDI sounds</translation>
+    </message>
+    <message>
+        <source>Video recording</source>
+        <translation>Video recording</translation>
+    </message>
+    <message>
+        <source>Windows, pictures and text</source>
+        <translation>Windows, pictures and text</translation>
+    </message>
+    <message>
+        <source>Sample route 3</source>
+        <translation>Sample route 3</translation>
+    </message>
+    <message>
+        <source>The program, sample routes 1 and 2, sounds and ticket plug-ins</source>
+        <translation>The program, sample routes 1 and 2, sounds and ticket plug-ins</translation>
+    </message>
+    <message>
+        <source>%1 is made with the work of others, each under its own licence:</source>
+        <translation>%1 is made with the work of others, each under its own licence:</translation>
+    </message>
+    <message>
+        <source>A video of the display credits the voice (CC BY 3.0) and the route&apos;s data as its licence asks: see %1.</source>
+        <translation>A video of the display credits the voice (CC BY 3.0) and the route&apos;s data as its licence asks: see %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CsvReader</name>
+    <message>
+        <source>a quotation mark stands inside an unquoted field, or after a closing one</source>
+        <translation>a quotation mark stands inside an unquoted field, or after a closing one</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>line %1: a field is longer than %2 bytes</source>
+        <translation>line %1: a field is longer than %2 bytes</translation>
+    </message>
+    <message>
+        <source>line %1: a quoted field is not closed</source>
+        <translation>line %1: a quoted field is not closed</translation>
     </message>
 </context>
 <context>
@@ -585,6 +699,21 @@ Error code: %1</translation>
     </message>
 </context>
 <context>
+    <name>FareFile</name>
+    <message>
+        <source>%1 stops: a fare file holds at most %2</source>
+        <translation>%1 stops: a fare file holds at most %2</translation>
+    </message>
+    <message>
+        <source>stop %1: the name &quot;%2&quot; has characters that code page 932 cannot hold</source>
+        <translation>stop %1: the name &quot;%2&quot; has characters that code page 932 cannot hold</translation>
+    </message>
+    <message>
+        <source>stop %1: the name is longer than 65535 bytes</source>
+        <translation>stop %1: the name is longer than 65535 bytes</translation>
+    </message>
+</context>
+<context>
     <name>FeedMessages</name>
     <message>
         <source>運賃のデータがありません。運賃はすべて 0 になります</source>
@@ -597,10 +726,6 @@ Error code: %1</translation>
     <message>
         <source>「\2」の読み「\1」がかなではありません。放送では名前をそのまま読みます</source>
         <translation>the reading &quot;\1&quot; of &quot;\2&quot; is not in kana: the announcement reads the name as written</translation>
-    </message>
-    <message>
-        <source>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。このりばの運賃が 1 つしかないデータでは、どちらにも同じ運賃が使われます（前で乗るほうが安くなることがあります）</source>
-        <translation>trip &quot;\1&quot; visits pole &quot;\2&quot; (\3) twice, as stops \4 and \5. Where the data has one fare for this pole, both visits get the same fare (boarding at the first may come out cheaper)</translation>
     </message>
     <message>
         <source>路線「\1」の \2 番目「\3」から \5 番目「\6」までの運賃がありません</source>
@@ -824,6 +949,69 @@ Error code: %1</translation>
         <source>%1 の %2 行目</source>
         <translation>%1 line %2</translation>
     </message>
+    <message>
+        <source>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。始発と終点が同じです</source>
+        <translation>trip &quot;\1&quot; passes pole &quot;\2&quot; (\3) twice, as stops \4 and \5: it ends where it starts</translation>
+    </message>
+    <message>
+        <source>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。2 回の運賃は違います（\6 番目から \7 円と \8 円）</source>
+        <translation>trip &quot;\1&quot; passes pole &quot;\2&quot; (\3) twice, as stops \4 and \5: the fares to the two visits differ (from stop \6: \7 and \8 yen)</translation>
+    </message>
+    <message>
+        <source>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。前のどの停留所からも 2 回の運賃は同じです</source>
+        <translation>trip &quot;\1&quot; passes pole &quot;\2&quot; (\3) twice, as stops \4 and \5: the fares to both visits are the same from every stop before them</translation>
+    </message>
+    <message>
+        <source>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。その運賃は問題として挙げています</source>
+        <translation>trip &quot;\1&quot; passes pole &quot;\2&quot; (\3) twice, as stops \4 and \5: its fares are listed as problems</translation>
+    </message>
+    <message>
+        <source>路線「\1」の運賃の規則がありません。運賃はすべて 0 になります</source>
+        <translation>route &quot;\1&quot; has no fare rules: every fare is 0</translation>
+    </message>
+    <message>
+        <source>路線「\2」では、ほかに \1 組の停留所の間の運賃がありません</source>
+        <translation>route &quot;\2&quot;: \1 more pairs of stops have no fare</translation>
+    </message>
+    <message>
+        <source>路線「\2」では、ほかに \1 組の停留所の間の運賃が複数あります</source>
+        <translation>route &quot;\2&quot;: \1 more pairs of stops have more than one fare</translation>
+    </message>
+    <message>
+        <source>行先「\1」に読みがありません。放送ではそのまま読みます</source>
+        <translation>the headsign &quot;\1&quot; has no reading: the announcement reads it as written</translation>
+    </message>
+    <message>
+        <source>この行の項目は \1 個ですが、見出し行（\2 行目）は \3 個です</source>
+        <translation>the row has \1 fields, but the header (line \2) has \3</translation>
+    </message>
+    <message>
+        <source>zip ファイルに名前に NUL 文字のあるファイル（「\1」）があるため読みません</source>
+        <translation>the zip holds a file whose name has a NUL character (&quot;\1&quot;): it is not read</translation>
+    </message>
+    <message>
+        <source>ほか %1 か所</source>
+        <translation> and %1 more</translation>
+    </message>
+</context>
+<context>
+    <name>FileReplace</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>the link leads nowhere that can be written</source>
+        <translation>the link leads nowhere that can be written</translation>
+    </message>
+    <message>
+        <source>the link leads to something other than a regular file</source>
+        <translation>the link leads to something other than a regular file</translation>
+    </message>
+    <message>
+        <source>the link leads to a file of another kind</source>
+        <translation>the link leads to a file of another kind</translation>
+    </message>
 </context>
 <context>
     <name>FileSystem</name>
@@ -874,6 +1062,14 @@ Error code: %1</translation>
     <message>
         <source>パス名が無効です。ファイル以外のものは読み込めません。</source>
         <translation>The path name is not valid. Only files can be read.</translation>
+    </message>
+    <message>
+        <source>読み取り専用のファイルシステムです。</source>
+        <translation>The file system is read-only.</translation>
+    </message>
+    <message>
+        <source>ディスクに空きがありません。</source>
+        <translation>There is no space left on the disk.</translation>
     </message>
 </context>
 <context>
@@ -973,6 +1169,43 @@ Error code: %1</translation>
     <message>
         <source>同じネットワークのだれでも表示を見られます。操作にはトークンが要ります。</source>
         <translation>Anyone on the same network can watch the display. Commands need the token.</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>このコンピューターだけ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ネットワークのすべての機器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>配信の相手</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>配信のポート</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ポート：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>起動ごとに新しく作る</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>操作のトークン</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>トークン：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>同じネットワークのだれでも表示を見られます。操作にはトークンが要ります。</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1201,6 +1434,22 @@ Error code: %1</translation>
         <source>状態</source>
         <translation>Status</translation>
     </message>
+    <message>
+        <source>停留所名または路線名で探す</source>
+        <translation>Find by stop or route name</translation>
+    </message>
+    <message>
+        <source>路線の検索：</source>
+        <translation>Find a route:</translation>
+    </message>
+    <message>
+        <source>「%1」に合う路線はありません。</source>
+        <translation>No route matches &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>「%1」に合う路線は %2 路線です。</source>
+        <translation>%2 routes match &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>
@@ -1270,6 +1519,13 @@ Module: mdlIniIo.LoadIni()</translation>
     <message>
         <source>ミモザ盤Ver4</source>
         <translation>Mimosa Panel Ver4</translation>
+    </message>
+</context>
+<context>
+    <name>MixedScriptSynthesiser</name>
+    <message>
+        <source>英語の音声なし（%1）</source>
+        <translation>No English voice (%1)</translation>
     </message>
 </context>
 <context>
@@ -1497,6 +1753,33 @@ Module: mdlIniIo.LoadIni()</translation>
     </message>
 </context>
 <context>
+    <name>RecordedRun</name>
+    <message>
+        <source>%1: unknown video format; the file name ends in one of %2.</source>
+        <translation>%1: unknown video format; the file name ends in one of %2.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be written (%2)</source>
+        <translation>%1: cannot be written (%2)</translation>
+    </message>
+    <message>
+        <source>%1 of video (%2 frames)</source>
+        <translation>%1 of video (%2 frames)</translation>
+    </message>
+    <message>
+        <source>%1 of video is longer than --max-length %2 (minutes); give a larger --max-length to record it.</source>
+        <translation>%1 of video is longer than --max-length %2 (minutes); give a larger --max-length to record it.</translation>
+    </message>
+    <message>
+        <source>the take reached --max-length %1 (minutes) and ends there.</source>
+        <translation>the take reached --max-length %1 (minutes) and ends there.</translation>
+    </message>
+    <message>
+        <source>recording needs its module (%1).</source>
+        <translation>recording needs its module (%1).</translation>
+    </message>
+</context>
+<context>
     <name>RouteChecks</name>
     <message>
         <source>「%1」はシフトJIS（コードページ932）で書けません</source>
@@ -1521,6 +1804,29 @@ Module: mdlIniIo.LoadIni()</translation>
     <message>
         <source>放送文に改行があります</source>
         <translation>The announcement has a line break</translation>
+    </message>
+</context>
+<context>
+    <name>RouteCsv</name>
+    <message>
+        <source>no ticket number after the stop name</source>
+        <translation>no ticket number after the stop name</translation>
+    </message>
+    <message>
+        <source>ticket number &quot;%1&quot; is not a number from -32768 to 32767</source>
+        <translation>ticket number &quot;%1&quot; is not a number from -32768 to 32767</translation>
+    </message>
+    <message>
+        <source>%1 fares: a stop holds at most %2</source>
+        <translation>%1 fares: a stop holds at most %2</translation>
+    </message>
+    <message>
+        <source>fare %1 &quot;%2&quot; is not a number from -32768 to 32767</source>
+        <translation>fare %1 &quot;%2&quot; is not a number from -32768 to 32767</translation>
+    </message>
+    <message>
+        <source>more than %1 stops</source>
+        <translation>more than %1 stops</translation>
     </message>
 </context>
 <context>
@@ -1857,6 +2163,96 @@ Module: mdlIniIo.LoadIni()</translation>
         <source>系統 %1 の変更を保存しますか？</source>
         <translation>Save the changes of route %1?</translation>
     </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>この路線の出所…</source>
+        <translation>Where this route came from…</translation>
+    </message>
+    <message>
+        <source>クレジット…</source>
+        <translation>Credits…</translation>
+    </message>
+    <message>
+        <source>路線の出所</source>
+        <translation>Where the route came from</translation>
+    </message>
+    <message>
+        <source>出所：%1</source>
+        <translation>Source: %1</translation>
+    </message>
+    <message>
+        <source>記録なし</source>
+        <translation>not recorded</translation>
+    </message>
+    <message>
+        <source>系統 %1</source>
+        <translation>Route %1</translation>
+    </message>
+</context>
+<context>
+    <name>RouteSource</name>
+    <message>
+        <source>編集</source>
+        <translation>Edited</translation>
+    </message>
+    <message>
+        <source>サンプル</source>
+        <translation>Sample</translation>
+    </message>
+</context>
+<context>
+    <name>RouteSourceLines</name>
+    <message>
+        <source>GTFS-JP から取り込み</source>
+        <translation>imported from GTFS-JP</translation>
+    </message>
+    <message>
+        <source>路線データの編集で作成</source>
+        <translation>made in the route editor</translation>
+    </message>
+    <message>
+        <source>サンプル</source>
+        <translation>sample</translation>
+    </message>
+    <message>
+        <source>出所: %1</source>
+        <translation>source: %1</translation>
+    </message>
+    <message>
+        <source>発行者: %1</source>
+        <translation>publisher: %1</translation>
+    </message>
+    <message>
+        <source>路線: %1</source>
+        <translation>route: %1</translation>
+    </message>
+    <message>
+        <source>フィード: %1</source>
+        <translation>feed: %1</translation>
+    </message>
+    <message>
+        <source>フィードの版: %1</source>
+        <translation>feed version: %1</translation>
+    </message>
+    <message>
+        <source>ライセンス: %1</source>
+        <translation>licence: %1</translation>
+    </message>
+    <message>
+        <source>編集日: %1</source>
+        <translation>edited: %1</translation>
+    </message>
+    <message>
+        <source>取り込み日: %1</source>
+        <translation>imported: %1</translation>
+    </message>
+    <message>
+        <source>出所: 記録なし</source>
+        <translation>source: not recorded</translation>
+    </message>
 </context>
 <context>
     <name>RouteTool</name>
@@ -1919,10 +2315,6 @@ Module: mdlIniIo.LoadIni()</translation>
     <message>
         <source>tape takes csv2tp or tp2csv with an input and an output file, or pronounce</source>
         <translation>tape takes csv2tp or tp2csv with an input and an output file, or pronounce</translation>
-    </message>
-    <message>
-        <source>: no stop lines: a fare file needs at least one stop</source>
-        <translation>: no stop lines: a fare file needs at least one stop</translation>
     </message>
     <message>
         <source>warning: %1</source>
@@ -2021,6 +2413,88 @@ to a broadcast data file (code page 932)</translation>
     <message>
         <source>broadcast data (the same exit codes):</source>
         <translation>broadcast data (the same exit codes):</translation>
+    </message>
+    <message>
+        <source>routetool: standard output: %1</source>
+        <translation>routetool: standard output: %1</translation>
+    </message>
+    <message>
+        <source>%1 bytes: larger than the %2 bytes an input may have</source>
+        <translation>%1 bytes: larger than the %2 bytes an input may have</translation>
+    </message>
+    <message>
+        <source>voice: Open JTalk (dictionary %1)</source>
+        <translation>voice: Open JTalk (dictionary %1)</translation>
+    </message>
+    <message>
+        <source>voice: espeak-ng (Open JTalk: %1)</source>
+        <translation>voice: espeak-ng (Open JTalk: %1)</translation>
+    </message>
+    <message>
+        <source>no stop lines: a fare file needs at least one stop</source>
+        <translation>no stop lines: a fare file needs at least one stop</translation>
+    </message>
+    <message>
+        <source>the fare file holds no stops</source>
+        <translation>the fare file holds no stops</translation>
+    </message>
+    <message>
+        <source>the fare file counts more than %1 stops</source>
+        <translation>the fare file counts more than %1 stops</translation>
+    </message>
+    <message>
+        <source>the fare file ends before its last stop record</source>
+        <translation>the fare file ends before its last stop record</translation>
+    </message>
+    <message>
+        <source>not a fare file with stops</source>
+        <translation>not a fare file with stops</translation>
+    </message>
+    <message>
+        <source>%1 stops, %2 → %3</source>
+        <translation>%1 stops, %2 → %3</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>version %1</translation>
+    </message>
+    <message>
+        <source>source: %1 (feed %2, imported %3), kept in %4</source>
+        <translation>source: %1 (feed %2, imported %3), kept in %4</translation>
+    </message>
+    <message>
+        <source>publisher unknown</source>
+        <translation>publisher unknown</translation>
+    </message>
+    <message>
+        <source>note: the feed names no licence; ask its publisher on what terms it may be shown</source>
+        <translation>note: the feed names no licence; ask its publisher on what terms it may be shown</translation>
+    </message>
+    <message>
+        <source>an output file given as - is standard output
+</source>
+        <translation>an output file given as - is standard output
+</translation>
+    </message>
+    <message>
+        <source>info takes one fare file</source>
+        <translation>info takes one fare file</translation>
+    </message>
+    <message>
+        <source>no announcement lines: a broadcast file needs at least one</source>
+        <translation>no announcement lines: a broadcast file needs at least one</translation>
+    </message>
+    <message>
+        <source>the broadcast file holds no announcements</source>
+        <translation>the broadcast file holds no announcements</translation>
+    </message>
+    <message>
+        <source>routetool: standard input: %1</source>
+        <translation>routetool: standard input: %1</translation>
+    </message>
+    <message>
+        <source>routetool: standard input is not UTF-8</source>
+        <translation>routetool: standard input is not UTF-8</translation>
     </message>
 </context>
 <context>
@@ -2169,6 +2643,13 @@ to a broadcast data file (code page 932)</translation>
     <message>
         <source>プロパティの値が不正です。</source>
         <translation>Invalid property value.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWriter</name>
+    <message>
+        <source>%1; the preference is not kept</source>
+        <translation>%1; the preference is not kept</translation>
     </message>
 </context>
 <context>
@@ -2445,11 +2926,7 @@ to a broadcast data file (code page 932)</translation>
     </message>
     <message>
         <source>セルの変更</source>
-        <translation>Cell change</translation>
-    </message>
-    <message>
-        <source>%1 行 %2 列：%3</source>
-        <translation>Row %1, column %2: %3</translation>
+        <translation>cell change</translation>
     </message>
     <message>
         <source>停留所は %1 までです</source>
@@ -2457,23 +2934,35 @@ to a broadcast data file (code page 932)</translation>
     </message>
     <message>
         <source>停留所の挿入</source>
-        <translation>Insert stops</translation>
+        <translation>insert stops</translation>
     </message>
     <message>
         <source>停留所の削除</source>
-        <translation>Delete stops</translation>
+        <translation>delete stops</translation>
     </message>
     <message>
         <source>停留所の移動</source>
-        <translation>Move stops</translation>
+        <translation>move stops</translation>
     </message>
     <message>
         <source>貼り付け</source>
-        <translation>Paste</translation>
+        <translation>paste</translation>
     </message>
     <message>
         <source>規則で埋める</source>
-        <translation>Fill by rule</translation>
+        <translation>fill by rule</translation>
+    </message>
+    <message>
+        <source>%1 行 停留所名：%2</source>
+        <translation>Row %1, stop name: %2</translation>
+    </message>
+    <message>
+        <source>%1 行 整理券：%2</source>
+        <translation>Row %1, ticket: %2</translation>
+    </message>
+    <message>
+        <source>%1 行 整理券 %2 からの運賃：%3</source>
+        <translation>Row %1, fare from ticket %2: %3</translation>
     </message>
 </context>
 <context>
@@ -2516,19 +3005,19 @@ to a broadcast data file (code page 932)</translation>
     </message>
     <message>
         <source>放送文の変更</source>
-        <translation>Change announcement</translation>
+        <translation>change announcement</translation>
     </message>
     <message>
         <source>放送文の挿入</source>
-        <translation>Insert announcements</translation>
+        <translation>insert announcements</translation>
     </message>
     <message>
         <source>放送文の削除</source>
-        <translation>Delete announcements</translation>
+        <translation>delete announcements</translation>
     </message>
     <message>
         <source>放送文の移動</source>
-        <translation>Move announcements</translation>
+        <translation>move announcements</translation>
     </message>
 </context>
 <context>

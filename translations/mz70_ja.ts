@@ -43,6 +43,14 @@
         <source>路線データの編集を開けません（%1）</source>
         <translation>路線データの編集を開けません（%1）</translation>
     </message>
+    <message>
+        <source>録画: %1</source>
+        <translation>録画: %1</translation>
+    </message>
+    <message>
+        <source>%1: 録画を %2 に保存しました</source>
+        <translation>%1: 録画を %2 に保存しました</translation>
+    </message>
 </context>
 <context>
     <name>AudioLibrary</name>
@@ -235,6 +243,34 @@
         <source>cannot serve on %1 port %2: %3</source>
         <translation>%1 のポート %2 で配信できません: %3</translation>
     </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>この説明を表示します。</translation>
+    </message>
+    <message>
+        <source>Displays the version.</source>
+        <translation>バージョンを表示します。</translation>
+    </message>
+    <message>
+        <source>Lists whose work the program uses (the voice, dictionary, fonts, libraries, sample data) and their licences.</source>
+        <translation>使っている作品（音声、辞書、フォント、ライブラリー、サンプルデータ）の作者とライセンスを表示します。</translation>
+    </message>
+    <message>
+        <source>The longest take --record makes, in minutes (180 when not given).</source>
+        <translation>--record で撮る長さの上限（分）、省略時は 180。</translation>
+    </message>
+    <message>
+        <source>--script takes the name of a scene file.</source>
+        <translation>--script にはシーンファイルの名前を指定します。</translation>
+    </message>
+    <message>
+        <source>--record takes the name of a video file.</source>
+        <translation>--record には動画ファイルの名前を指定します。</translation>
+    </message>
+    <message>
+        <source>--max-length takes a whole number of minutes from 1 to 10080, not &quot;%1&quot;.</source>
+        <translation>--max-length には 1～10080 の整数（分）を指定します（「%1」は使えません）。</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -355,8 +391,8 @@
         <translation>フォーカスのある窓でキーを順に押します（キーボードと同じ）: Down, 9, Return, Ctrl+S（--edit N で開いた路線エディターなど）、表示器では拡大のキー Ctrl++, Ctrl+-, Ctrl+0</translation>
     </message>
     <message>
-        <source>ends the program without the question and saves the settings, as はい does</source>
-        <translation>確認なしでプログラムを終え、はい と同じく設定を保存します</translation>
+        <source>ends the program without the question and saves the settings, as はい does (a --record take leaves the settings file as it found it)</source>
+        <translation>確認なしでプログラムを終え、はい と同じく設定を保存します（--record の撮影では設定ファイルをそのまま残します）</translation>
     </message>
     <message>
         <source>no command</source>
@@ -373,6 +409,84 @@
     <message>
         <source>too many commands waiting</source>
         <translation>待っているコマンドが多すぎます</translation>
+    </message>
+</context>
+<context>
+    <name>Credits</name>
+    <message>
+        <source>The voice of every announcement</source>
+        <translation>すべての放送の声</translation>
+    </message>
+    <message>
+        <source>Speech synthesis</source>
+        <translation>音声合成</translation>
+    </message>
+    <message>
+        <source>The dictionary that reads the announcements</source>
+        <translation>放送文の読みの辞書</translation>
+    </message>
+    <message>
+        <source>Speech when the voice is not installed</source>
+        <translation>声がないときの音声合成</translation>
+    </message>
+    <message>
+        <source>The fare figures</source>
+        <translation>運賃の数字</translation>
+    </message>
+    <message>
+        <source>Stop names and captions</source>
+        <translation>停留所名と文字</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>音</translation>
+    </message>
+    <message>
+        <source>MIDI sounds</source>
+        <translation>MIDI の音</translation>
+    </message>
+    <message>
+        <source>Video recording</source>
+        <translation>録画</translation>
+    </message>
+    <message>
+        <source>Windows, pictures and text</source>
+        <translation>ウィンドウ、画像、文字</translation>
+    </message>
+    <message>
+        <source>Sample route 3</source>
+        <translation>サンプルの系統 3</translation>
+    </message>
+    <message>
+        <source>The program, sample routes 1 and 2, sounds and ticket plug-ins</source>
+        <translation>プログラム、サンプルの系統 1 と 2、音、整理券プラグイン</translation>
+    </message>
+    <message>
+        <source>%1 is made with the work of others, each under its own licence:</source>
+        <translation>%1 は次の作品を使っています（それぞれのライセンスで）:</translation>
+    </message>
+    <message>
+        <source>A video of the display credits the voice (CC BY 3.0) and the route&apos;s data as its licence asks: see %1.</source>
+        <translation>表示の動画には、声（CC BY 3.0）と路線データのクレジットをそのライセンスのとおりに記してください（%1 を参照）。</translation>
+    </message>
+</context>
+<context>
+    <name>CsvReader</name>
+    <message>
+        <source>a quotation mark stands inside an unquoted field, or after a closing one</source>
+        <translation>引用符が、引用符で囲まれていない欄の中か、閉じる引用符の後にあります</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>メモリが足りません</translation>
+    </message>
+    <message>
+        <source>line %1: a field is longer than %2 bytes</source>
+        <translation>%1 行目: 欄が %2 バイトより長くなっています</translation>
+    </message>
+    <message>
+        <source>line %1: a quoted field is not closed</source>
+        <translation>%1 行目: 引用符で始まる欄が閉じていません</translation>
     </message>
 </context>
 <context>
@@ -585,6 +699,21 @@
     </message>
 </context>
 <context>
+    <name>FareFile</name>
+    <message>
+        <source>%1 stops: a fare file holds at most %2</source>
+        <translation>停留所が %1 あります: 運賃データに入るのは %2 までです</translation>
+    </message>
+    <message>
+        <source>stop %1: the name &quot;%2&quot; has characters that code page 932 cannot hold</source>
+        <translation>停留所 %1: 名前 &quot;%2&quot; にコードページ 932 で表せない文字があります</translation>
+    </message>
+    <message>
+        <source>stop %1: the name is longer than 65535 bytes</source>
+        <translation>停留所 %1: 名前が 65535 バイトより長くなっています</translation>
+    </message>
+</context>
+<context>
     <name>FeedMessages</name>
     <message>
         <source>運賃のデータがありません。運賃はすべて 0 になります</source>
@@ -597,10 +726,6 @@
     <message>
         <source>「\2」の読み「\1」がかなではありません。放送では名前をそのまま読みます</source>
         <translation>「\2」の読み「\1」がかなではありません。放送では名前をそのまま読みます</translation>
-    </message>
-    <message>
-        <source>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。このりばの運賃が 1 つしかないデータでは、どちらにも同じ運賃が使われます（前で乗るほうが安くなることがあります）</source>
-        <translation>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。このりばの運賃が 1 つしかないデータでは、どちらにも同じ運賃が使われます（前で乗るほうが安くなることがあります）</translation>
     </message>
     <message>
         <source>路線「\1」の \2 番目「\3」から \5 番目「\6」までの運賃がありません</source>
@@ -824,6 +949,69 @@
         <source>%1 の %2 行目</source>
         <translation>%1 の %2 行目</translation>
     </message>
+    <message>
+        <source>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。始発と終点が同じです</source>
+        <translation>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。始発と終点が同じです</translation>
+    </message>
+    <message>
+        <source>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。2 回の運賃は違います（\6 番目から \7 円と \8 円）</source>
+        <translation>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。2 回の運賃は違います（\6 番目から \7 円と \8 円）</translation>
+    </message>
+    <message>
+        <source>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。前のどの停留所からも 2 回の運賃は同じです</source>
+        <translation>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。前のどの停留所からも 2 回の運賃は同じです</translation>
+    </message>
+    <message>
+        <source>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。その運賃は問題として挙げています</source>
+        <translation>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。その運賃は問題として挙げています</translation>
+    </message>
+    <message>
+        <source>路線「\1」の運賃の規則がありません。運賃はすべて 0 になります</source>
+        <translation>路線「\1」の運賃の規則がありません。運賃はすべて 0 になります</translation>
+    </message>
+    <message>
+        <source>路線「\2」では、ほかに \1 組の停留所の間の運賃がありません</source>
+        <translation>路線「\2」では、ほかに \1 組の停留所の間の運賃がありません</translation>
+    </message>
+    <message>
+        <source>路線「\2」では、ほかに \1 組の停留所の間の運賃が複数あります</source>
+        <translation>路線「\2」では、ほかに \1 組の停留所の間の運賃が複数あります</translation>
+    </message>
+    <message>
+        <source>行先「\1」に読みがありません。放送ではそのまま読みます</source>
+        <translation>行先「\1」に読みがありません。放送ではそのまま読みます</translation>
+    </message>
+    <message>
+        <source>この行の項目は \1 個ですが、見出し行（\2 行目）は \3 個です</source>
+        <translation>この行の項目は \1 個ですが、見出し行（\2 行目）は \3 個です</translation>
+    </message>
+    <message>
+        <source>zip ファイルに名前に NUL 文字のあるファイル（「\1」）があるため読みません</source>
+        <translation>zip ファイルに名前に NUL 文字のあるファイル（「\1」）があるため読みません</translation>
+    </message>
+    <message>
+        <source>ほか %1 か所</source>
+        <translation>ほか %1 か所</translation>
+    </message>
+</context>
+<context>
+    <name>FileReplace</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>the link leads nowhere that can be written</source>
+        <translation>リンクの先に書き込めません</translation>
+    </message>
+    <message>
+        <source>the link leads to something other than a regular file</source>
+        <translation>リンクの先が通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>the link leads to a file of another kind</source>
+        <translation>リンクの先が別の種類のファイルです</translation>
+    </message>
 </context>
 <context>
     <name>FileSystem</name>
@@ -874,6 +1062,14 @@
     <message>
         <source>パス名が無効です。ファイル以外のものは読み込めません。</source>
         <translation>パス名が無効です。ファイル以外のものは読み込めません。</translation>
+    </message>
+    <message>
+        <source>読み取り専用のファイルシステムです。</source>
+        <translation>読み取り専用のファイルシステムです。</translation>
+    </message>
+    <message>
+        <source>ディスクに空きがありません。</source>
+        <translation>ディスクに空きがありません。</translation>
     </message>
 </context>
 <context>
@@ -973,6 +1169,43 @@
     <message>
         <source>同じネットワークのだれでも表示を見られます。操作にはトークンが要ります。</source>
         <translation>同じネットワークのだれでも表示を見られます。操作にはトークンが要ります。</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>このコンピューターだけ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ネットワークのすべての機器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>配信の相手</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>配信のポート</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ポート：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>起動ごとに新しく作る</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>操作のトークン</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>トークン：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>同じネットワークのだれでも表示を見られます。操作にはトークンが要ります。</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1201,6 +1434,22 @@
         <source>状態</source>
         <translation>状態</translation>
     </message>
+    <message>
+        <source>停留所名または路線名で探す</source>
+        <translation>停留所名または路線名で探す</translation>
+    </message>
+    <message>
+        <source>路線の検索：</source>
+        <translation>路線の検索：</translation>
+    </message>
+    <message>
+        <source>「%1」に合う路線はありません。</source>
+        <translation>「%1」に合う路線はありません。</translation>
+    </message>
+    <message>
+        <source>「%1」に合う路線は %2 路線です。</source>
+        <translation>「%1」に合う路線は %2 路線です。</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>
@@ -1270,6 +1519,13 @@
     <message>
         <source>ミモザ盤Ver4</source>
         <translation>ミモザ盤Ver4</translation>
+    </message>
+</context>
+<context>
+    <name>MixedScriptSynthesiser</name>
+    <message>
+        <source>英語の音声なし（%1）</source>
+        <translation>英語の音声なし（%1）</translation>
     </message>
 </context>
 <context>
@@ -1497,6 +1753,33 @@
     </message>
 </context>
 <context>
+    <name>RecordedRun</name>
+    <message>
+        <source>%1: unknown video format; the file name ends in one of %2.</source>
+        <translation>%1: 動画の形式がわかりません。ファイル名の末尾は %2 のいずれかにします。</translation>
+    </message>
+    <message>
+        <source>%1: cannot be written (%2)</source>
+        <translation>%1: 書き込めません（%2）</translation>
+    </message>
+    <message>
+        <source>%1 of video (%2 frames)</source>
+        <translation>映像 %1（%2 フレーム）</translation>
+    </message>
+    <message>
+        <source>%1 of video is longer than --max-length %2 (minutes); give a larger --max-length to record it.</source>
+        <translation>映像 %1 は --max-length %2（分）より長くなります。撮るには --max-length を大きくしてください。</translation>
+    </message>
+    <message>
+        <source>the take reached --max-length %1 (minutes) and ends there.</source>
+        <translation>--max-length %1（分）に達したので、そこで終わります。</translation>
+    </message>
+    <message>
+        <source>recording needs its module (%1).</source>
+        <translation>録画には録画モジュールが必要です（%1）。</translation>
+    </message>
+</context>
+<context>
     <name>RouteChecks</name>
     <message>
         <source>「%1」はシフトJIS（コードページ932）で書けません</source>
@@ -1521,6 +1804,29 @@
     <message>
         <source>放送文に改行があります</source>
         <translation>放送文に改行があります</translation>
+    </message>
+</context>
+<context>
+    <name>RouteCsv</name>
+    <message>
+        <source>no ticket number after the stop name</source>
+        <translation>停留所名の後に整理券番号がありません</translation>
+    </message>
+    <message>
+        <source>ticket number &quot;%1&quot; is not a number from -32768 to 32767</source>
+        <translation>整理券番号 &quot;%1&quot; が -32768 から 32767 の数ではありません</translation>
+    </message>
+    <message>
+        <source>%1 fares: a stop holds at most %2</source>
+        <translation>運賃が %1 あります: 一つの停留所に入るのは %2 までです</translation>
+    </message>
+    <message>
+        <source>fare %1 &quot;%2&quot; is not a number from -32768 to 32767</source>
+        <translation>運賃 %1 の &quot;%2&quot; が -32768 から 32767 の数ではありません</translation>
+    </message>
+    <message>
+        <source>more than %1 stops</source>
+        <translation>停留所が %1 を超えています</translation>
     </message>
 </context>
 <context>
@@ -1857,6 +2163,96 @@
         <source>系統 %1 の変更を保存しますか？</source>
         <translation>系統 %1 の変更を保存しますか？</translation>
     </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>この路線の出所…</source>
+        <translation>この路線の出所…</translation>
+    </message>
+    <message>
+        <source>クレジット…</source>
+        <translation>クレジット…</translation>
+    </message>
+    <message>
+        <source>路線の出所</source>
+        <translation>路線の出所</translation>
+    </message>
+    <message>
+        <source>出所：%1</source>
+        <translation>出所：%1</translation>
+    </message>
+    <message>
+        <source>記録なし</source>
+        <translation>記録なし</translation>
+    </message>
+    <message>
+        <source>系統 %1</source>
+        <translation>系統 %1</translation>
+    </message>
+</context>
+<context>
+    <name>RouteSource</name>
+    <message>
+        <source>編集</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>サンプル</source>
+        <translation>サンプル</translation>
+    </message>
+</context>
+<context>
+    <name>RouteSourceLines</name>
+    <message>
+        <source>GTFS-JP から取り込み</source>
+        <translation>GTFS-JP から取り込み</translation>
+    </message>
+    <message>
+        <source>路線データの編集で作成</source>
+        <translation>路線データの編集で作成</translation>
+    </message>
+    <message>
+        <source>サンプル</source>
+        <translation>サンプル</translation>
+    </message>
+    <message>
+        <source>出所: %1</source>
+        <translation>出所: %1</translation>
+    </message>
+    <message>
+        <source>発行者: %1</source>
+        <translation>発行者: %1</translation>
+    </message>
+    <message>
+        <source>路線: %1</source>
+        <translation>路線: %1</translation>
+    </message>
+    <message>
+        <source>フィード: %1</source>
+        <translation>フィード: %1</translation>
+    </message>
+    <message>
+        <source>フィードの版: %1</source>
+        <translation>フィードの版: %1</translation>
+    </message>
+    <message>
+        <source>ライセンス: %1</source>
+        <translation>ライセンス: %1</translation>
+    </message>
+    <message>
+        <source>編集日: %1</source>
+        <translation>編集日: %1</translation>
+    </message>
+    <message>
+        <source>取り込み日: %1</source>
+        <translation>取り込み日: %1</translation>
+    </message>
+    <message>
+        <source>出所: 記録なし</source>
+        <translation>出所: 記録なし</translation>
+    </message>
 </context>
 <context>
     <name>RouteTool</name>
@@ -1919,10 +2315,6 @@
     <message>
         <source>tape takes csv2tp or tp2csv with an input and an output file, or pronounce</source>
         <translation>tape には csv2tp か tp2csv と入力・出力ファイル、または pronounce を指定します</translation>
-    </message>
-    <message>
-        <source>: no stop lines: a fare file needs at least one stop</source>
-        <translation>：停留所の行がありません。運賃データには停留所が 1 つ以上必要です</translation>
     </message>
     <message>
         <source>warning: %1</source>
@@ -2021,6 +2413,88 @@ to a broadcast data file (code page 932)</source>
     <message>
         <source>broadcast data (the same exit codes):</source>
         <translation>放送用データ（終了コードは同じ）:</translation>
+    </message>
+    <message>
+        <source>routetool: standard output: %1</source>
+        <translation>routetool: 標準出力: %1</translation>
+    </message>
+    <message>
+        <source>%1 bytes: larger than the %2 bytes an input may have</source>
+        <translation>%1 バイト: 入力ファイルの上限 %2 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>voice: Open JTalk (dictionary %1)</source>
+        <translation>音声: Open JTalk（辞書 %1）</translation>
+    </message>
+    <message>
+        <source>voice: espeak-ng (Open JTalk: %1)</source>
+        <translation>音声: espeak-ng（Open JTalk: %1）</translation>
+    </message>
+    <message>
+        <source>no stop lines: a fare file needs at least one stop</source>
+        <translation>停留所の行がありません: 運賃データには停留所が一つ以上必要です</translation>
+    </message>
+    <message>
+        <source>the fare file holds no stops</source>
+        <translation>運賃データに停留所がありません</translation>
+    </message>
+    <message>
+        <source>the fare file counts more than %1 stops</source>
+        <translation>運賃データの停留所数が %1 を超えています</translation>
+    </message>
+    <message>
+        <source>the fare file ends before its last stop record</source>
+        <translation>運賃データが最後の停留所の途中で終わっています</translation>
+    </message>
+    <message>
+        <source>not a fare file with stops</source>
+        <translation>停留所のある運賃データではありません</translation>
+    </message>
+    <message>
+        <source>%1 stops, %2 → %3</source>
+        <translation>停留所 %1、%2 → %3</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>版 %1</translation>
+    </message>
+    <message>
+        <source>source: %1 (feed %2, imported %3), kept in %4</source>
+        <translation>出どころ: %1（フィード %2、%3 に取り込み）、%4 に記録</translation>
+    </message>
+    <message>
+        <source>publisher unknown</source>
+        <translation>発行者不明</translation>
+    </message>
+    <message>
+        <source>note: the feed names no licence; ask its publisher on what terms it may be shown</source>
+        <translation>注意: フィードにライセンスの記載がありません。表示してよい条件を発行者に確かめてください</translation>
+    </message>
+    <message>
+        <source>an output file given as - is standard output
+</source>
+        <translation>出力ファイルに - を指定すると標準出力に書きます
+</translation>
+    </message>
+    <message>
+        <source>info takes one fare file</source>
+        <translation>info には運賃データを一つ指定します</translation>
+    </message>
+    <message>
+        <source>no announcement lines: a broadcast file needs at least one</source>
+        <translation>放送の行がありません: 放送データには一つ以上必要です</translation>
+    </message>
+    <message>
+        <source>the broadcast file holds no announcements</source>
+        <translation>放送データに放送がありません</translation>
+    </message>
+    <message>
+        <source>routetool: standard input: %1</source>
+        <translation>routetool: 標準入力: %1</translation>
+    </message>
+    <message>
+        <source>routetool: standard input is not UTF-8</source>
+        <translation>routetool: 標準入力が UTF-8 ではありません</translation>
     </message>
 </context>
 <context>
@@ -2169,6 +2643,13 @@ to a broadcast data file (code page 932)</source>
     <message>
         <source>プロパティの値が不正です。</source>
         <translation>プロパティの値が不正です。</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWriter</name>
+    <message>
+        <source>%1; the preference is not kept</source>
+        <translation>%1（この設定は保存しません）</translation>
     </message>
 </context>
 <context>
@@ -2448,10 +2929,6 @@ to a broadcast data file (code page 932)</source>
         <translation>セルの変更</translation>
     </message>
     <message>
-        <source>%1 行 %2 列：%3</source>
-        <translation>%1 行 %2 列：%3</translation>
-    </message>
-    <message>
         <source>停留所は %1 までです</source>
         <translation>停留所は %1 までです</translation>
     </message>
@@ -2474,6 +2951,18 @@ to a broadcast data file (code page 932)</source>
     <message>
         <source>規則で埋める</source>
         <translation>規則で埋める</translation>
+    </message>
+    <message>
+        <source>%1 行 停留所名：%2</source>
+        <translation>%1 行 停留所名：%2</translation>
+    </message>
+    <message>
+        <source>%1 行 整理券：%2</source>
+        <translation>%1 行 整理券：%2</translation>
+    </message>
+    <message>
+        <source>%1 行 整理券 %2 からの運賃：%3</source>
+        <translation>%1 行 整理券 %2 からの運賃：%3</translation>
     </message>
 </context>
 <context>

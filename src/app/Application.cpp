@@ -8,6 +8,7 @@
 #include "controls/DegitFaces.h"
 #include "controls/GlyphFaces.h"
 #include "controls/QDegit.h"
+#include "core/RouteNumber.h"
 #include "core/RouteReplace.h"
 #include "editor/RouteEditorEntry.h"
 #include "platform/Platform.h"
@@ -25,6 +26,7 @@
 #include "ticket/SeirikenPicture.h"
 #include "windows/Backlight.h"
 #include "windows/Form1.h"
+#include "windows/PanelLayout.h"
 #include "windows/ScreenFit.h"
 #include "windows/WindowPlace.h"
 #include "windows/frmCtl.h"
@@ -43,6 +45,7 @@
 #include <QSettings>
 #include <QTimer>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -63,15 +66,15 @@ public:
     explicit PanelBridge(Application& app) : app_(app) {}
 
     void SetChimei(const QString& name) override { app_.form1_->setStopName(name); }
-    void SetDigitValue(int index, const QVariant& value) override {
+    void setDigitValue(int index, const QVariant& value) override {
         app_.form1_->setDigitValue(index, value);
     }
-    void ResetFareDigits(bool lamp) override { app_.form1_->resetFareDigits(lamp); }
-    void EnableStepControls() override { app_.frmCtl_->enableStepControls(); }
-    bool LateNight() const override { return app_.frmCtl_->lateNight(); }
-    int TicketCompanyIndex() const override { return app_.frmCtl_->ticketCompanyIndex(); }
-    void ClearTicketPreview() override { app_.frmCtl_->ticketPreview().clear(); }
-    void DrawTicketPreview(const TicketDrawing& d) override {
+    void resetFareDigits(bool lamp) override { app_.form1_->resetFareDigits(lamp); }
+    void enableStepControls() override { app_.frmCtl_->enableStepControls(); }
+    bool lateNight() const override { return app_.frmCtl_->lateNight(); }
+    int ticketCompanyIndex() const override { return app_.frmCtl_->ticketCompanyIndex(); }
+    void clearTicketPreview() override { app_.frmCtl_->ticketPreview().clear(); }
+    void drawTicketPreview(const TicketDrawing& d) override {
         SeirikenPicture& picture = app_.frmCtl_->ticketPreview();
         {
             QPainter painter(&picture.image());
@@ -80,12 +83,12 @@ public:
         }
         picture.update();
     }
-    void StopClock() override { app_.form1_->stopClock(); }
-    void RestartClockIfShown() override { app_.form1_->restartClockIfShown(); }
-    void LockForDisplayClear(bool locked) override { app_.frmCtl_->lockForDisplayClear(locked); }
-    void EnableTapeFrame(bool enabled) override { app_.frmCtl_->setTapeFrameEnabled(enabled); }
-
+    void stopClock() override { app_.form1_->stopClock(); }
+    void restartClockIfShown() override { app_.form1_->restartClockIfShown(); }
+    void lockForDisplayClear(bool locked) override { app_.frmCtl_->lockForDisplayClear(locked); }
+    // Both ports' tape frame.
     void setTapeFrameEnabled(bool enabled) override { app_.frmCtl_->setTapeFrameEnabled(enabled); }
+
     void setTapeFrameCaption(const QString& caption) override { app_.frmCtl_->setTapeFrameCaption(caption); }
     void setTapeFrameToolTip(const QString& text) override { app_.frmCtl_->setTapeFrameToolTip(text); }
     void enableTapeButtons() override { app_.frmCtl_->enableTapeButtons(); }
@@ -277,24 +280,36 @@ void Application::buildHiddenPartsAfterFirstPicture() {
 }
 
 void Application::start() {
+    // A run nobody watches waits at no message of the start either (the settings file's load):
+    // the run's own rule takes over when it begins.
+    if (HandsFree::unattended(startOptions_, !scene_.empty()))
+        platform_.messages.setUnattended([] { return true; });
     form1_->InitFareDigits();
     applyStartupDefaults();
     // Placed before it is shown too, so that the window system maps it there rather than where it
-    // would put a window of no position of its own.
+    // would put a window of no position of its own; where the settings file will put it, if it
+    // does, so that no late answer of a window manager to the first map can put it back.
     placeControlPanelAtCorner();
+    const auto storedPlace = std::make_shared<std::optional<QPoint>>(iniIo_->storedControlPanelPlace());
+    if (*storedPlace)
+        placeWindow(*frmCtl_, **storedPlace);
     frmCtl_->show();
     frmCtl_->raise();
     placeWindow(*form1_, {0, 0});
-    placeControlPanelAtCorner();
+    if (!*storedPlace)
+        placeControlPanelAtCorner();
     // A window manager frames the control panel only once it is on the screen: then its outer
-    // width and the default corner are set again with the real frame, unless the settings file
-    // or the user has placed it meanwhile.
-    const QPoint defaultPlace = windowPlace(*frmCtl_);
-    new FirstExposure(*frmCtl_, [this, defaultPlace] {
+    // width and the default corner are set again with the real frame. A place the settings file
+    // gave is set again too, in case the manager's answer to the first map put it back where it
+    // was mapped.
+    new FirstExposure(*frmCtl_, [this, storedPlace] {
         frmCtl_->Check4_Click();
-        if (windowPlace(*frmCtl_) == defaultPlace)
+        if (*storedPlace)
+            placeWindow(*frmCtl_, **storedPlace);
+        else
             placeControlPanelAtCorner();
         keepOnScreen(*frmCtl_);
+        iniIo_->startSettled();
     });
     form1_->ShapeWindow();
     // What a killed run left, a settings save cut short and its workers' temporary folders, is
@@ -306,7 +321,13 @@ void Application::start() {
     // A first start (no settings file yet) says how to set a route, until one is set.
     if (!platform_.files.exists(iniIo_->fileName()))
         frmCtl_->setTitleMark(frmCtl::TitleMark::FirstRouteHint, true);
+    // A run nobody watches does not wait at the load's message either.
+    if (HandsFree::unattended(startOptions_, !scene_.empty()))
+        platform_.messages.setUnattended([] { return true; });
+    const QPoint defaultPlace = windowPlace(*frmCtl_);
     iniIo_->LoadIni();
+    if (const QPoint loaded = windowPlace(*frmCtl_); loaded != defaultPlace)
+        *storedPlace = loaded;
     // A route import cut short last time is finished or undone before any route is read.
     const FolderInfo folders = options_->read<FolderInfo>();
     RouteReplace::recoverAll(folders.FareFolder, folders.BroadcastFolder);
@@ -333,7 +354,7 @@ const QString kZoomKey = QStringLiteral("panel/zoom");
 // screen's available area.
 void Application::applyStartSize() {
     const int remembered = preferences_ ? preferences_->value(kZoomKey, 1).toInt() : 1;
-    form1_->setZoom(startOptions_.zoom.value_or(remembered));
+    form1_->setZoom(std::min(startOptions_.zoom.value_or(remembered), largestZoomOnScreen()));
     keepOnScreen(*form1_);
     keepOnScreen(*frmCtl_);
 }
@@ -341,10 +362,19 @@ void Application::applyStartSize() {
 void Application::setPanelZoom(int zoom, ZoomKept kept) {
     if (form1_->isFullScreenMode())
         return; // full screen fits itself
-    form1_->setZoom(zoom);
+    form1_->setZoom(std::min(zoom, largestZoomOnScreen()));
     keepOnScreen(*form1_);
     if (preferenceWrites_ && kept == ZoomKept::Remembered)
         preferenceWrites_->setValue(kZoomKey, form1_->zoom());
+}
+
+// The panel window grows no larger than the screen it is on can show; 1x always.
+int Application::largestZoomOnScreen() const {
+    const QRect frame = form1_->frameGeometry();
+    const QRect available = platform_.screen.availableGeometry(frame);
+    const QSize border = frame.size() - form1_->size();
+    return std::max(1, std::min((available.width() - border.width()) / PanelLayout::kWidth,
+                                (available.height() - border.height()) / PanelLayout::kHeight));
 }
 
 void Application::keepOnScreen(QWidget& window) {
@@ -374,13 +404,25 @@ void Application::setRecording(bool on) {
     if (on == recording_ || !recordingSwitch_)
         return;
     QString error;
-    const bool done = recordingSwitch_(on, error);
+    QString video;
+    const bool done = recordingSwitch_(on, error, video);
     recording_ = on && done;
+    if (on)
+        frmCtl_->setTitleNote({});
+    else if (done && !video.isEmpty())
+        tellWhereTheVideoWent(video);
     if (handsFree_)
         handsFree_->showTitle();
     if (!done)
         platform_.messages.show(QCoreApplication::translate("Application", "録画できません（%1）").arg(error),
                                 {}, MessageIcon::Warning);
+}
+
+void Application::tellWhereTheVideoWent(const QString& video) {
+    frmCtl_->setTitleNote(QCoreApplication::translate("Application", "録画: %1").arg(video));
+    if (notices_)
+        notices_(QCoreApplication::translate("Application", "%1: 録画を %2 に保存しました")
+                     .arg(platform_.executable.baseName(), video));
 }
 
 bool Application::leaveFullScreen() {
@@ -412,7 +454,7 @@ void Application::askAndOpenRouteEditor() {
     ask.setWindowTitle(QCoreApplication::translate("Application", "路線データの編集"));
     ask.setLabelText(QCoreApplication::translate("Application", "編集する系統："));
     ask.setInputMode(QInputDialog::IntInput);
-    ask.setIntRange(1, 99999);
+    ask.setIntRange(1, RouteNumber::kLargest);
     ask.setIntValue(std::max(route_.RouteFileNo.toInt(), 1));
     ask.setAccessibleName(ask.windowTitle());
     if (platform_.dialogs.exec(ask) == QDialog::Accepted)
@@ -483,7 +525,8 @@ void Application::endProgram(int exitCode) {
     form1_->DeleteRgn();
     sound_.CloseAllSnd();
     tape_->ReleaseSpeech();
-    iniIo_->SaveIni();
+    if (settingsSavedAtEnd_)
+        iniIo_->SaveIni();
     // exit(), not quit(): quit() first asks every window to close, and the panel window refuses.
     QCoreApplication::exit(exitCode);
 }

@@ -59,6 +59,9 @@ public:
     bool confirmQuit();
     // The end of the program as はい gives it, without the question; the event loop returns the code.
     void endProgram(int exitCode = 0);
+    // Whether the end writes the settings file (yes unless set otherwise). A take leaves it as it
+    // found it, so that the next take of the same scene starts from the same settings.
+    void setSettingsSavedAtEnd(bool saved) { settingsSavedAtEnd_ = saved; }
 
     // The text of the version box (Command8).
     QString versionText() const;
@@ -102,11 +105,15 @@ public:
     enum class ZoomKept { Remembered, ForThisRun };
     void setPanelZoom(int zoom, ZoomKept kept = ZoomKept::Remembered);
     // A recording of the live display (F9, a scene's "record on"): what starts (true) and stops
-    // (false) it, false with the reason when it cannot. None: F9 does nothing.
-    using RecordingSwitch = std::function<bool(bool on, QString& error)>;
+    // (false) it, false with the reason when it cannot, and the video file it writes. None: F9
+    // does nothing.
+    using RecordingSwitch = std::function<bool(bool on, QString& error, QString& video)>;
     void setRecordingSwitch(RecordingSwitch recordingSwitch) {
         recordingSwitch_ = std::move(recordingSwitch);
     }
+    // Where the program tells its user what a run left behind (the terminal it started from).
+    using Notices = std::function<void(const QString& line)>;
+    void setNotices(Notices notices) { notices_ = std::move(notices); }
     void setRecording(bool on);
     bool recording() const { return recording_; }
     void toggleFullScreen();
@@ -121,6 +128,7 @@ public:
     Options& optionStore() { return *options_; }
     DataIo& dataIo() { return dataIo_; }
     RouteState& route() { return route_; }
+    const RouteEntry& routeEntry() const { return *routeEntry_; }
     StopDisplay& stops() { return *stops_; }
     SpeechTape& tape() { return *tape_; }
     Platform& platform() { return platform_; }
@@ -143,6 +151,8 @@ private:
     void placeControlPanelAtCorner();
     void applyStartSize();
     void keepOnScreen(QWidget& window);
+    int largestZoomOnScreen() const;
+    void tellWhereTheVideoWent(const QString& video);
     void askAndOpenRouteEditor();
     void previewEditedRoute(const QString& fareFolder, const QString& tapeFolder, int routeNo, int row);
     bool leaveFullScreen();
@@ -179,7 +189,9 @@ private:
     LateAudio* lateAudio_ = nullptr;
     GtfsImportDialogs gtfsImportDialogs_;
     RecordingSwitch recordingSwitch_;
+    Notices notices_;
     bool recording_ = false;
+    bool settingsSavedAtEnd_ = true;
     RouteEditors routeEditors_;
     KeySender keySender_;
     std::unique_ptr<QWidget> routeEditor_;    // goes before what its services use

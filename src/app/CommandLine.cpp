@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "core/RouteNumber.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHostAddress>
@@ -55,7 +57,12 @@ std::optional<StartOptions::Serve> serveAddressFrom(const QString& text) {
 }
 
 CommandLine::CommandLine(const QString& scenesGuide)
-    : help_(parser_.addHelpOption()), version_(parser_.addVersionOption()),
+    // Help and version are ours rather than Qt's, whose help line has no Japanese.
+    : help_(QStringList{QStringLiteral("h"), QStringLiteral("help")}, tr("Displays this help.")),
+      version_(QStringList{QStringLiteral("v"), QStringLiteral("version")}, tr("Displays the version.")),
+      credits_(QStringLiteral("credits"),
+               tr("Lists whose work the program uses (the voice, dictionary, fonts, "
+                  "libraries, sample data) and their licences.")),
       zoom_(QStringLiteral("zoom"), tr("Draws the panel window N times as large (1 to 4)."),
             QStringLiteral("N")),
       fullScreen_(QStringLiteral("fullscreen"), tr("Shows the panel on the whole screen.")),
@@ -84,6 +91,9 @@ CommandLine::CommandLine(const QString& scenesGuide)
       recordPanel_(QStringLiteral("record-panel"),
                    tr("What --record shows: display, or both (the control panel beside it)."),
                    QStringLiteral("WHAT")),
+      maxLength_(QStringLiteral("max-length"),
+                 tr("The longest take --record makes, in minutes (180 when not given)."),
+                 QStringLiteral("MINUTES")),
       language_(QStringLiteral("lang"),
                 tr("The language of the program's own words: ja (Japanese) or en (English). The display "
                    "and the control panel's captions stay Japanese."),
@@ -96,12 +106,15 @@ CommandLine::CommandLine(const QString& scenesGuide)
                 "given; see docs/mirror.md)."),
              QStringLiteral("[ADDR:]PORT")) {
     parser_.setApplicationDescription(tr("Fare display simulator of a route bus."));
+    parser_.addOption(help_);
+    parser_.addOption(version_);
+    parser_.addOption(credits_);
     parser_.addOption(zoom_);
     parser_.addOption(fullScreen_);
     parser_.addOption(screen_);
     for (const QCommandLineOption* option :
          {&route_, &section_, &auto_, &interval_, &timeScale_, &script_, &waitForMessages_, &record_, &fps_,
-          &quality_, &recordPanel_, &language_, &edit_, &serve_})
+          &quality_, &recordPanel_, &maxLength_, &language_, &edit_, &serve_})
         parser_.addOption(*option);
 }
 
@@ -138,7 +151,7 @@ bool CommandLine::parse(const QStringList& arguments) {
         options_.screen = *screen - 1;
     }
     if (parser_.isSet(edit_)) {
-        options_.edit = numberIn(parser_.value(edit_), 1, 99999);
+        options_.edit = RouteNumber::parse(parser_.value(edit_));
         if (!options_.edit) {
             error_ = tr("--edit takes a route number from 1 to 99999, not \"%1\".").arg(parser_.value(edit_));
             return false;
@@ -192,12 +205,20 @@ bool CommandLine::parseHandsFree() {
             return false;
         }
     }
+    if (parser_.isSet(script_) && parser_.value(script_).isEmpty()) {
+        error_ = tr("--script takes the name of a scene file.");
+        return false;
+    }
     options_.script = parser_.value(script_);
     options_.waitForMessages = parser_.isSet(waitForMessages_);
     return parseRecording();
 }
 
 bool CommandLine::parseRecording() {
+    if (parser_.isSet(record_) && parser_.value(record_).isEmpty()) {
+        error_ = tr("--record takes the name of a video file.");
+        return false;
+    }
     // Named from the folder it was typed in: an installed start then works in its routes folder.
     if (const QString record = parser_.value(record_); !record.isEmpty())
         options_.record = QFileInfo(record).absoluteFilePath();
@@ -225,11 +246,24 @@ bool CommandLine::parseRecording() {
         }
         options_.recordControlPanel = what == QLatin1String("both");
     }
+    if (parser_.isSet(maxLength_)) {
+        const std::optional<int> minutes = numberIn(parser_.value(maxLength_), 1, 7 * 24 * 60);
+        if (!minutes) {
+            error_ = tr("--max-length takes a whole number of minutes from 1 to 10080, not \"%1\".")
+                         .arg(parser_.value(maxLength_));
+            return false;
+        }
+        options_.maxLengthMinutes = *minutes;
+    }
     return true;
 }
 
 bool CommandLine::helpAsked() const {
     return parser_.isSet(help_);
+}
+
+bool CommandLine::creditsAsked() const {
+    return parser_.isSet(credits_);
 }
 
 bool CommandLine::versionAsked() const {

@@ -26,6 +26,7 @@ struct StartOptions {
     int fps = 60;
     std::optional<int> quality;
     bool recordControlPanel = false; // --record-panel both
+    int maxLengthMinutes = 180;      // a longer take is refused
     // The route editor opened at start on route N (1..99999).
     std::optional<int> edit;
     // The display served to browsers on this address and port (0: any free one).
@@ -53,8 +54,11 @@ public:
     bool parse(const QStringList& arguments);
     const StartOptions& options() const { return options_; }
     QString errorText() const { return error_; }
+    // Whether the last parse met options the parser does not know (they may be Qt's own).
+    bool hasUnknownOptions() const { return !parser_.unknownOptionNames().isEmpty(); }
     bool helpAsked() const;
     bool versionAsked() const;
+    bool creditsAsked() const;
     QString helpText() const { return parser_.helpText(); }
 
 private:
@@ -65,6 +69,7 @@ private:
     QCommandLineParser parser_;
     QCommandLineOption help_;
     QCommandLineOption version_;
+    QCommandLineOption credits_;
     QCommandLineOption zoom_;
     QCommandLineOption fullScreen_;
     QCommandLineOption screen_;
@@ -79,6 +84,7 @@ private:
     QCommandLineOption fps_;
     QCommandLineOption quality_;
     QCommandLineOption recordPanel_;
+    QCommandLineOption maxLength_;
     QCommandLineOption language_; // read before the application starts, see UiLanguage
     QCommandLineOption edit_;
     QCommandLineOption serve_;

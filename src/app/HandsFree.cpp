@@ -108,6 +108,10 @@ HandsFree::~HandsFree() {
     app_.platform().messages.setUnattended({});
 }
 
+bool HandsFree::unattended(const StartOptions& options, bool hasScene) {
+    return !options.waitForMessages && (options.autoRun || hasScene || !options.record.isEmpty());
+}
+
 void HandsFree::begin(const StartOptions& options, std::vector<Scene::Line> scene) {
     sceneFile_ = options.script;
     if (options.intervalSeconds)
@@ -115,16 +119,17 @@ void HandsFree::begin(const StartOptions& options, std::vector<Scene::Line> scen
     if (options.timeScale)
         autoRun_.setTimeScale(*options.timeScale);
     // Nobody need be there while the scene or the auto run goes on: its boxes answer themselves.
-    if (!options.waitForMessages && (options.autoRun || !scene.empty() || !options.record.isEmpty()))
+    if (unattended(options, !scene.empty()))
         app_.platform().messages.setUnattended(
             [this] { return ownPress_ || scene_.playing() || autoRun_.running() || app_.recording(); });
     const QString route = options.route;
     const QString section = options.section;
     const bool autoRun = options.autoRun;
     startTimer_->start(0, [this, route, section, autoRun, scene = std::move(scene)]() mutable {
+        // An auto run of a route that cannot be set has nothing to run.
         if (!route.isEmpty())
             setRoute(route, section);
-        if (autoRun)
+        if (autoRun && (route.isEmpty() || app_.routeEntry().lastResetAccepted()))
             startAutoRun();
         if (!scene.empty())
             scene_.play(std::move(scene));
@@ -172,7 +177,7 @@ void HandsFree::watchTheOperator() {
             break;
         case Control::ResetLists:
         case Control::ResetKeys:
-            if (!ownPress_)
+            if (!ownPress_ || !app_.routeEntry().lastResetAccepted())
                 autoRun_.stop(); // the next run reads the new route's times as it starts
             else if (autoRun_.running())
                 loadStopTimes(); // a scene's route set while its run goes on

@@ -22,6 +22,9 @@ public:
     HandsFree(Application& app, Timers& timers);
     ~HandsFree() override;
 
+    // Whether the start asks for a run that nobody need watch, whose message boxes answer
+    // themselves.
+    static bool unattended(const StartOptions& options, bool hasScene);
     // Queued on the event loop after start-up: the route, then the auto run, then the scene.
     void begin(const StartOptions& options, std::vector<Scene::Line> scene);
 

@@ -273,7 +273,7 @@ const std::array kTable{
         "", parseKeys},
     Row{"quit", "",
         QT_TRANSLATE_NOOP("Commands", "ends the program without the question and saves the settings, "
-                                      "as はい does"),
+                                      "as はい does (a --record take leaves the settings file as it found it)"),
         "", parseQuit},
 };
 

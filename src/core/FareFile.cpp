@@ -2,6 +2,7 @@
 
 #include "platform/Cp932.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 #include <limits>
 
@@ -86,8 +87,9 @@ qint64 maxUsefulBytes() {
 WriteResult write(const std::vector<FareRow>& rows) {
     WriteResult result;
     if (rows.size() > static_cast<std::size_t>(kFareRowCount)) {
-        result.error =
-            QStringLiteral("%1 stops: a fare file holds at most %2").arg(rows.size()).arg(kFareRowCount);
+        result.error = QCoreApplication::translate("FareFile", "%1 stops: a fare file holds at most %2")
+                           .arg(rows.size())
+                           .arg(kFareRowCount);
         return result;
     }
     QByteArray out;
@@ -97,13 +99,16 @@ WriteResult write(const std::vector<FareRow>& rows) {
         const auto name = Cp932::encode(row.StopName);
         if (!name) {
             result.error =
-                QStringLiteral("stop %1: the name \"%2\" has characters that code page 932 cannot hold")
+                QCoreApplication::translate(
+                    "FareFile", "stop %1: the name \"%2\" has characters that code page 932 cannot hold")
                     .arg(i + 1)
                     .arg(row.StopName);
             return result;
         }
         if (name->size() > std::numeric_limits<std::uint16_t>::max()) {
-            result.error = QStringLiteral("stop %1: the name is longer than 65535 bytes").arg(i + 1);
+            result.error =
+                QCoreApplication::translate("FareFile", "stop %1: the name is longer than 65535 bytes")
+                    .arg(i + 1);
             return result;
         }
         appendInt16(out, static_cast<std::int16_t>(static_cast<std::uint16_t>(name->size())));

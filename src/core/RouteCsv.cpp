@@ -3,6 +3,7 @@
 #include "CsvReader.h"
 #include "platform/Cp932.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <limits>
 
@@ -50,20 +51,23 @@ ParseResult parse(QByteArrayView bytes) {
             row.StopName = decode(record.fields[0]);
             if (record.fields.size() < 2) {
                 result.errors.push_back(
-                    {record.line, QStringLiteral("no ticket number after the stop name")});
+                    {record.line,
+                     QCoreApplication::translate("RouteCsv", "no ticket number after the stop name")});
                 return true;
             }
             if (!parseInt16(decode(record.fields[1]), row.TicketNo)) {
                 result.errors.push_back(
-                    {record.line, QStringLiteral("ticket number \"%1\" is not a number from -32768 to 32767")
+                    {record.line, QCoreApplication::translate(
+                                      "RouteCsv", "ticket number \"%1\" is not a number from -32768 to 32767")
                                       .arg(decode(record.fields[1]))});
                 return true;
             }
             const std::size_t fares = record.fields.size() - 2;
             if (fares > static_cast<std::size_t>(kFareCellCount)) {
                 result.errors.push_back(
-                    {record.line,
-                     QStringLiteral("%1 fares: a stop holds at most %2").arg(fares).arg(kFareCellCount)});
+                    {record.line, QCoreApplication::translate("RouteCsv", "%1 fares: a stop holds at most %2")
+                                      .arg(fares)
+                                      .arg(kFareCellCount)});
                 return true;
             }
             for (std::size_t i = 0; i < fares; ++i) {
@@ -72,7 +76,8 @@ ParseResult parse(QByteArrayView bytes) {
                     continue; // an empty cell is 0
                 if (!parseInt16(text, row.Fare[i])) {
                     result.errors.push_back(
-                        {record.line, QStringLiteral("fare %1 \"%2\" is not a number from -32768 to 32767")
+                        {record.line, QCoreApplication::translate(
+                                          "RouteCsv", "fare %1 \"%2\" is not a number from -32768 to 32767")
                                           .arg(i + 1)
                                           .arg(text)});
                     return true;
@@ -80,7 +85,8 @@ ParseResult parse(QByteArrayView bytes) {
             }
             if (result.rows.size() == static_cast<std::size_t>(kFareRowCount)) {
                 result.errors.push_back(
-                    {record.line, QStringLiteral("more than %1 stops").arg(kFareRowCount)});
+                    {record.line,
+                     QCoreApplication::translate("RouteCsv", "more than %1 stops").arg(kFareRowCount)});
                 return false;
             }
             result.rows.push_back(std::move(row));

@@ -16,7 +16,12 @@ public:
     void onKeypadKey(int index);
     void onRouteListClick();
     void onSectionListClick();
-    bool onReset(const RouteEntryText& entry) { return reset_.run(entry); }
+    bool onReset(const RouteEntryText& entry) {
+        lastResetAccepted_ = reset_.run(entry);
+        return lastResetAccepted_;
+    }
+    // Whether the last リセット set its route (its fare file was accepted).
+    bool lastResetAccepted() const { return lastResetAccepted_; }
 
     const Keypad& keypad() const { return keypad_; }
 
@@ -25,4 +30,5 @@ private:
     SoundPlayer& sound_;
     RouteReset& reset_;
     Keypad keypad_;
+    bool lastResetAccepted_ = false;
 };

@@ -6,8 +6,13 @@
 #include "StopEdits.h"
 #include "StopTableModel.h"
 #include "TapeTableModel.h"
+#include "core/RouteNumber.h"
+#include "core/Credits.h"
+#include "core/RouteSource.h"
+#include "core/RouteSourceLines.h"
 #include "gtfs/RouteFiles.h"
 #include "platform/MessageBox.h"
+#include "platform/SettingsWriter.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -171,7 +176,7 @@ void RouteEditorWindow::buildActions() {
     QAction* saveAs = action(tr("別の系統として保存…"), {}, [this] {
         bool ok = false;
         const int n = QInputDialog::getInt(this, tr("別の系統として保存"), tr("系統番号："), routeNo(), 1,
-                                           99999, 1, &ok);
+                                           RouteNumber::kLargest, 1, &ok);
         if (ok)
             this->saveAs(n);
     });
@@ -219,6 +224,9 @@ void RouteEditorWindow::buildActions() {
     edit->addActions({fill, fromStops});
     QMenu* route = menuBar()->addMenu(tr("確認"));
     route->addActions({checkNow, preview, play});
+    QMenu* help = menuBar()->addMenu(tr("ヘルプ"));
+    help->addAction(action(tr("この路線の出所…"), {}, [this] { showRouteSource(); }));
+    help->addAction(action(tr("クレジット…"), {}, [this] { showCredits(); }));
 
     QToolBar* bar = addToolBar(tr("道具"));
     bar->setObjectName(QStringLiteral("editorTools"));
@@ -235,10 +243,14 @@ void RouteEditorWindow::buildActions() {
             button->setAccessibleName(a->text());
     menuBar()->setAccessibleName(tr("メニュー"));
     statusBar()->setAccessibleName(tr("状態"));
+    sourceLine_ = new QLabel;
+    sourceLine_->setObjectName(QStringLiteral("sourceLine"));
+    sourceLine_->setAccessibleName(tr("路線の出所"));
+    statusBar()->addPermanentWidget(sourceLine_);
 }
 
 void RouteEditorWindow::load() {
-    const RouteFiles files(QString::number(routeNo()), services_.fareFolder, services_.tapeFolder);
+    const RouteFiles files(routeNo(), services_.fareFolder, services_.tapeFolder);
     const EditedRouteFiles::Read read = EditedRouteFiles::load(files);
     if (!read.ok) {
         showMessage(
@@ -250,6 +262,7 @@ void RouteEditorWindow::load() {
     }
     undo_.clear();
     undo_.setClean();
+    updateSourceLine();
     if (read.ok && read.route.stops.empty())
         statusBar()->showMessage(tr("系統 %1 はまだありません：新しい路線です").arg(routeNo()));
 }
@@ -262,6 +275,30 @@ void RouteEditorWindow::showMessage(const QString& text, int icon) {
 void RouteEditorWindow::updateTitle() {
     setWindowTitle(tr("路線データの編集 — 系統 %1").arg(routeNo()) + QStringLiteral("[*]"));
     setWindowModified(!undo_.isClean());
+}
+
+QString RouteEditorWindow::sourceLine() const {
+    const std::optional<RouteSource> source =
+        RouteSource::read(services_.fareFolder, QString::number(routeNo()));
+    return tr("出所：%1").arg(source ? source->summary() : tr("記録なし"));
+}
+
+void RouteEditorWindow::updateSourceLine() {
+    sourceLine_->setText(sourceLine());
+}
+
+void RouteEditorWindow::showRouteSource() {
+    const std::optional<RouteSource> source =
+        RouteSource::read(services_.fareFolder, QString::number(routeNo()));
+    const QStringList lines =
+        source ? RouteSourceLines::describe(*source) : QStringList{RouteSourceLines::unknown()};
+    showMessage(tr("系統 %1").arg(routeNo()) + QLatin1Char('\n') + lines.join(QLatin1Char('\n')),
+                static_cast<int>(MessageIcon::Information));
+}
+
+void RouteEditorWindow::showCredits() {
+    showMessage(Credits::text(QCoreApplication::applicationName(), QStringLiteral("docs/recording.md")),
+                static_cast<int>(MessageIcon::Information));
 }
 
 int RouteEditorWindow::currentStopRow() const {
@@ -316,7 +353,7 @@ bool RouteEditorWindow::saveAs(int routeNo) {
                     static_cast<int>(MessageIcon::Warning));
         return false;
     }
-    const RouteFiles files(QString::number(routeNo), services_.fareFolder, services_.tapeFolder);
+    const RouteFiles files(routeNo, services_.fareFolder, services_.tapeFolder);
     if (EditedRouteFiles::exists(files) && services_.messages &&
         services_.messages->show(
             tr("系統 %1 のデータはすでにあります。置き換えますか？（元のファイルは .bak に残します）")
@@ -327,11 +364,12 @@ bool RouteEditorWindow::saveAs(int routeNo) {
         return false;
     services_.routeNo = routeNo;
     updateTitle();
+    updateSourceLine();
     return true;
 }
 
 bool RouteEditorWindow::writeTo(int routeNo) {
-    const RouteFiles files(QString::number(routeNo), services_.fareFolder, services_.tapeFolder);
+    const RouteFiles files(routeNo, services_.fareFolder, services_.tapeFolder);
     QString error;
     if (!EditedRouteFiles::save(files, {stops_->stops(), tape_->lines()}, &error)) {
         showMessage(tr("保存できませんでした。ファイルは元のままです。\n%1").arg(error),
@@ -492,7 +530,7 @@ bool RouteEditorWindow::previewCurrentStop() {
         return false;
     // A copy of its own each time: the panel reads the route when it is set.
     auto folder = std::make_unique<QTemporaryDir>();
-    const RouteFiles files(QString::number(routeNo()), folder->path(), folder->path());
+    const RouteFiles files(routeNo(), folder->path(), folder->path());
     QString error;
     if (!folder->isValid() || !files.writeFareAndTape(toFareRows(stops_->stops()), tape_->lines(), &error)) {
         showMessage(
@@ -565,7 +603,7 @@ void RouteEditorWindow::closeEvent(QCloseEvent* event) {
             return;
         }
     }
-    if (services_.preferences)
+    if (services_.preferences && SettingsWriter::mayWrite(services_.preferences->fileName()))
         services_.preferences->setValue(kGeometryKey, saveGeometry());
     event->accept();
 }

@@ -67,6 +67,13 @@ public:
     bool importFareCsv(const QString& path);
     bool importTapeCsv(const QString& path);
 
+    // Where the route came from, as the source file beside its fare file says, in a box.
+    void showRouteSource();
+    // Whose work the program uses and under which licence, in a box.
+    void showCredits();
+    // The line at the foot of the window naming where the route came from.
+    QString sourceLine() const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -77,6 +84,7 @@ private:
     void load();
     void showMessage(const QString& text, int icon);
     void updateTitle();
+    void updateSourceLine();
     int currentStopRow() const;
     QTableView* focusedTable() const;
     bool writeTo(int routeNo);
@@ -93,6 +101,7 @@ private:
     QTableView* tapeView_ = nullptr;
     QListWidget* problemList_ = nullptr;
     QLabel* voiceNote_ = nullptr;
+    QLabel* sourceLine_ = nullptr;
     std::vector<RouteChecks::Problem> problems_;
     std::unique_ptr<QTemporaryDir> previewFolder_;
     ReadingAsker askReading_;

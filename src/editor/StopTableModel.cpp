@@ -98,6 +98,14 @@ QVariant StopTableModel::headerData(int section, Qt::Orientation orientation, in
     return QString::number(cell);
 }
 
+QString StopTableModel::refusalAt(int row, int column, const QString& why) {
+    if (column == kNameColumn)
+        return tr("%1 行 停留所名：%2").arg(row + 1).arg(why);
+    if (column == kTicketColumn)
+        return tr("%1 行 整理券：%2").arg(row + 1).arg(why);
+    return tr("%1 行 整理券 %2 からの運賃：%3").arg(row + 1).arg(fareOfColumn(column)).arg(why);
+}
+
 Qt::ItemFlags StopTableModel::flags(const QModelIndex& index) const {
     if (!index.isValid())
         return Qt::NoItemFlags;
@@ -132,7 +140,7 @@ bool StopTableModel::setTexts(const std::vector<CellText>& cells, const QString&
         QString why;
         const std::optional<QVariant> value = valueOf(cell.column, cell.text, why);
         if (!value) {
-            emit refused(tr("%1 行 %2 列：%3").arg(cell.row + 1).arg(cell.column + 1).arg(why));
+            emit refused(refusalAt(cell.row, cell.column, why));
             return false;
         }
         const QVariant before = valueAt(cell.row, cell.column);
@@ -201,7 +209,7 @@ bool StopTableModel::paste(const QModelIndex& at, const QString& tabSeparated) {
             QString why;
             const std::optional<QVariant> value = valueOf(column, block[i][j], why);
             if (!value) {
-                emit refused(tr("%1 行 %2 列：%3").arg(row + 1).arg(column + 1).arg(why));
+                emit refused(refusalAt(row, column, why));
                 return false;
             }
             EditorStop& stop = after[static_cast<std::size_t>(row)];

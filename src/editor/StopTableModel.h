@@ -18,6 +18,9 @@ public:
     static constexpr int kFirstFareColumn = 2;
     static int columnOfFare(int fareCell) { return kFirstFareColumn + fareCell - 1; }
     static int fareOfColumn(int column) { return column - kFirstFareColumn + 1; }
+    // A refusal naming the cell as the headers do: its row, and the stop name, the ticket or the
+    // fare from ticket n.
+    static QString refusalAt(int row, int column, const QString& why);
     // The panel shows the first 70 fares; the file holds 150.
     static constexpr int kPanelFareCells = 70;
 

@@ -2,6 +2,7 @@
 
 #include "FileSystem.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,9 +23,12 @@ bool fail(QString* error, const QString& message) {
     return false;
 }
 
-const QString kNotAFile = QStringLiteral("not a regular file");
-
 } // namespace
+
+QByteArrayView wholeLinesOf(QByteArrayView head) {
+    const qsizetype end = head.lastIndexOf('\n');
+    return end < 0 ? head : head.first(end + 1);
+}
 
 bool isRegularFile(const QString& path) {
     struct stat info {};
@@ -73,7 +77,8 @@ std::optional<QString> target(const QString& path, const KindCheck& looksRight, 
     const QFileInfo info(path);
     if (!info.isSymLink()) {
         if (info.exists() && !info.isFile()) {
-            fail(error, path + QStringLiteral(": ") + kNotAFile);
+            fail(error, path + QStringLiteral(": ") +
+                            QCoreApplication::translate("FileReplace", "not a regular file"));
             return std::nullopt;
         }
         return path;
@@ -85,19 +90,25 @@ std::optional<QString> target(const QString& path, const KindCheck& looksRight, 
         for (int hops = 0; hops < 40 && QFileInfo(next).isSymLink(); ++hops)
             next = QFileInfo(next).dir().absoluteFilePath(QFileInfo(next).symLinkTarget());
         if (QFileInfo(next).isSymLink() || QFileInfo::exists(next)) {
-            fail(error, path + QStringLiteral(": the link leads nowhere that can be written"));
+            fail(error, path + QStringLiteral(": ") +
+                            QCoreApplication::translate("FileReplace",
+                                                        "the link leads nowhere that can be written"));
             return std::nullopt;
         }
         return next;
     }
     if (!QFileInfo(resolved).isFile()) {
-        fail(error, path + QStringLiteral(": the link leads to something other than a regular file"));
+        fail(error, path + QStringLiteral(": ") +
+                        QCoreApplication::translate("FileReplace",
+                                                    "the link leads to something other than a regular file"));
         return std::nullopt;
     }
     QString readError;
     const std::optional<QByteArray> head = readRegular(resolved, checkBytes, &readError);
     if (!head || (looksRight && !looksRight(*head))) {
-        fail(error, path + QStringLiteral(": the link leads to a file of another kind"));
+        fail(error,
+             path + QStringLiteral(": ") +
+                 QCoreApplication::translate("FileReplace", "the link leads to a file of another kind"));
         return std::nullopt;
     }
     return resolved;

@@ -28,6 +28,10 @@ QString describeSystemError(int errorNumber) {
         return QCoreApplication::translate("FileSystem", "メモリが不足しています。");
     case ELOOP:
         return QCoreApplication::translate("FileSystem", "シンボリックリンクの階層が深すぎます。");
+    case EROFS:
+        return QCoreApplication::translate("FileSystem", "読み取り専用のファイルシステムです。");
+    case ENOSPC:
+        return QCoreApplication::translate("FileSystem", "ディスクに空きがありません。");
     case ENXIO:
     case ENODEV:
         return QCoreApplication::translate("FileSystem", "デバイスが利用できません。");

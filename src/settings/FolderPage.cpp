@@ -2,6 +2,7 @@
 
 #include "OptionPageParts.h"
 #include "platform/ServePreferences.h"
+#include "platform/SettingsWriter.h"
 #include "platform/UiLanguage.h"
 
 #include <QCheckBox>
@@ -103,7 +104,8 @@ void FolderPage::addLanguageChoice(QVBoxLayout* layout) {
     layout->addLayout(row);
     connect(cboLanguage, &QComboBox::activated, this, [this] {
         QSettings preferences;
-        uilanguage::keep(preferences, uilanguage::fromCode(cboLanguage->currentData().toString()));
+        if (SettingsWriter::mayWrite(preferences.fileName()))
+            uilanguage::keep(preferences, uilanguage::fromCode(cboLanguage->currentData().toString()));
     });
 }
 

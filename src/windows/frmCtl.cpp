@@ -316,6 +316,12 @@ void frmCtl::buildScrollFrame() {
         bar->setSingleStep(1);
         bar->setPageStep(1);
         bar->setValue(smallest[i]);
+        // The arrows take the text colour, which is white in this window: dark on the bar's light
+        // face, as the system's bars have them.
+        QPalette arrows = bar->palette();
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
+            arrows.setColor(role, colorFromBgr(0x000000));
+        bar->setPalette(arrows);
         HScroll1[i] = bar;
         connect(bar, &QScrollBar::valueChanged, this, [this, i] { onScrollBarChanged(static_cast<int>(i)); });
     }
@@ -431,6 +437,13 @@ bool frmCtl::titleMark(TitleMark mark) const {
     return titleMarks_[static_cast<std::size_t>(mark)];
 }
 
+void frmCtl::setTitleNote(const QString& note) {
+    if (titleNote_ == note)
+        return;
+    titleNote_ = note;
+    composeTitle();
+}
+
 void frmCtl::composeTitle() {
     QString title = QStringLiteral("集中操作盤");
     if (titleMark(TitleMark::AutoRun))
@@ -440,6 +453,8 @@ void frmCtl::composeTitle() {
         title += QStringLiteral(" \u25CF");
     if (titleMark(TitleMark::FirstRouteHint))
         title += tr(" - 系統 → 番号 → 区間 → 番号 → リセット (キー: R 1 S 1 Enter)");
+    if (!titleNote_.isEmpty())
+        title += QStringLiteral(" - ") + titleNote_;
     setWindowTitle(title);
 }
 

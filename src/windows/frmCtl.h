@@ -66,6 +66,8 @@ public:
     };
     void setTitleMark(TitleMark mark, bool shown);
     bool titleMark(TitleMark mark) const;
+    // A note at the end of the title (where the last recording went); empty for none.
+    void setTitleNote(const QString& note);
     // While 表示消去 holds: the entry frames, 送り and 戻し and the backlight frame locked.
     void lockForDisplayClear(bool locked);
     // 深夜 ticked.
@@ -185,6 +187,7 @@ private:
     StopDisplay& stops_;
     std::function<bool()> closeHandler_;
     std::array<bool, 3> titleMarks_{};
+    QString titleNote_;
     int HiddenEntryFrame_ = 0;
 
     // Controls, indexed as on the panel.

@@ -23,6 +23,17 @@ expect_run("${name} --version" 0 "^${name} [0-9]+\\.[0-9]+\\.[0-9]+\n$" "^$" "${
 expect_run("${name} --zoom 9" 2 "^$" "^${name}: [^\n]*; see --help\n$" "${PROGRAM}" --lang=en --zoom 9)
 expect_run("${name} --serve 99999" 2 "^$" "^${name}: --serve takes [^\n]*; see --help\n$" "${PROGRAM}" --lang=en
            --serve 99999)
+# Every bad value ends the start with its reason, a value that starts with a dash too.
+foreach(bad "--route;1;--section;-1" "--route;-1" "--zoom;-3;--auto" "--fps;-1;--record;a.mkv"
+        "--interval;-5;--auto" "--quality;-1;--record;a.mkv" "--time-scale;-0.001" "--edit;-1")
+    string(REPLACE ";" " " shown "${bad}")
+    expect_run("${name} ${shown}" 2 "^$" "^${name}: --[a-z-]+ takes [^\n]*\"-[0-9.x]+\"; see --help\n$" "${PROGRAM}"
+               --lang=en ${bad})
+endforeach()
+expect_run("${name} --lang -x" 2 "^$" "^${name}: --lang [^\n]*-x[^\n]*\n$" "${PROGRAM}" --lang -x)
+# With one of Qt's own options the refusal comes once the application object has taken it out.
+expect_run("${name} -platform offscreen --route -1" 2 "^$" "(^|\n)${name}: --route takes 1 to 5 digits, not \"-1\"; see --help\n$"
+           "${PROGRAM}" -platform offscreen --lang=en --route -1)
 expect_run("LANG=C ${name} --help" 0 "^使い方: ${name} \\[オプション\\]\n.*--script <FILE>" "^$" ${c_locale}
            "${PROGRAM}" --help)
 expect_run("LANG=C ${name} --zoom 9" 2 "^$" "^${name}: --zoom には 1 から 4 の整数を指定します[^\n]*（--help を参照）\n$"
@@ -46,6 +57,25 @@ expect_run("routetool frobnicate" 2 "^$" "^routetool: [^\n]*; see --help\n$" "${
 expect_run("LANG=C routetool --help" 0 "^使い方:\n" "^$" ${c_locale} "${ROUTETOOL}" --help)
 expect_run("LANG=C routetool frobnicate" 2 "^$" "^routetool: コマンド \"frobnicate\" はありません（--help を参照）\n$"
            ${c_locale} "${ROUTETOOL}" frobnicate)
+
+# Every fault in the user's language, with the file and the line; the credits name the voice's licence.
+file(REMOVE_RECURSE "${WORK}/faults")
+file(WRITE "${WORK}/faults/bad.csv" "始発,1,0\n次,2,abc\n")
+expect_run("LANG=C routetool csv2hy3 bad.csv" 4 "^$" "^${WORK}/faults/bad.csv:2: 運賃 1 の \"abc\" が -32768 から 32767 の数ではありません\n$"
+           ${c_locale} "${ROUTETOOL}" csv2hy3 "${WORK}/faults/bad.csv" "${WORK}/faults/bad.hy3")
+expect_run("routetool csv2hy3 bad.csv" 4 "^$" "^${WORK}/faults/bad.csv:2: fare 1 \"abc\" is not a number"
+           "${ROUTETOOL}" --lang en csv2hy3 "${WORK}/faults/bad.csv" "${WORK}/faults/bad.hy3")
+# A take needs no display: it draws off screen by itself.
+set(take_c_locale ${c_locale} --unset=QT_QPA_PLATFORM)
+expect_run("LANG=C ${name} --record take.avi" 2 "^$" "[^\n]*take.avi: 動画の形式がわかりません。[^\n]*mp4, [.]mkv, [.]webm のいずれかにします。\n$"
+           ${take_c_locale} "${PROGRAM}" --record "${WORK}/faults/take.avi")
+expect_run("LANG=C ${name} --record missing/take.mp4" 2 "^$" "[^\n]*missing/take.mp4: 書き込めません（[^\n]+）\n$"
+           ${take_c_locale} "${PROGRAM}" --record "${WORK}/faults/missing/take.mp4")
+expect_run("LANG=C ${name} --help" 0 "  -h, --help +この説明を表示します。\n" "^$" ${c_locale} "${PROGRAM}" --help)
+expect_run("${name} --credits" 0 "^${name} is made with[^\n]*\n\nThe voice of every announcement\n    HTS voice nitech_jp_atr503_m001[^\n]*\n    CC-BY-3\\.0.*Sample route 3\n[^\n]*DonanbusGTFS[^\n]*\n    CC-BY-SA-3\\.0"
+           "^$" "${PROGRAM}" --lang en --credits)
+expect_run("LANG=C ${name} --credits" 0 "^${name} は次の作品を使っています[^\n]*\n\nすべての放送の声\n[^\n]*\n    CC-BY-3\\.0" "^$"
+           ${c_locale} "${PROGRAM}" --credits)
 
 # A whole start and end, offscreen: the scene quits at once. The settings file is written beside
 # the executable, so a copy of it runs, without its modules (silent), with a home of its own.
@@ -79,4 +109,16 @@ if(NOT result EQUAL 1 OR NOT err MATCHES "fault.scene:2: stop 4 was not shown wi
 endif()
 if(NOT EXISTS "${WORK}/program/${name}.in4")
     message(FATAL_ERROR "${name}: a scene's fault saved no settings file")
+endif()
+# A settings file that cannot be read does not hold a scene: its message answers itself and is on
+# the standard error.
+file(REMOVE "${WORK}/program/${name}.in4")
+file(MAKE_DIRECTORY "${WORK}/program/${name}.in4")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+                        "HOME=${WORK}/home" "XDG_CONFIG_HOME=${WORK}/home/.config"
+                        "${WORK}/program/${name}" --lang en --script "${WORK}/quit.scene"
+                WORKING_DIRECTORY "${SAMPLES}" RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err
+                TIMEOUT 60)
+if(NOT result EQUAL 0 OR NOT err MATCHES "Mimosa Panel Ver4: Error code: 75\n")
+    message(FATAL_ERROR "${name} --script quit.scene, settings file a folder: exit ${result}\nout: ${out}\nerr: ${err}")
 endif()

@@ -10,9 +10,19 @@ file(MAKE_DIRECTORY "${WORK}/home" "${WORK}/routes")
 file(COPY "${PROGRAM}" "${EDITOR_MODULE}" DESTINATION "${WORK}/program")
 file(COPY "${SAMPLES}/1.hy3" "${SAMPLES}/1tp.csv" DESTINATION "${WORK}/routes")
 file(WRITE "${WORK}/edit.scene" "keys Down Down Right Right\nkeys 9 9 9 Return\nkeys Ctrl+S\nquit\n")
-execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+# On a desktop (-DXVFB_RUN=... -DWINDOW_MANAGER=...) the window manager activates the editor only
+# after the scene has started: its keys must still reach the editor.
+if(XVFB_RUN)
+    set(platform QT_QPA_PLATFORM=xcb)
+    set(desktop "${XVFB_RUN}" -a -s "-screen 0 1600x1200x24" sh -c "wm=\"$1\" && shift && { \"$wm\" & } && exec \"$0\" \"$@\""
+                "${WORK}/program/${name}" "${WINDOW_MANAGER}")
+else()
+    set(platform QT_QPA_PLATFORM=offscreen)
+    set(desktop "${WORK}/program/${name}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ${platform} SDL_AUDIODRIVER=dummy
                         "HOME=${WORK}/home" "XDG_CONFIG_HOME=${WORK}/home/.config"
-                        "${WORK}/program/${name}" --edit 1 --script "${WORK}/edit.scene"
+                        ${desktop} --edit 1 --script "${WORK}/edit.scene"
                 WORKING_DIRECTORY "${WORK}/routes" RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err
                 TIMEOUT 120)
 if(NOT result EQUAL 0)

@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "core/SceneScript.h"
 #include "settings/FolderPage.h"
+#include "settings/IniFile.h"
 #include "settings/frmOption.h"
 #include "sound/NullSoundOutput.h"
 #include "windows/Form1.h"
@@ -134,17 +135,31 @@ TEST_F(HandsFreeTest, PTogglesTheAutoRunFromEitherWindow) {
     EXPECT_EQ(rowsAt({2}), (std::vector<int>{2}));
 }
 
-TEST_F(HandsFreeTest, ARouteThatCannotBeSetShowsItsMessageAndTheProgramStaysUp) {
+// The auto run of a route that cannot be set does not start: the title does not claim it.
+TEST_F(HandsFreeTest, ARouteThatCannotBeSetShowsItsMessageEndsTheAutoRunAndTheProgramStaysUp) {
     start({"--route", "99", "--auto"});
     timers.advance(0);
     ASSERT_EQ(fake.messages.shown.size(), 1u);
     EXPECT_EQ(fake.messages.shown[0].text, QStringLiteral("指定した系統のデータがありません..."));
     EXPECT_FALSE(controls(app->controlPanel()).Command2[1]->isEnabled());
     timers.advance(60000);
-    EXPECT_TRUE(app->handsFree().autoRun().running()); // waiting for a route
+    EXPECT_FALSE(app->handsFree().autoRun().running());
+    EXPECT_EQ(app->controlPanel().windowTitle().indexOf(QStringLiteral("自動運行")), -1)
+        << app->controlPanel().windowTitle().toStdString();
     EXPECT_TRUE(app->controlPanel().isVisible());
     fake.messages.answers = {MessageAnswer::Yes};
     EXPECT_EQ(runEventLoop([this] { app->controlPanel().close(); }), 0);
+}
+
+TEST_F(HandsFreeTest, ASceneRouteThatCannotBeSetEndsTheAutoRunGoingOn) {
+    const Scene::ReadResult scene = Scene::read(QStringLiteral("wait 3\nroute 99 1\n"));
+    ASSERT_TRUE(scene.ok);
+    start({"--route", "1", "--auto", "--interval", "2"}, QStringLiteral(SAMPLES_DIR), scene.lines);
+    EXPECT_EQ(rowsAt({2}), (std::vector<int>{2}));
+    EXPECT_TRUE(app->handsFree().autoRun().running());
+    timers.advance(2000);
+    EXPECT_FALSE(app->handsFree().autoRun().running());
+    EXPECT_EQ(app->controlPanel().windowTitle(), QStringLiteral("集中操作盤"));
 }
 
 TEST_F(HandsFreeTest, ASceneDrivesTheControlsAndItsQuitEndsTheProgramSaving) {
@@ -206,11 +221,11 @@ TEST_F(HandsFreeTest, ASceneWithARouteThatCannotBeSetEndsByItself) {
     EXPECT_EQ(runEventLoop([this] { timers.advance(5000); }), 0);
     ASSERT_EQ(fake.messages.shown.size(), 4u);
     EXPECT_TRUE(fake.messages.shown[0].text.endsWith(QStringLiteral("モジュール:mdlIniIo.LoadIni()")));
-    EXPECT_EQ(fake.messages.shown[0].answerAfterMs, 0); // before the scene: someone may be there
     EXPECT_EQ(fake.messages.shown[1].text, describeNotRegularFile());
     EXPECT_EQ(fake.messages.shown[2].text, QStringLiteral("指定した系統のデータがありません..."));
     EXPECT_EQ(fake.messages.shown[3].text, QStringLiteral("エラー Code:75\r\n内容:パス名が無効です。"));
-    for (std::size_t i = 1; i < fake.messages.shown.size(); ++i)
+    // The load's too: a run nobody watches never waits for a click.
+    for (std::size_t i = 0; i < fake.messages.shown.size(); ++i)
         EXPECT_EQ(fake.messages.shown[i].answerAfterMs, MessageBox::kUnattendedShowMs) << i;
     EXPECT_EQ(shownRow(), 2);
     EXPECT_FALSE(QFileInfo(settings).isFile());
@@ -260,6 +275,43 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentsCase{"NegativeScale",
                       {"--time-scale", "-2"},
                       "--time-scale takes a number above 0 up to 1000, not \"-2\"."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The settings file is read before the run begins: a run nobody watches answers its message by
+// itself too (and writes it to standard error), a run that waits for messages and a plain start
+// wait for a click.
+struct SettingsMessageCase {
+    const char* name;
+    QStringList arguments;
+    bool withScene;
+    bool answersItself;
+};
+
+class SettingsMessageAtStart : public HandsFreeTest,
+                               public ::testing::WithParamInterface<SettingsMessageCase> {};
+
+TEST_P(SettingsMessageAtStart, WaitsOnlyWhenSomeoneIsThere) {
+    const SettingsMessageCase& c = GetParam();
+    IniRecords unfitting;
+    unfitting.Panel.NumberStyle = 12; // past the end of its list
+    writeFile(fake.executable.dir + QStringLiteral("/MZ70.in4"), IniFile::write(unfitting).bytes);
+    std::vector<Scene::Line> scene;
+    if (c.withScene)
+        scene = Scene::read(QStringLiteral("wait 1\n")).lines;
+    start(c.arguments, QStringLiteral(SAMPLES_DIR), std::move(scene));
+    ASSERT_FALSE(fake.messages.shown.empty());
+    EXPECT_TRUE(fake.messages.shown[0].text.contains(QStringLiteral("LoadIni")))
+        << fake.messages.shown[0].text.toStdString();
+    EXPECT_EQ(fake.messages.shown[0].answerAfterMs > 0, c.answersItself);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, SettingsMessageAtStart,
+    ::testing::Values(SettingsMessageCase{"Scene", {}, true, true},
+                      SettingsMessageCase{"AutoRun", {"--route", "1", "--auto"}, false, true},
+                      SettingsMessageCase{"Take", {"--record", "take.mkv"}, false, true},
+                      SettingsMessageCase{"WaitForMessages", {"--wait-for-messages", "--auto"}, false, false},
+                      SettingsMessageCase{"PlainStart", {}, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -54,8 +54,70 @@ INSTANTIATE_TEST_SUITE_P(
                    "MZ70: --serve takes [ADDR:]PORT, PORT from 0 to 65535 and ADDR an IP address, not "
                    "\"localhost:80\"; see --help\n"},
         AnswerCase{"Serve", {"--serve", "18070"}, std::nullopt, "", ""},
+        // A value that starts with a dash is a value, refused at once, not an option of Qt's.
+        AnswerCase{"DashSection",
+                   {"--route", "1", "--section", "-1"},
+                   2,
+                   "",
+                   "MZ70: --section takes 1 to 3 digits, not \"-1\"; see --help\n"},
+        AnswerCase{"DashRoute",
+                   {"--route", "-1"},
+                   2,
+                   "",
+                   "MZ70: --route takes 1 to 5 digits, not \"-1\"; see --help\n"},
+        AnswerCase{"DashZoom",
+                   {"--zoom", "-3", "--auto"},
+                   2,
+                   "",
+                   "MZ70: --zoom takes a whole number from 1 to 4, not \"-3\"; see --help\n"},
+        AnswerCase{
+            "DashLanguage", {"--lang", "-x"}, 2, "", "MZ70: --lang takes ja or en, not \"-x\"; see --help\n"},
+        AnswerCase{"DashEdit",
+                   {"--edit", "-1"},
+                   2,
+                   "",
+                   "MZ70: --edit takes a route number from 1 to 99999, not \"-1\"; see --help\n"},
+        AnswerCase{"DashInterval",
+                   {"--auto", "--interval", "-5"},
+                   2,
+                   "",
+                   "MZ70: --interval takes a number of seconds above 0, not \"-5\"; see --help\n"},
+        AnswerCase{"DashTimeScale",
+                   {"--time-scale", "-0.001"},
+                   2,
+                   "",
+                   "MZ70: --time-scale takes a number above 0 up to 1000, not \"-0.001\"; see --help\n"},
+        AnswerCase{"DashFps",
+                   {"--record", "a.mkv", "--fps", "-1"},
+                   2,
+                   "",
+                   "MZ70: --fps takes 30 or 60, not \"-1\"; see --help\n"},
+        AnswerCase{"DashQuality",
+                   {"--record", "a.mkv", "--quality", "-1"},
+                   2,
+                   "",
+                   "MZ70: --quality takes a whole number from 0 to 51, not \"-1\"; see --help\n"},
+        AnswerCase{"EmptyScene",
+                   {"--script="},
+                   2,
+                   "",
+                   "MZ70: --script takes the name of a scene file; see --help\n"},
+        AnswerCase{
+            "EmptyTake", {"--record="}, 2, "", "MZ70: --record takes the name of a video file; see --help\n"},
+        AnswerCase{"MissingValue", {"--route"}, 2, "", "MZ70: Missing value after '--route'; see --help\n"},
         AnswerCase{"NoArguments", {}, std::nullopt, "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Once the application object took Qt's options out, what is left unknown is refused.
+TEST(StartAnswer, AnUnknownOptionIsRefusedOnceQtsAreTakenOut) {
+    const QStringList arguments{QStringLiteral("MZ70"), QStringLiteral("-platfrom"), QStringLiteral("x")};
+    EXPECT_FALSE(answerBeforeStart(arguments, QStringLiteral("4.0.0"), QStringLiteral("s.md")));
+    const auto answer =
+        answerBeforeStart(arguments, QStringLiteral("4.0.0"), QStringLiteral("s.md"), QtOptions::TakenOut);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->exitCode, 2);
+    EXPECT_TRUE(answer->err.startsWith(QStringLiteral("MZ70: Unknown option"))) << answer->err.toStdString();
+}
 
 TEST(ServeAddress, IsReadAsTyped) {
     struct Case {

@@ -1,10 +1,12 @@
 #include "EditorFixture.h"
 #include "core/FareFile.h"
+#include "core/RouteSource.h"
 #include "editor/Pronunciations.h"
 #include "editor/StopTableModel.h"
 #include "editor/TapeTableModel.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QListWidget>
 #include <QTableView>
 #include <QTest>
@@ -176,9 +178,35 @@ TEST_F(RouteEditorWindowTest, EveryControlHasAnAccessibleName) {
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         if (!widget->isVisible() || widget->focusPolicy() == Qt::NoFocus)
             continue;
-        if (qobject_cast<QAbstractButton*>(widget) || qobject_cast<QAbstractItemView*>(widget))
+        if (qobject_cast<QAbstractButton*>(widget) || qobject_cast<QAbstractItemView*>(widget)) {
             EXPECT_FALSE(widget->accessibleName().isEmpty()) << widget->metaObject()->className();
+        }
     }
 }
 
 } // namespace
+
+// Where the route came from shows at the window's foot and, whole, in its help menu's box; the
+// credits name the voice's licence.
+TEST_F(RouteEditorWindowTest, TheRoutesSourceAndTheCreditsAreShown) {
+    RouteSource source;
+    source.origin = RouteSource::Origin::Gtfs;
+    source.publisher = QStringLiteral("港町バス");
+    source.licence = QStringLiteral("CC BY 4.0");
+    source.imported = QDate(2026, 12, 24);
+    QFile file(RouteSource::pathFor(dir.path(), QStringLiteral("1")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(source.toJson()) > 0);
+    file.close();
+    auto window = open(1);
+    const auto* line = window->findChild<QLabel*>(QStringLiteral("sourceLine"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(), QStringLiteral("出所：港町バス · CC BY 4.0"));
+    window->showRouteSource();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("系統 1\n出所: GTFS-JP から取り込み\n発行者: 港町バス\n"
+                                                  "ライセンス: CC BY 4.0\n取り込み日: 2026-12-24"));
+    EXPECT_EQ(open(2)->sourceLine(), QStringLiteral("出所：記録なし"));
+    window->showCredits();
+    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("nitech_jp_atr503_m001")))
+        << messages.lastText().toStdString();
+    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("CC-BY-3.0")));
+}

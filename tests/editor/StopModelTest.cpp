@@ -142,6 +142,15 @@ TEST_F(StopModelTest, ANumberThatIsNoNumberIsRefusedAndNothingIsDone) {
     EXPECT_EQ(refused.count(), 2);
     EXPECT_EQ(now(), kFour);
     EXPECT_FALSE(undo.canUndo());
+    // The refusal names the cell as its headers do: the paste's second cell is the fare from ticket 2.
+    ASSERT_EQ(refused.count(), 2);
+    EXPECT_TRUE(refused[0][0].toString().startsWith(QStringLiteral("2 行 整理券 1 からの運賃：")))
+        << refused[0][0].toString().toStdString();
+    EXPECT_TRUE(refused[1][0].toString().startsWith(QStringLiteral("2 行 整理券 2 からの運賃：")))
+        << refused[1][0].toString().toStdString();
+    EXPECT_FALSE(model.setData(model.index(2, StopTableModel::kTicketColumn), QStringLiteral("x")));
+    EXPECT_TRUE(refused.last()[0].toString().startsWith(QStringLiteral("3 行 整理券：")))
+        << refused.last()[0].toString().toStdString();
 }
 
 TEST_F(StopModelTest, TheTriangleShowsItsZerosAndTheRestIsBlankAndGrey) {

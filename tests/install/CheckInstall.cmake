@@ -17,13 +17,9 @@ set(expected
     "share/doc/${DATA_NAME}/README.md" "share/doc/${DATA_NAME}/docs/scenes.md"
     "share/doc/${DATA_NAME}/docs/screenshot.png" "share/doc/${DATA_NAME}/copyright"
     "share/doc/${DATA_NAME}/changelog.Debian.gz")
-# The manual pages are made with help2man where it is installed.
-find_program(help2man help2man)
-if(help2man)
-    list(APPEND expected "share/man/man1/${MODEL}.1.gz" "share/man/man1/routetool.1.gz")
-else()
-    message(STATUS "help2man not installed: no manual pages to check")
-endif()
+# The manual pages, in English and Japanese.
+list(APPEND expected "share/man/man1/${MODEL}.1.gz" "share/man/man1/routetool.1.gz"
+     "share/man/ja/man1/${MODEL}.1.gz" "share/man/ja/man1/routetool.1.gz")
 foreach(size 16 32 48 64 128 256)
     list(APPEND expected "share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png")
 endforeach()
@@ -89,4 +85,37 @@ if(readelf)
             message(FATAL_ERROR "${MODEL} itself needs ${library}")
         endif()
     endforeach()
+endif()
+# Nothing installed needs Qt's test library: the program, its tools and its modules.
+if(readelf)
+    foreach(path "bin/${MODEL}" "bin/routetool" ${MODULES})
+        execute_process(COMMAND "${readelf}" -d "${PREFIX}/${path}" OUTPUT_VARIABLE needed)
+        if(needed MATCHES "NEEDED[^\n]*Qt6Test")
+            message(FATAL_ERROR "${path} needs Qt's test library")
+        endif()
+    endforeach()
+endif()
+
+# The samples installed are the listed ones, no more.
+include("${SOURCE_DIR}/packaging/SampleFiles.cmake")
+file(GLOB_RECURSE installed_samples RELATIVE "${share}/${DATA_NAME}/samples" "${share}/${DATA_NAME}/samples/*")
+list(SORT installed_samples)
+list(SORT SAMPLE_FILES)
+if(NOT installed_samples STREQUAL SAMPLE_FILES)
+    message(FATAL_ERROR "installed samples: ${installed_samples}\nlisted: ${SAMPLE_FILES}")
+endif()
+
+# The installed tool reads with the installed dictionary, the one built with the announcement
+# words, where it and the voice are installed (Debian's reads お降り as オフリ).
+file(GLOB dictionary "${share}/*/jtalk-dic/sys.dic")
+file(GLOB voice "${share}/*/voice/*.htsvoice")
+find_program(open_jtalk open_jtalk)
+if(dictionary AND voice AND open_jtalk)
+    execute_process(COMMAND "${PREFIX}/bin/routetool" tape pronounce "お降りの方は" RESULT_VARIABLE result
+                    OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT result EQUAL 0 OR NOT out STREQUAL "オーリノホーワ\n")
+        message(FATAL_ERROR "installed routetool tape pronounce: exit ${result}\nout: ${out}\nerr: ${err}")
+    endif()
+else()
+    message(STATUS "no installed dictionary, voice or open_jtalk: the installed reading is not checked")
 endif()

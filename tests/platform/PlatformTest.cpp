@@ -146,8 +146,9 @@ TEST(FileReplaceRule, WritesThroughALinkOnlyToAFileOfItsKindOrToNothing) {
             EXPECT_EQ(fileBytesOrNone(c.linkTo), QByteArray("SETTINGS new")) << c.name;
         } else {
             EXPECT_FALSE(error.isEmpty()) << c.name;
-            if (!before.isEmpty())
+            if (!before.isEmpty()) {
                 EXPECT_EQ(fileBytesOrNone(c.linkTo), before) << c.name;
+            }
         }
     }
     QString error;

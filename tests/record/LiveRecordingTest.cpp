@@ -71,10 +71,14 @@ protected:
     RecordingLibrary library{QStringLiteral(RECORD_MODULE_FILE)};
     LiveRecording live{app.panel(), sound, library, timers, clock};
     QString file = dir.filePath(QStringLiteral("live.mp4"));
+    QStringList notices;
 
     void SetUp() override {
-        app.setRecordingSwitch(
-            [this](bool on, QString& error) { return on ? live.start(file, error) : live.stop(error); });
+        app.setRecordingSwitch([this](bool on, QString& error, QString& video) {
+            video = file;
+            return on ? live.start(file, error) : live.stop(error);
+        });
+        app.setNotices([this](const QString& line) { notices << line; });
         app.start();
     }
     void pressF9() {
@@ -94,6 +98,11 @@ TEST_F(LiveRecordingTest, F9RecordsTheLiveDisplayWithARedDotInTheTitleUntilF9Aga
     pressF9();
     EXPECT_FALSE(live.recording());
     EXPECT_FALSE(app.controlPanel().windowTitle().contains(QStringLiteral("\u25CF")));
+    // Where the video went, in the title and on the terminal.
+    EXPECT_TRUE(app.controlPanel().windowTitle().endsWith(file))
+        << app.controlPanel().windowTitle().toStdString();
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices.front().contains(file)) << notices.front().toStdString();
     EXPECT_FALSE(QFile::exists(VideoFile::temporaryPath(file)));
     const auto [frames, seconds] = videoLength(file);
     EXPECT_NEAR(static_cast<double>(frames), 2 * LiveRecording::kFps, 2);
@@ -126,6 +135,7 @@ TEST_F(LiveRecordingTest, AFolderThatCannotBeWrittenSaysSoAndRecordsNothing) {
     EXPECT_FALSE(app.recording());
     EXPECT_TRUE(fake.messages.lastText().startsWith(QStringLiteral("録画できません")))
         << fake.messages.lastText().toStdString();
+    EXPECT_TRUE(notices.isEmpty());
 }
 
 } // namespace

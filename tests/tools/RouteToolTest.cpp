@@ -8,6 +8,7 @@
 #include "core/DataIo.h"
 #include "core/FareFile.h"
 #include "core/RouteCsv.h"
+#include "core/RouteSource.h"
 #include "platform/Cp932.h"
 #include "platform/UiLanguage.h"
 
@@ -268,13 +269,14 @@ TEST_F(RouteToolTest, RefusesAFeedWithFaultsUnlessAskedToGoOn) {
                              QStringLiteral("--out"),
                              dir.path()};
     EXPECT_EQ(run(import), Exit::Data);
-    EXPECT_EQ(err.count(QStringLiteral("fare_rules.txt: no fare")), 60);
-    EXPECT_TRUE(err.contains(QStringLiteral("nothing written")));
+    EXPECT_EQ(err.count(QStringLiteral("fare_rules.txt: no fare")), 20);
+    EXPECT_TRUE(err.contains(QStringLiteral("fare_rules.txt: 40 more pairs")));
+    EXPECT_TRUE(err.contains(QStringLiteral("60 faults in the feed: nothing written")));
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("5.hy3"))));
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("5tp.csv"))));
 
     EXPECT_EQ(run(import + QStringList{QStringLiteral("--keep-going")}), Exit::Ok);
-    EXPECT_EQ(err.count(QStringLiteral("fare_rules.txt: no fare")), 60);
+    EXPECT_EQ(err.count(QStringLiteral("fare_rules.txt: no fare")), 20);
     EXPECT_TRUE(out.contains(QStringLiteral("60 faults listed")));
     EXPECT_EQ(FareFile::parse(readFile(path(QStringLiteral("5.hy3"))), 1).rows.size(), 22u);
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("5tp.csv"))));
@@ -428,4 +430,36 @@ TEST_F(RouteToolTest, ImportsAFeedWithSpaceAfterAReadingOrWithoutFaresAsItsHelpS
     ASSERT_EQ(parsed.status, FareFile::ParseStatus::Ok);
     EXPECT_EQ(parsed.rows.back().Fare[0], 0);
     EXPECT_GT(parsed.rows.size(), 10u);
+}
+
+// info names the stops and where the route came from, as the source file beside it says.
+TEST_F(RouteToolTest, InfoDescribesARouteAndWhereItCameFrom) {
+    std::vector<FareRow> rows = makeRoute(3);
+    rows.front().StopName = QStringLiteral("駅前");
+    rows.back().StopName = QStringLiteral("北団地");
+    writeFile(path(QStringLiteral("7.hy3")), fareFileBytes(rows));
+    writeFile(path(QStringLiteral("8.hy3")), fareFileBytes(rows));
+    RouteSource source;
+    source.origin = RouteSource::Origin::Gtfs;
+    source.publisher = QStringLiteral("港町バス");
+    source.feed = QStringLiteral("minato-gtfs.zip");
+    source.licence = QStringLiteral("CC BY 4.0");
+    source.licenceUrl = QStringLiteral("https://creativecommons.org/licenses/by/4.0/");
+    source.imported = QDate(2026, 12, 24);
+    writeFile(RouteSource::pathFor(dir.path(), QStringLiteral("7")), source.toJson());
+    writeFile(path(QStringLiteral("broken.hy3")), QByteArray("\x05\x00", 2));
+
+    ASSERT_EQ(run({QStringLiteral("info"), path(QStringLiteral("7.hy3"))}), Exit::Ok) << err.toStdString();
+    EXPECT_EQ(out, path(QStringLiteral("7.hy3")) +
+                       QStringLiteral(": 3 stops, 駅前 → 北団地\n"
+                                      "  出所: GTFS-JP から取り込み\n"
+                                      "  発行者: 港町バス\n"
+                                      "  フィード: minato-gtfs.zip\n"
+                                      "  ライセンス: CC BY 4.0 (https://creativecommons.org/licenses/by/4.0/)\n"
+                                      "  取り込み日: 2026-12-24\n"));
+    ASSERT_EQ(run({QStringLiteral("info"), path(QStringLiteral("8.hy3"))}), Exit::Ok);
+    EXPECT_TRUE(out.endsWith(QStringLiteral("\n  出所: 記録なし\n"))) << out.toStdString();
+    EXPECT_EQ(run({QStringLiteral("info"), path(QStringLiteral("broken.hy3"))}), Exit::Input);
+    EXPECT_TRUE(err.contains(QStringLiteral("not a fare file"))) << err.toStdString();
+    EXPECT_EQ(run({QStringLiteral("info")}), Exit::Usage);
 }

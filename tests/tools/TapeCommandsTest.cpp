@@ -5,6 +5,7 @@
 #include "platform/Cp932.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -109,11 +110,18 @@ TEST_F(TapeCommandsTest, ReportsMissingEmptyAndBrokenInputs) {
 // Open JTalk where the voice is there, espeak-ng's kana otherwise; the readings as written either way.
 class TapePronounceTest : public ::testing::Test {
 protected:
+    QTemporaryDir home;
     QString output;
     QString errors;
 
     int pronounce(const QStringList& arguments, const QByteArray& input = {}) {
         QProcess tool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LANG", "LC_ALL", "LC_MESSAGES"})
+            environment.insert(QString::fromLatin1(name), QStringLiteral("C"));
+        environment.remove(QStringLiteral("LANGUAGE"));
+        environment.insert(QStringLiteral("HOME"), home.path()); // no language chosen of the user's
+        tool.setProcessEnvironment(environment);
         tool.start(QStringLiteral(ROUTETOOL_FILE),
                    QStringList{QStringLiteral("tape"), QStringLiteral("pronounce")} + arguments);
         if (!tool.waitForStarted())
@@ -138,9 +146,32 @@ TEST_F(TapePronounceTest, PrintsOneLineAnnouncementForAnnouncement) {
     ASSERT_EQ(lines.size(), 2) << output.toStdString();
     EXPECT_EQ(lines[0], QStringLiteral("ツギワ、ナカハラデス。"));
     EXPECT_EQ(lines[1], QStringLiteral("コノバスワ、ミナミハマユキデス。"));
-    EXPECT_TRUE(errors.startsWith(openJTalk() ? QStringLiteral("voice: Open JTalk")
-                                              : QStringLiteral("voice: espeak-ng")))
+    // The tool speaks the user's language: Japanese for the C locale.
+    EXPECT_TRUE(errors.startsWith(openJTalk() ? QStringLiteral("音声: Open JTalk（辞書 ")
+                                              : QStringLiteral("音声: espeak-ng（Open JTalk: ")))
         << errors.toStdString();
+}
+
+// The dictionary the tool picks beside the program is the one built with the announcement words:
+// Debian's reads お降り as オフリ.
+TEST_F(TapePronounceTest, TheAnnouncementWordsAreReadWithTheDictionaryBuiltWithThem) {
+    if (!openJTalk() || QStringLiteral(JTALK_DICTIONARY_DIR).isEmpty())
+        GTEST_SKIP() << "no Open JTalk voice or no compiled dictionary";
+    ASSERT_EQ(pronounce({QStringLiteral("お降りの方は、お知らせください。")}), 0) << errors.toStdString();
+    EXPECT_EQ(output, QStringLiteral("オーリノホーワ、オシラセクダサイ。\n"));
+    EXPECT_EQ(errors.section(u'\n', 0, 0),
+              QStringLiteral("voice: Open JTalk (%1)")
+                  .arg(QFileInfo(QStringLiteral(JTALK_DICTIONARY_DIR)).canonicalFilePath()));
+}
+
+// A line with an English sentence names the voice of each run; the English as that voice gets it.
+TEST_F(TapePronounceTest, NamesTheVoiceOfEachRun) {
+    ASSERT_EQ(pronounce({QStringLiteral("次は、なかはらです。The next stop is Nakahara.")}), 0)
+        << errors.toStdString();
+    const QString japanese = openJTalk() ? QStringLiteral("[Open JTalk] ") : QStringLiteral("[espeak-ng] ");
+    EXPECT_EQ(output,
+              japanese +
+                  QStringLiteral("ツギワ、ナカハラデス。 [Flite (cmu_us_slt)] The next stop is Nakahara.\n"));
 }
 
 TEST_F(TapePronounceTest, ReadsStandardInputOrATapeFile) {

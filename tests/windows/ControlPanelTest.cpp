@@ -446,3 +446,25 @@ TEST_F(LeftHighBarTest, TheSeparatorAndTheFirstSectionListLieOnTheLastRouteList)
 }
 
 } // namespace
+
+// Both arrows stand out from the bar's face: the glyph's pixels are far darker than the face.
+TEST_F(LeftHighBarTest, TheArrowsCanBeSeenOnTheBarsFace) {
+    ctl.show();
+    for (std::size_t i = 0; i < 2; ++i) {
+        QScrollBar& bar = *controls(ctl).HScroll1[i];
+        const QImage image = bar.grab().toImage();
+        for (QStyle::SubControl arrow : {QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSubLine}) {
+            // Inside the arrow's square, clear of the bar's frame lines.
+            const QRect r = part(bar, arrow).adjusted(3, 3, -3, -3) & image.rect();
+            int darkest = 255;
+            int lightest = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    const int lightness = QColor(image.pixel(x, y)).lightness();
+                    darkest = std::min(darkest, lightness);
+                    lightest = std::max(lightest, lightness);
+                }
+            EXPECT_GT(lightest - darkest, 120) << "bar " << i << ", arrow " << arrow;
+        }
+    }
+}

@@ -1,6 +1,7 @@
 #include "../controls/FakeMonotonicClock.h"
 #include "ControlPanelControls.h"
 #include "FakeApplication.h"
+#include "PaintCounter.h"
 #include "PanelWindowControls.h"
 #include "app/CommandLine.h"
 #include "controls/ChimeiCtlB.h"
@@ -36,6 +37,7 @@ protected:
     Form1& panel = app.panel();
 
     void SetUp() override {
+        fake.screen.rect = QRect(0, 0, 3840, 2160); // room for 4x
         app.start();
         // Something lit on the panel, so that the comparison sees digits and labels.
         for (int i = 1; i <= 70; ++i)
@@ -87,6 +89,18 @@ TEST_F(PanelZoomTest, AZoomedPanelIsTheOneTimesPictureScaledPixelForPixel) {
     EXPECT_EQ(panel.size(), QSize(755, 307));
 }
 
+// The panel grows no larger than its screen shows: on 1920 × 1080, twice its width is the most.
+TEST_F(PanelZoomTest, TheZoomStopsAtTheScreensSize) {
+    fake.screen.rect = QRect(0, 0, 1920, 1080);
+    for (const auto& [asked, shown] : {std::pair{4, 2}, std::pair{3, 2}, std::pair{2, 2}, std::pair{1, 1}}) {
+        app.setPanelZoom(asked);
+        EXPECT_EQ(panel.zoom(), shown) << asked;
+    }
+    fake.screen.available = QRect(0, 0, 1000, 700); // a small screen still shows 1x
+    app.setPanelZoom(2);
+    EXPECT_EQ(panel.zoom(), 1);
+}
+
 // The zoom starts from what the window shows at 1x: a change made just before, not drawn yet,
 // is drawn first and is in the zoomed picture.
 TEST_F(PanelZoomTest, AChangeNotYetDrawnAtOneTimesIsInTheZoomedPicture) {
@@ -101,15 +115,6 @@ TEST_F(PanelZoomTest, AChangeNotYetDrawnAtOneTimesIsInTheZoomedPicture) {
 }
 
 // Paints a widget receives.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* e) override {
-        paints += e->type() == QEvent::Paint;
-        return false;
-    }
-};
-
 // A zoom from 1x starts from the picture the window shows and draws nothing; full screen draws the
 // 1x panel once, however many turns of the loop the switch takes; a switch that keeps the panel
 // scaled draws nothing new.
@@ -353,6 +358,7 @@ TEST_F(PanelZoomTest, AZoomKeyIsWrittenOffTheInterfaceThreadAndKeptWhenTheProgra
     {
         SettingsWriter writes(file, format);
         FakePlatform fake2;
+        fake2.screen.rect = QRect(0, 0, 3840, 2160);
         Application again{fake2.platform, companion, sound, speech};
         again.setPreferences(&preferences, &writes);
         again.start();

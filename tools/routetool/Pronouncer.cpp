@@ -1,8 +1,11 @@
 #include "Pronouncer.h"
 
+#include "sound/FliteSynthesiser.h"
 #include "sound/KanaReading.h"
 #include "sound/OpenJTalkSynthesiser.h"
+#include "sound/ScriptRuns.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 Pronouncer::Pronouncer(const QString& programFolder) {
@@ -16,12 +19,36 @@ Pronouncer::Pronouncer(const QString& programFolder) {
 Pronouncer::~Pronouncer() = default;
 
 QString Pronouncer::voice() const {
-    return openJTalk_ ? QStringLiteral("Open JTalk (") + openJTalk_->files().dictionary + u')'
-                      : QStringLiteral("espeak-ng (Open JTalk: ") + missing_ + u')';
+    return openJTalk_
+               ? QCoreApplication::translate("RouteTool", "voice: Open JTalk (dictionary %1)")
+                     .arg(openJTalk_->files().dictionary)
+               : QCoreApplication::translate("RouteTool", "voice: espeak-ng (Open JTalk: %1)").arg(missing_);
 }
 
+QString Pronouncer::japaneseKana(const QString& text) const {
+    return openJTalk_ ? openJTalk_->pronunciation(text) : kana_->toKana(text);
+}
+
+// A line of one voice is its reading alone; a line of two shows each run after its voice's name,
+// the English run as that voice is handed it.
 QString Pronouncer::pronounce(const QString& announcement) const {
-    return openJTalk_ ? openJTalk_->pronunciation(announcement) : kana_->toKana(announcement);
+    const std::vector<ScriptRuns::Run> runs = ScriptRuns::split(announcement);
+    if (runs.size() == 1 && runs.front().script == ScriptRuns::Script::Japanese)
+        return japaneseKana(announcement);
+    const QString japanese = openJTalk_ ? QStringLiteral("Open JTalk") : QStringLiteral("espeak-ng");
+    QStringList shown;
+    for (const ScriptRuns::Run& run : runs) {
+        if (run.script == ScriptRuns::Script::Japanese) {
+            const QString kana = japaneseKana(run.text);
+            if (!kana.isEmpty())
+                shown << u'[' + japanese + QStringLiteral("] ") + kana;
+        } else {
+            const QString text = FliteSynthesiser::speakable(run.text);
+            if (!text.isEmpty())
+                shown << u'[' + english_.name() + QStringLiteral("] ") + text;
+        }
+    }
+    return shown.join(u' ');
 }
 
 QString Pronouncer::programFolder(const QString& toolFolder) {

@@ -4,6 +4,8 @@
 #include "TapeCommands.h"
 #include "core/FareFile.h"
 #include "core/RouteCsv.h"
+#include "core/RouteNumber.h"
+#include "core/RouteSourceLines.h"
 #include "gtfs/GtfsImport.h"
 #include "gtfs/RouteFiles.h"
 #include "gtfs/TapeCsv.h"
@@ -11,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <array>
 
@@ -22,10 +25,12 @@ namespace {
 constexpr qint64 kMaxInputBytes = qint64(64) << 20;
 
 bool readInput(const QString& path, QByteArray& bytes, QTextStream& err) {
-    return RouteTool::readInput(path, kMaxInputBytes, "a route file", bytes, err);
+    return RouteTool::readInput(path, kMaxInputBytes, bytes, err);
 }
 
 bool writeOutputs(const std::vector<std::pair<QString, QByteArray>>& files, QTextStream& err) {
+    if (files.size() == 1 && isStandardOutput(files.front().first))
+        return writeStandardOutput(files.front().second, err);
     QString error;
     if (RouteFiles::writeAll(files, &error))
         return true;
@@ -53,9 +58,8 @@ Exit csvToFareFile(const QString& in, const QString& out, QTextStream& err) {
         return Exit::Data;
     }
     if (parsed.rows.empty()) {
-        err << in
-            << QCoreApplication::translate("RouteTool",
-                                           ": no stop lines: a fare file needs at least one stop")
+        err << in << ": "
+            << QCoreApplication::translate("RouteTool", "no stop lines: a fare file needs at least one stop")
             << Qt::endl;
         return Exit::Data;
     }
@@ -77,16 +81,46 @@ Exit fareFileToCsv(const QString& in, const QString& out, QTextStream& err) {
         break;
     case FareFile::ParseStatus::ZeroCount:
     case FareFile::ParseStatus::SectionTooLarge:
-        err << in << ": the fare file holds no stops" << Qt::endl;
+        err << in << ": " << QCoreApplication::translate("RouteTool", "the fare file holds no stops")
+            << Qt::endl;
         return Exit::Input;
     case FareFile::ParseStatus::TooManyStops:
-        err << in << ": the fare file counts more than " << kFareRowCount << " stops" << Qt::endl;
+        err << in << ": "
+            << QCoreApplication::translate("RouteTool", "the fare file counts more than %1 stops")
+                   .arg(kFareRowCount)
+            << Qt::endl;
         return Exit::Input;
     case FareFile::ParseStatus::Truncated:
-        err << in << ": the fare file ends before its last stop record" << Qt::endl;
+        err << in << ": "
+            << QCoreApplication::translate("RouteTool", "the fare file ends before its last stop record")
+            << Qt::endl;
         return Exit::Input;
     }
     return writeOutputs({{out, RouteCsv::write(parsed.rows)}}, err) ? Exit::Ok : Exit::Output;
+}
+
+// A fare file's stops, and where its route came from as the source file beside it says.
+Exit describeRoute(const QString& in, QTextStream& out, QTextStream& err) {
+    QByteArray bytes;
+    if (!readInput(in, bytes, err))
+        return Exit::Input;
+    const FareFile::ParseResult parsed = FareFile::parse(bytes, 0);
+    if (parsed.status != FareFile::ParseStatus::Ok || parsed.rows.empty()) {
+        err << in << ": " << QCoreApplication::translate("RouteTool", "not a fare file with stops")
+            << Qt::endl;
+        return Exit::Input;
+    }
+    out << in << ": "
+        << QCoreApplication::translate("RouteTool", "%1 stops, %2 → %3")
+               .arg(parsed.rows.size())
+               .arg(parsed.rows.front().StopName, parsed.rows.back().StopName)
+        << Qt::endl;
+    const QFileInfo file(in);
+    const std::optional<RouteSource> source = RouteSource::read(file.path(), file.completeBaseName());
+    for (const QString& line :
+         source ? RouteSourceLines::describe(*source) : QStringList{RouteSourceLines::unknown()})
+        out << "  " << line << Qt::endl;
+    return Exit::Ok;
 }
 
 Exit listRoutes(const QString& folder, StopNaming naming, QTextStream& out, QTextStream& err) {
@@ -114,9 +148,8 @@ Exit listRoutes(const QString& folder, StopNaming naming, QTextStream& out, QTex
     return Exit::Ok;
 }
 
-Exit importTrip(const QString& feedPath, const QString& tripId, const QString& routeNo,
-                const QString& outFolder, const TripImport::Options& options, bool keepGoing,
-                QTextStream& out, QTextStream& err) {
+Exit importTrip(const QString& feedPath, const QString& tripId, int routeNo, const QString& outFolder,
+                const TripImport::Options& options, bool keepGoing, QTextStream& out, QTextStream& err) {
     const GtfsImport::Import import = GtfsImport::importTrip(feedPath, tripId, options);
     if (!import.ok) {
         err << feedPath << ": " << import.error << Qt::endl;
@@ -129,14 +162,14 @@ Exit importTrip(const QString& feedPath, const QString& tripId, const QString& r
     for (const QString& warning : result.warnings)
         err << QCoreApplication::translate("RouteTool", "warning: %1").arg(warning) << Qt::endl;
     if (!result.faults.empty() && !keepGoing) {
-        err << (result.faults.size() == 1
+        err << (TripImport::faultCount(result) == 1
                     ? QCoreApplication::translate("RouteTool",
                                                   "routetool: 1 fault in the feed: nothing written "
                                                   "(--keep-going writes it anyway, a missing fare as 0)")
                     : QCoreApplication::translate("RouteTool",
                                                   "routetool: %1 faults in the feed: nothing written "
                                                   "(--keep-going writes it anyway, a missing fare as 0)")
-                          .arg(result.faults.size()))
+                          .arg(TripImport::faultCount(result)))
             << Qt::endl;
         return Exit::Data;
     }
@@ -153,10 +186,29 @@ Exit importTrip(const QString& feedPath, const QString& tripId, const QString& r
     if (!result.times.empty())
         out << QCoreApplication::translate("RouteTool", " and %1 (stop times)").arg(files.timesPath());
     if (!result.faults.empty())
-        out << (result.faults.size() == 1 ? QCoreApplication::translate("RouteTool", " with 1 fault listed")
-                                          : QCoreApplication::translate("RouteTool", " with %1 faults listed")
-                                                .arg(result.faults.size()));
+        out << (TripImport::faultCount(result) == 1
+                    ? QCoreApplication::translate("RouteTool", " with 1 fault listed")
+                    : QCoreApplication::translate("RouteTool", " with %1 faults listed")
+                          .arg(TripImport::faultCount(result)));
     out << Qt::endl;
+    if (result.source) {
+        const RouteSource& source = *result.source;
+        QStringList feed{source.feed};
+        if (!source.feedVersion.isEmpty())
+            feed.push_back(QCoreApplication::translate("RouteTool", "version %1").arg(source.feedVersion));
+        out << QCoreApplication::translate("RouteTool", "source: %1 (feed %2, imported %3), kept in %4")
+                   .arg(source.summary().isEmpty()
+                            ? QCoreApplication::translate("RouteTool", "publisher unknown")
+                            : source.summary(),
+                        feed.join(QStringLiteral(", ")), source.imported.toString(Qt::ISODate),
+                        files.sourcePath())
+            << Qt::endl;
+        if (source.licence.isEmpty())
+            out << QCoreApplication::translate(
+                       "RouteTool", "note: the feed names no licence; ask its publisher on what terms "
+                                    "it may be shown")
+                << Qt::endl;
+    }
     return Exit::Ok;
 }
 
@@ -211,15 +263,12 @@ Exit runGtfs(QStringList arguments, QTextStream& out, QTextStream& err) {
     if (folder.isEmpty() || tripId.isEmpty() || routeNo.isNull() || outFolder.isEmpty())
         return usageError(err, QCoreApplication::translate(
                                    "RouteTool", "gtfs import needs FEED, --trip, --route-no and --out"));
-    // The simulator names a route's files by the value of the route entered: up to five digits, and
-    // route 0 cannot be set.
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,5}$"));
-    if (!digits.match(routeNo).hasMatch() || routeNo.toInt() == 0)
+    const std::optional<int> number = RouteNumber::parse(routeNo);
+    if (!number)
         return usageError(err, QCoreApplication::translate(
                                    "RouteTool", "--route-no \"%1\" is not a route number from 1 to 99999")
                                    .arg(routeNo));
-    return importTrip(folder, tripId, QString::number(routeNo.toInt()), outFolder, options, keepGoing, out,
-                      err);
+    return importTrip(folder, tripId, *number, outFolder, options, keepGoing, out, err);
 }
 
 } // namespace
@@ -274,6 +323,7 @@ QString usage() {
                "exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has faults "
                "(listed),\n"
                "            5 an output cannot be written\n") +
+           QCoreApplication::translate("RouteTool", "an output file given as - is standard output\n") +
            TapeCommands::usage();
 }
 
@@ -288,6 +338,11 @@ Exit run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
                                   .arg(command));
         return command == QLatin1String("csv2hy3") ? csvToFareFile(arguments[1], arguments[2], err)
                                                    : fareFileToCsv(arguments[1], arguments[2], err);
+    }
+    if (command == QLatin1String("info")) {
+        if (arguments.size() != 2)
+            return usageError(err, QCoreApplication::translate("RouteTool", "info takes one fare file"));
+        return describeRoute(arguments[1], out, err);
     }
     if (command == QLatin1String("gtfs"))
         return runGtfs(arguments.mid(1), out, err);

@@ -2,6 +2,7 @@
 
 #include "InputFile.h"
 #include "Pronouncer.h"
+#include "gtfs/RouteFiles.h"
 #include "gtfs/TapeCsv.h"
 #include "platform/Cp932.h"
 #include "platform/FileReplace.h"
@@ -26,14 +27,16 @@ using TapeCsv::LineError;
 using TapeCsv::NumberedLine;
 
 bool readInput(const QString& path, QByteArray& bytes, QTextStream& err) {
-    return RouteTool::readInput(path, kMaxInputBytes, "a broadcast file", bytes, err);
+    return RouteTool::readInput(path, kMaxInputBytes, bytes, err);
 }
 
-// Through a link only to a text file (no NUL in it) or to a name not yet there.
-bool writeOutput(const QString& path, const QByteArray& bytes, QTextStream& err) {
+// Through a link only to a file of the kind written or to a name not yet there.
+bool writeOutput(const QString& path, const QByteArray& bytes, const FileReplace::KindCheck& kind,
+                 QTextStream& err) {
+    if (RouteTool::isStandardOutput(path))
+        return RouteTool::writeStandardOutput(bytes, err);
     QString error;
-    if (!FileReplace::write(
-            path, bytes, [](const QByteArray& head) { return !head.contains('\0'); }, &error)) {
+    if (!FileReplace::write(path, bytes, kind, &error)) {
         err << error << Qt::endl;
         return false;
     }
@@ -59,10 +62,13 @@ Exit csvToTape(const QString& in, const QString& out, QTextStream& err) {
     if (!report(in, errors, err))
         return Exit::Data;
     if (tape.empty()) {
-        err << in << ": no announcement lines: a broadcast file needs at least one" << Qt::endl;
+        err << in << ": "
+            << QCoreApplication::translate("RouteTool",
+                                           "no announcement lines: a broadcast file needs at least one")
+            << Qt::endl;
         return Exit::Data;
     }
-    return writeOutput(out, TapeCsv::write(tape), err) ? Exit::Ok : Exit::Output;
+    return writeOutput(out, TapeCsv::write(tape), RouteFiles::readsAsTapeFile, err) ? Exit::Ok : Exit::Output;
 }
 
 Exit tapeToCsv(const QString& in, const QString& out, QTextStream& err) {
@@ -74,13 +80,15 @@ Exit tapeToCsv(const QString& in, const QString& out, QTextStream& err) {
     if (!report(in, errors, err))
         return Exit::Input;
     if (lines.empty()) {
-        err << in << ": the broadcast file holds no announcements" << Qt::endl;
+        err << in << ": "
+            << QCoreApplication::translate("RouteTool", "the broadcast file holds no announcements")
+            << Qt::endl;
         return Exit::Input;
     }
     std::vector<TapeLine> tape;
     for (const NumberedLine& line : lines)
         tape.push_back(line.tape);
-    return writeOutput(out, TapeCsv::writeUtf8(tape), err) ? Exit::Ok : Exit::Output;
+    return writeOutput(out, TapeCsv::writeUtf8(tape), RouteFiles::readsAsText, err) ? Exit::Ok : Exit::Output;
 }
 
 // The announcements to pronounce: the arguments, standard input ("-", one a line) or a tape file.
@@ -100,12 +108,15 @@ bool announcements(const QStringList& arguments, QStringList& texts, QTextStream
     if (arguments == QStringList{QStringLiteral("-")}) {
         QFile in;
         if (!in.open(stdin, QIODevice::ReadOnly)) {
-            err << "routetool: standard input: " << in.errorString() << Qt::endl;
+            err << QCoreApplication::translate("RouteTool", "routetool: standard input: %1")
+                       .arg(in.errorString())
+                << Qt::endl;
             return false;
         }
         const QByteArray bytes = in.readAll();
         if (TapeCsv::detect(bytes) != TapeCsv::Encoding::Utf8) {
-            err << "routetool: standard input is not UTF-8" << Qt::endl;
+            err << QCoreApplication::translate("RouteTool", "routetool: standard input is not UTF-8")
+                << Qt::endl;
             return false;
         }
         QStringDecoder decoder(QStringDecoder::Utf8); // drops a byte-order mark
@@ -123,7 +134,7 @@ Exit pronounce(const QStringList& arguments, QTextStream& out, QTextStream& err)
     if (!announcements(arguments, texts, err))
         return Exit::Input;
     const Pronouncer pronouncer(Pronouncer::programFolder(QCoreApplication::applicationDirPath()));
-    err << "voice: " << pronouncer.voice() << Qt::endl;
+    err << pronouncer.voice() << Qt::endl;
     bool all = true;
     for (const QString& text : texts) {
         const QString kana = pronouncer.pronounce(text);

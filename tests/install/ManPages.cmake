@@ -1,0 +1,31 @@
+# The manual pages as their readers see them: man renders each without a warning, with every
+# section a page has, and no character lost (a "?" in place of 系統).
+# cmake -DPAGES=dir -DMODEL=... -P ManPages.cmake
+set(english "NAME" "SYNOPSIS" "DESCRIPTION" "OPTIONS" "ENVIRONMENT" "FILES" "EXIT STATUS" "SEE ALSO")
+set(japanese "名前" "書式" "説明" "オプション" "環境変数" "ファイル" "終了ステータス" "関連項目")
+foreach(page "man1/${MODEL}|KEYS|系統" "man1/routetool|COMMANDS|csv2hy3" "ja/man1/${MODEL}|キー|系統"
+             "ja/man1/routetool|コマンド|運賃データ")
+    string(REPLACE "|" ";" page "${page}")
+    list(GET page 0 name)
+    list(GET page 1 own)
+    list(GET page 2 word)
+    set(file "${PAGES}/${name}.1.gz")
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "${file}"
+                    RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT result EQUAL 0 OR NOT err STREQUAL "")
+        message(FATAL_ERROR "man --warnings -l ${file}: exit ${result}\n${err}")
+    endif()
+    if(name MATCHES "^ja/")
+        set(sections ${japanese})
+    else()
+        set(sections ${english})
+    endif()
+    foreach(section IN LISTS sections own)
+        if(NOT out MATCHES "\n${section}\n")
+            message(FATAL_ERROR "${file} has no section ${section}:\n${out}")
+        endif()
+    endforeach()
+    if(out MATCHES "[?]" OR NOT out MATCHES "${word}")
+        message(FATAL_ERROR "${file} lost characters (no \"${word}\", or a \"?\"):\n${out}")
+    endif()
+endforeach()

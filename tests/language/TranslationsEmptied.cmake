@@ -1,0 +1,38 @@
+# The completeness check itself: with one translation emptied in each file in turn, as an editor
+# leaves it and as lupdate leaves a new text, it must fail.
+# cmake -DCMAKE=... -DLUPDATE=... -DLRELEASE=... -DSOURCE_DIR=... -DWORK=... -P TranslationsEmptied.cmake
+foreach(case en,emptied ja,emptied en,new ja,new)
+    string(REPLACE "," ";" case "${case}")
+    list(GET case 0 language)
+    list(GET case 1 form)
+    set(copy "${WORK}/${language}-${form}")
+    file(REMOVE_RECURSE "${copy}")
+    file(MAKE_DIRECTORY "${copy}")
+    file(COPY "${SOURCE_DIR}/translations/mz70_en.ts" "${SOURCE_DIR}/translations/mz70_ja.ts" DESTINATION "${copy}")
+    file(READ "${copy}/mz70_${language}.ts" text)
+    # The first filled translation.
+    string(REGEX MATCH "<translation>[^<]+</translation>" first "${text}")
+    if(NOT first)
+        message(FATAL_ERROR "mz70_${language}.ts holds no filled translation")
+    endif()
+    string(FIND "${text}" "${first}" at)
+    string(LENGTH "${first}" length)
+    string(SUBSTRING "${text}" 0 ${at} head)
+    math(EXPR rest "${at} + ${length}")
+    string(SUBSTRING "${text}" ${rest} -1 tail)
+    if(form STREQUAL "new")
+        set(empty "<translation type=\"unfinished\"></translation>")
+    else()
+        set(empty "<translation></translation>")
+    endif()
+    file(WRITE "${copy}/mz70_${language}.ts" "${head}${empty}${tail}")
+    execute_process(COMMAND "${CMAKE}" -DLUPDATE=${LUPDATE} -DLRELEASE=${LRELEASE} -DSOURCE_DIR=${SOURCE_DIR}
+                            -DTRANSLATIONS=${copy} -DWORK=${copy}/check -P "${CMAKE_CURRENT_LIST_DIR}/TranslationsComplete.cmake"
+                    RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(result EQUAL 0)
+        message(FATAL_ERROR "the check passes mz70_${language}.ts with an entry ${form} (${first})")
+    endif()
+    if(NOT err MATCHES "mz70_${language}.ts is not complete")
+        message(FATAL_ERROR "the check fails mz70_${language}.ts for another reason: ${err}")
+    endif()
+endforeach()
