@@ -1169,43 +1169,6 @@ Error code: %1</translation>
     <message>
         <source>同じネットワークのだれでも表示を見られます。操作にはトークンが要ります。</source>
         <translation>Anyone on the same network can watch the display. Commands need the token.</translation>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>このコンピューターだけ</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ネットワークのすべての機器</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>配信の相手</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>配信のポート</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ポート：</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>起動ごとに新しく作る</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>操作のトークン</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>トークン：</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>同じネットワークのだれでも表示を見られます。操作にはトークンが要ります。</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
