@@ -159,9 +159,10 @@ TEST_F(TapePronounceTest, TheAnnouncementWordsAreReadWithTheDictionaryBuiltWithT
         GTEST_SKIP() << "no Open JTalk voice or no compiled dictionary";
     ASSERT_EQ(pronounce({QStringLiteral("お降りの方は、お知らせください。")}), 0) << errors.toStdString();
     EXPECT_EQ(output, QStringLiteral("オーリノホーワ、オシラセクダサイ。\n"));
-    EXPECT_EQ(errors.section(u'\n', 0, 0),
-              QStringLiteral("voice: Open JTalk (%1)")
-                  .arg(QFileInfo(QStringLiteral(JTALK_DICTIONARY_DIR)).canonicalFilePath()));
+    // The voice line, in the user's language, names the dictionary.
+    EXPECT_TRUE(errors.section(u'\n', 0, 0)
+                    .contains(QFileInfo(QStringLiteral(JTALK_DICTIONARY_DIR)).canonicalFilePath()))
+        << errors.toStdString();
 }
 
 // A line with an English sentence names the voice of each run; the English as that voice gets it.
