@@ -1164,6 +1164,7 @@ Error code: %1</translation>
     </message>
     <message>
         <source>配信の相手</source>
+        <translation>Who may view</translation>
         <translation>Served to</translation>
         <translation>Who may watch</translation>
     </message>
@@ -1196,6 +1197,7 @@ Error code: %1</translation>
     <message>
         <source>同じネットワークのだれでも表示を見られます。操作にはトークンが要ります。</source>
         <translation>Anyone on the same network can watch the display. Commands need the token.</translation>
+        <translation>Anyone on the same network can view the display; control needs the token.</translation>
         <translation>Anyone on the same network can see the display; controlling it needs the token.</translation>
         <translation>Anyone on the same network can watch the display. Control needs the token.</translation>
     </message>

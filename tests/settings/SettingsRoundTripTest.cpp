@@ -290,6 +290,8 @@ struct RoundTripCase {
     std::function<void(IniRecords&)> change; // every field of the blocks away from its start value
     // The case's fields that agree (or differ) between two records.
     std::function<std::vector<std::string_view>(const IniRecords&, const IniRecords&, bool differ)> fields;
+    // What cannot change: of a group of three option buttons, one stays clear.
+    std::vector<std::string_view> staying = {};
 };
 
 class SettingsRoundTrip : public SettingsFileTest, public ::testing::WithParamInterface<RoundTripCase> {};
@@ -298,7 +300,7 @@ TEST_P(SettingsRoundTrip, EveryFieldGoesToItsControlAndComesBackFromIt) {
     const IniRecords start = cleanStart();
     IniRecords changed = start;
     GetParam().change(changed);
-    EXPECT_EQ(GetParam().fields(start, changed, false), std::vector<std::string_view>{})
+    EXPECT_EQ(GetParam().fields(start, changed, false), GetParam().staying)
         << "fields left at their start values";
     writeFile(path(), written(changed));
 
@@ -312,7 +314,8 @@ TEST_P(SettingsRoundTrip, EveryFieldGoesToItsControlAndComesBackFromIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Blocks, SettingsRoundTrip,
-    ::testing::Values(RoundTripCase{"Options", [](IniRecords& r) { r = everyOptionChanged(r); },
+    ::testing::Values(RoundTripCase{"Options",
+                                    [](IniRecords& r) { r = everyOptionChanged(r); },
                                     [](const IniRecords& a, const IniRecords& b, bool differ) {
                                         std::vector<std::string_view> names;
                                         OptionBlocks::forEachMember([&](auto block) {
@@ -321,7 +324,8 @@ INSTANTIATE_TEST_SUITE_P(
                                                 names.push_back(name);
                                         });
                                         return names;
-                                    }},
+                                    },
+                                    {"DateAtRouteSet"}},
                       RoundTripCase{"ControlPanel",
                                     [](IniRecords& r) {
                                         // The lower frame in front, a greyed 深夜料金, the preview open,
