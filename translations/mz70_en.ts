@@ -1168,14 +1168,21 @@ Error code: %1</translation>
     </message>
     <message>
         <source>ネットワークのすべての機器</source>
+        <translation>Every device of the network</translation>
+    </message>
+    <message>
+        <source>配信の相手</source>
         <translation>Every device on the network</translation>
     </message>
     <message>
         <source>配信の相手</source>
+        <translation>Who may view</translation>
+        <translation>Served to</translation>
         <translation>Who may watch</translation>
     </message>
     <message>
         <source>配信のポート</source>
+        <translation>Port of the served display</translation>
         <translation>Serving port</translation>
     </message>
     <message>
@@ -1184,6 +1191,11 @@ Error code: %1</translation>
     </message>
     <message>
         <source>起動ごとに新しく作る</source>
+        <translation>A new one at each start</translation>
+    </message>
+    <message>
+        <source>操作のトークン</source>
+        <translation>Token for commands</translation>
         <translation>Make a new one at every start</translation>
     </message>
     <message>
@@ -1196,6 +1208,9 @@ Error code: %1</translation>
     </message>
     <message>
         <source>同じネットワークのだれでも表示を見られます。操作にはトークンが要ります。</source>
+        <translation>Anyone on the same network can watch the display. Commands need the token.</translation>
+        <translation>Anyone on the same network can view the display; control needs the token.</translation>
+        <translation>Anyone on the same network can see the display; controlling it needs the token.</translation>
         <translation>Anyone on the same network can watch the display. Control needs the token.</translation>
     </message>
     <message>

@@ -82,15 +82,15 @@ public:
     explicit PanelBridge(Application& app) : app_(app) {}
 
     void SetChimei(const QString& name) override { app_.form1_->setStopName(name); }
-    void SetDigitValue(int index, const QVariant& value) override {
+    void setDigitValue(int index, const QVariant& value) override {
         app_.form1_->setDigitValue(index, value);
     }
-    void ResetFareDigits(bool lamp) override { app_.form1_->resetFareDigits(lamp); }
-    void EnableStepControls() override { app_.frmCtl_->enableStepControls(); }
-    bool LateNight() const override { return app_.frmCtl_->lateNight(); }
-    int TicketCompanyIndex() const override { return app_.frmCtl_->ticketCompanyIndex(); }
-    void ClearTicketPreview() override { app_.frmCtl_->ticketPreview().clear(); }
-    void DrawTicketPreview(const TicketDrawing& d) override {
+    void resetFareDigits(bool lamp) override { app_.form1_->resetFareDigits(lamp); }
+    void enableStepControls() override { app_.frmCtl_->enableStepControls(); }
+    bool lateNight() const override { return app_.frmCtl_->lateNight(); }
+    int ticketCompanyIndex() const override { return app_.frmCtl_->ticketCompanyIndex(); }
+    void clearTicketPreview() override { app_.frmCtl_->ticketPreview().clear(); }
+    void drawTicketPreview(const TicketDrawing& d) override {
         SeirikenPicture& picture = app_.frmCtl_->ticketPreview();
         {
             QPainter painter(&picture.image());
@@ -99,12 +99,12 @@ public:
         }
         picture.update();
     }
-    void StopClock() override { app_.form1_->stopClock(); }
-    void RestartClockIfShown() override { app_.form1_->restartClockIfShown(); }
-    void LockForDisplayClear(bool locked) override { app_.frmCtl_->lockForDisplayClear(locked); }
-    void EnableTapeFrame(bool enabled) override { app_.frmCtl_->setTapeFrameEnabled(enabled); }
-
+    void stopClock() override { app_.form1_->stopClock(); }
+    void restartClockIfShown() override { app_.form1_->restartClockIfShown(); }
+    void lockForDisplayClear(bool locked) override { app_.frmCtl_->lockForDisplayClear(locked); }
+    // Both ports' tape frame.
     void setTapeFrameEnabled(bool enabled) override { app_.frmCtl_->setTapeFrameEnabled(enabled); }
+
     void setTapeFrameCaption(const QString& caption) override { app_.frmCtl_->setTapeFrameCaption(caption); }
     void setTapeFrameToolTip(const QString& text) override { app_.frmCtl_->setTapeFrameToolTip(text); }
     void enableTapeButtons() override { app_.frmCtl_->enableTapeButtons(); }

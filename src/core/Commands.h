@@ -45,7 +45,7 @@ public:
     // Ends the program without the question, saving as はい does.
     virtual void quit() = 0;
 
-    // The stop shown, 1-based; 0 before a route is set.
+    // The stop shown, 1-based (CurrentStop + 1); 0 before a route is set.
     virtual int shownStop() const = 0;
     // No sound plays and nothing is spoken or about to be.
     virtual bool idle() const = 0;

@@ -11,11 +11,11 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
-#include <QSpinBox>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -132,9 +132,10 @@ void FolderPage::addServeChoice(QVBoxLayout* layout) {
     if (const int i = cboServeAddress->findData(kept.address); i >= 0)
         cboServeAddress->setCurrentIndex(i);
     cboServeAddress->setAccessibleName(tr("配信の相手"));
-    txtServePort = new QSpinBox(this);
-    txtServePort->setRange(1, 65535);
-    txtServePort->setValue(kept.port);
+    txtServePort = textBox(this);
+    txtServePort->setValidator(new QIntValidator(1, 65535, txtServePort));
+    txtServePort->setMaxLength(5);
+    txtServePort->setText(QString::number(kept.port));
     txtServePort->setAccessibleName(tr("配信のポート"));
     QLabel* portCaption = makeLabel(tr("ポート："), this);
     portCaption->setBuddy(txtServePort);
@@ -168,7 +169,7 @@ void FolderPage::addServeChoice(QVBoxLayout* layout) {
         showWarning();
         keepServeChoice();
     });
-    connect(txtServePort, &QSpinBox::valueChanged, this, [this] { keepServeChoice(); });
+    connect(txtServePort, &QLineEdit::editingFinished, this, [this] { keepServeChoice(); });
     connect(txtServeToken, &QLineEdit::editingFinished, this, [this] { keepServeChoice(); });
 }
 
@@ -176,7 +177,11 @@ void FolderPage::keepServeChoice() {
     ServePreferences choice;
     choice.on = chkServe->isChecked();
     choice.address = cboServeAddress->currentData().toString();
-    choice.port = txtServePort->value();
+    // A port typed only in part keeps the one before.
+    if (txtServePort->hasAcceptableInput())
+        choice.port = txtServePort->text().toInt();
+    else
+        choice.port = ServePreferences::read(QSettings()).port;
     choice.token = txtServeToken->text().trimmed().toLatin1();
     QSettings preferences;
     choice.write(preferences);

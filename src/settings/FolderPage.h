@@ -10,7 +10,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSpinBox;
 class QVBoxLayout;
 
 // Page 0 of the options: the fare data and broadcast data folders.
@@ -42,7 +41,7 @@ public:
     // Serving the display to browsers, kept in the user's configuration too, from the next start.
     QCheckBox* chkServe = nullptr;
     QComboBox* cboServeAddress = nullptr; // this computer only, or every address
-    QSpinBox* txtServePort = nullptr;
+    QLineEdit* txtServePort = nullptr;
     QLineEdit* txtServeToken = nullptr; // empty: a new token at each start
     QLabel* lblServeWarning = nullptr;  // what another address than loopback means
 
