@@ -335,6 +335,15 @@ TEST_P(ZipImport, GivesTheFilesOfTheUnpackedFeed) {
     for (const QString& name : written) {
         const QByteArray bytes = readFile(path(QStringLiteral("folder/")) + name);
         EXPECT_FALSE(bytes.isEmpty());
+        if (name.endsWith(QStringLiteral("source.json"))) { // the same but for the feed's own name
+            auto fromFolder = RouteSource::fromJson(bytes);
+            auto fromZip = RouteSource::fromJson(readFile(path(QStringLiteral("zip/")) + name));
+            ASSERT_TRUE(fromFolder && fromZip);
+            EXPECT_EQ(fromZip->feed, QStringLiteral("feed.zip"));
+            fromZip->feed = fromFolder->feed;
+            EXPECT_EQ(*fromZip, *fromFolder);
+            continue;
+        }
         EXPECT_EQ(readFile(path(QStringLiteral("zip/")) + name), bytes) << name.toStdString();
     }
 
