@@ -1168,22 +1168,11 @@ Error code: %1</translation>
     </message>
     <message>
         <source>ネットワークのすべての機器</source>
-        <translation>Every device of the network</translation>
-    </message>
-    <message>
-        <source>配信の相手</source>
         <translation>Every device on the network</translation>
     </message>
     <message>
         <source>配信の相手</source>
-        <translation>Who may view</translation>
-        <translation>Served to</translation>
         <translation>Who may watch</translation>
-    </message>
-    <message>
-        <source>配信のポート</source>
-        <translation>Port of the served display</translation>
-        <translation>Serving port</translation>
     </message>
     <message>
         <source>ポート：</source>
@@ -1191,11 +1180,6 @@ Error code: %1</translation>
     </message>
     <message>
         <source>起動ごとに新しく作る</source>
-        <translation>A new one at each start</translation>
-    </message>
-    <message>
-        <source>操作のトークン</source>
-        <translation>Token for commands</translation>
         <translation>Make a new one at every start</translation>
     </message>
     <message>
@@ -1207,19 +1191,20 @@ Error code: %1</translation>
         <translation>Token:</translation>
     </message>
     <message>
-        <source>同じネットワークのだれでも表示を見られます。操作にはトークンが要ります。</source>
-        <translation>Anyone on the same network can watch the display. Commands need the token.</translation>
-        <translation>Anyone on the same network can view the display; control needs the token.</translation>
-        <translation>Anyone on the same network can see the display; controlling it needs the token.</translation>
-        <translation>Anyone on the same network can watch the display. Control needs the token.</translation>
-    </message>
-    <message>
         <source>路線一覧…</source>
         <translation>Route list…</translation>
     </message>
     <message>
         <source>路線一覧</source>
         <translation>Route list</translation>
+    </message>
+    <message>
+        <source>配信のポート</source>
+        <translation>Serving port</translation>
+    </message>
+    <message>
+        <source>同じネットワークのだれでも表示を見られます。操作にはトークンが要ります。</source>
+        <translation>Anyone on the same network can watch the display. Control needs the token.</translation>
     </message>
 </context>
 <context>
@@ -1473,12 +1458,6 @@ Error code: %1</translation>
         <translation>Add English announcements</translation>
     </message>
     <message>
-        <source>放送文ごとに英語の文を加えます。名前は路線データの英語名、なければ読みのローマ字です。</source>
-        <translation>Adds an English sentence to each announcement: the stop&apos;s English name from the feed, else its reading in Hepburn.</translation>
-        <source>表示器に設定</source>
-        <translation>Set on the panel</translation>
-    </message>
-    <message>
         <source>編集で開く</source>
         <translation>Open in the editor</translation>
     </message>
@@ -1501,6 +1480,14 @@ Error code: %1</translation>
     <message>
         <source>系統 %1 を一覧で表示</source>
         <translation>Show route %1 in the route list</translation>
+    </message>
+    <message>
+        <source>放送文ごとに英語の文を加えます。名前は路線データの英語名、なければ読みのローマ字です。</source>
+        <translation>Adds an English sentence to each announcement: the stop&apos;s English name from the feed, else its reading in Hepburn.</translation>
+    </message>
+    <message>
+        <source>表示器に設定</source>
+        <translation>Set on the panel</translation>
     </message>
 </context>
 <context>
@@ -3411,14 +3398,16 @@ the feed&apos;s English names, else the readings in Hepburn</translation>
         <translation>What the English voice reads after the Japanese (The next stop is …)</translation>
     </message>
     <message>
-        <source>英語</source>
-        <translation>English</translation>
+        <source>漢字の読みは音声の推測です。違うときは放送文をかなで書いてください</source>
+        <translation>The voice guesses how kanji read. Where it is wrong, write the announcement in kana</translation>
+    </message>
+    <message>
         <source>推測の読み：%1</source>
         <translation>Guessed reading: %1</translation>
     </message>
     <message>
-        <source>漢字の読みは音声の推測です。違うときは放送文をかなで書いてください</source>
-        <translation>The voice guesses how kanji read. Where it is wrong, write the announcement in kana</translation>
+        <source>英語</source>
+        <translation>English</translation>
     </message>
 </context>
 <context>

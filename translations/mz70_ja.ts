@@ -1458,12 +1458,6 @@
         <translation>英語の放送も入れる</translation>
     </message>
     <message>
-        <source>放送文ごとに英語の文を加えます。名前は路線データの英語名、なければ読みのローマ字です。</source>
-        <translation>放送文ごとに英語の文を加えます。名前は路線データの英語名、なければ読みのローマ字です。</translation>
-        <source>表示器に設定</source>
-        <translation>表示器に設定</translation>
-    </message>
-    <message>
         <source>編集で開く</source>
         <translation>編集で開く</translation>
     </message>
@@ -1486,6 +1480,14 @@
     <message>
         <source>系統 %1 を一覧で表示</source>
         <translation>系統 %1 を一覧で表示</translation>
+    </message>
+    <message>
+        <source>放送文ごとに英語の文を加えます。名前は路線データの英語名、なければ読みのローマ字です。</source>
+        <translation>放送文ごとに英語の文を加えます。名前は路線データの英語名、なければ読みのローマ字です。</translation>
+    </message>
+    <message>
+        <source>表示器に設定</source>
+        <translation>表示器に設定</translation>
     </message>
 </context>
 <context>
@@ -3396,14 +3398,16 @@ the feed&apos;s English names, else the readings in Hepburn</source>
         <translation>英語の声が日本語の後に読む文（The next stop is …）</translation>
     </message>
     <message>
-        <source>英語</source>
-        <translation>英語</translation>
+        <source>漢字の読みは音声の推測です。違うときは放送文をかなで書いてください</source>
+        <translation>漢字の読みは音声の推測です。違うときは放送文をかなで書いてください</translation>
+    </message>
+    <message>
         <source>推測の読み：%1</source>
         <translation>推測の読み：%1</translation>
     </message>
     <message>
-        <source>漢字の読みは音声の推測です。違うときは放送文をかなで書いてください</source>
-        <translation>漢字の読みは音声の推測です。違うときは放送文をかなで書いてください</translation>
+        <source>英語</source>
+        <translation>英語</translation>
     </message>
 </context>
 <context>
