@@ -1160,8 +1160,6 @@ Error code: %1</translation>
     </message>
     <message>
         <source>配信の相手</source>
-        <translation>Who may view</translation>
-        <translation>Served to</translation>
         <translation>Who may watch</translation>
     </message>
     <message>
@@ -1174,7 +1172,6 @@ Error code: %1</translation>
     </message>
     <message>
         <source>起動ごとに新しく作る</source>
-        <translation>A new one at each start</translation>
         <translation>Make a new one at every start</translation>
     </message>
     <message>
@@ -1187,8 +1184,6 @@ Error code: %1</translation>
     </message>
     <message>
         <source>同じネットワークのだれでも表示を見られます。操作にはトークンが要ります。</source>
-        <translation>Anyone on the same network can view the display; control needs the token.</translation>
-        <translation>Anyone on the same network can see the display; controlling it needs the token.</translation>
         <translation>Anyone on the same network can watch the display. Control needs the token.</translation>
     </message>
 </context>
@@ -2475,6 +2470,10 @@ to a broadcast data file (code page 932)</translation>
         <translation>routetool: standard input is not UTF-8</translation>
     </message>
     <message>
+        <source>routetool: announcement %1: the voice reads nothing in it (no word, kana or figure it can say)</source>
+        <translation>routetool: announcement %1: the voice reads nothing in it (no word, kana or figure it can say)</translation>
+    </message>
+    <message>
         <source>writes DIR/N.hy3, DIR/Ntp.csv, DIR/Ntimes.csv and
 DIR/Nsource.json (where the route came from) for the trip;
 faults of the feed stop it unless --keep-going (a missing fare is
@@ -2485,8 +2484,6 @@ DIR/Nsource.json (where the route came from) for the trip;
 faults of the feed stop it unless --keep-going (a missing fare is
 then 0); --pole-names keeps the poles&apos; own names, not their
 stations&apos;</translation>
-        <source>routetool: announcement %1: the voice reads nothing in it (no word, kana or figure it can say)</source>
-        <translation>routetool: announcement %1: the voice reads nothing in it (no word, kana or figure it can say)</translation>
     </message>
 </context>
 <context>

@@ -2470,18 +2470,20 @@ to a broadcast data file (code page 932)</source>
         <translation>routetool: 標準入力が UTF-8 ではありません</translation>
     </message>
     <message>
+        <source>routetool: announcement %1: the voice reads nothing in it (no word, kana or figure it can say)</source>
+        <translation>routetool: 放送文 %1: 声で読めるものがありません（読める語・かな・数字がありません）</translation>
+    </message>
+    <message>
         <source>writes DIR/N.hy3, DIR/Ntp.csv, DIR/Ntimes.csv and
 DIR/Nsource.json (where the route came from) for the trip;
 faults of the feed stop it unless --keep-going (a missing fare is
 then 0); --pole-names keeps the poles&apos; own names, not their
 stations&apos;</source>
         <translation>便の DIR/N.hy3、DIR/Ntp.csv、DIR/Ntimes.csv と
-DIR/Nsource.json（系統の出どころ）を書き出します。
+DIR/Nsource.json（路線の出どころ）を書き出します。
 フィードに問題があると止まります（--keep-going では書き出し、
 見つからない運賃は 0）。--pole-names は親停留所ではなく
 のりばの名前を使います</translation>
-        <source>routetool: announcement %1: the voice reads nothing in it (no word, kana or figure it can say)</source>
-        <translation>routetool: 放送文 %1: 声で読めるものがありません（読める語・かな・数字がありません）</translation>
     </message>
 </context>
 <context>
