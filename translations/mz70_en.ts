@@ -1429,6 +1429,18 @@ Error code: %1</translation>
         <source>「%1」に合う路線は %2 路線です。</source>
         <translation>%2 routes match &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>英語の放送も入れる（The next stop is …）</source>
+        <translation>Add English announcements (The next stop is …)</translation>
+    </message>
+    <message>
+        <source>英語の放送も入れる</source>
+        <translation>Add English announcements</translation>
+    </message>
+    <message>
+        <source>放送文ごとに英語の文を加えます。名前は路線データの英語名、なければ読みのローマ字です。</source>
+        <translation>Adds an English sentence to each announcement: the stop&apos;s English name from the feed, else its reading in Hepburn.</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>
@@ -2485,6 +2497,12 @@ faults of the feed stop it unless --keep-going (a missing fare is
 then 0); --pole-names keeps the poles&apos; own names, not their
 stations&apos;</translation>
     </message>
+    <message>
+        <source>each announcement in English too (&quot;The next stop is NAME.&quot;):
+the feed&apos;s English names, else the readings in Hepburn</source>
+        <translation>each announcement in English too (&quot;The next stop is NAME.&quot;):
+the feed&apos;s English names, else the readings in Hepburn</translation>
+    </message>
 </context>
 <context>
     <name>Scene</name>
@@ -3026,6 +3044,14 @@ stations&apos;</translation>
     <message>
         <source>放送文の移動</source>
         <translation>move announcements</translation>
+    </message>
+    <message>
+        <source>英語の声が日本語の後に読む文（The next stop is …）</source>
+        <translation>What the English voice reads after the Japanese (The next stop is …)</translation>
+    </message>
+    <message>
+        <source>英語</source>
+        <translation>English</translation>
     </message>
 </context>
 <context>

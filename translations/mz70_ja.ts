@@ -1429,6 +1429,18 @@
         <source>「%1」に合う路線は %2 路線です。</source>
         <translation>「%1」に合う路線は %2 路線です。</translation>
     </message>
+    <message>
+        <source>英語の放送も入れる（The next stop is …）</source>
+        <translation>英語の放送も入れる（The next stop is …）</translation>
+    </message>
+    <message>
+        <source>英語の放送も入れる</source>
+        <translation>英語の放送も入れる</translation>
+    </message>
+    <message>
+        <source>放送文ごとに英語の文を加えます。名前は路線データの英語名、なければ読みのローマ字です。</source>
+        <translation>放送文ごとに英語の文を加えます。名前は路線データの英語名、なければ読みのローマ字です。</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>
@@ -2485,6 +2497,12 @@ DIR/Nsource.json（路線の出どころ）を書き出します。
 見つからない運賃は 0）。--pole-names は親停留所ではなく
 のりばの名前を使います</translation>
     </message>
+    <message>
+        <source>each announcement in English too (&quot;The next stop is NAME.&quot;):
+the feed&apos;s English names, else the readings in Hepburn</source>
+        <translation>放送文ごとに英語の文も入れます（&quot;The next stop is NAME.&quot;）:
+名前は路線データの英語名、なければ読みのヘボン式ローマ字</translation>
+    </message>
 </context>
 <context>
     <name>Scene</name>
@@ -3026,6 +3044,14 @@ DIR/Nsource.json（路線の出どころ）を書き出します。
     <message>
         <source>放送文の移動</source>
         <translation>放送文の移動</translation>
+    </message>
+    <message>
+        <source>英語の声が日本語の後に読む文（The next stop is …）</source>
+        <translation>英語の声が日本語の後に読む文（The next stop is …）</translation>
+    </message>
+    <message>
+        <source>英語</source>
+        <translation>英語</translation>
     </message>
 </context>
 <context>
