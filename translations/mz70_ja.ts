@@ -2840,7 +2840,7 @@ faults of the feed stop it unless --keep-going (a missing fare is
 then 0); --pole-names keeps the poles&apos; own names, not their
 stations&apos;</source>
         <translation>便の DIR/N.hy3、DIR/Ntp.csv、DIR/Ntimes.csv と
-DIR/Nsource.json（系統の出どころ）を書き出します。
+DIR/Nsource.json（路線の出どころ）を書き出します。
 フィードに問題があると止まります（--keep-going では書き出し、
 見つからない運賃は 0）。--pole-names は親停留所ではなく
 のりばの名前を使います</translation>
