@@ -2315,18 +2315,6 @@ FEED はフィードのフォルダーか事業者の .zip（フィードが先�
         <translation>常に右記のサウンドを鳴らす</translation>
     </message>
     <message>
-        <source>運賃データの</source>
-        <translation>運賃データの</translation>
-    </message>
-    <message>
-        <source>列目</source>
-        <translation>列目</translation>
-    </message>
-    <message>
-        <source>のデータが、</source>
-        <translation>のデータが、</translation>
-    </message>
-    <message>
         <source>「%1」の場合</source>
         <translation>「%1」の場合</translation>
     </message>
@@ -2347,32 +2335,28 @@ FEED はフィードのフォルダーか事業者の .zip（フィードが先�
         <translation>リセット時のサウンド</translation>
     </message>
     <message>
-        <source>（常に）</source>
-        <translation>（常に）</translation>
-    </message>
-    <message>
-        <source>「1」の場合</source>
-        <translation>「1」の場合</translation>
-    </message>
-    <message>
-        <source>「2」の場合</source>
-        <translation>「2」の場合</translation>
-    </message>
-    <message>
-        <source>「3」の場合</source>
-        <translation>「3」の場合</translation>
-    </message>
-    <message>
-        <source>を選択</source>
-        <translation>を選択</translation>
-    </message>
-    <message>
-        <source>：常に右記のサウンドを鳴らす</source>
-        <translation>：常に右記のサウンドを鳴らす</translation>
-    </message>
-    <message>
         <source>サウンドを決める運賃データの列</source>
         <translation>サウンドを決める運賃データの列</translation>
+    </message>
+    <message>
+        <source>運賃データの%1列目 のデータが、</source>
+        <translation>運賃データの%1列目 のデータが、</translation>
+    </message>
+    <message>
+        <source>%1（常に）</source>
+        <translation>%1（常に）</translation>
+    </message>
+    <message>
+        <source>%1「%2」の場合</source>
+        <translation>%1「%2」の場合</translation>
+    </message>
+    <message>
+        <source>%1を選択</source>
+        <translation>%1を選択</translation>
+    </message>
+    <message>
+        <source>%1：常に右記のサウンドを鳴らす</source>
+        <translation>%1：常に右記のサウンドを鳴らす</translation>
     </message>
 </context>
 <context>
@@ -2882,6 +2866,10 @@ FEED はフィードのフォルダーか事業者の .zip（フィードが先�
     <message>
         <source>整理券プレビュー</source>
         <translation>整理券プレビュー</translation>
+    </message>
+    <message>
+        <source>オプション</source>
+        <translation>オプション</translation>
     </message>
 </context>
 </TS>
