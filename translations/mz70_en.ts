@@ -2264,7 +2264,7 @@ exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has f
     </message>
     <message>
         <source>送り・戻し時のサウンド...</source>
-        <translation>Step sound (送り / 戻し)...</translation>
+        <translation>Step sound...</translation>
     </message>
     <message>
         <source>放送前のサウンド...</source>
