@@ -2276,7 +2276,7 @@ exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has f
     </message>
     <message>
         <source>放送前のサウンド：※音声合成放送機能が有効でない場合は以下の設定は意味を持ちません。</source>
-        <translation>Sound before announcements: * these settings mean nothing while the speech announcements are not available.</translation>
+        <translation>Sound before announcements (used only with speech announcements)</translation>
     </message>
     <message>
         <source>送り・戻し時のサウンド</source>
