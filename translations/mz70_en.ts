@@ -228,6 +228,22 @@ Error code: %1</translation>
         <translation>--edit takes a route number from 1 to 99999, not &quot;%1&quot;.</translation>
     </message>
     <message>
+        <source>Serves the display to browsers and takes commands on PORT, on ADDR (127.0.0.1 when not given; see docs/mirror.md).</source>
+        <translation>Serves the display to browsers and takes commands on PORT, on ADDR (127.0.0.1 when not given; see docs/mirror.md).</translation>
+    </message>
+    <message>
+        <source>--serve takes [ADDR:]PORT, PORT from 0 to 65535 and ADDR an IP address, not &quot;%1&quot;.</source>
+        <translation>--serve takes [ADDR:]PORT, PORT from 0 to 65535 and ADDR an IP address, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>serving needs its module (%1)</source>
+        <translation>serving needs its module (%1)</translation>
+    </message>
+    <message>
+        <source>cannot serve on %1 port %2: %3</source>
+        <translation>cannot serve on %1 port %2: %3</translation>
+    </message>
+    <message>
         <source>Displays this help.</source>
         <translation>Displays this help.</translation>
     </message>
@@ -238,6 +254,161 @@ Error code: %1</translation>
     <message>
         <source>Lists whose work the program uses (the voice, dictionary, fonts, libraries, sample data) and their licences.</source>
         <translation>Lists whose work the program uses (the voice, dictionary, fonts, libraries, sample data) and their licences.</translation>
+    </message>
+    <message>
+        <source>The longest take --record makes, in minutes (180 when not given).</source>
+        <translation>The longest take --record makes, in minutes (180 when not given).</translation>
+    </message>
+    <message>
+        <source>--script takes the name of a scene file.</source>
+        <translation>--script takes the name of a scene file.</translation>
+    </message>
+    <message>
+        <source>--record takes the name of a video file.</source>
+        <translation>--record takes the name of a video file.</translation>
+    </message>
+    <message>
+        <source>--max-length takes a whole number of minutes from 1 to 10080, not &quot;%1&quot;.</source>
+        <translation>--max-length takes a whole number of minutes from 1 to 10080, not &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <source>expected &quot;%1&quot;</source>
+        <translation>expected &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number of seconds from 0 to %3</source>
+        <translation>%1 &quot;%2&quot; is not a number of seconds from 0 to %3</translation>
+    </message>
+    <message>
+        <source>route &quot;%1&quot; is not 1 to 5 digits</source>
+        <translation>route &quot;%1&quot; is not 1 to 5 digits</translation>
+    </message>
+    <message>
+        <source>section &quot;%1&quot; is not 1 to 3 digits</source>
+        <translation>section &quot;%1&quot; is not 1 to 3 digits</translation>
+    </message>
+    <message>
+        <source>stop &quot;%1&quot; is not a whole number from 1 to %2</source>
+        <translation>stop &quot;%1&quot; is not a whole number from 1 to %2</translation>
+    </message>
+    <message>
+        <source>stop %1 was not shown within %2 seconds</source>
+        <translation>stop %1 was not shown within %2 seconds</translation>
+    </message>
+    <message>
+        <source>the sounds and the speech did not end within %1 seconds</source>
+        <translation>the sounds and the speech did not end within %1 seconds</translation>
+    </message>
+    <message>
+        <source>zoom &quot;%1&quot; is not a whole number from 1 to %2</source>
+        <translation>zoom &quot;%1&quot; is not a whole number from 1 to %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a key (for example Down, 9, Return, Ctrl+S)</source>
+        <translation>&quot;%1&quot; is not a key (for example Down, 9, Return, Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>系統 ROUTE 区間 SECTION リセット on the keypad (ROUTE is 1 to 5 digits, SECTION 1 to 3)</source>
+        <translation>系統 ROUTE 区間 SECTION リセット on the keypad (ROUTE is 1 to 5 digits, SECTION 1 to 3)</translation>
+    </message>
+    <message>
+        <source>the lamp test (3 seconds)</source>
+        <translation>the lamp test (3 seconds)</translation>
+    </message>
+    <message>
+        <source>waits before the next line; decimals allowed (wait 2.5), at most a day</source>
+        <translation>waits before the next line; decimals allowed (wait 2.5), at most a day</translation>
+    </message>
+    <message>
+        <source>SECONDS</source>
+        <translation>SECONDS</translation>
+    </message>
+    <message>
+        <source>waits until the display shows stop STOP (1 to 300), for example in an auto run; a fault of the scene when it has not within SECONDS (600)</source>
+        <translation>waits until the display shows stop STOP (1 to 300), for example in an auto run; a fault of the scene when it has not within SECONDS (600)</translation>
+    </message>
+    <message>
+        <source>until stop STOP is shown</source>
+        <translation>until stop STOP is shown</translation>
+    </message>
+    <message>
+        <source>waits until no sound plays and the announcement has been spoken; a fault of the scene when they have not ended within SECONDS (60)</source>
+        <translation>waits until no sound plays and the announcement has been spoken; a fault of the scene when they have not ended within SECONDS (60)</translation>
+    </message>
+    <message>
+        <source>until sounds and speech end</source>
+        <translation>until sounds and speech end</translation>
+    </message>
+    <message>
+        <source>データ送り</source>
+        <translation>データ送り</translation>
+    </message>
+    <message>
+        <source>the step sound, where the options wait for it</source>
+        <translation>the step sound, where the options wait for it</translation>
+    </message>
+    <message>
+        <source>データ戻し</source>
+        <translation>データ戻し</translation>
+    </message>
+    <message>
+        <source>the tape&apos;s 送り / 戻し / ■</source>
+        <translation>the tape&apos;s 送り / 戻し / ■</translation>
+    </message>
+    <message>
+        <source>深夜料金</source>
+        <translation>深夜料金</translation>
+    </message>
+    <message>
+        <source>表示消去</source>
+        <translation>表示消去</translation>
+    </message>
+    <message>
+        <source>the backlight buttons OFF / ON1 / ON2</source>
+        <translation>the backlight buttons OFF / ON1 / ON2</translation>
+    </message>
+    <message>
+        <source>draws the panel window N times as large (1 to 4)</source>
+        <translation>draws the panel window N times as large (1 to 4)</translation>
+    </message>
+    <message>
+        <source>the panel window on its whole screen, or back</source>
+        <translation>the panel window on its whole screen, or back</translation>
+    </message>
+    <message>
+        <source>auto run (自動運行), as the P key</source>
+        <translation>auto run (自動運行), as the P key</translation>
+    </message>
+    <message>
+        <source>a recording of the display in real time, as the F9 key (nothing in a --record take, which records all of it)</source>
+        <translation>a recording of the display in real time, as the F9 key (nothing in a --record take, which records all of it)</translation>
+    </message>
+    <message>
+        <source>presses the keys on the window that has the focus, one after another, as a keyboard would: Down, 9, Return, Ctrl+S (for example in the route editor opened with --edit N), or the zoom keys Ctrl++, Ctrl+-, Ctrl+0 on the panel</source>
+        <translation>presses the keys on the window that has the focus, one after another, as a keyboard would: Down, 9, Return, Ctrl+S (for example in the route editor opened with --edit N), or the zoom keys Ctrl++, Ctrl+-, Ctrl+0 on the panel</translation>
+    </message>
+    <message>
+        <source>ends the program without the question and saves the settings, as はい does (a --record take leaves the settings file as it found it)</source>
+        <translation>ends the program without the question and saves the settings, as はい does (a --record take leaves the settings file as it found it)</translation>
+    </message>
+    <message>
+        <source>no command</source>
+        <translation>no command</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>unknown command &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the program is still starting</source>
+        <translation>the program is still starting</translation>
+    </message>
+    <message>
+        <source>too many commands waiting</source>
+        <translation>too many commands waiting</translation>
     </message>
 </context>
 <context>
@@ -308,10 +479,6 @@ Error code: %1</translation>
     <message>
         <source>out of memory</source>
         <translation>out of memory</translation>
-    </message>
-    <message>
-        <source>line %1: %2</source>
-        <translation>line %1: %2</translation>
     </message>
     <message>
         <source>line %1: a field is longer than %2 bytes</source>
@@ -561,10 +728,6 @@ Error code: %1</translation>
         <translation>the reading &quot;\1&quot; of &quot;\2&quot; is not in kana: the announcement reads the name as written</translation>
     </message>
     <message>
-        <source>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。このりばの運賃が 1 つしかないデータでは、どちらにも同じ運賃が使われます（前で乗るほうが安くなることがあります）</source>
-        <translation>trip &quot;\1&quot; visits pole &quot;\2&quot; (\3) twice, as stops \4 and \5. Where the data has one fare for this pole, both visits get the same fare (boarding at the first may come out cheaper)</translation>
-    </message>
-    <message>
         <source>路線「\1」の \2 番目「\3」から \5 番目「\6」までの運賃がありません</source>
         <translation>no fare for route &quot;\1&quot; from stop \2 &quot;\3&quot; to stop \5 &quot;\6&quot;</translation>
     </message>
@@ -786,6 +949,50 @@ Error code: %1</translation>
         <source>%1 の %2 行目</source>
         <translation>%1 line %2</translation>
     </message>
+    <message>
+        <source>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。始発と終点が同じです</source>
+        <translation>trip &quot;\1&quot; passes pole &quot;\2&quot; (\3) twice, as stops \4 and \5: it ends where it starts</translation>
+    </message>
+    <message>
+        <source>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。2 回の運賃は違います（\6 番目から \7 円と \8 円）</source>
+        <translation>trip &quot;\1&quot; passes pole &quot;\2&quot; (\3) twice, as stops \4 and \5: the fares to the two visits differ (from stop \6: \7 and \8 yen)</translation>
+    </message>
+    <message>
+        <source>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。前のどの停留所からも 2 回の運賃は同じです</source>
+        <translation>trip &quot;\1&quot; passes pole &quot;\2&quot; (\3) twice, as stops \4 and \5: the fares to both visits are the same from every stop before them</translation>
+    </message>
+    <message>
+        <source>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。その運賃は問題として挙げています</source>
+        <translation>trip &quot;\1&quot; passes pole &quot;\2&quot; (\3) twice, as stops \4 and \5: its fares are listed as problems</translation>
+    </message>
+    <message>
+        <source>路線「\1」の運賃の規則がありません。運賃はすべて 0 になります</source>
+        <translation>route &quot;\1&quot; has no fare rules: every fare is 0</translation>
+    </message>
+    <message>
+        <source>路線「\2」では、ほかに \1 組の停留所の間の運賃がありません</source>
+        <translation>route &quot;\2&quot;: \1 more pairs of stops have no fare</translation>
+    </message>
+    <message>
+        <source>路線「\2」では、ほかに \1 組の停留所の間の運賃が複数あります</source>
+        <translation>route &quot;\2&quot;: \1 more pairs of stops have more than one fare</translation>
+    </message>
+    <message>
+        <source>行先「\1」に読みがありません。放送ではそのまま読みます</source>
+        <translation>the headsign &quot;\1&quot; has no reading: the announcement reads it as written</translation>
+    </message>
+    <message>
+        <source>この行の項目は \1 個ですが、見出し行（\2 行目）は \3 個です</source>
+        <translation>the row has \1 fields, but the header (line \2) has \3</translation>
+    </message>
+    <message>
+        <source>zip ファイルに名前に NUL 文字のあるファイル（「\1」）があるため読みません</source>
+        <translation>the zip holds a file whose name has a NUL character (&quot;\1&quot;): it is not read</translation>
+    </message>
+    <message>
+        <source>ほか %1 か所</source>
+        <translation> and %1 more</translation>
+    </message>
 </context>
 <context>
     <name>FileReplace</name>
@@ -922,6 +1129,46 @@ Error code: %1</translation>
     <message>
         <source>路線データの編集</source>
         <translation>Edit route data</translation>
+    </message>
+    <message>
+        <source>ブラウザーに表示を配信する</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>このコンピューターだけ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ネットワークのすべての機器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>配信の相手</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>配信のポート</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ポート：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>起動ごとに新しく作る</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>操作のトークン</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>トークン：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>同じネットワークのだれでも表示を見られます。操作にはトークンが要ります。</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1150,6 +1397,22 @@ Error code: %1</translation>
         <source>状態</source>
         <translation>Status</translation>
     </message>
+    <message>
+        <source>停留所名または路線名で探す</source>
+        <translation>Find by stop or route name</translation>
+    </message>
+    <message>
+        <source>路線の検索：</source>
+        <translation>Find a route:</translation>
+    </message>
+    <message>
+        <source>「%1」に合う路線はありません。</source>
+        <translation>No route matches &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>「%1」に合う路線は %2 路線です。</source>
+        <translation>%2 routes match &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>
@@ -1219,6 +1482,13 @@ Module: mdlIniIo.LoadIni()</translation>
     <message>
         <source>ミモザ盤Ver4</source>
         <translation>Mimosa Panel Ver4</translation>
+    </message>
+</context>
+<context>
+    <name>MixedScriptSynthesiser</name>
+    <message>
+        <source>英語の音声なし（%1）</source>
+        <translation>No English voice (%1)</translation>
     </message>
 </context>
 <context>
@@ -1454,6 +1724,18 @@ Module: mdlIniIo.LoadIni()</translation>
     <message>
         <source>%1: cannot be written (%2)</source>
         <translation>%1: cannot be written (%2)</translation>
+    </message>
+    <message>
+        <source>%1 of video (%2 frames)</source>
+        <translation>%1 of video (%2 frames)</translation>
+    </message>
+    <message>
+        <source>%1 of video is longer than --max-length %2 (minutes); give a larger --max-length to record it.</source>
+        <translation>%1 of video is longer than --max-length %2 (minutes); give a larger --max-length to record it.</translation>
+    </message>
+    <message>
+        <source>the take reached --max-length %1 (minutes) and ends there.</source>
+        <translation>the take reached --max-length %1 (minutes) and ends there.</translation>
     </message>
     <message>
         <source>recording needs its module (%1).</source>
@@ -1994,60 +2276,8 @@ Module: mdlIniIo.LoadIni()</translation>
         <translation>unknown command &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>broadcast data (the same exit codes):
-  routetool tape csv2tp IN.csv OUTtp.csv  announcements CSV (UTF-8: text, step flag, sound flag)
-                                          to a broadcast data file (code page 932)
-  routetool tape tp2csv INtp.csv OUT.csv  broadcast data file to an announcements CSV (UTF-8)
-  routetool tape pronounce TEXT...        what the voice speaks, in katakana, one line each
-  routetool tape pronounce -              the same for standard input, one announcement a line
-  routetool tape pronounce --file Ntp.csv the same for a broadcast data file
-</source>
-        <translation>broadcast data (the same exit codes):
-  routetool tape csv2tp IN.csv OUTtp.csv  announcements CSV (UTF-8: text, step flag, sound flag)
-                                          to a broadcast data file (code page 932)
-  routetool tape tp2csv INtp.csv OUT.csv  broadcast data file to an announcements CSV (UTF-8)
-  routetool tape pronounce TEXT...        what the voice speaks, in katakana, one line each
-  routetool tape pronounce -              the same for standard input, one announcement a line
-  routetool tape pronounce --file Ntp.csv the same for a broadcast data file
-</translation>
-    </message>
-    <message>
         <source>tape takes csv2tp or tp2csv with an input and an output file, or pronounce</source>
         <translation>tape takes csv2tp or tp2csv with an input and an output file, or pronounce</translation>
-    </message>
-    <message>
-        <source>usage:
-  routetool --help | --version
-  routetool ... --lang ja|en           these messages in Japanese or English
-  routetool csv2hy3 IN.csv OUT.hy3     fare table CSV (name, ticket number, fares 1..n) to a fare file
-  routetool hy32csv IN.hy3 OUT.csv     fare file to a fare table CSV (UTF-8)
-  routetool gtfs routes FEED [--pole-names]
-                                       the feed&apos;s routes and the stop patterns of their trips
-  routetool gtfs import FEED --trip TRIP_ID --route-no N --out DIR [--keep-going] [--pole-names]
-                                       writes DIR/N.hy3, DIR/Ntp.csv and DIR/Ntimes.csv for the trip;
-                                       faults of the feed stop it unless --keep-going (a missing fare is
-                                       then 0); --pole-names keeps the poles&apos; own names, not their
-                                       stations&apos;
-FEED is a feed folder or the operator&apos;s .zip (the feed at its top or in one folder)
-exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has faults (listed),
-            5 an output cannot be written
-</source>
-        <translation>usage:
-  routetool --help | --version
-  routetool ... --lang ja|en           these messages in Japanese or English
-  routetool csv2hy3 IN.csv OUT.hy3     fare table CSV (name, ticket number, fares 1..n) to a fare file
-  routetool hy32csv IN.hy3 OUT.csv     fare file to a fare table CSV (UTF-8)
-  routetool gtfs routes FEED [--pole-names]
-                                       the feed&apos;s routes and the stop patterns of their trips
-  routetool gtfs import FEED --trip TRIP_ID --route-no N --out DIR [--keep-going] [--pole-names]
-                                       writes DIR/N.hy3, DIR/Ntp.csv and DIR/Ntimes.csv for the trip;
-                                       faults of the feed stop it unless --keep-going (a missing fare is
-                                       then 0); --pole-names keeps the poles&apos; own names, not their
-                                       stations&apos;
-FEED is a feed folder or the operator&apos;s .zip (the feed at its top or in one folder)
-exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has faults (listed),
-            5 an output cannot be written
-</translation>
     </message>
     <message>
         <source>warning: %1</source>
@@ -2078,6 +2308,80 @@ exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has f
         <translation> with %1 faults listed</translation>
     </message>
     <message>
+        <source>these words, or the tool&apos;s version</source>
+        <translation>these words, or the tool&apos;s version</translation>
+    </message>
+    <message>
+        <source>these messages in Japanese or English</source>
+        <translation>these messages in Japanese or English</translation>
+    </message>
+    <message>
+        <source>fare table CSV (name, ticket number, fares 1..n) to a fare file</source>
+        <translation>fare table CSV (name, ticket number, fares 1..n) to a fare file</translation>
+    </message>
+    <message>
+        <source>fare file to a fare table CSV (UTF-8)</source>
+        <translation>fare file to a fare table CSV (UTF-8)</translation>
+    </message>
+    <message>
+        <source>the feed&apos;s routes and the stop patterns of their trips</source>
+        <translation>the feed&apos;s routes and the stop patterns of their trips</translation>
+    </message>
+    <message>
+        <source>writes DIR/N.hy3, DIR/Ntp.csv and DIR/Ntimes.csv for the trip;
+faults of the feed stop it unless --keep-going (a missing fare is
+then 0); --pole-names keeps the poles&apos; own names, not their
+stations&apos;</source>
+        <translation>writes DIR/N.hy3, DIR/Ntp.csv and DIR/Ntimes.csv for the trip;
+faults of the feed stop it unless --keep-going (a missing fare is
+then 0); --pole-names keeps the poles&apos; own names, not their
+stations&apos;</translation>
+    </message>
+    <message>
+        <source>usage:</source>
+        <translation>usage:</translation>
+    </message>
+    <message>
+        <source>FEED is a feed folder or the operator&apos;s .zip (the feed at its top or in one folder)
+exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has faults (listed),
+            5 an output cannot be written
+</source>
+        <translation>FEED is a feed folder or the operator&apos;s .zip (the feed at its top or in one folder)
+exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has faults (listed),
+            5 an output cannot be written
+</translation>
+    </message>
+    <message>
+        <source>announcements CSV (UTF-8: text, step flag, sound flag)
+to a broadcast data file (code page 932)</source>
+        <translation>announcements CSV (UTF-8: text, step flag, sound flag)
+to a broadcast data file (code page 932)</translation>
+    </message>
+    <message>
+        <source>broadcast data file to an announcements CSV (UTF-8)</source>
+        <translation>broadcast data file to an announcements CSV (UTF-8)</translation>
+    </message>
+    <message>
+        <source>what the voice speaks, in katakana, one line each</source>
+        <translation>what the voice speaks, in katakana, one line each</translation>
+    </message>
+    <message>
+        <source>the same for standard input, one announcement a line</source>
+        <translation>the same for standard input, one announcement a line</translation>
+    </message>
+    <message>
+        <source>the same for a broadcast data file</source>
+        <translation>the same for a broadcast data file</translation>
+    </message>
+    <message>
+        <source>broadcast data (the same exit codes):</source>
+        <translation>broadcast data (the same exit codes):</translation>
+    </message>
+    <message>
+        <source>routetool: standard output: %1</source>
+        <translation>routetool: standard output: %1</translation>
+    </message>
+    <message>
         <source>%1 bytes: larger than the %2 bytes an input may have</source>
         <translation>%1 bytes: larger than the %2 bytes an input may have</translation>
     </message>
@@ -2106,6 +2410,40 @@ exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has f
         <translation>the fare file ends before its last stop record</translation>
     </message>
     <message>
+        <source>not a fare file with stops</source>
+        <translation>not a fare file with stops</translation>
+    </message>
+    <message>
+        <source>%1 stops, %2 → %3</source>
+        <translation>%1 stops, %2 → %3</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>version %1</translation>
+    </message>
+    <message>
+        <source>source: %1 (feed %2, imported %3), kept in %4</source>
+        <translation>source: %1 (feed %2, imported %3), kept in %4</translation>
+    </message>
+    <message>
+        <source>publisher unknown</source>
+        <translation>publisher unknown</translation>
+    </message>
+    <message>
+        <source>note: the feed names no licence; ask its publisher on what terms it may be shown</source>
+        <translation>note: the feed names no licence; ask its publisher on what terms it may be shown</translation>
+    </message>
+    <message>
+        <source>an output file given as - is standard output
+</source>
+        <translation>an output file given as - is standard output
+</translation>
+    </message>
+    <message>
+        <source>info takes one fare file</source>
+        <translation>info takes one fare file</translation>
+    </message>
+    <message>
         <source>no announcement lines: a broadcast file needs at least one</source>
         <translation>no announcement lines: a broadcast file needs at least one</translation>
     </message>
@@ -2121,17 +2459,20 @@ exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has f
         <source>routetool: standard input is not UTF-8</source>
         <translation>routetool: standard input is not UTF-8</translation>
     </message>
+</context>
+<context>
+    <name>Scene</name>
     <message>
-        <source>not a fare file with stops</source>
-        <translation>not a fare file with stops</translation>
+        <source>not a regular file: a scene is read from a file</source>
+        <translation>not a regular file: a scene is read from a file</translation>
     </message>
     <message>
-        <source>%1 stops, %2 → %3</source>
-        <translation>%1 stops, %2 → %3</translation>
+        <source>no such file</source>
+        <translation>no such file</translation>
     </message>
     <message>
-        <source>info takes one fare file</source>
-        <translation>info takes one fare file</translation>
+        <source>larger than %1 bytes: too large for a scene</source>
+        <translation>larger than %1 bytes: too large for a scene</translation>
     </message>
 </context>
 <context>
@@ -2234,10 +2575,44 @@ exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has f
     </message>
 </context>
 <context>
+    <name>Serve</name>
+    <message>
+        <source>POST a line of the scene language</source>
+        <translation>POST a line of the scene language</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>not found</translation>
+    </message>
+    <message>
+        <source>GET only</source>
+        <translation>GET only</translation>
+    </message>
+    <message>
+        <source>the token is missing or wrong</source>
+        <translation>the token is missing or wrong</translation>
+    </message>
+    <message>
+        <source>one line of at most %1 bytes</source>
+        <translation>one line of at most %1 bytes</translation>
+    </message>
+    <message>
+        <source>one line only</source>
+        <translation>one line only</translation>
+    </message>
+</context>
+<context>
     <name>SettingsTransfer</name>
     <message>
         <source>プロパティの値が不正です。</source>
         <translation>Invalid property value.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWriter</name>
+    <message>
+        <source>%1; the preference is not kept</source>
+        <translation>%1; the preference is not kept</translation>
     </message>
 </context>
 <context>

@@ -228,6 +228,22 @@
         <translation>--edit には 1 から 99999 の系統番号を指定します（&quot;%1&quot; ではなく）。</translation>
     </message>
     <message>
+        <source>Serves the display to browsers and takes commands on PORT, on ADDR (127.0.0.1 when not given; see docs/mirror.md).</source>
+        <translation>表示をブラウザーに配信し、PORT でコマンドを受け付けます。ADDR で待ち受けます（省略時は 127.0.0.1。docs/mirror.md を参照）。</translation>
+    </message>
+    <message>
+        <source>--serve takes [ADDR:]PORT, PORT from 0 to 65535 and ADDR an IP address, not &quot;%1&quot;.</source>
+        <translation>--serve には [ADDR:]PORT を指定します（PORT は 0 から 65535、ADDR は IP アドレス）。「%1」は使えません。</translation>
+    </message>
+    <message>
+        <source>serving needs its module (%1)</source>
+        <translation>配信にはそのモジュールが必要です（%1）</translation>
+    </message>
+    <message>
+        <source>cannot serve on %1 port %2: %3</source>
+        <translation>%1 のポート %2 で配信できません: %3</translation>
+    </message>
+    <message>
         <source>Displays this help.</source>
         <translation>この説明を表示します。</translation>
     </message>
@@ -238,6 +254,161 @@
     <message>
         <source>Lists whose work the program uses (the voice, dictionary, fonts, libraries, sample data) and their licences.</source>
         <translation>使っている作品（音声、辞書、フォント、ライブラリー、サンプルデータ）の作者とライセンスを表示します。</translation>
+    </message>
+    <message>
+        <source>The longest take --record makes, in minutes (180 when not given).</source>
+        <translation>--record で撮る長さの上限（分）、省略時は 180。</translation>
+    </message>
+    <message>
+        <source>--script takes the name of a scene file.</source>
+        <translation>--script にはシーンファイルの名前を指定します。</translation>
+    </message>
+    <message>
+        <source>--record takes the name of a video file.</source>
+        <translation>--record には動画ファイルの名前を指定します。</translation>
+    </message>
+    <message>
+        <source>--max-length takes a whole number of minutes from 1 to 10080, not &quot;%1&quot;.</source>
+        <translation>--max-length には 1～10080 の整数（分）を指定します（「%1」は使えません）。</translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <source>expected &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; の形で書きます</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number of seconds from 0 to %3</source>
+        <translation>%1 の &quot;%2&quot; は 0 から %3 までの秒数ではありません</translation>
+    </message>
+    <message>
+        <source>route &quot;%1&quot; is not 1 to 5 digits</source>
+        <translation>系統 &quot;%1&quot; は 1 から 5 桁の数字ではありません</translation>
+    </message>
+    <message>
+        <source>section &quot;%1&quot; is not 1 to 3 digits</source>
+        <translation>区間 &quot;%1&quot; は 1 から 3 桁の数字ではありません</translation>
+    </message>
+    <message>
+        <source>stop &quot;%1&quot; is not a whole number from 1 to %2</source>
+        <translation>停留所 &quot;%1&quot; は 1 から %2 までの整数ではありません</translation>
+    </message>
+    <message>
+        <source>stop %1 was not shown within %2 seconds</source>
+        <translation>%2 秒以内に停留所 %1 が表示されませんでした</translation>
+    </message>
+    <message>
+        <source>the sounds and the speech did not end within %1 seconds</source>
+        <translation>%1 秒以内に音と読み上げが終わりませんでした</translation>
+    </message>
+    <message>
+        <source>zoom &quot;%1&quot; is not a whole number from 1 to %2</source>
+        <translation>zoom の &quot;%1&quot; は 1 から %2 までの整数ではありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a key (for example Down, 9, Return, Ctrl+S)</source>
+        <translation>&quot;%1&quot; はキーではありません（例: Down, 9, Return, Ctrl+S）</translation>
+    </message>
+    <message>
+        <source>系統 ROUTE 区間 SECTION リセット on the keypad (ROUTE is 1 to 5 digits, SECTION 1 to 3)</source>
+        <translation>テンキーで 系統 ROUTE 区間 SECTION リセット（ROUTE は 1 から 5 桁、SECTION は 1 から 3 桁）</translation>
+    </message>
+    <message>
+        <source>the lamp test (3 seconds)</source>
+        <translation>全点灯（3 秒）</translation>
+    </message>
+    <message>
+        <source>waits before the next line; decimals allowed (wait 2.5), at most a day</source>
+        <translation>次の行まで待ちます。小数も書けます（wait 2.5）。最長 1 日</translation>
+    </message>
+    <message>
+        <source>SECONDS</source>
+        <translation>SECONDS 秒</translation>
+    </message>
+    <message>
+        <source>waits until the display shows stop STOP (1 to 300), for example in an auto run; a fault of the scene when it has not within SECONDS (600)</source>
+        <translation>停留所 STOP（1 から 300）が表示されるまで待ちます（自動運行の途中など）。SECONDS 秒（既定 600）のうちに表示されなければシーンのエラーです</translation>
+    </message>
+    <message>
+        <source>until stop STOP is shown</source>
+        <translation>停留所 STOP の表示まで</translation>
+    </message>
+    <message>
+        <source>waits until no sound plays and the announcement has been spoken; a fault of the scene when they have not ended within SECONDS (60)</source>
+        <translation>音が止み、放送の読み上げが終わるまで待ちます。SECONDS 秒（既定 60）のうちに終わらなければシーンのエラーです</translation>
+    </message>
+    <message>
+        <source>until sounds and speech end</source>
+        <translation>音と読み上げの終わりまで</translation>
+    </message>
+    <message>
+        <source>データ送り</source>
+        <translation>データ送り</translation>
+    </message>
+    <message>
+        <source>the step sound, where the options wait for it</source>
+        <translation>送り音（オプションで待つ設定のとき）</translation>
+    </message>
+    <message>
+        <source>データ戻し</source>
+        <translation>データ戻し</translation>
+    </message>
+    <message>
+        <source>the tape&apos;s 送り / 戻し / ■</source>
+        <translation>テープの 送り / 戻し / ■</translation>
+    </message>
+    <message>
+        <source>深夜料金</source>
+        <translation>深夜料金</translation>
+    </message>
+    <message>
+        <source>表示消去</source>
+        <translation>表示消去</translation>
+    </message>
+    <message>
+        <source>the backlight buttons OFF / ON1 / ON2</source>
+        <translation>バックライトのボタン OFF / ON1 / ON2</translation>
+    </message>
+    <message>
+        <source>draws the panel window N times as large (1 to 4)</source>
+        <translation>表示器の窓を N 倍（1 から 4）で描きます</translation>
+    </message>
+    <message>
+        <source>the panel window on its whole screen, or back</source>
+        <translation>表示器の窓を全画面に、または元に戻します</translation>
+    </message>
+    <message>
+        <source>auto run (自動運行), as the P key</source>
+        <translation>自動運行（P キーと同じ）</translation>
+    </message>
+    <message>
+        <source>a recording of the display in real time, as the F9 key (nothing in a --record take, which records all of it)</source>
+        <translation>表示の実時間の録画（F9 キーと同じ。全体を録画する --record では何もしません）</translation>
+    </message>
+    <message>
+        <source>presses the keys on the window that has the focus, one after another, as a keyboard would: Down, 9, Return, Ctrl+S (for example in the route editor opened with --edit N), or the zoom keys Ctrl++, Ctrl+-, Ctrl+0 on the panel</source>
+        <translation>フォーカスのある窓でキーを順に押します（キーボードと同じ）: Down, 9, Return, Ctrl+S（--edit N で開いた路線エディターなど）、表示器では拡大のキー Ctrl++, Ctrl+-, Ctrl+0</translation>
+    </message>
+    <message>
+        <source>ends the program without the question and saves the settings, as はい does (a --record take leaves the settings file as it found it)</source>
+        <translation>確認なしでプログラムを終え、はい と同じく設定を保存します（--record の撮影では設定ファイルをそのまま残します）</translation>
+    </message>
+    <message>
+        <source>no command</source>
+        <translation>コマンドがありません</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>コマンド &quot;%1&quot; はありません</translation>
+    </message>
+    <message>
+        <source>the program is still starting</source>
+        <translation>プログラムはまだ起動中です</translation>
+    </message>
+    <message>
+        <source>too many commands waiting</source>
+        <translation>待っているコマンドが多すぎます</translation>
     </message>
 </context>
 <context>
@@ -308,10 +479,6 @@
     <message>
         <source>out of memory</source>
         <translation>メモリが足りません</translation>
-    </message>
-    <message>
-        <source>line %1: %2</source>
-        <translation>%1 行目: %2</translation>
     </message>
     <message>
         <source>line %1: a field is longer than %2 bytes</source>
@@ -561,10 +728,6 @@
         <translation>「\2」の読み「\1」がかなではありません。放送では名前をそのまま読みます</translation>
     </message>
     <message>
-        <source>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。このりばの運賃が 1 つしかないデータでは、どちらにも同じ運賃が使われます（前で乗るほうが安くなることがあります）</source>
-        <translation>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。このりばの運賃が 1 つしかないデータでは、どちらにも同じ運賃が使われます（前で乗るほうが安くなることがあります）</translation>
-    </message>
-    <message>
         <source>路線「\1」の \2 番目「\3」から \5 番目「\6」までの運賃がありません</source>
         <translation>路線「\1」の \2 番目「\3」から \5 番目「\6」までの運賃がありません</translation>
     </message>
@@ -786,6 +949,50 @@
         <source>%1 の %2 行目</source>
         <translation>%1 の %2 行目</translation>
     </message>
+    <message>
+        <source>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。始発と終点が同じです</source>
+        <translation>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。始発と終点が同じです</translation>
+    </message>
+    <message>
+        <source>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。2 回の運賃は違います（\6 番目から \7 円と \8 円）</source>
+        <translation>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。2 回の運賃は違います（\6 番目から \7 円と \8 円）</translation>
+    </message>
+    <message>
+        <source>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。前のどの停留所からも 2 回の運賃は同じです</source>
+        <translation>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。前のどの停留所からも 2 回の運賃は同じです</translation>
+    </message>
+    <message>
+        <source>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。その運賃は問題として挙げています</source>
+        <translation>便「\1」はのりば「\2」（\3）を \4 番目と \5 番目の 2 回通ります。その運賃は問題として挙げています</translation>
+    </message>
+    <message>
+        <source>路線「\1」の運賃の規則がありません。運賃はすべて 0 になります</source>
+        <translation>路線「\1」の運賃の規則がありません。運賃はすべて 0 になります</translation>
+    </message>
+    <message>
+        <source>路線「\2」では、ほかに \1 組の停留所の間の運賃がありません</source>
+        <translation>路線「\2」では、ほかに \1 組の停留所の間の運賃がありません</translation>
+    </message>
+    <message>
+        <source>路線「\2」では、ほかに \1 組の停留所の間の運賃が複数あります</source>
+        <translation>路線「\2」では、ほかに \1 組の停留所の間の運賃が複数あります</translation>
+    </message>
+    <message>
+        <source>行先「\1」に読みがありません。放送ではそのまま読みます</source>
+        <translation>行先「\1」に読みがありません。放送ではそのまま読みます</translation>
+    </message>
+    <message>
+        <source>この行の項目は \1 個ですが、見出し行（\2 行目）は \3 個です</source>
+        <translation>この行の項目は \1 個ですが、見出し行（\2 行目）は \3 個です</translation>
+    </message>
+    <message>
+        <source>zip ファイルに名前に NUL 文字のあるファイル（「\1」）があるため読みません</source>
+        <translation>zip ファイルに名前に NUL 文字のあるファイル（「\1」）があるため読みません</translation>
+    </message>
+    <message>
+        <source>ほか %1 か所</source>
+        <translation>ほか %1 か所</translation>
+    </message>
 </context>
 <context>
     <name>FileReplace</name>
@@ -922,6 +1129,46 @@
     <message>
         <source>路線データの編集</source>
         <translation>路線データの編集</translation>
+    </message>
+    <message>
+        <source>ブラウザーに表示を配信する</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>このコンピューターだけ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ネットワークのすべての機器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>配信の相手</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>配信のポート</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ポート：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>起動ごとに新しく作る</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>操作のトークン</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>トークン：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>同じネットワークのだれでも表示を見られます。操作にはトークンが要ります。</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1150,6 +1397,22 @@
         <source>状態</source>
         <translation>状態</translation>
     </message>
+    <message>
+        <source>停留所名または路線名で探す</source>
+        <translation>停留所名または路線名で探す</translation>
+    </message>
+    <message>
+        <source>路線の検索：</source>
+        <translation>路線の検索：</translation>
+    </message>
+    <message>
+        <source>「%1」に合う路線はありません。</source>
+        <translation>「%1」に合う路線はありません。</translation>
+    </message>
+    <message>
+        <source>「%1」に合う路線は %2 路線です。</source>
+        <translation>「%1」に合う路線は %2 路線です。</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>
@@ -1219,6 +1482,13 @@
     <message>
         <source>ミモザ盤Ver4</source>
         <translation>ミモザ盤Ver4</translation>
+    </message>
+</context>
+<context>
+    <name>MixedScriptSynthesiser</name>
+    <message>
+        <source>英語の音声なし（%1）</source>
+        <translation>英語の音声なし（%1）</translation>
     </message>
 </context>
 <context>
@@ -1454,6 +1724,18 @@
     <message>
         <source>%1: cannot be written (%2)</source>
         <translation>%1: 書き込めません（%2）</translation>
+    </message>
+    <message>
+        <source>%1 of video (%2 frames)</source>
+        <translation>映像 %1（%2 フレーム）</translation>
+    </message>
+    <message>
+        <source>%1 of video is longer than --max-length %2 (minutes); give a larger --max-length to record it.</source>
+        <translation>映像 %1 は --max-length %2（分）より長くなります。撮るには --max-length を大きくしてください。</translation>
+    </message>
+    <message>
+        <source>the take reached --max-length %1 (minutes) and ends there.</source>
+        <translation>--max-length %1（分）に達したので、そこで終わります。</translation>
     </message>
     <message>
         <source>recording needs its module (%1).</source>
@@ -1994,60 +2276,8 @@
         <translation>コマンド &quot;%1&quot; はありません</translation>
     </message>
     <message>
-        <source>broadcast data (the same exit codes):
-  routetool tape csv2tp IN.csv OUTtp.csv  announcements CSV (UTF-8: text, step flag, sound flag)
-                                          to a broadcast data file (code page 932)
-  routetool tape tp2csv INtp.csv OUT.csv  broadcast data file to an announcements CSV (UTF-8)
-  routetool tape pronounce TEXT...        what the voice speaks, in katakana, one line each
-  routetool tape pronounce -              the same for standard input, one announcement a line
-  routetool tape pronounce --file Ntp.csv the same for a broadcast data file
-</source>
-        <translation>放送用データ（終了コードは同じ）:
-  routetool tape csv2tp IN.csv OUTtp.csv  放送の CSV（UTF-8：文、送りフラグ、サウンドフラグ）を
-                                          放送用データ（コードページ 932）に
-  routetool tape tp2csv INtp.csv OUT.csv  放送用データを放送の CSV（UTF-8）に
-  routetool tape pronounce TEXT...        音声が読む読みをカタカナで、一行ずつ
-  routetool tape pronounce -              標準入力の一行ずつについて同じ
-  routetool tape pronounce --file Ntp.csv 放送用データについて同じ
-</translation>
-    </message>
-    <message>
         <source>tape takes csv2tp or tp2csv with an input and an output file, or pronounce</source>
         <translation>tape には csv2tp か tp2csv と入力・出力ファイル、または pronounce を指定します</translation>
-    </message>
-    <message>
-        <source>usage:
-  routetool --help | --version
-  routetool ... --lang ja|en           these messages in Japanese or English
-  routetool csv2hy3 IN.csv OUT.hy3     fare table CSV (name, ticket number, fares 1..n) to a fare file
-  routetool hy32csv IN.hy3 OUT.csv     fare file to a fare table CSV (UTF-8)
-  routetool gtfs routes FEED [--pole-names]
-                                       the feed&apos;s routes and the stop patterns of their trips
-  routetool gtfs import FEED --trip TRIP_ID --route-no N --out DIR [--keep-going] [--pole-names]
-                                       writes DIR/N.hy3, DIR/Ntp.csv and DIR/Ntimes.csv for the trip;
-                                       faults of the feed stop it unless --keep-going (a missing fare is
-                                       then 0); --pole-names keeps the poles&apos; own names, not their
-                                       stations&apos;
-FEED is a feed folder or the operator&apos;s .zip (the feed at its top or in one folder)
-exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has faults (listed),
-            5 an output cannot be written
-</source>
-        <translation>使い方:
-  routetool --help | --version
-  routetool ... --lang ja|en           このメッセージを日本語か英語で
-  routetool csv2hy3 IN.csv OUT.hy3     運賃表の CSV（停留所名、整理券番号、運賃 1..n）を運賃データに
-  routetool hy32csv IN.hy3 OUT.csv     運賃データを運賃表の CSV（UTF-8）に
-  routetool gtfs routes FEED [--pole-names]
-                                       フィードの路線と、その便の停留所の並び
-  routetool gtfs import FEED --trip TRIP_ID --route-no N --out DIR [--keep-going] [--pole-names]
-                                       便の DIR/N.hy3、DIR/Ntp.csv、DIR/Ntimes.csv を書き出します。
-                                       フィードに問題があると止まります（--keep-going では書き出し、
-                                       見つからない運賃は 0）。--pole-names は親停留所ではなく
-                                       のりばの名前を使います
-FEED はフィードのフォルダーか事業者の .zip（フィードが先頭か一つのフォルダーの中）
-終了コード: 0 完了、2 引数の誤り、3 入力を読めない、4 データに問題がある（一覧を表示）、
-            5 出力を書けない
-</translation>
     </message>
     <message>
         <source>warning: %1</source>
@@ -2078,6 +2308,80 @@ FEED はフィードのフォルダーか事業者の .zip（フィードが先�
         <translation>（問題 %1 件を表示）</translation>
     </message>
     <message>
+        <source>these words, or the tool&apos;s version</source>
+        <translation>この説明、またはツールの版</translation>
+    </message>
+    <message>
+        <source>these messages in Japanese or English</source>
+        <translation>このメッセージを日本語か英語で</translation>
+    </message>
+    <message>
+        <source>fare table CSV (name, ticket number, fares 1..n) to a fare file</source>
+        <translation>運賃表の CSV（停留所名、整理券番号、運賃 1..n）を運賃データに</translation>
+    </message>
+    <message>
+        <source>fare file to a fare table CSV (UTF-8)</source>
+        <translation>運賃データを運賃表の CSV（UTF-8）に</translation>
+    </message>
+    <message>
+        <source>the feed&apos;s routes and the stop patterns of their trips</source>
+        <translation>フィードの路線と、その便の停留所の並び</translation>
+    </message>
+    <message>
+        <source>writes DIR/N.hy3, DIR/Ntp.csv and DIR/Ntimes.csv for the trip;
+faults of the feed stop it unless --keep-going (a missing fare is
+then 0); --pole-names keeps the poles&apos; own names, not their
+stations&apos;</source>
+        <translation>便の DIR/N.hy3、DIR/Ntp.csv、DIR/Ntimes.csv を書き出します。
+フィードに問題があると止まります（--keep-going では書き出し、
+見つからない運賃は 0）。--pole-names は親停留所ではなく
+のりばの名前を使います</translation>
+    </message>
+    <message>
+        <source>usage:</source>
+        <translation>使い方:</translation>
+    </message>
+    <message>
+        <source>FEED is a feed folder or the operator&apos;s .zip (the feed at its top or in one folder)
+exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has faults (listed),
+            5 an output cannot be written
+</source>
+        <translation>FEED はフィードのフォルダーか事業者の .zip（フィードが先頭か一つのフォルダーの中）
+終了コード: 0 完了、2 引数の誤り、3 入力を読めない、4 データに問題がある（一覧を表示）、
+            5 出力を書けない
+</translation>
+    </message>
+    <message>
+        <source>announcements CSV (UTF-8: text, step flag, sound flag)
+to a broadcast data file (code page 932)</source>
+        <translation>放送の CSV（UTF-8：文、送りフラグ、サウンドフラグ）を
+放送用データ（コードページ 932）に</translation>
+    </message>
+    <message>
+        <source>broadcast data file to an announcements CSV (UTF-8)</source>
+        <translation>放送用データを放送の CSV（UTF-8）に</translation>
+    </message>
+    <message>
+        <source>what the voice speaks, in katakana, one line each</source>
+        <translation>音声が読む読みをカタカナで、一行ずつ</translation>
+    </message>
+    <message>
+        <source>the same for standard input, one announcement a line</source>
+        <translation>標準入力の一行ずつについて同じ</translation>
+    </message>
+    <message>
+        <source>the same for a broadcast data file</source>
+        <translation>放送用データについて同じ</translation>
+    </message>
+    <message>
+        <source>broadcast data (the same exit codes):</source>
+        <translation>放送用データ（終了コードは同じ）:</translation>
+    </message>
+    <message>
+        <source>routetool: standard output: %1</source>
+        <translation>routetool: 標準出力: %1</translation>
+    </message>
+    <message>
         <source>%1 bytes: larger than the %2 bytes an input may have</source>
         <translation>%1 バイト: 入力ファイルの上限 %2 バイトを超えています</translation>
     </message>
@@ -2106,6 +2410,40 @@ FEED はフィードのフォルダーか事業者の .zip（フィードが先�
         <translation>運賃データが最後の停留所の途中で終わっています</translation>
     </message>
     <message>
+        <source>not a fare file with stops</source>
+        <translation>停留所のある運賃データではありません</translation>
+    </message>
+    <message>
+        <source>%1 stops, %2 → %3</source>
+        <translation>停留所 %1、%2 → %3</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>版 %1</translation>
+    </message>
+    <message>
+        <source>source: %1 (feed %2, imported %3), kept in %4</source>
+        <translation>出どころ: %1（フィード %2、%3 に取り込み）、%4 に記録</translation>
+    </message>
+    <message>
+        <source>publisher unknown</source>
+        <translation>発行者不明</translation>
+    </message>
+    <message>
+        <source>note: the feed names no licence; ask its publisher on what terms it may be shown</source>
+        <translation>注意: フィードにライセンスの記載がありません。表示してよい条件を発行者に確かめてください</translation>
+    </message>
+    <message>
+        <source>an output file given as - is standard output
+</source>
+        <translation>出力ファイルに - を指定すると標準出力に書きます
+</translation>
+    </message>
+    <message>
+        <source>info takes one fare file</source>
+        <translation>info には運賃データを一つ指定します</translation>
+    </message>
+    <message>
         <source>no announcement lines: a broadcast file needs at least one</source>
         <translation>放送の行がありません: 放送データには一つ以上必要です</translation>
     </message>
@@ -2121,17 +2459,20 @@ FEED はフィードのフォルダーか事業者の .zip（フィードが先�
         <source>routetool: standard input is not UTF-8</source>
         <translation>routetool: 標準入力が UTF-8 ではありません</translation>
     </message>
+</context>
+<context>
+    <name>Scene</name>
     <message>
-        <source>not a fare file with stops</source>
-        <translation>停留所のある運賃データではありません</translation>
+        <source>not a regular file: a scene is read from a file</source>
+        <translation>通常のファイルではありません。シーンはファイルから読みます</translation>
     </message>
     <message>
-        <source>%1 stops, %2 → %3</source>
-        <translation>停留所 %1、%2 → %3</translation>
+        <source>no such file</source>
+        <translation>ファイルがありません</translation>
     </message>
     <message>
-        <source>info takes one fare file</source>
-        <translation>info には運賃データを一つ指定します</translation>
+        <source>larger than %1 bytes: too large for a scene</source>
+        <translation>%1 バイトを超えています。シーンには大きすぎます</translation>
     </message>
 </context>
 <context>
@@ -2234,10 +2575,44 @@ FEED はフィードのフォルダーか事業者の .zip（フィードが先�
     </message>
 </context>
 <context>
+    <name>Serve</name>
+    <message>
+        <source>POST a line of the scene language</source>
+        <translation>シーン言語の 1 行を POST してください</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>見つかりません</translation>
+    </message>
+    <message>
+        <source>GET only</source>
+        <translation>GET のみです</translation>
+    </message>
+    <message>
+        <source>the token is missing or wrong</source>
+        <translation>トークンがないか、違います</translation>
+    </message>
+    <message>
+        <source>one line of at most %1 bytes</source>
+        <translation>%1 バイトまでの 1 行にしてください</translation>
+    </message>
+    <message>
+        <source>one line only</source>
+        <translation>1 行だけにしてください</translation>
+    </message>
+</context>
+<context>
     <name>SettingsTransfer</name>
     <message>
         <source>プロパティの値が不正です。</source>
         <translation>プロパティの値が不正です。</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWriter</name>
+    <message>
+        <source>%1; the preference is not kept</source>
+        <translation>%1（この設定は保存しません）</translation>
     </message>
 </context>
 <context>

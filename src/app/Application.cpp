@@ -8,6 +8,7 @@
 #include "controls/DegitFaces.h"
 #include "controls/GlyphFaces.h"
 #include "controls/QDegit.h"
+#include "core/RouteNumber.h"
 #include "core/RouteReplace.h"
 #include "editor/RouteEditorEntry.h"
 #include "platform/Platform.h"
@@ -44,6 +45,7 @@
 #include <QSettings>
 #include <QTimer>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -278,24 +280,36 @@ void Application::buildHiddenPartsAfterFirstPicture() {
 }
 
 void Application::start() {
+    // A run nobody watches waits at no message of the start either (the settings file's load):
+    // the run's own rule takes over when it begins.
+    if (HandsFree::unattended(startOptions_, !scene_.empty()))
+        platform_.messages.setUnattended([] { return true; });
     form1_->InitFareDigits();
     applyStartupDefaults();
     // Placed before it is shown too, so that the window system maps it there rather than where it
-    // would put a window of no position of its own.
+    // would put a window of no position of its own; where the settings file will put it, if it
+    // does, so that no late answer of a window manager to the first map can put it back.
     placeControlPanelAtCorner();
+    const auto storedPlace = std::make_shared<std::optional<QPoint>>(iniIo_->storedControlPanelPlace());
+    if (*storedPlace)
+        placeWindow(*frmCtl_, **storedPlace);
     frmCtl_->show();
     frmCtl_->raise();
     placeWindow(*form1_, {0, 0});
-    placeControlPanelAtCorner();
+    if (!*storedPlace)
+        placeControlPanelAtCorner();
     // A window manager frames the control panel only once it is on the screen: then its outer
-    // width and the default corner are set again with the real frame, unless the settings file
-    // or the user has placed it meanwhile.
-    const QPoint defaultPlace = windowPlace(*frmCtl_);
-    new FirstExposure(*frmCtl_, [this, defaultPlace] {
+    // width and the default corner are set again with the real frame. A place the settings file
+    // gave is set again too, in case the manager's answer to the first map put it back where it
+    // was mapped.
+    new FirstExposure(*frmCtl_, [this, storedPlace] {
         frmCtl_->Check4_Click();
-        if (windowPlace(*frmCtl_) == defaultPlace)
+        if (*storedPlace)
+            placeWindow(*frmCtl_, **storedPlace);
+        else
             placeControlPanelAtCorner();
         keepOnScreen(*frmCtl_);
+        iniIo_->startSettled();
     });
     form1_->ShapeWindow();
     // What a killed run left, a settings save cut short and its workers' temporary folders, is
@@ -307,7 +321,13 @@ void Application::start() {
     // A first start (no settings file yet) says how to set a route, until one is set.
     if (!platform_.files.exists(iniIo_->fileName()))
         frmCtl_->setTitleMark(frmCtl::TitleMark::FirstRouteHint, true);
+    // A run nobody watches does not wait at the load's message either.
+    if (HandsFree::unattended(startOptions_, !scene_.empty()))
+        platform_.messages.setUnattended([] { return true; });
+    const QPoint defaultPlace = windowPlace(*frmCtl_);
     iniIo_->LoadIni();
+    if (const QPoint loaded = windowPlace(*frmCtl_); loaded != defaultPlace)
+        *storedPlace = loaded;
     // A route import cut short last time is finished or undone before any route is read.
     const FolderInfo folders = options_->read<FolderInfo>();
     RouteReplace::recoverAll(folders.FareFolder, folders.BroadcastFolder);
@@ -434,7 +454,7 @@ void Application::askAndOpenRouteEditor() {
     ask.setWindowTitle(QCoreApplication::translate("Application", "路線データの編集"));
     ask.setLabelText(QCoreApplication::translate("Application", "編集する系統："));
     ask.setInputMode(QInputDialog::IntInput);
-    ask.setIntRange(1, 99999);
+    ask.setIntRange(1, RouteNumber::kLargest);
     ask.setIntValue(std::max(route_.RouteFileNo.toInt(), 1));
     ask.setAccessibleName(ask.windowTitle());
     if (platform_.dialogs.exec(ask) == QDialog::Accepted)
@@ -496,12 +516,17 @@ bool Application::confirmQuit() {
     return true;
 }
 
-void Application::endProgram() {
+bool Application::quiet() const {
+    return !sound_.anyPlaying() && !speech_.speaking();
+}
+
+void Application::endProgram(int exitCode) {
     bridge_->SetChimei(QString());
     form1_->DeleteRgn();
     sound_.CloseAllSnd();
     tape_->ReleaseSpeech();
-    iniIo_->SaveIni();
+    if (settingsSavedAtEnd_)
+        iniIo_->SaveIni();
     // exit(), not quit(): quit() first asks every window to close, and the panel window refuses.
-    QCoreApplication::exit(0);
+    QCoreApplication::exit(exitCode);
 }

@@ -57,8 +57,11 @@ public:
     // The close reaction of the control panel: asks, and on Yes shuts down in order and ends the
     // event loop.
     bool confirmQuit();
-    // The end of the program as はい gives it, without the question.
-    void endProgram();
+    // The end of the program as はい gives it, without the question; the event loop returns the code.
+    void endProgram(int exitCode = 0);
+    // Whether the end writes the settings file (yes unless set otherwise). A take leaves it as it
+    // found it, so that the next take of the same scene starts from the same settings.
+    void setSettingsSavedAtEnd(bool saved) { settingsSavedAtEnd_ = saved; }
 
     // The text of the version box (Command8).
     QString versionText() const;
@@ -114,6 +117,8 @@ public:
     void setRecording(bool on);
     bool recording() const { return recording_; }
     void toggleFullScreen();
+    // No sound plays and nothing is spoken or about to be.
+    bool quiet() const;
 
     Form1& panel() { return *form1_; }
     frmCtl& controlPanel() { return *frmCtl_; }
@@ -186,6 +191,7 @@ private:
     RecordingSwitch recordingSwitch_;
     Notices notices_;
     bool recording_ = false;
+    bool settingsSavedAtEnd_ = true;
     RouteEditors routeEditors_;
     KeySender keySender_;
     std::unique_ptr<QWidget> routeEditor_;    // goes before what its services use

@@ -1,7 +1,10 @@
 #include "CommandLine.h"
 
+#include "core/RouteNumber.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QHostAddress>
 #include <algorithm>
 
 namespace {
@@ -31,6 +34,27 @@ bool digitsUpTo(const QString& text, int longest) {
 }
 
 } // namespace
+
+std::optional<StartOptions::Serve> serveAddressFrom(const QString& text) {
+    QString address = QStringLiteral("127.0.0.1");
+    QString port = text;
+    if (const qsizetype colon = text.lastIndexOf(QLatin1Char(':')); colon >= 0) {
+        address = text.left(colon);
+        port = text.mid(colon + 1);
+        if (address.startsWith(QLatin1Char('[')) && address.endsWith(QLatin1Char(']')))
+            address = address.mid(1, address.size() - 2);
+        else if (address.contains(QLatin1Char(':')))
+            return std::nullopt; // an IPv6 address without its brackets
+        if (QHostAddress(address).isNull())
+            return std::nullopt;
+    }
+    if (!digitsUpTo(port, 5))
+        return std::nullopt;
+    const std::optional<int> number = numberIn(port, 0, 65535);
+    if (!number)
+        return std::nullopt;
+    return StartOptions::Serve{address, static_cast<quint16>(*number)};
+}
 
 CommandLine::CommandLine(const QString& scenesGuide)
     // Help and version are ours rather than Qt's, whose help line has no Japanese.
@@ -67,13 +91,20 @@ CommandLine::CommandLine(const QString& scenesGuide)
       recordPanel_(QStringLiteral("record-panel"),
                    tr("What --record shows: display, or both (the control panel beside it)."),
                    QStringLiteral("WHAT")),
+      maxLength_(QStringLiteral("max-length"),
+                 tr("The longest take --record makes, in minutes (180 when not given)."),
+                 QStringLiteral("MINUTES")),
       language_(QStringLiteral("lang"),
                 tr("The language of the program's own words: ja (Japanese) or en (English). The display "
                    "and the control panel's captions stay Japanese."),
                 QStringLiteral("LANG")),
       edit_(QStringLiteral("edit"),
             tr("Opens the route editor on route N (1 to 99999; see docs/route-editor.md)."),
-            QStringLiteral("N")) {
+            QStringLiteral("N")),
+      serve_(QStringLiteral("serve"),
+             tr("Serves the display to browsers and takes commands on PORT, on ADDR (127.0.0.1 when not "
+                "given; see docs/mirror.md)."),
+             QStringLiteral("[ADDR:]PORT")) {
     parser_.setApplicationDescription(tr("Fare display simulator of a route bus."));
     parser_.addOption(help_);
     parser_.addOption(version_);
@@ -83,7 +114,7 @@ CommandLine::CommandLine(const QString& scenesGuide)
     parser_.addOption(screen_);
     for (const QCommandLineOption* option :
          {&route_, &section_, &auto_, &interval_, &timeScale_, &script_, &waitForMessages_, &record_, &fps_,
-          &quality_, &recordPanel_, &language_, &edit_})
+          &quality_, &recordPanel_, &maxLength_, &language_, &edit_, &serve_})
         parser_.addOption(*option);
 }
 
@@ -120,13 +151,25 @@ bool CommandLine::parse(const QStringList& arguments) {
         options_.screen = *screen - 1;
     }
     if (parser_.isSet(edit_)) {
-        options_.edit = numberIn(parser_.value(edit_), 1, 99999);
+        options_.edit = RouteNumber::parse(parser_.value(edit_));
         if (!options_.edit) {
             error_ = tr("--edit takes a route number from 1 to 99999, not \"%1\".").arg(parser_.value(edit_));
             return false;
         }
     }
-    return parseHandsFree();
+    return parseServe() && parseHandsFree();
+}
+
+bool CommandLine::parseServe() {
+    if (!parser_.isSet(serve_))
+        return true;
+    options_.serve = serveAddressFrom(parser_.value(serve_));
+    if (!options_.serve) {
+        error_ = tr("--serve takes [ADDR:]PORT, PORT from 0 to 65535 and ADDR an IP address, not \"%1\".")
+                     .arg(parser_.value(serve_));
+        return false;
+    }
+    return true;
 }
 
 bool CommandLine::parseHandsFree() {
@@ -162,12 +205,20 @@ bool CommandLine::parseHandsFree() {
             return false;
         }
     }
+    if (parser_.isSet(script_) && parser_.value(script_).isEmpty()) {
+        error_ = tr("--script takes the name of a scene file.");
+        return false;
+    }
     options_.script = parser_.value(script_);
     options_.waitForMessages = parser_.isSet(waitForMessages_);
     return parseRecording();
 }
 
 bool CommandLine::parseRecording() {
+    if (parser_.isSet(record_) && parser_.value(record_).isEmpty()) {
+        error_ = tr("--record takes the name of a video file.");
+        return false;
+    }
     // Named from the folder it was typed in: an installed start then works in its routes folder.
     if (const QString record = parser_.value(record_); !record.isEmpty())
         options_.record = QFileInfo(record).absoluteFilePath();
@@ -194,6 +245,15 @@ bool CommandLine::parseRecording() {
             return false;
         }
         options_.recordControlPanel = what == QLatin1String("both");
+    }
+    if (parser_.isSet(maxLength_)) {
+        const std::optional<int> minutes = numberIn(parser_.value(maxLength_), 1, 7 * 24 * 60);
+        if (!minutes) {
+            error_ = tr("--max-length takes a whole number of minutes from 1 to 10080, not \"%1\".")
+                         .arg(parser_.value(maxLength_));
+            return false;
+        }
+        options_.maxLengthMinutes = *minutes;
     }
     return true;
 }

@@ -26,9 +26,20 @@ struct StartOptions {
     int fps = 60;
     std::optional<int> quality;
     bool recordControlPanel = false; // --record-panel both
+    int maxLengthMinutes = 180;      // a longer take is refused
     // The route editor opened at start on route N (1..99999).
     std::optional<int> edit;
+    // The display served to browsers on this address and port (0: any free one).
+    struct Serve {
+        QString address; // an IP address as typed
+        quint16 port = 0;
+    };
+    std::optional<Serve> serve;
 };
+
+// "[ADDR:]PORT" of --serve: 127.0.0.1 without an address, an IPv6 address in brackets. Nothing
+// when it is not one.
+std::optional<StartOptions::Serve> serveAddressFrom(const QString& text);
 
 // The command line: the options the program knows, parsed into StartOptions. New options join the
 // parser here.
@@ -43,6 +54,8 @@ public:
     bool parse(const QStringList& arguments);
     const StartOptions& options() const { return options_; }
     QString errorText() const { return error_; }
+    // Whether the last parse met options the parser does not know (they may be Qt's own).
+    bool hasUnknownOptions() const { return !parser_.unknownOptionNames().isEmpty(); }
     bool helpAsked() const;
     bool versionAsked() const;
     bool creditsAsked() const;
@@ -51,6 +64,7 @@ public:
 private:
     bool parseHandsFree();
     bool parseRecording();
+    bool parseServe();
 
     QCommandLineParser parser_;
     QCommandLineOption help_;
@@ -70,8 +84,10 @@ private:
     QCommandLineOption fps_;
     QCommandLineOption quality_;
     QCommandLineOption recordPanel_;
+    QCommandLineOption maxLength_;
     QCommandLineOption language_; // read before the application starts, see UiLanguage
     QCommandLineOption edit_;
+    QCommandLineOption serve_;
     StartOptions options_;
     QString error_;
 };

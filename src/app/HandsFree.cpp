@@ -8,30 +8,118 @@
 #include "windows/Form1.h"
 #include "windows/frmCtl.h"
 
+#include <cstdio>
+
 namespace {
 
 constexpr qint64 kLargestTimesFile = 64 * 1024;
 
 } // namespace
 
+// The verbs' ports: presses of our own, told apart from the operator's.
+class HandsFree::ScenePorts final : public Commands::Ports {
+public:
+    explicit ScenePorts(HandsFree& hands) : hands_(hands), app_(hands.app_) {}
+
+    void setRoute(const QString& route, const QString& section) override { hands_.setRoute(route, section); }
+
+    void step(Commands::Step step) override {
+        const frmCtl::Control button = frmCtl::dataStep(step == Commands::Step::Next ? 1 : 0);
+        hands_.ownPress([this, button] { app_.controlPanel().press(button); });
+    }
+
+    void tape(Commands::Tape tape) override {
+        using Control = frmCtl::Control;
+        const Control button = tape == Commands::Tape::Next   ? Control::TapeNext
+                               : tape == Commands::Tape::Back ? Control::TapeBack
+                                                              : Control::TapeStop;
+        hands_.ownPress([this, button] { app_.controlPanel().press(button); });
+    }
+
+    void toggle(Commands::Toggle what, bool on) override {
+        frmCtl& ctl = app_.controlPanel();
+        auto pressTo = [this, &ctl, on](frmCtl::Control box) {
+            if (ctl.isControlChecked(box) != on)
+                hands_.ownPress([&ctl, box] { ctl.press(box); });
+        };
+        switch (what) {
+        case Commands::Toggle::Night:
+            pressTo(frmCtl::Control::LateNight);
+            break;
+        case Commands::Toggle::Clear:
+            pressTo(frmCtl::Control::DisplayClear);
+            break;
+        case Commands::Toggle::Fullscreen:
+            if (app_.panel().isFullScreenMode() != on)
+                app_.toggleFullScreen();
+            break;
+        case Commands::Toggle::Auto:
+            on ? hands_.startAutoRun() : hands_.autoRun_.stop();
+            break;
+        }
+    }
+
+    void backlight(Commands::Backlight state) override {
+        const frmCtl::Control button = frmCtl::backlight(static_cast<int>(state));
+        hands_.ownPress([this, button] { app_.controlPanel().press(button); });
+    }
+
+    // A scene's zoom is its own: the next start keeps the user's.
+    void zoom(int factor) override { app_.setPanelZoom(factor, Application::ZoomKept::ForThisRun); }
+    void record(bool on) override { app_.setRecording(on); }
+    void keys(const QStringList& keys) override { app_.sendKeys(keys); }
+
+    void quit() override {
+        hands_.autoRun_.stop();
+        // Ours too: a box of the save (a folder that cannot be written) answers itself.
+        hands_.ownPress([this] { app_.endProgram(); });
+    }
+
+    int shownStop() const override {
+        return app_.dataIo().StopCount() > 0 ? app_.route().CurrentStop + 1 : 0;
+    }
+    bool idle() const override { return app_.quiet(); }
+
+private:
+    HandsFree& hands_;
+    Application& app_;
+};
+
 HandsFree::HandsFree(Application& app, Timers& timers)
     : app_(app), startTimer_(timers.create()), autoTimer_(timers.create()), sceneTimer_(timers.create()),
-      autoRun_(*this, *autoTimer_), scene_(*this, *sceneTimer_) {
+      autoRun_(*this, *autoTimer_), ports_(std::make_unique<ScenePorts>(*this)),
+      scene_(*ports_, *sceneTimer_) {
     autoRun_.setRunningHandler([this](bool) { showTitle(); });
+    scene_.setFaultHandler([this](int line, const QString& fault) {
+        sceneFault_ = QStringLiteral("%1: %2").arg(line).arg(fault);
+        std::fprintf(stderr, "%s:%d: %s\n", qPrintable(sceneFile_), line, qPrintable(fault));
+        // Nobody is there to go on from where it stopped.
+        autoRun_.stop();
+        ownPress([this] { app_.endProgram(kSceneFaultExit); });
+    });
     watchTheOperator();
+}
+
+Commands::Ports& HandsFree::ports() {
+    return *ports_;
 }
 
 HandsFree::~HandsFree() {
     app_.platform().messages.setUnattended({});
 }
 
+bool HandsFree::unattended(const StartOptions& options, bool hasScene) {
+    return !options.waitForMessages && (options.autoRun || hasScene || !options.record.isEmpty());
+}
+
 void HandsFree::begin(const StartOptions& options, std::vector<Scene::Line> scene) {
+    sceneFile_ = options.script;
     if (options.intervalSeconds)
         autoRun_.setIntervalMs(static_cast<int>(*options.intervalSeconds * 1000));
     if (options.timeScale)
         autoRun_.setTimeScale(*options.timeScale);
     // Nobody need be there while the scene or the auto run goes on: its boxes answer themselves.
-    if (!options.waitForMessages && (options.autoRun || !scene.empty() || !options.record.isEmpty()))
+    if (unattended(options, !scene.empty()))
         app_.platform().messages.setUnattended(
             [this] { return ownPress_ || scene_.playing() || autoRun_.running() || app_.recording(); });
     const QString route = options.route;
@@ -146,6 +234,7 @@ int HandsFree::lastRow() const {
     return app_.dataIo().StopCount();
 }
 
+// 系統 N 区間 M リセット on the keypad, as the start's --route does too.
 void HandsFree::setRoute(const QString& route, const QString& section) {
     frmCtl& ctl = app_.controlPanel();
     auto key = [&ctl](int index) { ctl.press(frmCtl::keypadKey(index)); };
@@ -160,64 +249,4 @@ void HandsFree::setRoute(const QString& route, const QString& section) {
         digits(section);
         ctl.press(frmCtl::Control::ResetKeys);
     });
-}
-
-void HandsFree::step(Scene::Step step) {
-    ownPress(
-        [this, step] { app_.controlPanel().press(frmCtl::dataStep(step == Scene::Step::Next ? 1 : 0)); });
-}
-
-void HandsFree::tape(Scene::Tape tape) {
-    using Control = frmCtl::Control;
-    const Control button = tape == Scene::Tape::Next   ? Control::TapeNext
-                           : tape == Scene::Tape::Back ? Control::TapeBack
-                                                       : Control::TapeStop;
-    ownPress([this, button] { app_.controlPanel().press(button); });
-}
-
-void HandsFree::toggle(Scene::Toggle what, bool on) {
-    frmCtl& ctl = app_.controlPanel();
-    auto pressTo = [this, &ctl, on](frmCtl::Control box) {
-        if (ctl.isControlChecked(box) != on)
-            ownPress([&ctl, box] { ctl.press(box); });
-    };
-    switch (what) {
-    case Scene::Toggle::Night:
-        pressTo(frmCtl::Control::LateNight);
-        break;
-    case Scene::Toggle::Clear:
-        pressTo(frmCtl::Control::DisplayClear);
-        break;
-    case Scene::Toggle::Fullscreen:
-        if (app_.panel().isFullScreenMode() != on)
-            app_.toggleFullScreen();
-        break;
-    case Scene::Toggle::Auto:
-        on ? startAutoRun() : autoRun_.stop();
-        break;
-    }
-}
-
-void HandsFree::backlight(Scene::Backlight state) {
-    const frmCtl::Control button = frmCtl::backlight(static_cast<int>(state));
-    ownPress([this, button] { app_.controlPanel().press(button); });
-}
-
-void HandsFree::zoom(int factor) {
-    // A scene's zoom is its own: the next start keeps the user's.
-    app_.setPanelZoom(factor, Application::ZoomKept::ForThisRun);
-}
-
-void HandsFree::keys(const QStringList& keys) {
-    app_.sendKeys(keys);
-}
-
-void HandsFree::record(bool on) {
-    app_.setRecording(on);
-}
-
-void HandsFree::quit() {
-    autoRun_.stop();
-    // Ours too: a box of the save (a folder that cannot be written) answers itself.
-    ownPress([this] { app_.endProgram(); });
 }

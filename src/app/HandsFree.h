@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/AutoRun.h"
+#include "core/Commands.h"
 #include "core/SceneRunner.h"
 #include "platform/OneShotTimer.h"
 
@@ -16,11 +17,14 @@ struct StartOptions;
 // announcements, locks and disabled states stay the controls' own. What a person does meanwhile
 // takes over as expected: 表示消去 holds the auto run, a step by hand restarts its wait, ■ and a
 // new リセット end it.
-class HandsFree final : private AutoRunPanel, private ScenePanel {
+class HandsFree final : private AutoRunPanel {
 public:
     HandsFree(Application& app, Timers& timers);
     ~HandsFree() override;
 
+    // Whether the start asks for a run that nobody need watch, whose message boxes answer
+    // themselves.
+    static bool unattended(const StartOptions& options, bool hasScene);
     // Queued on the event loop after start-up: the route, then the auto run, then the scene.
     void begin(const StartOptions& options, std::vector<Scene::Line> scene);
 
@@ -30,10 +34,18 @@ public:
     // The control panel's title: its name, then what runs (the auto run, a recording).
     void showTitle();
     bool scenePlaying() const { return scene_.playing(); }
+    // What the verbs of Commands.h press; for anyone who runs them outside a scene.
+    Commands::Ports& ports();
+    // The fault that ended the scene, as "LINE: fault"; empty when none did. It is written to
+    // standard error with the scene's file, and ends the program as quit does, with kSceneFaultExit.
+    const QString& sceneFault() const { return sceneFault_; }
+    static constexpr int kSceneFaultExit = 1;
     // Something hands-free still to come: the start, a scene (its last wait too) or the auto run.
     bool running() const { return startTimer_->isActive() || scene_.busy() || autoRun_.running(); }
 
 private:
+    class ScenePorts;
+
     // AutoRunPanel
     bool tapeHasNext() const override;
     void pressTapeNext() override;
@@ -42,17 +54,7 @@ private:
     int shownRow() const override;
     int lastRow() const override;
 
-    // ScenePanel
-    void setRoute(const QString& route, const QString& section) override;
-    void step(Scene::Step step) override;
-    void tape(Scene::Tape tape) override;
-    void toggle(Scene::Toggle what, bool on) override;
-    void backlight(Scene::Backlight state) override;
-    void zoom(int factor) override;
-    void record(bool on) override;
-    void keys(const QStringList& keys) override;
-    void quit() override;
-
+    void setRoute(const QString& route, const QString& section);
     void startAutoRun();
     void watchTheOperator();
     void loadStopTimes();
@@ -65,6 +67,9 @@ private:
     std::unique_ptr<OneShotTimer> autoTimer_;
     std::unique_ptr<OneShotTimer> sceneTimer_;
     AutoRun autoRun_;
+    std::unique_ptr<ScenePorts> ports_;
     SceneRunner scene_;
+    QString sceneFault_;
+    QString sceneFile_; // as the command line named it
     bool ownPress_ = false;
 };

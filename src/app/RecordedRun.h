@@ -38,6 +38,10 @@ struct RecordedRun {
     int run(const StartOptions& options, std::vector<Scene::Line> scene);
 };
 
+// The take's length as printed before it starts, and the refusal of one past --max-length.
+QString takeLengthLine(std::int64_t frames, int fps);
+QString takeTooLongLine(std::int64_t frames, int fps, int maxMinutes);
+
 // Whether the file named for --record can be a take: its extension and its folder. False with
 // the message.
 bool checkRecordingTarget(const QString& path, QString& message);

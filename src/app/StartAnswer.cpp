@@ -11,8 +11,7 @@
 
 namespace {
 
-// Qt's own options (-platform, -style, ...) are known only to the application object, which takes
-// them out of the arguments; with one of them the refusal waits for it.
+// An argument of one dash and a name: Qt's options look so, and so may a value of ours ("-1").
 bool mayBeQtOption(const QString& argument) {
     static const QStringList ours{QStringLiteral("-h"), QStringLiteral("-?"), QStringLiteral("-v")};
     return argument.size() > 1 && argument.front() == u'-' && argument.at(1) != u'-' &&
@@ -29,11 +28,13 @@ QString withProgramName(const QString& help, const QString& program) {
 } // namespace
 
 std::optional<StartAnswer> answerBeforeStart(const QStringList& arguments, const QString& version,
-                                             const QString& scenesGuide) {
+                                             const QString& scenesGuide, QtOptions qtOptions) {
     const QString program = QFileInfo(arguments.value(0)).fileName();
     CommandLine commandLine(scenesGuide);
     if (!commandLine.parse(arguments)) {
-        if (std::any_of(arguments.begin() + std::min<qsizetype>(1, arguments.size()), arguments.end(),
+        // A value refused is refused now; an unknown option waits only while it may be Qt's.
+        if (qtOptions == QtOptions::MayBeThere && commandLine.hasUnknownOptions() &&
+            std::any_of(arguments.begin() + std::min<qsizetype>(1, arguments.size()), arguments.end(),
                         mayBeQtOption))
             return std::nullopt;
         return StartAnswer{2, {}, refusal(program, commandLine.errorText()) + QLatin1Char('\n')};

@@ -12,10 +12,16 @@ struct StartAnswer {
     QString err; // for the standard error
 };
 
+// Whether Qt's own options (-platform, -style, ...) may still be among the arguments: only the
+// application object with a window system knows them and takes them out.
+enum class QtOptions { MayBeThere, TakenOut };
+
 // Nothing when the program is to start. arguments: as the process got them, its name first.
-// scenesGuide: where the help says the scene format is described.
+// scenesGuide: where the help says the scene format is described. Once Qt's options are taken
+// out, every refusal is answered; before, an unknown option that may be Qt's waits for that.
 std::optional<StartAnswer> answerBeforeStart(const QStringList& arguments, const QString& version,
-                                             const QString& scenesGuide);
+                                             const QString& scenesGuide,
+                                             QtOptions qtOptions = QtOptions::MayBeThere);
 
 // A refusal as printed: "PROGRAM: REASON; see --help".
 QString refusal(const QString& program, const QString& reason);

@@ -4,9 +4,12 @@
 #include "FontConfigWarmUp.h"
 #include "LateGtfsImport.h"
 #include "LateRouteEditor.h"
+#include "LateServe.h"
 #include "RecordedRun.h"
+#include "ServedDisplay.h"
 #include "StartAnswer.h"
 #include "companion/DialogCompanion.h"
+#include "platform/JoinedThread.h"
 #include "platform/LateModule.h"
 #include "platform/RealPlatform.h"
 #include "platform/SettingsLocation.h"
@@ -14,11 +17,15 @@
 #include "platform/UiLanguage.h"
 #include "record/LiveRecording.h"
 #include "record/RecordingLibrary.h"
+#include "record/TakeCredits.h"
 #include "record/TeeSoundOutput.h"
+#include "record/VideoFile.h"
+#include "settings/Options.h"
 #include "sound/CachedSpeechEngine.h"
 #include "sound/LateAudio.h"
 #include "sound/ThreadPoolSynthesisRunner.h"
 #include "ticket/TicketCompanion.h"
+#include "windows/Form1.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -51,8 +58,11 @@ void drawOffscreenForATakeWithoutScreen(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 // A recording of the live display goes to the user's videos folder, named by its start.
+QString liveRecordingsFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+}
 QString liveRecordingPath() {
-    const QDir folder(QStandardPaths::writableLocation(QStandardPaths::MoviesLocation));
+    const QDir folder(liveRecordingsFolder());
     folder.mkpath(QStringLiteral("."));
     return folder.filePath(QApplication::applicationName() +
                            QDateTime::currentDateTime().toString(QStringLiteral(" yyyy-MM-dd HH.mm.ss")) +
@@ -92,11 +102,15 @@ int main(int argc, char** argv) {
     const UiTranslators words(language);
     // Again without Qt's own options, which only the application object knows.
     const QString scenesGuide = scenesGuideFor(QCoreApplication::applicationDirPath());
-    if (const auto answer =
-            answerBeforeStart(QApplication::arguments(), QApplication::applicationVersion(), scenesGuide))
+    if (const auto answer = answerBeforeStart(QApplication::arguments(), QApplication::applicationVersion(),
+                                              scenesGuide, QtOptions::TakenOut))
         return print(*answer);
     CommandLine commandLine(scenesGuide);
-    commandLine.parse(QApplication::arguments());
+    if (!commandLine.parse(QApplication::arguments())) { // answered above; never started half-read
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(refusal(QApplication::applicationName(), commandLine.errorText())));
+        return 2;
+    }
     if (const std::optional<int> screen = commandLine.options().screen) {
         QStringList names;
         for (const QScreen* s : QGuiApplication::screens())
@@ -119,6 +133,9 @@ int main(int argc, char** argv) {
         }
         scene = read.lines;
     }
+    // A killed take's file, playable up to where it stopped, goes to its name before the next.
+    if (!commandLine.options().record.isEmpty())
+        VideoFile::sweepStale(QFileInfo(commandLine.options().record).path());
     if (QString message; !commandLine.options().record.isEmpty() &&
                          !checkRecordingTarget(commandLine.options().record, message)) {
         std::fprintf(stderr, "%s\n", qPrintable(message));
@@ -158,6 +175,15 @@ int main(int argc, char** argv) {
         return done;
     });
     app.setNotices([](const QString& line) { std::fprintf(stderr, "%s\n", qPrintable(line)); });
+    live.setCredits([&app, &speech] {
+        const SpeechSynthesiser* speaking = speech.synthesiser();
+        return TakeCredits::tags(speaking ? speaking->credit() : QString(),
+                                 TakeCredits::sourcesOf(app.optionStore().read<FolderInfo>().FareFolder,
+                                                        {app.route().RouteFileNo}));
+    });
+    // What a killed recording left, off the interface thread.
+    JoinedThread sweep;
+    sweep.start([folder = liveRecordingsFolder()] { VideoFile::sweepStale(folder); });
     app.setLateAudio(audio);
     LateModule gtfsImport(LateModule::find(folder, QStringLiteral(GTFS_MODULE_NAME)));
     app.setGtfsImportDialogs(gtfsImportFrom(gtfsImport));
@@ -171,5 +197,32 @@ int main(int argc, char** argv) {
     app.setStartOptions(commandLine.options());
     app.setScene(std::move(scene));
     app.start();
+    // Serving, when asked for, from its module; the lines on standard error say where.
+    LateModule serveModule(LateModule::find(folder, QStringLiteral(SERVE_MODULE_NAME)));
+    QtTimers serveTimers;
+    std::unique_ptr<ServedDisplay> served;
+    if (const std::optional<StartOptions::Serve> serve = serveChoice(commandLine.options(), preferences)) {
+        QString error;
+        std::unique_ptr<DisplayServer> server = displayServerFrom(serveModule, error);
+        if (server) {
+            served = std::make_unique<ServedDisplay>(app, serveTimers, std::move(server));
+            const QHostAddress address(serve->address);
+            if (served->listen({address, serve->port, fixedServeToken(preferences), app.panel().panelShape()},
+                               error)) {
+                std::fputs(qPrintable(servingLines(address, served->port(), served->token())), stderr);
+                served->follow();
+            } else {
+                error = QCoreApplication::translate("CommandLine", "cannot serve on %1 port %2: %3")
+                            .arg(serve->address)
+                            .arg(serve->port)
+                            .arg(error);
+                served.reset();
+            }
+        }
+        if (!served) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 1;
+        }
+    }
     return QApplication::exec();
 }

@@ -37,8 +37,14 @@ void AutoRun::steppedByHand() {
         schedule();
 }
 
-std::int64_t AutoRun::waitBeforeNextStopMs() const {
-    const int row = panel_.shownRow();
+std::int64_t AutoRun::remainingMs() const {
+    std::int64_t ms = 0;
+    for (int row = std::max(panel_.shownRow(), 1); row < panel_.lastRow(); ++row)
+        ms += waitAfterRowMs(row);
+    return ms;
+}
+
+std::int64_t AutoRun::waitAfterRowMs(int row) const {
     if (stopTimes_ && row >= 1 && static_cast<std::size_t>(row) < stopTimes_->size()) {
         const auto& t = *stopTimes_;
         const double seconds = t[static_cast<std::size_t>(row)] - t[static_cast<std::size_t>(row - 1)];

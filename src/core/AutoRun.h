@@ -53,9 +53,12 @@ public:
     // The longest wait before a stop: a day, whatever the times and the scale say.
     static constexpr std::int64_t kLongestWaitMs = std::int64_t(24) * 60 * 60 * 1000;
     // The wait before the stop after the one shown, in milliseconds, 0 to kLongestWaitMs.
-    std::int64_t waitBeforeNextStopMs() const;
+    std::int64_t waitBeforeNextStopMs() const { return waitAfterRowMs(panel_.shownRow()); }
+    // The waits before every stop still to come: how long the run has left.
+    std::int64_t remainingMs() const;
 
 private:
+    std::int64_t waitAfterRowMs(int row) const;
     void schedule();
     void tick();
     bool atLastStop() const { return panel_.shownRow() >= panel_.lastRow(); }

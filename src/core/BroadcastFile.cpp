@@ -2,6 +2,7 @@
 
 #include "CsvReader.h"
 #include "platform/Cp932.h"
+#include "platform/FileReplace.h"
 
 namespace {
 
@@ -39,4 +40,8 @@ std::optional<std::vector<TapeRow>> BroadcastFile::parse(QByteArrayView data) {
     if (!wellFormed || failed || rows.empty())
         return std::nullopt;
     return rows;
+}
+
+bool BroadcastFile::looksLike(QByteArrayView head) {
+    return parse(FileReplace::wholeLinesOf(head)).has_value();
 }

@@ -21,6 +21,8 @@ struct TapeRow {
 class BroadcastFile {
 public:
     static std::optional<std::vector<TapeRow>> parse(QByteArrayView data);
+    // Whether the first bytes of a file read as broadcast data (a line cut at their end aside).
+    static bool looksLike(QByteArrayView head);
 
     // A file larger than this is not read at all.
     static constexpr qint64 kMaxBytes = 16 * 1024 * 1024;

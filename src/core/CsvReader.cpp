@@ -34,6 +34,7 @@ struct ParseState {
     qsizetype maxFieldBytes = 0;
     qsizetype fedEnd = 0; // end of the piece being fed
     std::size_t used = 0; // fields of the current record; record.fields keeps the buffers of the last
+    bool swapped = false; // a file whose lines end in CR alone is parsed with CR and LF swapped
 };
 
 void onField(void* data, size_t length, void* userData) {
@@ -56,6 +57,9 @@ void onField(void* data, size_t length, void* userData) {
     field.resize(static_cast<qsizetype>(length));
     if (length > 0)
         std::memcpy(field.data(), data, length);
+    if (s.swapped)
+        for (char& c : field)
+            c = c == '\n' ? '\r' : c == '\r' ? '\n' : c;
 }
 
 void onRecordEnd(int, void* userData) {
@@ -76,14 +80,16 @@ int isNeverSpace(unsigned char) {
     return 0;
 }
 
-// A whole line with no quote and no carriage return but the one before its line feed: its fields are
-// the bytes between commas, as libcsv would give them, so it is split without the parser's
-// byte-by-byte pass (most lines of a large feed are such lines).
+// Only a line feed ends a record: the CR of a CR LF is dropped where it ends a line outside quotes,
+// and a lone CR is data (inside quotes or out), as RFC 4180 has it.
+int isLineFeed(unsigned char c) {
+    return c == '\n' ? 1 : 0;
+}
+
+// A whole line with no quote: its fields are the bytes between commas, as libcsv would give them,
+// so it is split without the parser's byte-by-byte pass (most lines of a large feed are such lines).
 bool isPlainLine(QByteArrayView line) {
-    if (line.indexOf('"') >= 0)
-        return false;
-    const qsizetype cr = line.indexOf('\r');
-    return cr < 0 || cr == line.size() - 2;
+    return line.indexOf('"') < 0;
 }
 
 void splitPlainLine(QByteArrayView line, ParseState& s) {
@@ -113,10 +119,11 @@ struct CsvParser::State {
     csv_parser parser{};
     bool initialised = false;
     ParseState parse;
-    QByteArray head;        // the first bytes, until they tell whether a byte-order mark leads
-    bool headDone = false;  // the mark is dropped or known absent
+    QByteArray head;        // the first bytes, until they tell the byte-order mark and the line ends
+    bool headDone = false;  // the mark is dropped or known absent, and the line ends are known
     qsizetype consumed = 0; // bytes parsed so far
     int openRecordLine = 1;
+    bool pendingCr = false; // a CR held back until the next byte tells whether it ends the line
     bool failed = false;
     bool finished = false;
     QString error;
@@ -124,6 +131,40 @@ struct CsvParser::State {
     void fail(const QString& message) {
         failed = true;
         error = message;
+    }
+
+    bool insideQuotes() const { return parser.pstate == 2 && parser.quoted; }
+
+    bool parseBytes(QByteArrayView bytes) {
+        if (bytes.isEmpty())
+            return true;
+        const auto length = static_cast<size_t>(bytes.size());
+        if (csv_parse(&parser, bytes.data(), length, onField, onRecordEnd, &this->parse) == length)
+            return true;
+        fail(QStringLiteral("line %1: %2")
+                 .arg(this->parse.line)
+                 .arg(QString::fromUtf8(csv_strerror(csv_error(&parser)))));
+        return false;
+    }
+
+    // Parses a piece, a CR before a line feed outside quotes dropped; a CR at its end waits for the
+    // next byte.
+    bool parsePiece(QByteArrayView piece) {
+        if (pendingCr) {
+            pendingCr = false;
+            if (!(piece.startsWith('\n') && !insideQuotes()) && !parseBytes("\r"))
+                return false;
+        }
+        if (piece.endsWith("\r\n")) {
+            if (!parseBytes(piece.chopped(2)))
+                return false;
+            return parseBytes(insideQuotes() ? QByteArrayView("\r\n") : QByteArrayView("\n"));
+        }
+        if (piece.endsWith('\r')) {
+            pendingCr = true;
+            piece.chop(1);
+        }
+        return parseBytes(piece);
     }
 
     // Feeds line by line (and a long line in pieces), so that records know the line they start on
@@ -134,9 +175,10 @@ struct CsvParser::State {
         qsizetype pos = 0;
         while (pos < data.size() && !this->parse.stopped) {
             const qsizetype newline = data.indexOf('\n', pos);
-            if (parser.pstate == 0) // between records: a record begun in this piece starts on this line
+            if (parser.pstate == 0 && !pendingCr) // a record begun in this piece starts on this line
                 openRecordLine = this->parse.line;
-            if (newline >= 0 && parser.pstate == 0 && isPlainLine(data.sliced(pos, newline + 1 - pos))) {
+            if (newline >= 0 && parser.pstate == 0 && !pendingCr &&
+                isPlainLine(data.sliced(pos, newline + 1 - pos))) {
                 this->parse.fedEnd = consumed + newline + 1;
                 splitPlainLine(data.sliced(pos, newline + 1 - pos), this->parse);
                 ++this->parse.line;
@@ -146,19 +188,11 @@ struct CsvParser::State {
             // A piece ends where the field in progress would pass the limit, so that an endless
             // field is caught at the byte that makes it too long, however the data came in chunks.
             const qsizetype room = maxFieldBytes + 1 - static_cast<qsizetype>(parser.entry_pos);
-            qsizetype end = std::min({newline < 0 ? data.size() : newline + 1, pos + kPiece, pos + room});
-            // A lone carriage return ends a record too: the next one starts a piece, on this line.
-            const qsizetype cr = data.sliced(pos, end - pos).indexOf('\r');
-            if (cr >= 0)
-                end = pos + cr + 1;
-            const size_t length = static_cast<size_t>(end - pos);
+            const qsizetype end = std::min(
+                {newline < 0 ? data.size() : newline + 1, pos + kPiece, pos + std::max<qsizetype>(1, room)});
             this->parse.fedEnd = consumed + end;
-            if (csv_parse(&parser, data.data() + pos, length, onField, onRecordEnd, &this->parse) != length) {
-                fail(QCoreApplication::translate("CsvReader", "line %1: %2")
-                         .arg(this->parse.line)
-                         .arg(describeCsvError(csv_error(&parser))));
+            if (!parsePiece(data.sliced(pos, end - pos)))
                 return;
-            }
             if (parser.entry_pos > static_cast<size_t>(maxFieldBytes)) {
                 fail(QCoreApplication::translate("CsvReader", "line %1: a field is longer than %2 bytes")
                          .arg(this->parse.line)
@@ -176,6 +210,52 @@ struct CsvParser::State {
                      .arg(maxFieldBytes));
     }
 
+    // A file whose lines end in CR alone: CR and LF trade places, so that such a file reads as one
+    // ending in LF, and fields get their bytes back.
+    void consumeSwapped(QByteArrayView data) {
+        QByteArray bytes = data.toByteArray();
+        for (char& c : bytes)
+            c = c == '\n' ? '\r' : c == '\r' ? '\n' : c;
+        consume(bytes);
+    }
+
+    void consumeBody(QByteArrayView data) {
+        if (parse.swapped)
+            consumeSwapped(data);
+        else
+            consume(data);
+    }
+
+    // Whether the first bytes tell the mark and the line ends; at the end of the data they must.
+    bool decideHead(bool atEnd) {
+        constexpr qsizetype kMostHead = 1 << 16; // a header line longer than this ends in LF
+        if (head.size() < kByteOrderMark.size() && kByteOrderMark.startsWith(head) && !atEnd)
+            return false;
+        const qsizetype lineEnd = [&] {
+            for (qsizetype i = 0; i < head.size(); ++i)
+                if (head[i] == '\r' || head[i] == '\n')
+                    return i;
+            return qsizetype(-1);
+        }();
+        if (lineEnd < 0 || (head[lineEnd] == '\r' && lineEnd + 1 == head.size())) {
+            if (!atEnd && head.size() < kMostHead)
+                return false;
+        } else {
+            parse.swapped = head[lineEnd] == '\r' && head[lineEnd + 1] != '\n';
+        }
+        return true;
+    }
+
+    void takeHead(QByteArrayView chunk, bool atEnd) {
+        head.append(chunk);
+        if (!decideHead(atEnd))
+            return;
+        headDone = true;
+        const QByteArray bytes = std::move(head);
+        consumeBody(bytes.startsWith(kByteOrderMark) ? QByteArrayView(bytes).sliced(kByteOrderMark.size())
+                                                     : QByteArrayView(bytes));
+    }
+
     bool done() const { return failed || parse.stopped || finished; }
 };
 
@@ -191,6 +271,7 @@ CsvParser::CsvParser(CsvReader::RecordHandler handler, qsizetype maxFieldBytes)
     }
     s.initialised = true;
     csv_set_space_func(&s.parser, isNeverSpace);
+    csv_set_term_func(&s.parser, isLineFeed);
 }
 
 CsvParser::~CsvParser() {
@@ -202,32 +283,23 @@ bool CsvParser::feed(QByteArrayView chunk) {
     State& s = *state_;
     if (s.done())
         return false;
-    if (!s.headDone) {
-        // A mark split between chunks is still found: hold the first bytes until there are three.
-        s.head.append(chunk);
-        if (s.head.size() < kByteOrderMark.size() && kByteOrderMark.startsWith(s.head))
-            return true;
-        s.headDone = true;
-        const QByteArray head = std::move(s.head);
-        s.consume(head.startsWith(kByteOrderMark) ? QByteArrayView(head).sliced(kByteOrderMark.size())
-                                                  : QByteArrayView(head));
-    } else {
-        s.consume(chunk);
-    }
+    if (!s.headDone)
+        s.takeHead(chunk, false);
+    else
+        s.consumeBody(chunk);
     return !s.done();
 }
 
 bool CsvParser::finish() {
     State& s = *state_;
-    if (!s.headDone) {
-        s.headDone = true;
-        const QByteArray head = std::move(s.head);
-        if (!s.done())
-            s.consume(head);
-    }
+    if (!s.headDone && !s.done())
+        s.takeHead({}, true);
     if (s.done())
         return !s.failed;
     s.finished = true;
+    // A CR at the very end ends the last line; inside quotes it is the field's.
+    if (s.pendingCr && s.insideQuotes() && !s.parseBytes("\r"))
+        return false;
     if (csv_fini(&s.parser, onField, onRecordEnd, &s.parse) != 0)
         s.fail(QCoreApplication::translate("CsvReader", "line %1: a quoted field is not closed")
                    .arg(s.openRecordLine));

@@ -13,7 +13,8 @@ struct CsvRecord {
 };
 
 // Comma-separated records on libcsv: quoted fields with commas, doubled quotes and line breaks,
-// CR LF or LF endings. A leading UTF-8 byte-order mark is dropped. Blank lines give no record.
+// CR LF or LF endings (or CR alone, in a file whose first line ends so); a lone CR elsewhere is
+// data, as RFC 4180 has it. A leading UTF-8 byte-order mark is dropped. Blank lines give no record.
 // Fields keep their bytes; decoding is the caller's.
 class CsvReader {
 public:

@@ -1,15 +1,14 @@
 #include "RouteReplace.h"
 
+#include "RouteSource.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
-#include <cstdio>
-#include <fcntl.h>
 #include <initializer_list>
-#include <unistd.h>
 
 namespace {
 
@@ -23,11 +22,48 @@ bool fail(QString* error, const QString& message) {
     return false;
 }
 
+// One name for a file however it was reached: absolute, without "." or "..", its folder's links
+// resolved (the file's own link is resolved by FileReplace::target where it is written through).
+QString canonicalPath(const QString& path) {
+    const QFileInfo info(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? info.absoluteFilePath() : QDir(folder).filePath(info.fileName());
+}
+
+} // namespace
+
+RouteReplace::RouteReplace(const QString& routeNo, const QString& fareFolder, const QString& tapeFolder)
+    : farePath_(canonicalPath(QDir(fareFolder).filePath(routeNo + QStringLiteral(".hy3")))),
+      tapePath_(canonicalPath(QDir(tapeFolder).filePath(routeNo + QStringLiteral("tp.csv")))),
+      timesPath_(canonicalPath(QDir(fareFolder).filePath(routeNo + QStringLiteral("times.csv")))),
+      sourcePath_(canonicalPath(QDir(fareFolder).filePath(RouteSource::pathFor(QString(), routeNo)))),
+      journalPath_(canonicalPath(QDir(fareFolder).filePath(routeNo + QStringLiteral(".replace")))) {}
+
+std::vector<QString> RouteReplace::ownPaths() const {
+    return {farePath_, tapePath_, timesPath_, sourcePath_, backupOf(farePath_), backupOf(tapePath_)};
+}
+
+// A journal's target is the route's own file when it is one by its canonical path (as the journal
+// was written from any folder), the file an own link leads to, or a file of the route's own name in
+// another folder (the tape folder of the replace may not be this one's): such a replace is finished.
+// Any other name is a stranger's and never renamed over.
+bool RouteReplace::isOwnTarget(const QString& path) const {
+    const QString wanted = canonicalPath(path);
+    for (const QString& own : ownPaths()) {
+        if (wanted == canonicalPath(own) || QFileInfo(wanted).fileName() == QFileInfo(own).fileName())
+            return true;
+        const QString resolved = QFileInfo(own).isSymLink() ? QFileInfo(own).canonicalFilePath() : QString();
+        if (!resolved.isEmpty() && wanted == resolved)
+            return true;
+    }
+    return false;
+}
+
 // Written and flushed to the disk, so that a rename after it never exposes a short file.
-bool writeSynced(const QString& path, const QByteArray& bytes, QString* error) {
+bool RouteReplace::writeSynced(const QString& path, const QByteArray& bytes, QString* error) const {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
-        !file.flush() || ::fsync(file.handle()) != 0) {
+        !file.flush() || !disk_->syncFile(file.handle(), path)) {
         const QString reason = file.errorString();
         file.close();
         QFile::remove(path);
@@ -36,49 +72,16 @@ bool writeSynced(const QString& path, const QByteArray& bytes, QString* error) {
     return true;
 }
 
-void syncFolder(const QString& path) {
-    const int fd =
-        ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
-// rename(2) replaces the target in one step; QFile::rename refuses an existing one.
-bool renameOver(const QString& from, const QString& to) {
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-}
-
-} // namespace
-
-RouteReplace::RouteReplace(const QString& routeNo, const QString& fareFolder, const QString& tapeFolder)
-    : farePath_(QDir(fareFolder).absoluteFilePath(routeNo + QStringLiteral(".hy3"))),
-      tapePath_(QDir(tapeFolder).absoluteFilePath(routeNo + QStringLiteral("tp.csv"))),
-      timesPath_(QDir(fareFolder).absoluteFilePath(routeNo + QStringLiteral("times.csv"))),
-      journalPath_(QDir(fareFolder).absoluteFilePath(routeNo + QStringLiteral(".replace"))) {}
-
-bool RouteReplace::isOwnTarget(const QString& path) const {
-    for (const QString& own : {farePath_, tapePath_, timesPath_}) {
-        if (path == own)
-            return true;
-        // A target reached through a link, as replace() wrote it.
-        const QString resolved = QFileInfo(own).isSymLink() ? QFileInfo(own).canonicalFilePath() : QString();
-        if (!resolved.isEmpty() && path == resolved)
-            return true;
-    }
-    return false;
-}
-
 bool RouteReplace::replace(const std::vector<File>& files, QString* error) {
     if (!recover(error))
         return false;
     std::vector<Action> actions;
     std::vector<const QByteArray*> contents;
     for (const File& file : files) {
-        const std::optional<QString> target = FileReplace::target(file.path, file.looksRight, error);
+        std::optional<QString> target = FileReplace::target(file.path, file.looksRight, error);
         if (!target)
             return false;
+        target = canonicalPath(*target);
         if (!file.bytes && !QFileInfo::exists(*target) && !QFileInfo(*target).isSymLink())
             continue; // nothing to remove
         actions.push_back({*target, !file.bytes});
@@ -110,12 +113,12 @@ bool RouteReplace::replace(const std::vector<File>& files, QString* error) {
         undo();
         return false;
     }
-    if (!renameOver(temporaryOf(journalPath_), journalPath_)) {
+    if (!disk_->renameOver(temporaryOf(journalPath_), journalPath_)) {
         QFile::remove(temporaryOf(journalPath_));
         undo();
         return fail(error, journalPath_ + QStringLiteral(": the journal cannot be written"));
     }
-    syncFolder(journalPath_);
+    disk_->syncFolder(QFileInfo(journalPath_).absolutePath());
     for (const Action& action : actions) {
         if (!step(done))
             return true;
@@ -155,9 +158,9 @@ bool RouteReplace::carryOut(const std::vector<Action>& actions, QString* error) 
             if (QFileInfo::exists(action.target) && !QFile::remove(action.target))
                 return fail(error, action.target + QStringLiteral(": the old file cannot be removed"));
         } else if (QFileInfo::exists(temporary)) { // else renamed already
-            if (!renameOver(temporary, action.target))
+            if (!disk_->renameOver(temporary, action.target))
                 return fail(error, action.target + QStringLiteral(": the new file cannot be put in place"));
-            syncFolder(action.target);
+            disk_->syncFolder(QFileInfo(action.target).absolutePath());
         }
     }
     return true;
@@ -173,7 +176,7 @@ bool RouteReplace::recover(QString* error) const {
     }
     // Without a journal the replace never began its renames: its temporaries are dropped.
     QFile::remove(temporaryOf(journalPath_));
-    for (const QString& own : {farePath_, tapePath_, timesPath_}) {
+    for (const QString& own : ownPaths()) {
         QFile::remove(temporaryOf(own));
         if (QFileInfo(own).isSymLink()) {
             const QString resolved = QFileInfo(own).canonicalFilePath();
@@ -214,8 +217,8 @@ void RouteReplace::recoverAll(const QString& fareFolder, const QString& tapeFold
         }
     };
     collect(fareFolder, {QLatin1String(".replace"), QLatin1String(".replace.new"), QLatin1String(".hy3.new"),
-                         QLatin1String("times.csv.new")});
-    collect(tapeFolder, {QLatin1String("tp.csv.new")});
+                         QLatin1String("times.csv.new"), QLatin1String(".hy3.bak.new"), QLatin1String("source.json.new")});
+    collect(tapeFolder, {QLatin1String("tp.csv.new"), QLatin1String("tp.csv.bak.new")});
     for (const QString& routeNo : routes)
         RouteReplace(routeNo, fareFolder, tapeFolder).recover();
 }

@@ -1,5 +1,7 @@
 #include "RouteReset.h"
 
+#include "RouteNumber.h"
+
 #include "DataIo.h"
 #include "OptionsView.h"
 #include "PanelFacts.h"
@@ -36,10 +38,6 @@ int sectionFromText(const QString& text) {
     return value > kMaxSection ? kMaxSection : static_cast<int>(value);
 }
 
-QString routeFileNoFromText(const QString& routeNo) {
-    return QString::number(decimalValue(routeNo));
-}
-
 RouteReset::RouteReset(Platform& platform, DataIo& dataIo, RouteState& route, const OptionsView& options,
                        SoundPlayer& sound, BroadcastLoader& broadcast, FarePanel& panel, StopDisplay& stops)
     : platform_(platform), dataIo_(dataIo), route_(route), options_(options), sound_(sound),
@@ -58,7 +56,7 @@ bool RouteReset::runFrom(const RouteEntryText& entry, const RouteFolders& folder
 
     route_.RouteNo = entry.route;
     route_.SectionNo = sectionFromText(entry.section);
-    route_.RouteFileNo = routeFileNoFromText(route_.RouteNo);
+    route_.RouteFileNo = RouteNumber::fileNo(route_.RouteNo);
 
     // A replace of this route cut short is finished or undone before its files are read.
     RouteReplace(route_.RouteFileNo, fareFolder, broadcastFolder).recover();

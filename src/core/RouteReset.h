@@ -25,8 +25,6 @@ struct RouteFolders {
 
 // SectionNo from the entered text: empty or 0 is 1, 301 and above is 300.
 int sectionFromText(const QString& text);
-// RouteFileNo from RouteNo: its decimal value without leading zeros, "0" when empty.
-QString routeFileNoFromText(const QString& routeNo);
 
 // The route reset run by either リセット button: sound, broadcast data, fare file, lamp test,
 // the 3000 ms pause and the starting stop, in that order.

@@ -4,6 +4,7 @@
 #include "OptionsView.h"
 #include "PanelFacts.h"
 #include "Ports.h"
+#include "RouteNumber.h"
 #include "RouteReset.h"
 #include "RouteState.h"
 #include "platform/Platform.h"
@@ -114,7 +115,7 @@ void StopDisplay::drawTicketPreview(int n) {
     drawing.stopName = row.StopName;
     drawing.date = TicketDate();
     drawing.time = platform_.clock.now().time().toString(QStringLiteral("HH:mm:ss"));
-    drawing.routeNumber = routeFileNoFromText(route_.RouteNo).toInt();
+    drawing.routeNumber = RouteNumber::fileNo(route_.RouteNo).toInt();
     drawing.ticketNo = row.TicketNo;
     drawing.row = static_cast<qint16>(n);
     drawing.companyIndex = static_cast<qint16>(panel_.TicketCompanyIndex());

@@ -1,6 +1,7 @@
 #include "StopTimes.h"
 
 #include "FareTable.h"
+#include "platform/FileReplace.h"
 
 #include <QByteArray>
 #include <QList>
@@ -33,6 +34,10 @@ std::optional<std::vector<int>> parse(QByteArrayView bytes) {
     if (seconds.empty())
         return std::nullopt;
     return seconds;
+}
+
+bool looksLike(QByteArrayView head) {
+    return parse(FileReplace::wholeLinesOf(head)).has_value();
 }
 
 } // namespace StopTimes

@@ -10,5 +10,7 @@
 namespace StopTimes {
 
 std::optional<std::vector<int>> parse(QByteArrayView bytes);
+// Whether the first bytes of a file read as such times (a line cut at their end aside).
+bool looksLike(QByteArrayView head);
 
 } // namespace StopTimes

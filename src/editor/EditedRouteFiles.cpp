@@ -3,6 +3,7 @@
 #include "core/BroadcastFile.h"
 #include "core/FareFile.h"
 #include "core/RouteCsv.h"
+#include "core/RouteReplace.h"
 #include "gtfs/RouteFiles.h"
 #include "platform/Cp932.h"
 #include "platform/FileReplace.h"
@@ -68,15 +69,18 @@ std::optional<QString> readTape(const QString& path, std::vector<TapeLine>& tape
     return std::nullopt;
 }
 
-// A copy of the file as it is now, beside it; a link is written through only to a file of the kind.
-bool keepBackup(const QString& path, const FileReplace::KindCheck& kind, QString* error) {
+// A copy of the file as it is now, to go beside it in the save's own replace; a link is written
+// through only to a file of the kind.
+bool addBackup(const QString& path, qint64 maxBytes, const FileReplace::KindCheck& kind,
+               std::vector<RouteReplace::File>& files, QString* error) {
     if (!present(path))
         return true;
     QString reason;
-    const std::optional<QByteArray> bytes = FileReplace::readRegular(path, kMaxCsvBytes, &reason);
+    const std::optional<QByteArray> bytes = FileReplace::readRegular(path, maxBytes, &reason);
     if (!bytes)
         return fail(error, path + QStringLiteral(": ") + reason);
-    return FileReplace::write(path + QStringLiteral(".bak"), *bytes, kind, error);
+    files.push_back({RouteReplace::backupOf(path), *bytes, kind});
+    return true;
 }
 
 std::optional<QByteArray> readCsv(const QString& path, QStringList& messages) {
@@ -129,10 +133,14 @@ bool exists(const RouteFiles& files) {
 bool save(const RouteFiles& files, const Route& route, QString* error) {
     if (!files.recover(error))
         return false;
-    if (!keepBackup(files.farePath(), RouteFiles::readsAsFareFile, error) ||
-        !keepBackup(files.tapePath(), RouteFiles::readsAsText, error))
+    // The backups are replaced with the files: a save cut short leaves both of this save or both
+    // of the one before.
+    std::vector<RouteReplace::File> backups;
+    if (!addBackup(files.farePath(), FareFile::maxUsefulBytes(), RouteFiles::readsAsFareFile, backups,
+                   error) ||
+        !addBackup(files.tapePath(), BroadcastFile::kMaxBytes, RouteFiles::readsAsTapeFile, backups, error))
         return false;
-    return files.writeFareAndTape(toFareRows(route.stops), route.tape, error);
+    return files.writeFareAndTape(toFareRows(route.stops), route.tape, error, backups);
 }
 
 Imported importFareCsv(const QString& path) {

@@ -2,16 +2,42 @@
 #include "RouteEditorWindow.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
 #include <QKeySequence>
-#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <QWidget>
 
 extern "C" Q_DECL_EXPORT QWidget* mz70MakeRouteEditor(const RouteEditorServices& services, QWidget* parent) {
     return new RouteEditorWindow(services, parent);
 }
 
-// Keys for a scene, pressed through Qt's own test library (so that shortcuts fire as they do for a
-// keyboard), which the program loads with this module only.
 namespace {
+
+// The text a keyboard gives with the key: a character for a printable key without Ctrl, Alt or
+// Meta, and the control characters of the editing keys.
+QString keyText(int key, Qt::KeyboardModifiers modifiers) {
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return {};
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return QStringLiteral("\r");
+    case Qt::Key_Tab:
+        return QStringLiteral("\t");
+    case Qt::Key_Backspace:
+        return QStringLiteral("\b");
+    case Qt::Key_Escape:
+        return QStringLiteral("\x1b");
+    default:
+        break;
+    }
+    if (key < Qt::Key_Space || key > 0xFFFF)
+        return {};
+    const QChar character(static_cast<char16_t>(key));
+    return modifiers & Qt::ShiftModifier ? QString(character) : QString(character.toLower());
+}
 
 // An open route editor takes a scene's keys, as a person types into the window before them. On a
 // desktop the window manager activates a new window later than the scene starts: until then the
@@ -22,13 +48,23 @@ void bringForwardAnOpenEditor() {
             continue;
         window->raise();
         window->activateWindow();
-        (void)QTest::qWaitForWindowActive(window, 2000);
+        // Until the window manager has made it active, or two seconds at most.
+        QEventLoop wait;
+        QTimer::singleShot(2000, &wait, &QEventLoop::quit);
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &wait, [&wait, window] {
+            if (window->isActiveWindow())
+                wait.quit();
+        });
+        if (!window->isActiveWindow())
+            wait.exec();
         return;
     }
 }
 
 } // namespace
 
+// Keys for a scene, each a press and a release sent through the application. A key press that
+// does not come from the window system is offered to the shortcuts first, as a keyboard's is.
 extern "C" Q_DECL_EXPORT bool mz70SendKeys(const QStringList& keys) {
     bringForwardAnOpenEditor();
     for (const QString& name : keys) {
@@ -37,7 +73,16 @@ extern "C" Q_DECL_EXPORT bool mz70SendKeys(const QStringList& keys) {
             QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
         if (sequence.isEmpty() || !target)
             return false;
-        QTest::keyClick(target, sequence[0].key(), sequence[0].keyboardModifiers());
+        const int key = sequence[0].key();
+        const Qt::KeyboardModifiers modifiers = sequence[0].keyboardModifiers();
+        const QString text = keyText(key, modifiers);
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+        QApplication::sendEvent(target, &press);
+        // The press may have moved the focus (a cell's editor closed): the release goes where the
+        // focus is now, as a keyboard's would.
+        QWidget* releaseTarget = QApplication::focusWidget() ? QApplication::focusWidget() : target;
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+        QApplication::sendEvent(releaseTarget, &release);
         // What a key starts from the event loop (a cell committed) comes before the next key.
         QCoreApplication::processEvents();
     }

@@ -6,11 +6,13 @@
 #include "StopEdits.h"
 #include "StopTableModel.h"
 #include "TapeTableModel.h"
+#include "core/RouteNumber.h"
 #include "core/Credits.h"
 #include "core/RouteSource.h"
 #include "core/RouteSourceLines.h"
 #include "gtfs/RouteFiles.h"
 #include "platform/MessageBox.h"
+#include "platform/SettingsWriter.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -174,7 +176,7 @@ void RouteEditorWindow::buildActions() {
     QAction* saveAs = action(tr("別の系統として保存…"), {}, [this] {
         bool ok = false;
         const int n = QInputDialog::getInt(this, tr("別の系統として保存"), tr("系統番号："), routeNo(), 1,
-                                           99999, 1, &ok);
+                                           RouteNumber::kLargest, 1, &ok);
         if (ok)
             this->saveAs(n);
     });
@@ -248,7 +250,7 @@ void RouteEditorWindow::buildActions() {
 }
 
 void RouteEditorWindow::load() {
-    const RouteFiles files(QString::number(routeNo()), services_.fareFolder, services_.tapeFolder);
+    const RouteFiles files(routeNo(), services_.fareFolder, services_.tapeFolder);
     const EditedRouteFiles::Read read = EditedRouteFiles::load(files);
     if (!read.ok) {
         showMessage(
@@ -351,7 +353,7 @@ bool RouteEditorWindow::saveAs(int routeNo) {
                     static_cast<int>(MessageIcon::Warning));
         return false;
     }
-    const RouteFiles files(QString::number(routeNo), services_.fareFolder, services_.tapeFolder);
+    const RouteFiles files(routeNo, services_.fareFolder, services_.tapeFolder);
     if (EditedRouteFiles::exists(files) && services_.messages &&
         services_.messages->show(
             tr("系統 %1 のデータはすでにあります。置き換えますか？（元のファイルは .bak に残します）")
@@ -367,7 +369,7 @@ bool RouteEditorWindow::saveAs(int routeNo) {
 }
 
 bool RouteEditorWindow::writeTo(int routeNo) {
-    const RouteFiles files(QString::number(routeNo), services_.fareFolder, services_.tapeFolder);
+    const RouteFiles files(routeNo, services_.fareFolder, services_.tapeFolder);
     QString error;
     if (!EditedRouteFiles::save(files, {stops_->stops(), tape_->lines()}, &error)) {
         showMessage(tr("保存できませんでした。ファイルは元のままです。\n%1").arg(error),
@@ -528,7 +530,7 @@ bool RouteEditorWindow::previewCurrentStop() {
         return false;
     // A copy of its own each time: the panel reads the route when it is set.
     auto folder = std::make_unique<QTemporaryDir>();
-    const RouteFiles files(QString::number(routeNo()), folder->path(), folder->path());
+    const RouteFiles files(routeNo(), folder->path(), folder->path());
     QString error;
     if (!folder->isValid() || !files.writeFareAndTape(toFareRows(stops_->stops()), tape_->lines(), &error)) {
         showMessage(
@@ -601,7 +603,7 @@ void RouteEditorWindow::closeEvent(QCloseEvent* event) {
             return;
         }
     }
-    if (services_.preferences)
+    if (services_.preferences && SettingsWriter::mayWrite(services_.preferences->fileName()))
         services_.preferences->setValue(kGeometryKey, saveGeometry());
     event->accept();
 }

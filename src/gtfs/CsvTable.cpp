@@ -22,6 +22,8 @@ bool CsvTable::read(const CsvInput& input, const QStringList& requiredColumns, c
     bool stopped = false;
     qsizetype reported = 0;
     QString headerError;
+    QString rowError;
+    int headerLine = 0;
     CsvParser parser([&](const CsvRecord& record) {
         if (progress && record.offset - reported >= kProgressStep) {
             reported = record.offset;
@@ -32,6 +34,7 @@ bool CsvTable::read(const CsvInput& input, const QStringList& requiredColumns, c
         }
         if (!haveHeader) {
             haveHeader = true;
+            headerLine = record.line;
             for (const QByteArray& name : record.fields)
                 table.names_.push_back(QString::fromUtf8(name).trimmed());
             QStringList missing;
@@ -45,6 +48,16 @@ bool CsvTable::read(const CsvInput& input, const QStringList& requiredColumns, c
                 return false;
             }
             return true;
+        }
+        // A row that does not fit its header (a stray line break, a header short of columns) would
+        // put its values under the wrong names.
+        if (record.fields.size() != static_cast<std::size_t>(table.names_.size())) {
+            rowError = QStringLiteral("line %1: the row has %2 fields, the header (line %3) has %4")
+                           .arg(record.line)
+                           .arg(record.fields.size())
+                           .arg(headerLine)
+                           .arg(table.names_.size());
+            return false;
         }
         return handler(table, record);
     });
@@ -63,11 +76,12 @@ bool CsvTable::read(const CsvInput& input, const QStringList& requiredColumns, c
             *error = QStringLiteral("stopped");
         return false;
     }
-    if (!headerError.isEmpty()) {
-        if (error)
-            *error = headerError;
-        return false;
-    }
+    for (const QString& fault : {headerError, rowError})
+        if (!fault.isEmpty()) {
+            if (error)
+                *error = fault;
+            return false;
+        }
     if (!haveHeader && !requiredColumns.isEmpty()) {
         if (error)
             *error = QStringLiteral("the file is empty: no header line");

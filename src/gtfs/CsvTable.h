@@ -35,7 +35,8 @@ private:
 };
 
 // A CSV file whose first record names its columns: fields are found by those names, in any order,
-// and columns nobody asks for are ignored. Fields are decoded as UTF-8 (GTFS text is UTF-8).
+// and columns nobody asks for are ignored; every row has as many fields as the header names. Fields
+// are decoded as UTF-8 (GTFS text is UTF-8).
 class CsvTable {
 public:
     // Called for every record after the header; return false to stop.

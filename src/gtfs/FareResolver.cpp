@@ -1,5 +1,7 @@
 #include "FareResolver.h"
 
+#include "FeedText.h"
+
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
@@ -112,9 +114,9 @@ void FareResolver::collectContains(int from, int to, std::vector<Candidate>& out
 
 QString FareResolver::stopText(int stop) const {
     const auto i = static_cast<std::size_t>(stop);
-    const QString zone =
-        zones_[i].isEmpty() ? QStringLiteral("no zone") : QStringLiteral("zone %1").arg(zones_[i]);
-    const QString name = i < names_.size() ? names_[i] + QLatin1Char(' ') : QString();
+    const QString zone = zones_[i].isEmpty() ? QStringLiteral("no zone")
+                                             : QStringLiteral("zone %1").arg(FeedText::shown(zones_[i]));
+    const QString name = i < names_.size() ? FeedText::shown(names_[i]) + QLatin1Char(' ') : QString();
     return QStringLiteral("stop %1 %2(%3)").arg(stop + 1).arg(name, zone);
 }
 
@@ -123,7 +125,7 @@ std::optional<int> FareResolver::priceOf(const GtfsFareRule& rule, QString* faul
     if (!a) {
         *fault = QStringLiteral("fare_rules.txt line %1: fare \"%2\" is not in fare_attributes.txt")
                      .arg(rule.line)
-                     .arg(rule.fareId);
+                     .arg(FeedText::shown(rule.fareId));
         return std::nullopt;
     }
     bool ok = false;
@@ -134,8 +136,8 @@ std::optional<int> FareResolver::priceOf(const GtfsFareRule& rule, QString* faul
             QStringLiteral("fare_attributes.txt line %1: price \"%2\" of fare \"%3\" is not a whole amount "
                            "from 0 to 32767")
                 .arg(a->line)
-                .arg(a->price)
-                .arg(a->fareId);
+                .arg(FeedText::shown(a->price))
+                .arg(FeedText::shown(a->fareId));
         return std::nullopt;
     }
     return static_cast<int>(price);
@@ -164,7 +166,7 @@ FareResolver::Fare FareResolver::fare(int from, int to) const {
     if (candidates.empty()) {
         result.problem = Problem::Missing;
         result.fault = QStringLiteral("fare_rules.txt: no fare for route \"%1\" from %2 to %3")
-                           .arg(routeId_, stopText(from), stopText(to));
+                           .arg(FeedText::shown(routeId_), stopText(from), stopText(to));
         return result;
     }
     int best = 0;
@@ -175,6 +177,8 @@ FareResolver::Fare FareResolver::fare(int from, int to) const {
         if (c.specificity == best)
             chosen.push_back(c.rule);
 
+    // The first few lines name where to look; a fare rule repeated thousands of times says no more.
+    constexpr qsizetype kLinesShown = 3;
     QStringList lines;
     std::vector<int> prices;
     for (const GtfsFareRule* rule : chosen) {
@@ -185,7 +189,8 @@ FareResolver::Fare FareResolver::fare(int from, int to) const {
             result.fault = fault;
             return result;
         }
-        lines.push_back(QString::number(rule->line));
+        if (lines.size() < kLinesShown)
+            lines.push_back(QString::number(rule->line));
         if (std::find(prices.begin(), prices.end(), *price) == prices.end())
             prices.push_back(*price);
     }
@@ -201,13 +206,23 @@ FareResolver::Fare FareResolver::fare(int from, int to) const {
             return result;
         }
     }
+    std::sort(prices.begin(), prices.end());
     QStringList priceTexts;
     for (int p : prices)
         priceTexts.push_back(QString::number(p));
+    const QString priceText = prices.size() <= static_cast<std::size_t>(kLinesShown)
+                                  ? priceTexts.join(QStringLiteral(" or "))
+                                  : QStringLiteral("%1 to %2 (%3 prices)")
+                                        .arg(prices.front())
+                                        .arg(prices.back())
+                                        .arg(prices.size());
+    QString lineText = lines.join(QStringLiteral(", "));
+    if (chosen.size() > static_cast<std::size_t>(lines.size()))
+        lineText +=
+            QStringLiteral(" and %1 more").arg(chosen.size() - static_cast<std::size_t>(lines.size()));
     result.problem = Problem::Ambiguous;
     result.fault = QStringLiteral("fare_rules.txt lines %1: route \"%2\" from %3 to %4 costs %5: "
                                   "the feed does not tell which rule belongs to this ride")
-                       .arg(lines.join(QStringLiteral(", ")), routeId_, stopText(from), stopText(to),
-                            priceTexts.join(QStringLiteral(" or ")));
+                       .arg(lineText, FeedText::shown(routeId_), stopText(from), stopText(to), priceText);
     return result;
 }

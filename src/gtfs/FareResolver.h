@@ -31,6 +31,8 @@ public:
     };
     // The fare from stop `from` to stop `to` (0-based places on the trip, from < to).
     Fare fare(int from, int to) const;
+    // Whether any rule can apply to the route (its own, or one for every route).
+    bool hasRules() const { return !plain_.isEmpty() || !contains_.isEmpty(); }
     // Whether the route's rules follow the trip's order, so that repeated pole pairs can be told apart.
     bool rulesFollowTrip() const { return rulesFollowTrip_; }
 

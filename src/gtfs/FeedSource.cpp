@@ -1,5 +1,7 @@
 #include "FeedSource.h"
 
+#include "FeedText.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,6 +9,7 @@
 #include <QLocale>
 #include <QSet>
 #include <QStringList>
+#include <QtEndian>
 #include <algorithm>
 #include <zip.h>
 
@@ -75,6 +78,54 @@ private:
     QDir folder_;
 };
 
+// The first member name of the zip's central directory that holds a NUL byte, with "\0" in its
+// place; empty when there is none. libzip hands names over as C strings, so "stops.txt\0.evil" would
+// read as "stops.txt": the directory is read here as it lies.
+QString nameWithNul(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const qint64 size = file.size();
+    constexpr qint64 kEndRecordReach = 22 + 0xFFFF; // the end record and its longest comment
+    const qint64 tailStart = std::max<qint64>(0, size - kEndRecordReach);
+    if (!file.seek(tailStart))
+        return {};
+    const QByteArray tail = file.read(size - tailStart);
+    const qsizetype end = tail.lastIndexOf("PK\x05\x06");
+    if (end < 0 || end + 22 > tail.size())
+        return {};
+    const auto u16 = [](const QByteArray& b, qsizetype at) {
+        return qFromLittleEndian<quint16>(b.constData() + at);
+    };
+    const auto u32 = [](const QByteArray& b, qsizetype at) {
+        return qFromLittleEndian<quint32>(b.constData() + at);
+    };
+    quint64 directorySize = u32(tail, end + 12);
+    quint64 directoryAt = u32(tail, end + 16);
+    if ((directorySize == 0xFFFFFFFF || directoryAt == 0xFFFFFFFF || u16(tail, end + 10) == 0xFFFF) &&
+        end >= 20 && tail.mid(end - 20, 4) == "PK\x06\x07") {
+        if (!file.seek(static_cast<qint64>(qFromLittleEndian<quint64>(tail.constData() + end - 20 + 8))))
+            return {};
+        const QByteArray record = file.read(56);
+        if (record.size() < 56 || !record.startsWith("PK\x06\x06"))
+            return {};
+        directorySize = qFromLittleEndian<quint64>(record.constData() + 40);
+        directoryAt = qFromLittleEndian<quint64>(record.constData() + 48);
+    }
+    constexpr quint64 kLargestDirectory = quint64(64) << 20;
+    if (directorySize > kLargestDirectory || !file.seek(static_cast<qint64>(directoryAt)))
+        return {};
+    const QByteArray directory = file.read(static_cast<qint64>(directorySize));
+    for (qsizetype at = 0; at + 46 <= directory.size() && directory.mid(at, 4) == "PK\x01\x02";) {
+        const quint16 nameLength = u16(directory, at + 28);
+        const QByteArray name = directory.mid(at + 46, nameLength);
+        if (name.contains('\0'))
+            return QString::fromUtf8(QByteArray(name).replace('\0', "\\0"));
+        at += 46 + nameLength + u16(directory, at + 30) + u16(directory, at + 32);
+    }
+    return {};
+}
+
 // Members of a zip file, found at its top or, where the top holds no feed, in the one folder that
 // holds stops.txt. Only plain relative names count ("name" or "folder/name").
 class ZipFeedSource final : public FeedSource {
@@ -109,6 +160,13 @@ public:
             return nullptr;
         }
         auto source = std::unique_ptr<ZipFeedSource>(new ZipFeedSource(archive));
+        if (const QString name = nameWithNul(path); !name.isEmpty()) {
+            if (error)
+                *error = QStringLiteral(
+                             "the zip has a member whose name holds a NUL byte (\"%1\"): it is not read")
+                             .arg(FeedText::shown(name));
+            return nullptr;
+        }
         if (!source->indexMembers(error))
             return nullptr;
         return source;

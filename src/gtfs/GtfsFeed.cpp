@@ -98,6 +98,24 @@ private:
     bool stopped_ = false;
 };
 
+// The licence a feed carries beside its files, as text; empty when it has none that reads. A licence
+// is a page or two: a larger file is no licence text.
+QString readLicence(FeedSource& source) {
+    constexpr qint64 kLargestLicence = 64 * 1024;
+    for (const char* name : {"LICENSE", "LICENSE.txt", "LICENSE.md", "LICENCE", "LICENCE.txt", "LICENCE.md",
+                             "license.txt", "COPYING"}) {
+        const QString file = QString::fromLatin1(name);
+        const qint64 size = source.size(file);
+        if (size < 0 || size > kLargestLicence)
+            continue;
+        FeedBytes bytes;
+        QString error;
+        if (source.read(file, bytes, &error) == FeedSource::Status::Ok)
+            return QString::fromUtf8(bytes.view());
+    }
+    return {};
+}
+
 bool hasFareFiles(const FeedSource& source) {
     return source.size(QStringLiteral("fare_attributes.txt")) >= 0 ||
            source.size(QStringLiteral("fare_rules.txt")) >= 0;
@@ -167,6 +185,10 @@ bool GtfsFeed::loadForTrip(const QString& feedPath, const QString& tripId, QStri
          }},
         {QStringLiteral("translations.txt"), Need::Optional,
          [this](const CsvInput& b, QString* e) { return GtfsFiles::readTranslations(b, translations, e); }},
+        {QStringLiteral("agency.txt"), Need::Optional,
+         [this](const CsvInput& b, QString* e) { return GtfsFiles::readAgencies(b, agencies, e); }},
+        {QStringLiteral("feed_info.txt"), Need::Optional,
+         [this](const CsvInput& b, QString* e) { return GtfsFiles::readFeedInfo(b, feedInfo, e); }},
     };
     FeedLoader loader(*source, progress);
     loader.plan(first);
@@ -190,5 +212,7 @@ bool GtfsFeed::loadForTrip(const QString& feedPath, const QString& tripId, QStri
     }
     const bool ok = loader.run(rest, error);
     stopped_ = loader.stopped();
+    if (ok)
+        licenceText = readLicence(*source);
     return ok;
 }

@@ -36,6 +36,11 @@ public:
     std::vector<GtfsFareAttribute> fareAttributes;
     std::vector<GtfsFareRule> fareRules;
     std::vector<GtfsTranslation> translations;
+    // Who made the feed and under what terms (read for a trip): agency.txt, feed_info.txt and the
+    // text of a licence file the feed carries (LICENSE and the like), where it has them.
+    std::vector<GtfsAgency> agencies;
+    GtfsFeedInfo feedInfo;
+    QString licenceText;
     // What the feed's folder or zip gave notice of as it was opened.
     std::vector<QString> sourceWarnings;
 

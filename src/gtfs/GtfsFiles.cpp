@@ -24,7 +24,7 @@ bool readStops(const CsvInput& data, std::vector<GtfsStop>& out, QString* error,
 }
 
 bool readRoutes(const CsvInput& data, std::vector<GtfsRoute>& out, QString* error, const Progress& progress) {
-    int id = -1, shortName = -1, longName = -1;
+    int id = -1, shortName = -1, longName = -1, agency = -1;
     return CsvTable::read(
         data, {QStringLiteral("route_id")},
         [&](const CsvTable& t, const CsvRecord& r) {
@@ -32,9 +32,10 @@ bool readRoutes(const CsvInput& data, std::vector<GtfsRoute>& out, QString* erro
                 id = t.column(u"route_id");
                 shortName = t.column(u"route_short_name");
                 longName = t.column(u"route_long_name");
+                agency = t.column(u"agency_id");
             }
             out.push_back({CsvTable::field(r, id), CsvTable::field(r, shortName),
-                           CsvTable::field(r, longName), r.line});
+                           CsvTable::field(r, longName), r.line, CsvTable::field(r, agency)});
             return true;
         },
         error, progress);
@@ -64,7 +65,7 @@ bool readTrips(const CsvInput& data, std::vector<GtfsTrip>& out, QString* error,
 bool readStopTimes(const CsvInput& data, std::vector<GtfsStopTime>& out, QString* error,
                    const std::function<bool(const QString& tripId)>& keepTrip, const Progress& progress,
                    Times times) {
-    int trip = -1, stop = -1, sequence = -1, arrival = -1, departure = -1;
+    int trip = -1, stop = -1, sequence = -1, arrival = -1, departure = -1, headsign = -1;
     return CsvTable::read(
         data, {QStringLiteral("trip_id"), QStringLiteral("stop_id"), QStringLiteral("stop_sequence")},
         [&](const CsvTable& t, const CsvRecord& r) {
@@ -75,6 +76,7 @@ bool readStopTimes(const CsvInput& data, std::vector<GtfsStopTime>& out, QString
                 if (times == Times::Keep) {
                     arrival = t.column(u"arrival_time");
                     departure = t.column(u"departure_time");
+                    headsign = t.column(u"stop_headsign");
                 }
             }
             QString tripId = CsvTable::field(r, trip);
@@ -82,7 +84,7 @@ bool readStopTimes(const CsvInput& data, std::vector<GtfsStopTime>& out, QString
                 return true;
             out.push_back({std::move(tripId), CsvTable::field(r, stop), CsvTable::field(r, sequence),
                            CsvTable::field(r, arrival).trimmed(), CsvTable::field(r, departure).trimmed(),
-                           r.line});
+                           r.line, CsvTable::field(r, headsign)});
             return true;
         },
         error, progress);
@@ -125,6 +127,48 @@ bool readFareRules(const CsvInput& data, std::vector<GtfsFareRule>& out, QString
             return true;
         },
         error, progress);
+}
+
+bool readAgencies(const CsvInput& data, std::vector<GtfsAgency>& out, QString* error) {
+    int id = -1, name = -1, url = -1;
+    return CsvTable::read(
+        data, {QStringLiteral("agency_name")},
+        [&](const CsvTable& t, const CsvRecord& r) {
+            if (name < 0) {
+                id = t.column(u"agency_id");
+                name = t.column(u"agency_name");
+                url = t.column(u"agency_url");
+            }
+            out.push_back({CsvTable::field(r, id), CsvTable::field(r, name).trimmed(),
+                           CsvTable::field(r, url).trimmed()});
+            return true;
+        },
+        error);
+}
+
+bool readFeedInfo(const CsvInput& data, GtfsFeedInfo& out, QString* error) {
+    bool first = true;
+    return CsvTable::read(
+        data, {},
+        [&](const CsvTable& t, const CsvRecord& r) {
+            if (!first)
+                return false; // one feed, one row
+            first = false;
+            auto value = [&](std::initializer_list<const char16_t*> names) {
+                for (const char16_t* name : names)
+                    if (const int c = t.column(QStringView(name)); c >= 0)
+                        return CsvTable::field(r, c).trimmed();
+                return QString();
+            };
+            out.publisherName = value({u"feed_publisher_name"});
+            out.publisherUrl = value({u"feed_publisher_url"});
+            out.version = value({u"feed_version"});
+            out.licence = value({u"feed_license", u"feed_licence", u"license", u"licence"});
+            out.licenceUrl =
+                value({u"feed_license_url", u"feed_licence_url", u"license_url", u"licence_url"});
+            return true;
+        },
+        error);
 }
 
 bool readTranslations(const CsvInput& data, std::vector<GtfsTranslation>& out, QString* error,

@@ -35,6 +35,9 @@ bool readFareAttributes(const CsvInput& data, std::vector<GtfsFareAttribute>& ou
 bool readFareRules(const CsvInput& data, std::vector<GtfsFareRule>& out, QString* error,
                    const std::function<bool(const QString& routeId)>& keepRoute = {},
                    const Progress& progress = {});
+bool readAgencies(const CsvInput& data, std::vector<GtfsAgency>& out, QString* error);
+// The first row: a feed has one.
+bool readFeedInfo(const CsvInput& data, GtfsFeedInfo& out, QString* error);
 bool readTranslations(const CsvInput& data, std::vector<GtfsTranslation>& out, QString* error,
                       const Progress& progress = {});
 

@@ -1,5 +1,9 @@
 #include "GtfsImport.h"
 
+#include "FeedCredit.h"
+
+#include <QDate>
+
 namespace GtfsImport {
 
 Listing listRoutes(const QString& feedPath, const GtfsFeed::Progress& progress) {
@@ -25,6 +29,12 @@ Import importTrip(const QString& feedPath, const QString& tripId, const TripImpo
         return import;
     }
     import.result = TripImport::importTrip(feed, tripId, options);
+    QString routeId;
+    for (const GtfsTrip& trip : feed.trips)
+        if (trip.tripId == tripId)
+            routeId = trip.routeId;
+    // The day of the import as the user's calendar has it: a record, not a time the program waits on.
+    import.result.source = FeedCredit::sourceOf(feed, feedPath, routeId, QDate::currentDate());
     import.result.warnings.insert(import.result.warnings.begin(), feed.sourceWarnings.begin(),
                                   feed.sourceWarnings.end());
     import.ok = import.result.ok;

@@ -19,6 +19,23 @@ struct GtfsRoute {
     QString shortName;
     QString longName;
     int line = 0;
+    QString agencyId; // empty in a feed of one agency
+};
+
+struct GtfsAgency {
+    QString agencyId;
+    QString name;
+    QString url;
+};
+
+// feed_info.txt: who made the feed, its version, and the licence where a feed names one (some add
+// a column for it; the standard has none).
+struct GtfsFeedInfo {
+    QString publisherName;
+    QString publisherUrl;
+    QString version;
+    QString licence;
+    QString licenceUrl;
 };
 
 struct GtfsTrip {
@@ -35,6 +52,7 @@ struct GtfsStopTime {
     QString arrivalTime; // "H:MM:SS", hours past 24 for a trip that runs past midnight; may be empty
     QString departureTime;
     int line = 0;
+    QString headsign; // stop_headsign: where the bus says it goes from this stop; may be empty
 };
 
 struct GtfsFareAttribute {

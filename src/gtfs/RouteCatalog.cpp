@@ -65,13 +65,18 @@ std::vector<Route> list(const GtfsFeed& feed, StopNaming naming) {
             continue;
         }
         patterns.insert(key, route.patterns.size());
-        route.patterns.push_back({nameOf(ordered.stops.front()),
-                                  nameOf(ordered.stops.back()),
+        std::vector<QString> names;
+        names.reserve(ordered.stops.size());
+        for (const GtfsStopTime* time : ordered.stops)
+            names.push_back(nameOf(time));
+        route.patterns.push_back({names.front(),
+                                  names.back(),
                                   trip.headsign,
                                   static_cast<int>(ordered.stops.size()),
                                   trip.tripId,
                                   1,
-                                  {departure}});
+                                  {departure},
+                                  std::move(names)});
     }
     for (Route& route : routes)
         for (StopPattern& pattern : route.patterns)

@@ -25,6 +25,7 @@ struct StopPattern {
     QString tripId; // the first trip in trips.txt with this pattern
     int tripCount = 0;
     std::vector<Departure> departures; // every trip of the pattern, by departure time; untimed last
+    std::vector<QString> stops;        // every stop's name, in order, for finding a route by a stop
 };
 
 struct Route {

@@ -2,9 +2,13 @@
 
 #include "TapeCsv.h"
 #include "TripTimes.h"
+#include "core/BroadcastFile.h"
 #include "core/FareFile.h"
 #include "core/FareTable.h"
+#include "core/RouteNumber.h"
 #include "core/RouteReplace.h"
+#include "core/StopTimes.h"
+#include "core/RouteSource.h"
 #include "platform/FileReplace.h"
 
 #include <QDir>
@@ -20,22 +24,42 @@ bool RouteFiles::readsAsFareFile(const QByteArray& head) {
     return count >= 1 && count <= kFareRowCount;
 }
 
+bool RouteFiles::readsAsTapeFile(const QByteArray& head) {
+    return BroadcastFile::looksLike(head);
+}
+
+bool RouteFiles::readsAsTimesFile(const QByteArray& head) {
+    return StopTimes::looksLike(head);
+}
+
 bool RouteFiles::readsAsText(const QByteArray& head) {
     return !head.contains('\0');
 }
 
-RouteFiles::RouteFiles(const QString& routeNo, const QString& fareFolder, const QString& tapeFolder)
-    : routeNo_(routeNo), fareFolder_(fareFolder), tapeFolder_(tapeFolder),
-      farePath_(QDir(fareFolder).filePath(routeNo + QStringLiteral(".hy3"))),
-      tapePath_(QDir(tapeFolder).filePath(routeNo + QStringLiteral("tp.csv"))),
-      timesPath_(QDir(fareFolder).filePath(routeNo + QStringLiteral("times.csv"))) {}
+FileReplace::KindCheck RouteFiles::kindOf(const QString& path) {
+    QString name = QFileInfo(path).fileName().toLower();
+    if (name.endsWith(QStringLiteral(".bak")))
+        name.chop(4);
+    if (name.endsWith(QStringLiteral(".hy3")))
+        return readsAsFareFile;
+    if (name.endsWith(QStringLiteral("times.csv")))
+        return readsAsTimesFile;
+    if (name.endsWith(QStringLiteral("tp.csv")))
+        return readsAsTapeFile;
+    return readsAsText;
+}
+
+RouteFiles::RouteFiles(int routeNo, const QString& fareFolder, const QString& tapeFolder)
+    : routeNo_(RouteNumber::fileNo(routeNo)), fareFolder_(fareFolder), tapeFolder_(tapeFolder),
+      farePath_(QDir(fareFolder).filePath(routeNo_ + QStringLiteral(".hy3"))),
+      tapePath_(QDir(tapeFolder).filePath(routeNo_ + QStringLiteral("tp.csv"))),
+      timesPath_(QDir(fareFolder).filePath(routeNo_ + QStringLiteral("times.csv"))),
+      sourcePath_(RouteSource::pathFor(fareFolder, routeNo_)) {}
 
 bool RouteFiles::writeAll(const std::vector<std::pair<QString, QByteArray>>& files, QString* error) {
     std::vector<std::unique_ptr<QSaveFile>> pending;
     for (const auto& [path, bytes] : files) {
-        const bool fare = path.endsWith(QStringLiteral(".hy3"), Qt::CaseInsensitive);
-        const std::optional<QString> target =
-            FileReplace::target(path, fare ? readsAsFareFile : readsAsText, error);
+        const std::optional<QString> target = FileReplace::target(path, kindOf(path), error);
         if (!target)
             return false;
         auto file = std::make_unique<QSaveFile>(*target);
@@ -58,20 +82,24 @@ bool RouteFiles::writeAll(const std::vector<std::pair<QString, QByteArray>>& fil
 }
 
 bool RouteFiles::recover(QString* error) const {
-    return RouteReplace(routeNo_, fareFolder_, tapeFolder_).recover(error);
+    RouteReplace route(routeNo_, fareFolder_, tapeFolder_);
+    route.useDiskSteps(*disk_);
+    return route.recover(error);
 }
 
 bool RouteFiles::write(const TripImport::Result& result, QString* error) const {
-    return replace(result.rows, result.tape, &result.times, error);
+    return replace(result.rows, result.tape, &result, {}, error);
 }
 
 bool RouteFiles::writeFareAndTape(const std::vector<FareRow>& rows, const std::vector<TapeLine>& tape,
-                                  QString* error) const {
-    return replace(rows, tape, nullptr, error);
+                                  QString* error, const std::vector<RouteReplace::File>& alongside) const {
+    return replace(rows, tape, nullptr, alongside, error);
 }
 
 bool RouteFiles::replace(const std::vector<FareRow>& rows, const std::vector<TapeLine>& tape,
-                         const std::vector<int>* times, QString* error) const {
+                         const TripImport::Result* import, const std::vector<RouteReplace::File>& alongside,
+                         QString* error) const {
+    const std::vector<int>* times = import ? &import->times : nullptr;
     const FareFile::WriteResult fareFile = FareFile::write(rows);
     if (!fareFile.ok) {
         if (error)
@@ -87,14 +115,20 @@ bool RouteFiles::replace(const std::vector<FareRow>& rows, const std::vector<Tap
         }
     }
     // An import without times removes an old times file in the same replace; an edit leaves it.
-    std::vector<RouteReplace::File> files{{farePath_, fareFile.bytes, readsAsFareFile}};
+    std::vector<RouteReplace::File> files = alongside;
+    files.push_back({farePath_, fareFile.bytes, readsAsFareFile});
     if (times)
-        files.push_back({tapePath_, TapeCsv::write(tape), readsAsText});
+        files.push_back({tapePath_, TapeCsv::write(tape), readsAsTapeFile});
     else
         files.push_back(
-            {tapePath_, tape.empty() ? std::nullopt : std::optional(TapeCsv::write(tape)), readsAsText});
+            {tapePath_, tape.empty() ? std::nullopt : std::optional(TapeCsv::write(tape)), readsAsTapeFile});
     if (times)
         files.push_back({timesPath_, times->empty() ? std::nullopt : std::optional(TripTimes::write(*times)),
-                         readsAsText});
-    return RouteReplace(routeNo_, fareFolder_, tapeFolder_).replace(files, error);
+                         readsAsTimesFile});
+    if (import)
+        files.push_back({sourcePath_, import->source ? std::optional(import->source->toJson()) : std::nullopt,
+                         RouteSource::looksLikeSource});
+    RouteReplace route(routeNo_, fareFolder_, tapeFolder_);
+    route.useDiskSteps(*disk_);
+    return route.replace(files, error);
 }

@@ -1,5 +1,7 @@
 #include "StopDirectory.h"
 
+#include <algorithm>
+
 namespace {
 
 QString key(const QString& a, const QString& b, const QString& c) {
@@ -19,8 +21,10 @@ StopDirectory::StopDirectory(const std::vector<GtfsStop>& stops,
             continue;
         // The first translation of a text is kept, so the file's order decides between doubles.
         if (t.tableName.isEmpty() && t.fieldName.isEmpty()) {
-            if (!t.fieldValue.isEmpty() && !byText_.contains(t.fieldValue))
+            if (!t.fieldValue.isEmpty() && !byText_.contains(t.fieldValue)) {
                 byText_.insert(t.fieldValue, &t);
+                longestPhrase_ = std::max(longestPhrase_, t.fieldValue.size());
+            }
             continue;
         }
         if (!t.recordId.isEmpty()) {
@@ -57,4 +61,29 @@ const GtfsTranslation* StopDirectory::reading(const QString& table, const QStrin
     if (const auto* t = byValue_.value(key(table, field, text), nullptr))
         return t;
     return byText_.value(text, nullptr);
+}
+
+QString StopDirectory::phraseReading(const QString& text) const {
+    if (byText_.isEmpty())
+        return {};
+    QString reading;
+    bool read = false;
+    for (qsizetype i = 0; i < text.size();) {
+        qsizetype length = std::min(longestPhrase_, text.size() - i);
+        for (; length > 0; --length)
+            if (const auto* t = byText_.value(text.mid(i, length), nullptr)) {
+                reading += t->translation.trimmed();
+                read = true;
+                break;
+            }
+        if (length > 0) {
+            i += length;
+            continue;
+        }
+        if (text[i].script() == QChar::Script_Han)
+            return {};
+        reading += text[i];
+        ++i;
+    }
+    return read ? reading : QString();
 }

@@ -26,9 +26,15 @@ public:
     const GtfsTranslation* reading(const QString& table, const QString& field, const QString& recordId,
                                    const QString& text) const;
 
+    // The text read phrase by phrase, where the older form gives readings of the words a name is
+    // made of ("矢向" + "末吉橋" + "循環"): the longest known phrase first, other characters kept.
+    // Empty when a kanji is left that no phrase reads.
+    QString phraseReading(const QString& text) const;
+
 private:
     QHash<QString, const GtfsStop*> stops_;
     QHash<QString, const GtfsTranslation*> byRecord_; // table, field, record id
     QHash<QString, const GtfsTranslation*> byValue_;  // table, field, text
     QHash<QString, const GtfsTranslation*> byText_;   // text (older form)
+    qsizetype longestPhrase_ = 0;
 };

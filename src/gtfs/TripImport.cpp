@@ -1,6 +1,7 @@
 #include "TripImport.h"
 
 #include "FareResolver.h"
+#include "FeedText.h"
 #include "StopDirectory.h"
 #include "TripStops.h"
 #include "TripTimes.h"
@@ -13,6 +14,11 @@
 namespace TripImport {
 
 namespace {
+
+using FeedText::shown;
+
+// Faults of one kind of fare listed before the rest are only counted.
+constexpr int kFaultsOfAKind = 20;
 
 // A stop's name and reading as the fare file and the tape will hold them.
 struct StopText {
@@ -73,7 +79,7 @@ private:
             return text;
         fault(FaultKind::NotCp932,
               QStringLiteral("%1: %2 \"%3\" has a character that code page 932 cannot hold (%4)")
-                  .arg(where, what, text, bad));
+                  .arg(where, what, shown(text), bad));
         return Cp932::decode(Cp932::encodeLossy(text));
     }
     // The text without its control characters; a fault names the file and line where it had any.
@@ -81,17 +87,20 @@ private:
         const QString bad = firstControlCharacter(text);
         if (bad.isEmpty())
             return text;
-        const QString shown = withoutControlCharacters(text);
-        fault(FaultKind::ControlCharacter,
-              QStringLiteral("%1: %2 \"%3\" has a control character (%4)").arg(where, what, shown, bad));
-        return shown;
+        const QString clean = withoutControlCharacters(text);
+        fault(
+            FaultKind::ControlCharacter,
+            QStringLiteral("%1: %2 \"%3\" has a control character (%4)").arg(where, what, shown(clean), bad));
+        return clean;
     }
     QString trimmed(const QString& text, const QString& what, const QString& where);
     QString usableReading(const QString& reading, const QString& name, const QString& where);
     void noteRepeatedStops(const QString& tripId, const std::vector<const GtfsStopTime*>& stops,
-                           const std::vector<StopText>& texts);
+                           const std::vector<StopText>& texts, const std::vector<char>& known);
+    void fareFault(FaultKind kind, const QString& message, int& count);
     StopText textOf(const GtfsStopTime& time);
-    QString destination(const GtfsTrip& trip, const StopText& last);
+    QString destination(const GtfsTrip& trip, const GtfsStopTime& first, const std::vector<StopText>& texts,
+                        const std::vector<QString>& feedNames);
 
     const GtfsFeed& feed_;
     const Options& options_;
@@ -105,8 +114,8 @@ private:
 QString Importer::trimmed(const QString& text, const QString& what, const QString& where) {
     const QString inner = text.trimmed();
     if (inner.size() != text.size())
-        result_.warnings.push_back(
-            QStringLiteral("%1: %2 \"%3\" has white space around it: trimmed").arg(where, what, inner));
+        result_.warnings.push_back(QStringLiteral("%1: %2 \"%3\" has white space around it: trimmed")
+                                       .arg(where, what, shown(inner)));
     return inner;
 }
 
@@ -125,29 +134,62 @@ QString Importer::usableReading(const QString& reading, const QString& name, con
     result_.warnings.push_back(
         QStringLiteral("%1: the reading \"%2\" of \"%3\" is not in kana: the announcement "
                        "reads the name as written")
-            .arg(where, reading, name));
+            .arg(where, shown(reading), shown(name)));
     return name;
 }
 
-// A loop: the feed has one fare to a pole, so both visits cost the same from any stop before them,
-// and boarding before the first visit may cost less than the feed means. Told, not changed.
+// A loop passes a pole twice; a feed that keys fares by pole may mean either visit. What the table
+// holds for the two visits is told, as imported, so the user can check it against the operator's.
 void Importer::noteRepeatedStops(const QString& tripId, const std::vector<const GtfsStopTime*>& stops,
-                                 const std::vector<StopText>& texts) {
+                                 const std::vector<StopText>& texts, const std::vector<char>& known) {
+    const std::size_t n = stops.size();
     QHash<QString, std::size_t> first;
-    for (std::size_t r = 0; r < stops.size(); ++r) {
+    for (std::size_t r = 0; r < n; ++r) {
         const auto seen = first.constFind(stops[r]->stopId);
         if (seen == first.constEnd()) {
             first.insert(stops[r]->stopId, r);
             continue;
         }
-        result_.warnings.push_back(
-            QStringLiteral(
-                "stop_times.txt: trip \"%1\" visits pole \"%2\" (%3) twice, as stops %4 and %5: the "
-                "feed's fares to it are the same for both visits")
-                .arg(tripId, stops[r]->stopId, texts[r].name)
-                .arg(*seen + 1)
-                .arg(r + 1));
+        const std::size_t a = *seen;
+        const QString visits =
+            QStringLiteral("stop_times.txt: trip \"%1\" visits pole \"%2\" (%3) twice, as stops %4 and %5")
+                .arg(shown(tripId), shown(stops[r]->stopId), shown(texts[r].name))
+                .arg(a + 1)
+                .arg(r + 1);
+        // The fares from each stop before the first visit to both visits, where both were found.
+        std::optional<std::size_t> differs;
+        bool compared = false;
+        for (std::size_t i = 0; i < a; ++i) {
+            if (!known[i * n + a] || !known[i * n + r])
+                continue;
+            compared = true;
+            if (result_.rows[a].Fare[i] != result_.rows[r].Fare[i]) {
+                differs = i;
+                break;
+            }
+        }
+        if (a == 0)
+            result_.warnings.push_back(visits + QStringLiteral(": the trip ends where it starts"));
+        else if (differs)
+            result_.warnings.push_back(
+                visits + QStringLiteral(": the fares to the two visits differ (from stop %1: %2 and %3 yen)")
+                             .arg(*differs + 1)
+                             .arg(result_.rows[a].Fare[*differs])
+                             .arg(result_.rows[r].Fare[*differs]));
+        else if (compared)
+            result_.warnings.push_back(
+                visits + QStringLiteral(": the fares to both visits are the same from every stop "
+                                        "before them"));
+        else
+            result_.warnings.push_back(visits + QStringLiteral(": the fares to it are listed as faults"));
     }
+}
+
+// The first faults of a kind of fare are listed one by one; the rest are counted, so that a route
+// with thousands of unpriced rides gives a list a person can read.
+void Importer::fareFault(FaultKind kind, const QString& message, int& count) {
+    if (++count <= kFaultsOfAKind)
+        fault(kind, message);
 }
 
 StopText Importer::textOf(const GtfsStopTime& time) {
@@ -156,7 +198,7 @@ StopText Importer::textOf(const GtfsStopTime& time) {
         fault(FaultKind::UnknownStop,
               QStringLiteral("stop_times.txt line %1: stop \"%2\" is not in stops.txt")
                   .arg(time.line)
-                  .arg(time.stopId));
+                  .arg(shown(time.stopId)));
         const QString id = checked(time.stopId, QStringLiteral("the stop id"),
                                    QStringLiteral("stop_times.txt line %1").arg(time.line));
         return {id, id};
@@ -174,21 +216,86 @@ StopText Importer::textOf(const GtfsStopTime& time) {
                                              QStringLiteral("the reading"), at),
                                      text.name, at);
     } else {
-        text.reading = text.name;
+        const QString phrased = directory_.phraseReading(text.name);
+        text.reading = phrased.isEmpty() ? text.name
+                                         : checked(phrased, QStringLiteral("the reading"),
+                                                   QStringLiteral("translations.txt"));
     }
     return text;
 }
 
-QString Importer::destination(const GtfsTrip& trip, const StopText& last) {
-    if (trip.headsign.trimmed().isEmpty())
-        return last.reading;
-    const GtfsTranslation* reading = directory_.reading(
-        QStringLiteral("trips"), QStringLiteral("trip_headsign"), trip.tripId, trip.headsign);
-    if (reading)
-        return checked(reading->translation, QStringLiteral("the reading"),
-                       QStringLiteral("translations.txt line %1").arg(reading->line));
-    return checked(trip.headsign, QStringLiteral("the headsign"),
-                   QStringLiteral("trips.txt line %1").arg(trip.line));
+namespace {
+
+// A headsign says where the bus goes; the announcement adds its own ゆき, so the feed's 行, 行き or
+// ゆき after the place is dropped (and its reading's ゆき or いき).
+QString withoutGoingTo(const QString& text, const std::initializer_list<const char16_t*> endings) {
+    for (const char16_t* ending : endings) {
+        const QString tail = QString::fromUtf16(ending);
+        if (text.size() > tail.size() && text.endsWith(tail))
+            return text.chopped(tail.size()).trimmed();
+    }
+    return text;
+}
+
+QString placeOfHeadsign(const QString& headsign) {
+    return withoutGoingTo(headsign, {u"行き", u"行", u"ゆき"});
+}
+
+QString placeOfReading(const QString& reading) {
+    return withoutGoingTo(reading, {u"ゆき", u"いき", u"ユキ", u"イキ"});
+}
+
+bool hasKanji(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Han; });
+}
+
+} // namespace
+
+// The destination as riders hear it: the headsign's own reading where the feed gives one, else the
+// reading of the stop it names, else the headsign as written (told when it has kanji, which the
+// voice would guess at).
+QString Importer::destination(const GtfsTrip& trip, const GtfsStopTime& first,
+                              const std::vector<StopText>& texts, const std::vector<QString>& feedNames) {
+    const bool fromStop = !first.headsign.trimmed().isEmpty();
+    const QString given = fromStop ? first.headsign : trip.headsign;
+    const QString where = fromStop ? QStringLiteral("stop_times.txt line %1").arg(first.line)
+                                   : QStringLiteral("trips.txt line %1").arg(trip.line);
+    const QString headsign = given.trimmed();
+    if (headsign.isEmpty())
+        return texts.back().reading;
+    const QString place = placeOfHeadsign(headsign);
+    for (const QString& text : {headsign, place}) {
+        const GtfsTranslation* reading =
+            fromStop
+                ? directory_.reading(QStringLiteral("stop_times"), QStringLiteral("stop_headsign"), {}, text)
+                : directory_.reading(QStringLiteral("trips"), QStringLiteral("trip_headsign"),
+                                     text == headsign ? trip.tripId : QString(), text);
+        if (!reading)
+            reading = fromStop ? directory_.reading(QStringLiteral("trips"), QStringLiteral("trip_headsign"),
+                                                    {}, text)
+                               : directory_.reading(QStringLiteral("stop_times"),
+                                                    QStringLiteral("stop_headsign"), {}, text);
+        if (reading) {
+            const QString at = QStringLiteral("translations.txt line %1").arg(reading->line);
+            const QString kana =
+                usableReading(checked(trimmed(reading->translation, QStringLiteral("the reading"), at),
+                                      QStringLiteral("the reading"), at),
+                              place, at);
+            return kana == place ? checked(place, QStringLiteral("the headsign"), where)
+                                 : placeOfReading(kana);
+        }
+    }
+    // The stop it names, the last first: a loop's headsign names its far end.
+    for (std::size_t r = texts.size(); r-- > 0;)
+        if (texts[r].name == place || feedNames[r] == place)
+            return texts[r].reading;
+    if (const QString phrased = directory_.phraseReading(place); !phrased.isEmpty())
+        return checked(phrased, QStringLiteral("the reading"), QStringLiteral("translations.txt"));
+    if (hasKanji(place))
+        result_.warnings.push_back(QStringLiteral("%1: the headsign \"%2\" has no reading: the announcement "
+                                                  "reads it as written")
+                                       .arg(where, shown(place)));
+    return checked(place, QStringLiteral("the headsign"), where);
 }
 
 void Importer::run(const QString& tripId) {
@@ -253,8 +360,6 @@ void Importer::run(const QString& tripId) {
         zones.push_back(pole ? pole->zoneId : QString());
     }
 
-    noteRepeatedStops(tripId, stops, texts);
-
     std::vector<QString> names;
     for (const StopText& text : texts)
         names.push_back(text.name);
@@ -263,23 +368,31 @@ void Importer::run(const QString& tripId) {
               QStringLiteral("fare_attributes.txt, fare_rules.txt: the feed has no fares: "
                              "every fare is 0"));
     const FareResolver fares(trip->routeId, zones, names, feed_.fareRules, feed_.fareAttributes);
+    const bool noRules = feed_.hasFares() && !fares.hasRules();
+    if (noRules)
+        fault(FaultKind::MissingFare,
+              QStringLiteral("fare_rules.txt: route \"%1\" has no fare rules: every fare is 0")
+                  .arg(shown(trip->routeId)));
+    const bool priced = feed_.hasFares() && !noRules;
+    std::vector<char> known(static_cast<std::size_t>(n) * static_cast<std::size_t>(n), 0);
+    int missing = 0;
+    int ambiguous = 0;
     result_.rows.resize(static_cast<std::size_t>(n));
     for (int r = 0; r < n; ++r) {
         FareRow& row = result_.rows[static_cast<std::size_t>(r)];
         row.StopName = texts[static_cast<std::size_t>(r)].name;
         row.TicketNo = static_cast<std::int16_t>(r + 1);
-        for (int i = 0; i < r; ++i) {
-            if (!feed_.hasFares())
-                continue;
+        for (int i = 0; i < r && priced; ++i) {
             const FareResolver::Fare fare = fares.fare(i, r);
             switch (fare.problem) {
             case FareResolver::Problem::None:
+                known[static_cast<std::size_t>(i * n + r)] = 1;
                 break;
             case FareResolver::Problem::Missing:
-                fault(FaultKind::MissingFare, fare.fault);
+                fareFault(FaultKind::MissingFare, fare.fault, missing);
                 break;
             case FareResolver::Problem::Ambiguous:
-                fault(FaultKind::AmbiguousFare, fare.fault);
+                fareFault(FaultKind::AmbiguousFare, fare.fault, ambiguous);
                 break;
             case FareResolver::Problem::Unpriced:
                 fault(FaultKind::BadFare, fare.fault);
@@ -288,8 +401,28 @@ void Importer::run(const QString& tripId) {
             row.Fare[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(fare.price.value_or(0));
         }
     }
+    for (const auto& [kind, count] :
+         {std::pair{FaultKind::MissingFare, missing}, std::pair{FaultKind::AmbiguousFare, ambiguous}})
+        if (count > kFaultsOfAKind)
+            result_.faults.push_back(
+                {kind,
+                 kind == FaultKind::MissingFare
+                     ? QStringLiteral("fare_rules.txt: %1 more pairs of stops of route \"%2\" have no fare")
+                           .arg(count - kFaultsOfAKind)
+                           .arg(shown(trip->routeId))
+                     : QStringLiteral("fare_rules.txt: %1 more pairs of stops of route \"%2\" have more "
+                                      "than one fare")
+                           .arg(count - kFaultsOfAKind)
+                           .arg(shown(trip->routeId)),
+                 count - kFaultsOfAKind});
+    noteRepeatedStops(tripId, stops, texts, known);
 
-    const QString towards = destination(*trip, texts.back());
+    std::vector<QString> feedNames;
+    for (const GtfsStopTime* time : stops) {
+        const GtfsStop* pole = directory_.find(time->stopId);
+        feedNames.push_back(pole ? pole->stopName.trimmed() : QString());
+    }
+    const QString towards = destination(*trip, *stops.front(), texts, feedNames);
     for (int r = 1; r < n; ++r) {
         const QString& reading = texts[static_cast<std::size_t>(r)].reading;
         QString text = r == n - 1 ? QStringLiteral("次は、終点、%1です。").arg(reading)
@@ -302,6 +435,13 @@ void Importer::run(const QString& tripId) {
 }
 
 } // namespace
+
+int faultCount(const Result& result) {
+    int n = 0;
+    for (const Fault& f : result.faults)
+        n += f.count;
+    return n;
+}
 
 bool onlyNoFares(const Result& result) {
     return !result.faults.empty() && std::all_of(result.faults.begin(), result.faults.end(),

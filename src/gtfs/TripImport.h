@@ -4,8 +4,10 @@
 #include "StopDirectory.h"
 #include "TapeCsv.h"
 #include "core/FareTable.h"
+#include "core/RouteSource.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 // Turns one trip of a feed into a fare table and its announcements.
@@ -35,6 +37,7 @@ enum class FaultKind {
 struct Fault {
     FaultKind kind;
     QString message; // names the feed file and line where it applies
+    int count = 1;   // the faults the line stands for: the last of a long list counts the rest
 };
 
 struct Result {
@@ -48,6 +51,8 @@ struct Result {
     std::vector<int> times;
     // What the user should know though the files are sound (a trip longer than the panel).
     std::vector<QString> warnings;
+    // Where the route came from, written beside its files; none: an old source file is removed.
+    std::optional<RouteSource> source;
 };
 
 struct Options {
@@ -61,6 +66,9 @@ inline constexpr int kMaxTripStops = kFareCellCount + 1;
 inline constexpr int kPanelFareCells = 70;
 
 Result importTrip(const GtfsFeed& feed, const QString& tripId, const Options& options = {});
+
+// The faults found, with those that a line only counts.
+int faultCount(const Result& result);
 
 // Whether the only faults are the feed's missing fares, which the user may accept as 0.
 bool onlyNoFares(const Result& result);

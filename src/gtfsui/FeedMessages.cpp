@@ -22,12 +22,37 @@ const std::array kRules = {
     Rule{R"re(the reading "(.*)" of "(.*)" is not in kana: the announcement reads the name as written)re",
          QT_TRANSLATE_NOOP("FeedMessages",
                            "「\\2」の読み「\\1」がかなではありません。放送では名前をそのまま読みます")},
-    Rule{R"re(trip "(.*)" visits pole "(.*)" \((.*)\) twice, as stops (\d+) and (\d+): .*)re",
-         QT_TRANSLATE_NOOP(
-             "FeedMessages",
-             "便「\\1」はのりば「\\2」（\\3）を \\4 番目と \\5 番目の 2 回通ります。このりばの運賃が 1 "
-             "つしかない"
-             "データでは、どちらにも同じ運賃が使われます（前で乗るほうが安くなることがあります）")},
+    Rule{
+        R"re(trip "(.*)" visits pole "(.*)" \((.*)\) twice, as stops (\d+) and (\d+): the trip ends where it starts)re",
+        QT_TRANSLATE_NOOP(
+            "FeedMessages",
+            "便「\\1」はのりば「\\2」（\\3）を \\4 番目と \\5 番目の 2 回通ります。始発と終点が同じです")},
+    Rule{
+        R"re(trip "(.*)" visits pole "(.*)" \((.*)\) twice, as stops (\d+) and (\d+): the fares to the two visits differ \(from stop (\d+): (\d+) and (\d+) yen\))re",
+        QT_TRANSLATE_NOOP(
+            "FeedMessages",
+            "便「\\1」はのりば「\\2」（\\3）を \\4 番目と \\5 番目の 2 回通ります。2 回の運賃は違います"
+            "（\\6 番目から \\7 円と \\8 円）")},
+    Rule{
+        R"re(trip "(.*)" visits pole "(.*)" \((.*)\) twice, as stops (\d+) and (\d+): the fares to both visits are the same from every stop before them)re",
+        QT_TRANSLATE_NOOP(
+            "FeedMessages",
+            "便「\\1」はのりば「\\2」（\\3）を \\4 番目と \\5 番目の 2 回通ります。前のどの停留所からも 2 "
+            "回の運賃は同じです")},
+    Rule{
+        R"re(trip "(.*)" visits pole "(.*)" \((.*)\) twice, as stops (\d+) and (\d+): the fares to it are listed as faults)re",
+        QT_TRANSLATE_NOOP("FeedMessages", "便「\\1」はのりば「\\2」（\\3）を \\4 番目と \\5 番目の 2 "
+                                          "回通ります。その運賃は問題として挙げています")},
+    Rule{R"re(route "(.*)" has no fare rules: every fare is 0)re",
+         QT_TRANSLATE_NOOP("FeedMessages", "路線「\\1」の運賃の規則がありません。運賃はすべて 0 になります")},
+    Rule{R"re((\d+) more pairs of stops of route "(.*)" have no fare)re",
+         QT_TRANSLATE_NOOP("FeedMessages", "路線「\\2」では、ほかに \\1 組の停留所の間の運賃がありません")},
+    Rule{R"re((\d+) more pairs of stops of route "(.*)" have more than one fare)re",
+         QT_TRANSLATE_NOOP("FeedMessages", "路線「\\2」では、ほかに \\1 組の停留所の間の運賃が複数あります")},
+    Rule{R"re(the headsign "(.*)" has no reading: the announcement reads it as written)re",
+         QT_TRANSLATE_NOOP("FeedMessages", "行先「\\1」に読みがありません。放送ではそのまま読みます")},
+    Rule{R"re(the row has (\d+) fields, the header \(line (\d+)\) has (\d+))re",
+         QT_TRANSLATE_NOOP("FeedMessages", "この行の項目は \\1 個ですが、見出し行（\\2 行目）は \\3 個です")},
     Rule{
         R"re(no fare for route "(.*)" from stop (\d+) (.*) \(zone (.*)\) to stop (\d+) (.*) \(zone (.*)\))re",
         QT_TRANSLATE_NOOP("FeedMessages",
@@ -99,6 +124,9 @@ const std::array kRules = {
              "zip ファイルに複数のデータ（\\1）があります。取り込むものを展開してから選んでください")},
     Rule{R"re(the zip holds "(.*)" more than once: the first one is read)re",
          QT_TRANSLATE_NOOP("FeedMessages", "zip ファイルに「\\1」が複数あります。最初のものを読みます")},
+    Rule{R"re(the zip has a member whose name holds a NUL byte \("(.*)"\): it is not read)re",
+         QT_TRANSLATE_NOOP("FeedMessages",
+                           "zip ファイルに名前に NUL 文字のあるファイル（「\\1」）があるため読みません")},
     Rule{R"re(not a regular file)re", QT_TRANSLATE_NOOP("FeedMessages", "通常のファイルではありません")},
     Rule{R"re(the journal cannot be written)re",
          QT_TRANSLATE_NOOP("FeedMessages", "置き換えの記録を書けません")},
@@ -122,11 +150,12 @@ const std::array kRules = {
 // written: the place a reason is about.
 const QRegularExpression kPlace(
     QStringLiteral(
-        R"re(^((?:[^\s:,]+\.txt(?:, [^\s:,]+\.txt)*)?(?: ?lines? [\d, ]+)?|[^:]*[/\\][^:]*): (.*)$)re"),
+        R"re(^((?:[^\s:,]+\.txt(?:, [^\s:,]+\.txt)*)?(?: ?lines? [\d, ]+(?: and \d+ more)?)?|[^:]*[/\\][^:]*): (.*)$)re"),
     QRegularExpression::DotMatchesEverythingOption);
 
 QString placeInJapanese(const QString& place) {
-    static const QRegularExpression lines(QStringLiteral(R"re(^(.*?) ?(lines?) ([\d, ]+)$)re"));
+    static const QRegularExpression lines(
+        QStringLiteral(R"re(^(.*?) ?(lines?) ([\d, ]+?)(?: and (\d+) more)?$)re"));
     const QRegularExpressionMatch match = lines.match(place);
     if (!match.hasMatch())
         return place;
@@ -134,13 +163,20 @@ QString placeInJapanese(const QString& place) {
     // One line or several: the same in Japanese, not in every language.
     const bool several = match.captured(2) == QLatin1String("lines");
     const QString lineNumbers = match.captured(3);
+    // The rest of a long list of lines, counted.
+    const QString more =
+        match.hasCaptured(4)
+            ? QCoreApplication::translate("FeedMessages", "ほか %1 か所").arg(match.captured(4))
+            : QString();
     if (file.isEmpty())
         return (several ? QCoreApplication::translate("FeedMessages", "%1 行目", "several lines")
                         : QCoreApplication::translate("FeedMessages", "%1 行目"))
-            .arg(lineNumbers);
+                   .arg(lineNumbers) +
+               more;
     return (several ? QCoreApplication::translate("FeedMessages", "%1 の %2 行目", "several lines")
                     : QCoreApplication::translate("FeedMessages", "%1 の %2 行目"))
-        .arg(file, lineNumbers);
+               .arg(file, lineNumbers) +
+           more;
 }
 
 QString whatInJapanese(QString text) {

@@ -184,9 +184,17 @@ void GtfsImportDialog::buildControls() {
     status->setWordWrap(true);
     layout->addWidget(status);
 
+    routeSearch = new QLineEdit(this);
+    routeSearch->setPlaceholderText(tr("停留所名または路線名で探す"));
+    routeSearch->setClearButtonEnabled(true);
     routeList = new QComboBox(this);
-    layout->addWidget(makeLabel(tr("路線："), routeList, this));
-    layout->addWidget(routeList);
+    routeList->setMaxVisibleItems(20);
+    auto* routeRow = new QHBoxLayout;
+    routeRow->addWidget(makeLabel(tr("路線："), routeList, this));
+    routeRow->addWidget(routeList, 2);
+    routeRow->addWidget(makeLabel(tr("路線の検索："), routeSearch, this));
+    routeRow->addWidget(routeSearch, 1);
+    layout->addLayout(routeRow);
 
     patternList = new QTreeWidget(this);
     patternList->setHeaderLabels({tr("行先"), tr("停留所数"), tr("始発"), tr("終着"), tr("便数")});
@@ -244,6 +252,7 @@ void GtfsImportDialog::connectReactions() {
     connect(&importWatcher_, &QFutureWatcherBase::finished, this, &GtfsImportDialog::importDone);
     connect(routeList, &QComboBox::currentIndexChanged, this, &GtfsImportDialog::showPatterns);
     connect(poleNames, &QCheckBox::toggled, this, &GtfsImportDialog::showRoutes);
+    connect(routeSearch, &QLineEdit::textChanged, this, &GtfsImportDialog::showRoutes);
     connect(patternList, &QTreeWidget::currentItemChanged, this, &GtfsImportDialog::updateButtons);
     connect(routeNo, &QSpinBox::valueChanged, this, &GtfsImportDialog::updateButtons);
     connect(importButton, &QPushButton::clicked, this, &GtfsImportDialog::startImport);
@@ -315,13 +324,48 @@ void GtfsImportDialog::listingDone() {
     emit workFinished();
 }
 
+namespace {
+
+// Text as a search compares it: full- and half-width forms alike, case ignored.
+QString searchForm(const QString& text) {
+    return text.normalized(QString::NormalizationForm_KC).toCaseFolded();
+}
+
+bool routeMatches(const RouteCatalog::Route& route, const QString& wanted) {
+    if (wanted.isEmpty())
+        return true;
+    for (const QString& name : {route.routeId, route.shortName, route.longName})
+        if (searchForm(name).contains(wanted))
+            return true;
+    for (const RouteCatalog::StopPattern& pattern : route.patterns) {
+        if (searchForm(pattern.headsign).contains(wanted))
+            return true;
+        for (const QString& stop : pattern.stops)
+            if (searchForm(stop).contains(wanted))
+                return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void GtfsImportDialog::showRoutes() {
     const QString current = routeList->currentData().toString();
     const QSignalBlocker block(routeList);
     routeList->clear();
-    for (const RouteCatalog::Route& route : listing_.named(StopNaming::Station))
-        routeList->addItem(routeCaption(route), route.routeId);
+    const QString wanted = searchForm(routeSearch->text().trimmed());
+    // Stops are found by the names the list shows, the poles' own where those are asked for.
+    const auto& named = listing_.named(poleNames->isChecked() ? StopNaming::Pole : StopNaming::Station);
+    for (const RouteCatalog::Route& route : named)
+        if (routeMatches(route, wanted))
+            routeList->addItem(routeCaption(route), route.routeId);
     routeList->setCurrentIndex(std::max(0, routeList->findData(current)));
+    if (!wanted.isEmpty() && !named.empty())
+        setStatus(routeList->count() == 0
+                      ? tr("「%1」に合う路線はありません。").arg(routeSearch->text().trimmed())
+                      : tr("「%1」に合う路線は %2 路線です。")
+                            .arg(routeSearch->text().trimmed())
+                            .arg(routeList->count()));
     showPatterns();
 }
 
@@ -329,12 +373,15 @@ void GtfsImportDialog::showPatterns() {
     const QString trip = selectedTrip();
     patternList->clear();
     const auto& routes = listing_.named(poleNames->isChecked() ? StopNaming::Pole : StopNaming::Station);
-    const int index = routeList->currentIndex();
-    if (index >= 0 && static_cast<std::size_t>(index) < routes.size()) {
-        for (const RouteCatalog::StopPattern& p : routes[static_cast<std::size_t>(index)].patterns) {
-            auto* item =
-                new QTreeWidgetItem(patternList, {p.headsign, QString::number(p.stopCount), p.firstStop,
-                                                  p.lastStop, QString::number(p.tripCount)});
+    const QString routeId = routeList->currentData().toString();
+    const auto route = std::find_if(routes.begin(), routes.end(),
+                                    [&](const RouteCatalog::Route& r) { return r.routeId == routeId; });
+    if (routeList->currentIndex() >= 0 && route != routes.end()) {
+        for (const RouteCatalog::StopPattern& p : route->patterns) {
+            // Where the bus goes: its headsign, else the last stop, as the announcement names it.
+            const QString towards = p.headsign.trimmed().isEmpty() ? p.lastStop : p.headsign;
+            auto* item = new QTreeWidgetItem(patternList, {towards, QString::number(p.stopCount), p.firstStop,
+                                                           p.lastStop, QString::number(p.tripCount)});
             item->setData(0, Qt::UserRole, p.tripId);
             item->setToolTip(0, p.tripId);
             if (p.tripId == trip || patternList->topLevelItemCount() == 1)
@@ -408,7 +455,7 @@ void GtfsImportDialog::importDone() {
             setBusy(Work::None,
                     tr("問題が %1 件あるため、書き出していません。「それでも書き出す」で書き出せます"
                        "（見つからない運賃は 0、使えない文字は「?」になります）。")
-                        .arg(result.faults.size()));
+                        .arg(TripImport::faultCount(result)));
             withFaults_ = std::move(import.result);
             updateButtons();
         }
@@ -440,8 +487,7 @@ void GtfsImportDialog::write(const TripImport::Result& result) {
     if (!pending_)
         return;
     const int number = pending_->routeNo;
-    const RouteFiles files(QString::number(number), folderOrWorking(fareFolder_),
-                           folderOrWorking(tapeFolder_));
+    const RouteFiles files(number, folderOrWorking(fareFolder_), folderOrWorking(tapeFolder_));
     files.recover();
     if (QFileInfo::exists(files.farePath()) &&
         messages_.show(tr("系統 %1 の運賃データ（%2）はすでにあります。置き換えますか？")
@@ -498,8 +544,9 @@ void GtfsImportDialog::setBusy(Work work, const QString& what) {
     cancelWork->setEnabled(isBusy);
     if (!what.isNull())
         setStatus(what);
-    for (QWidget* w : std::initializer_list<QWidget*>{feedPath, chooseZip, chooseFolder, loadFeed, routeList,
-                                                      patternList, poleNames, routeNo})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{feedPath, chooseZip, chooseFolder, loadFeed, routeSearch, routeList,
+                                         patternList, poleNames, routeNo})
         w->setEnabled(!isBusy);
     updateButtons();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gtfs/GtfsImport.h"
+#include "gtfs/RouteFiles.h"
 
 #include <QDialog>
 #include <QFutureWatcher>
@@ -35,7 +36,7 @@ public:
                      const QString& tapeFolder, SetRoute setRoute, QWidget* parent = nullptr);
     ~GtfsImportDialog() override;
 
-    static constexpr int kMaxRouteNo = 99999;
+    static constexpr int kMaxRouteNo = RouteFiles::kLargestRouteNo;
 
     // Controls, public for tests.
     QLabel* fareNote = nullptr; // shown for a feed without fares
@@ -45,6 +46,7 @@ public:
     QPushButton* loadFeed = nullptr;
     QProgressBar* progress = nullptr;
     QPushButton* cancelWork = nullptr;
+    QLineEdit* routeSearch = nullptr; // narrows the route list to routes whose name or a stop matches
     QComboBox* routeList = nullptr;
     QTreeWidget* patternList = nullptr;
     QCheckBox* poleNames = nullptr;

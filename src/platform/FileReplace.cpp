@@ -25,6 +25,11 @@ bool fail(QString* error, const QString& message) {
 
 } // namespace
 
+QByteArrayView wholeLinesOf(QByteArrayView head) {
+    const qsizetype end = head.lastIndexOf('\n');
+    return end < 0 ? head : head.first(end + 1);
+}
+
 bool isRegularFile(const QString& path) {
     struct stat info {};
     return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &info) == 0 &&

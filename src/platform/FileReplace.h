@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -17,6 +18,9 @@ using KindCheck = std::function<bool(const QByteArray& head)>;
 
 // Bytes of an existing file read for its kind check.
 inline constexpr qint64 kKindCheckBytes = 64 * 1024;
+
+// The head up to its last line break: what a kind check reads of a text that may be cut there.
+QByteArrayView wholeLinesOf(QByteArrayView head);
 
 // True for a regular file (through links); never opens it, so a FIFO cannot block the caller.
 bool isRegularFile(const QString& path);

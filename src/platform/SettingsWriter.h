@@ -22,6 +22,12 @@ public:
     SettingsWriter& operator=(const SettingsWriter&) = delete;
 
     void setValue(const QString& key, const QVariant& value);
+    // Whether a settings file may be written: a regular file, a name not yet there, or a link to a
+    // file that reads as settings (sections and keys). QSettings writes through a link to anything,
+    // so every writer asks first; what may not be written is not kept.
+    static bool mayWrite(const QString& fileName);
+    // The first bytes of a file read as settings text.
+    static bool readsAsSettings(const QByteArray& head);
     // Returns once every value given so far is in the file.
     void waitForWrites();
 

@@ -8,7 +8,6 @@
 #include "VirtualTime.h"
 
 #include <QDateTime>
-#include <QFile>
 
 LiveRecording::LiveRecording(Form1& panel, TeeSoundOutput& sound, RecordingLibrary& library, Timers& timers,
                              MonotonicClock& clock)
@@ -24,13 +23,18 @@ LiveRecording::~LiveRecording() {
 bool LiveRecording::start(const QString& path, QString& error) {
     if (running_)
         return true;
-    if (!VideoFile::writable(path, error) || !library_.load(error))
-        return false;
     path_ = path;
+    file_ = VideoFile::Temporary::create(path, error);
+    if (!file_ || !library_.load(error)) {
+        file_.reset();
+        return false;
+    }
+    tags_ = credits_ ? credits_() : std::vector<VideoTag>{};
     soundTime_ = std::make_unique<VirtualTime>(QDateTime::currentDateTime());
     sound_ = std::make_unique<TimelineSoundOutput>(*soundTime_, *library_.backends().decoder);
     camera_ = std::make_unique<PanelCamera>(panel_);
     camera_->setSyncingWindows(false); // the event loop paints them as usual
+    camera_->setLeastScale(kLeastLossyScale);
     started_ = clock_.now();
     frames_ = 0;
     failed_ = false;
@@ -71,9 +75,8 @@ bool LiveRecording::takeFrames(QString& error) {
             const QImage& picture = camera_->shoot();
             shot = true;
             if (frames_ == 0)
-                ok = encoder.open(
-                         {VideoFile::temporaryPath(path_), VideoContainer::Mp4, picture.size(), kFps, 23},
-                         error) &&
+                ok = encoder.open({file_->descriptor(), VideoContainer::Mp4, picture.size(), kFps, 23, tags_},
+                                  error) &&
                      encoder.addFrame(picture, error);
             else
                 ok = camera_->changed() ? encoder.addFrame(picture, error) : encoder.repeatFrame(error);
@@ -99,10 +102,9 @@ bool LiveRecording::stop(QString& error) {
         error = error_;
     if (ok && frames_ > 0) {
         VideoEncoder& encoder = *library_.backends().encoder;
-        ok = encoder.finish(error) && VideoFile::publish(path_, error);
+        ok = encoder.finish(error) && file_->publish(error);
     }
-    if (!ok)
-        QFile::remove(VideoFile::temporaryPath(path_));
+    file_.reset(); // taken away unless published
     camera_.reset();
     sound_.reset();
     soundTime_.reset();

@@ -3,10 +3,18 @@
 #include "platform/MonotonicClock.h"
 #include "platform/OneShotTimer.h"
 
+#include "RecordingBackends.h"
+
 #include <QString>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
+
+namespace VideoFile {
+class Temporary;
+}
 
 class Form1;
 class PanelCamera;
@@ -23,6 +31,9 @@ public:
     LiveRecording(Form1& panel, TeeSoundOutput& sound, RecordingLibrary& library, Timers& timers,
                   MonotonicClock& clock);
     ~LiveRecording();
+
+    // What the file names as its credits, asked for as a recording starts.
+    void setCredits(std::function<std::vector<VideoTag>()> credits) { credits_ = std::move(credits); }
 
     bool start(const QString& path, QString& error);
     bool stop(QString& error);
@@ -44,6 +55,9 @@ private:
     std::unique_ptr<VirtualTime> soundTime_;
     std::unique_ptr<TimelineSoundOutput> sound_;
     std::unique_ptr<PanelCamera> camera_;
+    std::function<std::vector<VideoTag>()> credits_;
+    std::unique_ptr<VideoFile::Temporary> file_;
+    std::vector<VideoTag> tags_;
     QString path_;
     std::chrono::nanoseconds started_{};
     std::int64_t frames_ = 0;

@@ -6,11 +6,15 @@
 #include "VirtualTime.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 
 OfflineTake::OfflineTake(VirtualTime& time, TimelineSoundOutput& sound, PanelCamera& camera,
                          VideoEncoder& encoder, Options options)
-    : time_(time), sound_(sound), camera_(camera), encoder_(encoder), options_(std::move(options)) {}
+    : time_(time), sound_(sound), camera_(camera), encoder_(encoder), options_(std::move(options)) {
+    if (!keepsEveryPixel(options_.container))
+        camera_.setLeastScale(kLeastLossyScale);
+}
+
+OfflineTake::~OfflineTake() = default;
 
 bool OfflineTake::run(const std::function<bool()>& running) {
     QElapsedTimer clock;
@@ -23,7 +27,8 @@ bool OfflineTake::run(const std::function<bool()>& running) {
             shown = clock.elapsed();
             showProgress(clock.elapsed() / 1000.0, false);
         }
-    } while (!failed_ && running());
+        cutShort_ = options_.mostFrames > 0 && frames_ >= options_.mostFrames;
+    } while (!failed_ && !cutShort_ && running());
     // The sound runs on to the end of the last frame.
     time_.setFrames(options_.fps, nullptr);
     time_.runUntil(time_.frameTime(frames_));
@@ -33,10 +38,10 @@ bool OfflineTake::run(const std::function<bool()>& running) {
     if (progress_)
         showProgress(clock.elapsed() / 1000.0, true);
     if (failed_) {
-        QFile::remove(VideoFile::temporaryPath(options_.path));
+        file_.reset();
         return false;
     }
-    return VideoFile::publish(options_.path, error_);
+    return file_ && file_->publish(error_);
 }
 
 void OfflineTake::take(std::int64_t frame) {
@@ -47,9 +52,14 @@ void OfflineTake::take(std::int64_t frame) {
     const QImage& picture = camera_.shoot();
     if (!opened_) {
         opened_ = true;
-        const VideoSettings settings{VideoFile::temporaryPath(options_.path), options_.container,
-                                     picture.size(), options_.fps, options_.quality};
-        if (!encoder_.open(settings, error_)) {
+        file_ = VideoFile::Temporary::create(options_.path, error_);
+        const VideoSettings settings{file_ ? file_->descriptor() : -1,
+                                     options_.container,
+                                     picture.size(),
+                                     options_.fps,
+                                     options_.quality,
+                                     options_.tags};
+        if (!file_ || !encoder_.open(settings, error_)) {
             failed_ = true;
             return;
         }

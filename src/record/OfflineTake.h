@@ -7,6 +7,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <memory>
+#include <vector>
+
+namespace VideoFile {
+class Temporary;
+}
 
 class PanelCamera;
 class TimelineSoundOutput;
@@ -21,10 +27,14 @@ public:
         VideoContainer container = VideoContainer::Mp4;
         int fps = 60;
         int quality = 23;
+        std::vector<VideoTag> tags;
+        // Frames past this end the take, which keeps what was recorded (0: no end).
+        std::int64_t mostFrames = 0;
     };
 
     OfflineTake(VirtualTime& time, TimelineSoundOutput& sound, PanelCamera& camera, VideoEncoder& encoder,
                 Options options);
+    ~OfflineTake();
 
     // Before each frame is taken (the stop-name display's scroll catches up here).
     void setBeforeFrame(std::function<void()> before) { beforeFrame_ = std::move(before); }
@@ -41,8 +51,15 @@ public:
     // Runs while running() holds, checked after every frame; true when the file stands under its
     // final name, else false and error() says why.
     bool run(const std::function<bool()>& running);
+    // Ends the take with no file (checked after the frame on the way).
+    void abandon(const QString& why) {
+        failed_ = true;
+        error_ = why;
+    }
     QString error() const { return error_; }
     std::int64_t frames() const { return frames_; }
+    // Whether the take ended at its most frames rather than with the run.
+    bool cutShort() const { return cutShort_; }
 
 private:
     void take(std::int64_t frame);
@@ -58,7 +75,9 @@ private:
     std::FILE* progress_ = nullptr;
     std::int64_t expected_ = 0;
     std::int64_t frames_ = 0;
+    std::unique_ptr<VideoFile::Temporary> file_;
     bool opened_ = false;
     bool failed_ = false;
+    bool cutShort_ = false;
     QString error_;
 };

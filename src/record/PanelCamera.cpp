@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QTransform>
+#include <algorithm>
 
 bool PanelCamera::PaintWatch::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Paint && !camera_.shooting_ && watched->isWidgetType() &&
@@ -53,7 +54,7 @@ const QImage& PanelCamera::shoot() {
     shooting_ = true;
     QWidget& surface = panel_.panelSurface();
     if (scale_ == 0) {
-        scale_ = panel_.zoom();
+        scale_ = std::max(panel_.zoom(), leastScale_);
         QSize size = surface.size() * scale_;
         if (controlPanel_)
             size = QSize(size.width() + controlPanel_->width(),

@@ -23,6 +23,8 @@ public:
     // A take runs the windows' repaints itself before each shot; a live recording leaves them to
     // the event loop.
     void setSyncingWindows(bool syncing) { syncing_ = syncing; }
+    // The smallest scale of the frames, whatever the panel's zoom (before the first shot).
+    void setLeastScale(int scale) { leastScale_ = scale; }
     // Whether the last shot differs from the one before: nothing in the windows was painted since.
     bool changed() const { return changed_; }
     QSize frameSize() const { return frame_.size(); }
@@ -52,6 +54,7 @@ private:
     int lastZoom_ = 0;
     bool syncing_ = true;
     int scale_ = 0;
+    int leastScale_ = 1;
     QImage panelPicture_; // 1x
     QImage frame_;
 };

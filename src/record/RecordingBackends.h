@@ -16,13 +16,27 @@ using TakePcm = std::vector<float>;
 // The container and codecs of a video file, chosen by its extension.
 enum class VideoContainer { Mp4, Matroska, WebM };
 
+// What a file says of itself, as its container keeps it ("title", "comment", "copyright").
+struct VideoTag {
+    QString key;
+    QString value;
+};
+
 struct VideoSettings {
-    QString path; // written here; the caller renames it at the end
+    int descriptor = -1; // written through this open file, from its start; the caller renames it
     VideoContainer container = VideoContainer::Mp4;
     QSize size; // of every frame
     int fps = 60;
     int quality = 23; // H.264's constant rate factor: lower is better
+    std::vector<VideoTag> tags;
 };
+
+// Lossy pictures keep a quarter of the colour (4:2:0): at this scale every dot of the panel covers
+// a whole colour sample, so no dot loses its colour.
+inline constexpr int kLeastLossyScale = 2;
+inline bool keepsEveryPixel(VideoContainer container) {
+    return container == VideoContainer::Matroska;
+}
 
 // Writes one video file: frames and sound in step, then the trailer.
 class VideoEncoder {

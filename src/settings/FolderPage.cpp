@@ -1,8 +1,11 @@
 #include "FolderPage.h"
 
 #include "OptionPageParts.h"
+#include "platform/ServePreferences.h"
+#include "platform/SettingsWriter.h"
 #include "platform/UiLanguage.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -12,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QSpinBox>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -50,6 +54,7 @@ FolderPage::FolderPage(const QString& title, OptionChoosers& choosers, QWidget* 
         layout->addLayout(row);
     }
     layout->addStretch(1);
+    addServeChoice(layout);
     addLanguageChoice(layout);
 
     for (std::size_t i = 0; i < Command3.size(); ++i)
@@ -99,8 +104,71 @@ void FolderPage::addLanguageChoice(QVBoxLayout* layout) {
     layout->addLayout(row);
     connect(cboLanguage, &QComboBox::activated, this, [this] {
         QSettings preferences;
-        uilanguage::keep(preferences, uilanguage::fromCode(cboLanguage->currentData().toString()));
+        if (SettingsWriter::mayWrite(preferences.fileName()))
+            uilanguage::keep(preferences, uilanguage::fromCode(cboLanguage->currentData().toString()));
     });
+}
+
+// Serving the display to browsers and a phone as the console: on or off, where, and the token.
+// Another address than this computer's own lets every device of the network see the display.
+void FolderPage::addServeChoice(QVBoxLayout* layout) {
+    const ServePreferences kept = ServePreferences::read(QSettings());
+    chkServe = new QCheckBox(tr("ブラウザーに表示を配信する"), this);
+    chkServe->setChecked(kept.on);
+    cboServeAddress = dropDownList(this);
+    cboServeAddress->addItem(tr("このコンピューターだけ"), QStringLiteral("127.0.0.1"));
+    cboServeAddress->addItem(tr("ネットワークのすべての機器"), QStringLiteral("0.0.0.0"));
+    if (const int i = cboServeAddress->findData(kept.address); i >= 0)
+        cboServeAddress->setCurrentIndex(i);
+    cboServeAddress->setAccessibleName(tr("配信の相手"));
+    txtServePort = new QSpinBox(this);
+    txtServePort->setRange(1, 65535);
+    txtServePort->setValue(kept.port);
+    txtServePort->setAccessibleName(tr("配信のポート"));
+    QLabel* portCaption = makeLabel(tr("ポート："), this);
+    portCaption->setBuddy(txtServePort);
+    txtServeToken = textBox(this);
+    txtServeToken->setText(QString::fromLatin1(kept.token));
+    txtServeToken->setPlaceholderText(tr("起動ごとに新しく作る"));
+    txtServeToken->setAccessibleName(tr("操作のトークン"));
+    QLabel* tokenCaption = makeLabel(tr("トークン："), this);
+    tokenCaption->setBuddy(txtServeToken);
+    lblServeWarning =
+        makeLabel(tr("同じネットワークのだれでも表示を見られます。操作にはトークンが要ります。"), this, true);
+    QHBoxLayout* row = rowLayout();
+    row->addWidget(chkServe);
+    row->addWidget(cboServeAddress);
+    row->addWidget(makeLabel(tr("（次に起動したときから）"), this));
+    row->addStretch(1);
+    layout->addLayout(row);
+    QHBoxLayout* where = rowLayout(20);
+    where->addWidget(portCaption);
+    where->addWidget(txtServePort);
+    where->addWidget(tokenCaption);
+    where->addWidget(txtServeToken, 1);
+    layout->addLayout(where);
+    layout->addWidget(lblServeWarning);
+    const auto showWarning = [this] {
+        lblServeWarning->setVisible(cboServeAddress->currentData().toString() != QLatin1String("127.0.0.1"));
+    };
+    showWarning();
+    connect(chkServe, &QCheckBox::toggled, this, [this] { keepServeChoice(); });
+    connect(cboServeAddress, &QComboBox::activated, this, [this, showWarning] {
+        showWarning();
+        keepServeChoice();
+    });
+    connect(txtServePort, &QSpinBox::valueChanged, this, [this] { keepServeChoice(); });
+    connect(txtServeToken, &QLineEdit::editingFinished, this, [this] { keepServeChoice(); });
+}
+
+void FolderPage::keepServeChoice() {
+    ServePreferences choice;
+    choice.on = chkServe->isChecked();
+    choice.address = cboServeAddress->currentData().toString();
+    choice.port = txtServePort->value();
+    choice.token = txtServeToken->text().trimmed().toLatin1();
+    QSettings preferences;
+    choice.write(preferences);
 }
 
 // Shows the folder in the desktop's file manager. An empty or missing folder shows nothing, and a

@@ -5,10 +5,12 @@
 #include <functional>
 
 class OptionChoosers;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 class QVBoxLayout;
 
 // Page 0 of the options: the fare data and broadcast data folders.
@@ -35,10 +37,18 @@ public:
     // The language of the program's words, kept in the user's configuration (not the settings
     // file); it takes effect at the next start.
     QComboBox* cboLanguage = nullptr;
+    // Serving the display to browsers, kept in the user's configuration too, from the next start.
+    QCheckBox* chkServe = nullptr;
+    QComboBox* cboServeAddress = nullptr; // this computer only, or every address
+    QSpinBox* txtServePort = nullptr;
+    QLineEdit* txtServeToken = nullptr; // empty: a new token at each start
+    QLabel* lblServeWarning = nullptr;  // what another address than loopback means
 
 private:
     void openFolder(std::size_t index);
     void addLanguageChoice(QVBoxLayout* layout);
+    void addServeChoice(QVBoxLayout* layout);
+    void keepServeChoice();
 
     OptionChoosers& choosers_;
     std::function<void()> importHandler_;

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -67,17 +68,48 @@ void IniIo::LoadIni() {
         return;
     }
     // Fields past the end of a short file read as what the windows hold at start-up.
-    IniFile::ParseResult parsed = IniFile::parse(read.bytes, gatherFromWindows());
+    const IniRecords held = gatherFromWindows();
+    IniFile::ParseResult parsed = IniFile::parse(read.bytes, held);
     if (!parsed.ok) {
         showLoadFailure(parsed.failure);
         return;
     }
-    if (const auto refused = options_.checkFit(parsed.records, controlPanel_)) {
-        showLoadFailure(*refused);
+    const std::optional<RefusedValue> refused = options_.findRefused(parsed.records, controlPanel_);
+    if (!refused) {
+        records_ = std::move(parsed.records);
+        applyToWindows();
         return;
     }
-    records_ = std::move(parsed.records);
+    // What the load sets before the refused control is applied; the refused field and the rest
+    // keep what the windows hold, and the file keeps them as it had them.
+    records_ = UnappliedFields::withFieldsOf(parsed.records, held, refused->unapplied);
     applyToWindows();
+    unapplied_ = UnappliedFields(std::move(parsed.records), gatherFromWindows(), refused->unapplied);
+    showLoadFailure(refused->failure);
+}
+
+std::optional<QPoint> IniIo::storedControlPanelPlace() const {
+    const QString path = fileName();
+    if (!platform_.files.exists(path))
+        return std::nullopt;
+    const FileReadResult read = platform_.files.readPrefix(path, kLargestFile);
+    if (!read.ok)
+        return std::nullopt;
+    const IniRecords held = gatherFromWindows();
+    const IniFile::ParseResult parsed = IniFile::parse(read.bytes, held);
+    if (!parsed.ok)
+        return std::nullopt;
+    if (const auto refused = options_.findRefused(parsed.records, controlPanel_)) {
+        const auto& unapplied = refused->unapplied;
+        if (std::find(unapplied.begin(), unapplied.end(), "CtrlLeft") != unapplied.end())
+            return std::nullopt;
+    }
+    return QPoint(twipsToPixels(parsed.records.CtrlData.CtrlLeft),
+                  twipsToPixels(parsed.records.CtrlData.CtrlTop));
+}
+
+void IniIo::startSettled() {
+    unapplied_.setAsLoaded(gatherFromWindows());
 }
 
 void IniIo::applyToWindows() {
@@ -115,6 +147,7 @@ IniRecords IniIo::gatherFromWindows() const {
 
 void IniIo::SaveIni() {
     records_ = gatherFromWindows();
+    unapplied_.keepIn(records_);
 
     const IniFile::WriteResult written = IniFile::write(records_);
     if (!written.ok) {

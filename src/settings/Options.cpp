@@ -195,12 +195,12 @@ void Options::sizePreviewForPlugin(const QString& path) {
         companion_.plugins().Zlk_SetCorpAddList(path, companies_);
 }
 
-std::optional<IniFile::Failure> Options::checkFit(const IniRecords& records,
-                                                  const frmCtl& controlPanel) const {
+std::optional<RefusedValue> Options::findRefused(const IniRecords& records,
+                                                 const frmCtl& controlPanel) const {
     if (dialog_)
-        return checkSettingsFit(
+        return findRefusedValue(
             records, [this](std::string_view source) { return ::listSize(*dialog_, source); }, controlPanel);
-    return checkSettingsFit(records, &Options::listSize, controlPanel);
+    return findRefusedValue(records, &Options::listSize, controlPanel);
 }
 
 std::array<quint32, kCustomColourCount> Options::customColours() const {

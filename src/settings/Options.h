@@ -1,6 +1,7 @@
 #pragma once
 
 #include "IniFile.h"
+#include "SettingsTransfer.h"
 #include "core/IniRecords.h"
 #include "core/OptionsView.h"
 
@@ -49,8 +50,8 @@ public:
     // Sets them as the load sets the dialog's controls, re-applying the control panel's backlight
     // on the way and sizing the ticket preview from the stored plug-in.
     void set(const IniRecords& records, const frmCtl& controlPanel, Backlight& backlight);
-    // The first stored value the options or the control panel would refuse (see checkSettingsFit).
-    std::optional<IniFile::Failure> checkFit(const IniRecords& records, const frmCtl& controlPanel) const;
+    // The first stored value the options or the control panel would refuse (see findRefusedValue).
+    std::optional<RefusedValue> findRefused(const IniRecords& records, const frmCtl& controlPanel) const;
 
     // The colour chooser's custom colours.
     std::array<quint32, kCustomColourCount> customColours() const;

@@ -21,9 +21,10 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <initializer_list>
 #include <optional>
+#include <span>
 #include <type_traits>
 #include <variant>
 
@@ -177,10 +178,21 @@ QWidget* controlOf(const frmOption& o, std::string_view source) {
     return control;
 }
 
+// Each sound's play mode before its choice.
+constexpr std::array<std::string_view, 13> kSoundSetFirst{
+    "RouteSetSound",     "ResetSound",    "StepSoundSync",   "StepSoundAsync", "StepSoundAlways",
+    "StepSoundByColumn", "StepSoundFile", "StepSoundColumn", "StepSound1",     "StepSound2",
+    "StepSound3",        "PreSoundSync",  "PreSoundAsync"};
+
+// The control panel's place, its scroll bars (which send their values), the preview's box (which
+// widens the window) and the late-night fares; the entry frame comes last.
+constexpr std::array<std::string_view, 6> kCtrlDataSetFirst{
+    "CtrlLeft", "CtrlTop", "ScrollSpeed", "ScrollStartWait", "PreviewOpen", "LateNightFare"};
+
 // Calls visit(field, value) for the fields named in `first` in that order, then for the rest in
 // the order of the table.
 template <typename Record, typename Visit>
-void forEachFieldInOrder(const Record& record, std::initializer_list<std::string_view> first, Visit&& visit) {
+void forEachFieldInOrder(const Record& record, std::span<const std::string_view> first, Visit&& visit) {
     for (const std::string_view name : first)
         forEachField(record, [&](const Field<Record>& field, const auto& value) {
             if (field.name == name)
@@ -194,19 +206,10 @@ void forEachFieldInOrder(const Record& record, std::initializer_list<std::string
 
 // Sets the record's controls in the order forEachFieldInOrder gives.
 template <typename Record>
-void scatterRecord(const frmOption& o, const Record& record,
-                   std::initializer_list<std::string_view> first = {}) {
+void scatterRecord(const frmOption& o, const Record& record, std::span<const std::string_view> first = {}) {
     forEachFieldInOrder(record, first, [&](const Field<Record>& field, const auto& value) {
         scatterField(field.type, controlOf(o, field.source), value);
     });
-}
-
-template <typename Record> bool recordFits(const ListSizes& lists, const Record& record) {
-    bool fits = true;
-    forEachField(record, [&](const Field<Record>& field, const auto& value) {
-        fits = fits && fieldFits(field.type, field.source, lists, value);
-    });
-    return fits;
 }
 
 } // namespace
@@ -246,11 +249,7 @@ void SetOptionInfo(frmOption& o, const IniRecords& r, const std::function<void()
     scatterRecord(o, r.Degit);
     o.digitPage().showPreviewColours();
     scatterRecord(o, r.Chimei);
-    // Each sound's play mode before its choice.
-    scatterRecord(o, r.Sound,
-                  {"RouteSetSound", "ResetSound", "StepSoundSync", "StepSoundAsync", "StepSoundAlways",
-                   "StepSoundByColumn", "StepSoundFile", "StepSoundColumn", "StepSound1", "StepSound2",
-                   "StepSound3", "PreSoundSync", "PreSoundAsync"});
+    scatterRecord(o, r.Sound, kSoundSetFirst);
     scatterRecord(o, r.Seiriken);
     // The plug-in's description on the ticket page; a stored path that fails is passed over.
     o.SetPlgin(o.ticketPage().txtSeiriPlgDir->text());
@@ -340,7 +339,7 @@ template <typename Record> Record gatherWindowRecord(const QWidget& window, QPoi
 // once, together, before the next field is set.
 template <typename Record>
 void scatterWindowRecord(QWidget& window, const Record& record,
-                         std::initializer_list<std::string_view> first = {}) {
+                         std::span<const std::string_view> first = {}) {
     QPoint place = windowPlace(window);
     bool placeSet = false; // and the window not moved there yet
     const auto move = [&] {
@@ -361,16 +360,6 @@ void scatterWindowRecord(QWidget& window, const Record& record,
     move();
 }
 
-template <typename Record> bool windowRecordFits(const QWidget& window, const Record& record) {
-    bool fits = true;
-    forEachField(record, [&](const Field<Record>& field, const auto& value) {
-        using Value = std::remove_cvref_t<decltype(value)>;
-        if constexpr (isWhole<Value>)
-            fits = fits && windowValueFits(window, field.source, value);
-    });
-    return fits;
-}
-
 } // namespace
 
 CtrlDataInfo GetCtrlDataInfo(const frmCtl& w) {
@@ -382,8 +371,7 @@ CtrlDataInfo GetCtrlDataInfo(const frmCtl& w) {
 // which sends the stored frame to the back again so that the other one shows; another index
 // leaves the frames as they are and is kept as read.
 void SetCtrlDataInfo(frmCtl& w, const CtrlDataInfo& info) {
-    scatterWindowRecord(
-        w, info, {"CtrlLeft", "CtrlTop", "ScrollSpeed", "ScrollStartWait", "PreviewOpen", "LateNightFare"});
+    scatterWindowRecord(w, info, kCtrlDataSetFirst);
     w.Frame1_DblClick(w.HiddenEntryFrame());
 }
 
@@ -399,12 +387,34 @@ int listSize(const frmOption& o, std::string_view source) {
     return qobject_cast<const QComboBox*>(controlOf(o, source))->count();
 }
 
-std::optional<IniFile::Failure> checkSettingsFit(const IniRecords& r, const ListSizes& o, const frmCtl& w) {
-    const bool fits = windowRecordFits(w, r.CtrlData) && recordFits(o, r.Folder) && recordFits(o, r.Panel) &&
-                      recordFits(o, r.Degit) && recordFits(o, r.Chimei) && recordFits(o, r.Sound) &&
-                      recordFits(o, r.Seiriken) && recordFits(o, r.Added);
-    if (fits)
-        return std::nullopt;
-    return IniFile::Failure{kInvalidPropertyValue,
-                            QCoreApplication::translate("SettingsTransfer", "プロパティの値が不正です。")};
+std::optional<RefusedValue> findRefusedValue(const IniRecords& r, const ListSizes& lists, const frmCtl& w) {
+    std::optional<RefusedValue> refused;
+    const auto look = [&refused](std::string_view name, bool fits) {
+        if (!refused && !fits)
+            refused =
+                RefusedValue{{kInvalidPropertyValue,
+                              QCoreApplication::translate("SettingsTransfer", "プロパティの値が不正です。")},
+                             {}};
+        if (refused)
+            refused->unapplied.push_back(name);
+    };
+    const auto options = [&](const auto& record, std::span<const std::string_view> first = {}) {
+        forEachFieldInOrder(record, first, [&](const auto& field, const auto& value) {
+            look(field.name, fieldFits(field.type, field.source, lists, value));
+        });
+    };
+    options(r.Folder);
+    options(r.Panel);
+    options(r.Degit);
+    options(r.Chimei);
+    options(r.Sound, kSoundSetFirst);
+    options(r.Seiriken);
+    options(r.Added);
+    forEachFieldInOrder(r.CtrlData, kCtrlDataSetFirst, [&](const auto& field, const auto& value) {
+        using Value = std::remove_cvref_t<decltype(value)>;
+        if constexpr (isWhole<Value>)
+            look(field.name, windowValueFits(w, field.source, value));
+    });
+    forEachField(r.Form, [&](const auto& field, const auto&) { look(field.name, true); });
+    return refused;
 }

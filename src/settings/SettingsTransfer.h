@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 class Backlight;
 class Form1;
@@ -38,11 +39,16 @@ void SetFormInfo(Form1& panel, const FormInfo& info);
 using ListSizes = std::function<int(std::string_view source)>;
 int listSize(const frmOption& options, std::string_view source);
 
-// The first value the controls would refuse (a list index the list does not have, a check state
-// other than 0..2, a scroll-bar value outside its bar), as an invalid property value; nothing
-// when every value fits. Checked before anything is scattered, so a refused file changes nothing.
-std::optional<IniFile::Failure> checkSettingsFit(const IniRecords& records, const ListSizes& lists,
-                                                 const frmCtl& controlPanel);
+// The first stored value a control would refuse (a list index the list does not have, a check
+// state other than 0..2, a scroll-bar value outside its bar), looked for in the order the load sets
+// the controls; nothing when every value fits.
+struct RefusedValue {
+    IniFile::Failure failure; // an invalid property value
+    // The refused field and every field the load sets after it, by name.
+    std::vector<std::string_view> unapplied;
+};
+std::optional<RefusedValue> findRefusedValue(const IniRecords& records, const ListSizes& lists,
+                                             const frmCtl& controlPanel);
 
 // Window positions: 15 twips to the pixel.
 qint32 pixelsToTwips(int pixels);

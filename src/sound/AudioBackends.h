@@ -7,11 +7,13 @@
 #include <QString>
 #include <memory>
 
-// What the audio module makes: the mixer and the two voices. Their libraries (SDL2_mixer and its
-// codecs, libsndfile, espeak-ng, MeCab) come with the module, so that the program loads none of
+// What the audio module makes: the mixer and the voices. Their libraries (SDL2_mixer and its
+// codecs, libsndfile, espeak-ng, MeCab, Flite) come with the module, so that the program loads none of
 // them before its first picture.
 struct AudioBackends {
     std::unique_ptr<SoundOutput> sound;
+    // The English voice both Japanese voices hand their Latin runs to; made first, so it goes last.
+    std::unique_ptr<SpeechSynthesiser> english;
     std::unique_ptr<SpeechSynthesiser> openJTalk;
     std::unique_ptr<SpeechSynthesiser> espeak;
 };

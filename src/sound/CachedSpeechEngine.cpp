@@ -213,3 +213,7 @@ void CachedSpeechEngine::showAdjustDialog(QWidget* owner, const QString& title) 
     const QStringList ahead = ahead_;
     prepare(ahead);
 }
+
+bool CachedSpeechEngine::speaking() const {
+    return !wanted_.isEmpty() || output_.isPlaying(kSpeechChannel);
+}

@@ -40,6 +40,8 @@ public:
     void showAdjustDialog(QWidget* owner, const QString& title) override;
     void prepare(const QStringList& texts) override;
     QString description() const override { return description_; }
+    bool speaking() const override;
+    QString limitation() const override { return active_ ? active_->limitation() : QString(); }
     QString spokenKana(const QString& text) override {
         return active_ ? active_->spokenKana(text) : QString();
     }

@@ -15,12 +15,13 @@ SpeechPcm DeferredSynthesiser::synthesise(const QString& text, const SpeechSetti
 
 // Once, on whichever thread comes first; the others wait for it.
 SpeechSynthesiser* DeferredSynthesiser::target(QString& missing) {
-    std::call_once(resolved_, [this] {
+    std::call_once(resolve_, [this] {
         SpeechSynthesiser* real = source_ ? source_() : nullptr;
         if (!real)
             missing_ = failure_ ? failure_() : QString();
         else if (real->create(missing_))
             target_ = real;
+        resolved_.store(true);
     });
     if (!target_)
         missing = missing_;

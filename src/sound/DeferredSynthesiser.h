@@ -17,14 +17,19 @@ public:
     using Failure = std::function<QString()>;
     // Whether the voice can speak here, false with what is missing.
     using Check = std::function<bool(QString& missing)>;
-    DeferredSynthesiser(QString name, Source source, Failure failure, Check check = {})
+    DeferredSynthesiser(QString name, Source source, Failure failure, Check check = {}, QString credit = {})
         : name_(std::move(name)), source_(std::move(source)), failure_(std::move(failure)),
-          check_(std::move(check)) {}
+          check_(std::move(check)), credit_(std::move(credit)) {}
 
     bool create(QString& missing) override;
     SpeechPcm synthesise(const QString& text, const SpeechSettings& settings,
                          const std::atomic<bool>& cancelled) override;
     QString name() const override { return name_; }
+    QString credit() const override { return credit_; }
+    // Known once the backend is resolved (at the first synthesis); empty before.
+    QString limitation() const override {
+        return resolved_.load() && target_ ? target_->limitation() : QString();
+    }
     QString spokenKana(const QString& text) override {
         QString missing;
         SpeechSynthesiser* real = target(missing);
@@ -39,7 +44,9 @@ private:
     Source source_;
     Failure failure_;
     Check check_;
-    std::once_flag resolved_;
+    const QString credit_;
+    std::once_flag resolve_;
+    std::atomic<bool> resolved_{false};
     SpeechSynthesiser* target_ = nullptr;
     QString missing_;
 };

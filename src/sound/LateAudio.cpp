@@ -7,7 +7,7 @@ LateAudio::LateAudio(const QString& executableFolder, const QString& appName)
       openJTalk_(
           QStringLiteral("Open JTalk"), [this] { return library_.backends().openJTalk.get(); },
           [this] { return library_.failure(); },
-          [this](QString& missing) { return openJTalkFiles_.check(missing); }),
+          [this](QString& missing) { return openJTalkFiles_.check(missing); }, OpenJTalkFiles::kVoiceCredit),
       espeak_(
           QStringLiteral("espeak-ng"), [this] { return library_.backends().espeak.get(); },
           [this] { return library_.failure(); }) {}

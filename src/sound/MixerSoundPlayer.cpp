@@ -65,6 +65,13 @@ void MixerSoundPlayer::waitUntilEnded(int channel) {
         events_.pause(kWaitPollMs);
 }
 
+bool MixerSoundPlayer::anyPlaying() const {
+    for (std::size_t i = 0; i < kAliases.size(); ++i)
+        if (output_.isPlaying(static_cast<int>(i)))
+            return true;
+    return false;
+}
+
 void MixerSoundPlayer::CloseAllSnd() {
     for (std::size_t i = 0; i < kAliases.size(); ++i)
         output_.unload(static_cast<int>(i));

@@ -19,6 +19,8 @@ public:
 
     void PlaySnd(const QString& file, const QString& alias, bool wait, int pauseMs) override;
     void CloseAllSnd() override;
+    // One of "S1" .. "S4" plays.
+    bool anyPlaying() const;
 
     // The decoder for a path by its last three characters, upper-cased and without surrounding
     // spaces; none for any other ending.

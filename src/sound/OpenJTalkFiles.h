@@ -10,6 +10,11 @@ struct OpenJTalkFiles {
     QString dictionary;
     QString voice;
 
+    // What a video that holds the voice's speech credits, as its licence asks.
+    static inline const QString kVoiceCredit =
+        QStringLiteral("Voice: HTS voice NIT ATR503 M001, (c) 2003-2012 Nagoya Institute of Technology, "
+                       "CC BY 3.0 (https://creativecommons.org/licenses/by/3.0/)");
+
     // The program on the PATH, Debian's dictionary, and the first voice file found: beside the
     // executable (a build tree), under the installed share folder, or from Debian's own package.
     static OpenJTalkFiles find(const QString& executableFolder);

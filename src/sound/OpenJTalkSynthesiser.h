@@ -24,6 +24,7 @@ public:
     SpeechPcm synthesise(const QString& text, const SpeechSettings& settings,
                          const std::atomic<bool>& cancelled) override;
     QString name() const override { return QStringLiteral("Open JTalk"); }
+    QString credit() const override { return OpenJTalkFiles::kVoiceCredit; }
 
     // The phonemes Open JTalk's text analysis gives the text ("pau" for a pause, "sil" at both
     // ends), read from its full-context labels; empty when it fails.

@@ -29,6 +29,11 @@ public:
         Q_UNUSED(text);
         return {};
     }
+    // Something is being spoken, or is about to be once its synthesis ends.
+    virtual bool speaking() const { return false; }
+    // What the voice in use cannot do that a listener would miss (English runs without an English
+    // voice); empty when nothing, or not known yet.
+    virtual QString limitation() const { return {}; }
     // Which voice speaks, and why not the preferred one; empty when there is nothing to say.
     virtual QString description() const { return {}; }
 };

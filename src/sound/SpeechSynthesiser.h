@@ -30,9 +30,14 @@ public:
                                  const std::atomic<bool>& cancelled) = 0;
     // How the tape frame names the voice.
     virtual QString name() const = 0;
+    // The notice its voice's licence asks of what it speaks in (a video), or empty.
+    virtual QString credit() const { return {}; }
     // The katakana this voice speaks for the text; blocks (for a worker). Empty when not known.
     virtual QString spokenKana(const QString& text) {
         Q_UNUSED(text);
         return {};
     }
+    // After create(): what this voice cannot do that a listener would miss (a language without
+    // its voice); empty when nothing.
+    virtual QString limitation() const { return {}; }
 };

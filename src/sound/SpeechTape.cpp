@@ -1,5 +1,6 @@
 #include "SpeechTape.h"
 
+#include "ScriptRuns.h"
 #include "SpeechEngine.h"
 #include "TapePanel.h"
 #include "companion/Companion.h"
@@ -128,7 +129,21 @@ void SpeechTape::SpeakRow(qint32 row) {
     if (!engineCreated_)
         return;
     engine_.stop();
-    engine_.speak(Announcement(row));
+    const QString text = Announcement(row);
+    engine_.speak(text);
+    noteMissingVoice(text);
+}
+
+// An English run that no voice reads is said once in the frame's caption, where the tape is.
+void SpeechTape::noteMissingVoice(const QString& text) {
+    if (missingVoiceNoted_ || !ScriptRuns::hasLatin(text))
+        return;
+    const QString limitation = engine_.limitation();
+    if (limitation.isEmpty())
+        return;
+    missingVoiceNoted_ = true;
+    panel_.setTapeFrameCaption(QStringLiteral("音合使用可・英語なし"));
+    panel_.setTapeFrameToolTip(engine_.description() + u'\n' + limitation);
 }
 
 void SpeechTape::cmdTapeNext_Click() {

@@ -65,6 +65,7 @@ private:
     QString preSoundByFlag(qint32 row) const;
     void playPreSound(const QString& file, const QString& alias);
     void prepareAhead();
+    void noteMissingVoice(const QString& text);
 
     Companion& companion_;
     const FileSystem& files_;
@@ -75,6 +76,7 @@ private:
     StepHandler step_;
     bool SpeechAvailable_ = false;
     bool engineCreated_ = false;
+    bool missingVoiceNoted_ = false;
     std::vector<TapeRow> rows_;
     qint32 TapePos_ = 0;
 };

@@ -134,16 +134,27 @@ void Form1::buildLabels() {
 
 // A rounded rectangle (0, 0)-(right, bottom) with a 2 x 2 corner ellipse: one pixel is cut at each
 // corner, one zoomed pixel when zoomed.
+namespace {
+// A rectangle of that size with a square of side s cut from each corner.
+QRegion cornersCut(QSize size, int s) {
+    QRegion region(0, 0, size.width(), size.height());
+    for (const QPoint corner : {QPoint(0, 0), QPoint(size.width() - s, 0), QPoint(0, size.height() - s),
+                                QPoint(size.width() - s, size.height() - s)})
+        region -= QRegion(corner.x(), corner.y(), s, s);
+    return region;
+}
+} // namespace
+
 void Form1::ShapeWindow() {
     shaped_ = true;
     if (fullScreen_)
         return;
-    const int s = std::max(1, static_cast<int>(std::lround(scale_ / devicePixelRatioF())));
-    QRegion region(0, 0, width(), height());
-    for (const QPoint corner :
-         {QPoint(0, 0), QPoint(width() - s, 0), QPoint(0, height() - s), QPoint(width() - s, height() - s)})
-        region -= QRegion(corner.x(), corner.y(), s, s);
-    setMask(region);
+    setMask(cornersCut(size(), std::max(1, static_cast<int>(std::lround(scale_ / devicePixelRatioF())))));
+}
+
+QRegion Form1::panelShape() const {
+    const QRect panel(QPoint(), surface_->size());
+    return shaped_ ? cornersCut(panel.size(), 1) : QRegion(panel);
 }
 
 void Form1::setPicture(const QImage& picture) {
@@ -177,7 +188,7 @@ void Form1::showWindowedZoom() {
     const double ratio = devicePixelRatioF();
     const int dots = std::max(1, static_cast<int>(std::lround(zoom_ * ratio)));
     const auto logical = [&](int panel) { return static_cast<int>(std::ceil(panel * dots / ratio - 1e-6)); };
-    const bool scaled = zoom_ != 1 || !wholeRatio(ratio);
+    const bool scaled = zoom_ != 1 || !wholeRatio(ratio) || keepPicture_;
     // Taken before the resize, which gives the window a new surface.
     QImage shown = scaled ? shownPanel() : QImage();
     setFixedSize(logical(PanelLayout::kWidth), logical(PanelLayout::kHeight));
@@ -245,7 +256,9 @@ void Form1::showScaled(int dots, QPoint offset, bool scaled, QImage shown) {
     if (scaled && !scaler_) {
         scaler_ = std::make_unique<PanelScaler>(*surface_, std::move(shown));
         connect(scaler_.get(), &PanelScaler::changed, this, &Form1::showChanged);
+        connect(scaler_.get(), &PanelScaler::changed, this, &Form1::pictureChanged);
         ChimeiCtl->setHostScene(&scaler_->scene());
+        emit pictureChanged(scaler_->image().rect());
     } else if (!scaled && scaler_) {
         ChimeiCtl->setHostScene(nullptr);
         scaler_.reset();
@@ -258,6 +271,18 @@ void Form1::showScaled(int dots, QPoint offset, bool scaled, QImage shown) {
 
 QWidget& Form1::panelSurface() {
     return *surface_;
+}
+
+void Form1::setKeepingPicture(bool keep) {
+    if (keep == keepPicture_)
+        return;
+    keepPicture_ = keep;
+    if (!fullScreen_)
+        showWindowedZoom();
+}
+
+const QImage* Form1::keptPicture() const {
+    return keepPicture_ && scaler_ ? &scaler_->image() : nullptr;
 }
 
 QPoint Form1::windowedPlace() const {

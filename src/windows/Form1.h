@@ -116,6 +116,17 @@ public:
     ChimeiCtl_B& stopNameDisplay() { return *ChimeiCtl; }
     // The panel at 1x as it draws itself, whatever the zoom: what a recording takes its frames from.
     QWidget& panelSurface();
+    // Keeps a 1x picture of the panel at every zoom, as the scaled panel does, so that others can
+    // follow what the screen gets (pictureChanged) without drawing the panel again.
+    void setKeepingPicture(bool keep);
+    // The 1x picture while it is kept (null otherwise), as the screen is given it.
+    const QImage* keptPicture() const;
+    // The panel's shape at 1x: the window's region with its corners cut.
+    QRegion panelShape() const;
+
+signals:
+    // An area of the kept picture (1x coordinates) has been drawn again.
+    void pictureChanged(const QRect& area);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -154,6 +165,7 @@ private:
     QPoint offset_; // of the scaled panel in the window, in device pixels
     bool fullScreen_ = false;
     bool shaped_ = false;
+    bool keepPicture_ = false;
     QPoint normalPos_; // before full screen, as windowPlace gives it
 
     // The picture holders of the three backlight states; never shown themselves.

@@ -21,6 +21,19 @@ endfunction()
 expect_run("${name} --help" 0 "^Usage: ${name} \\[options\\]\n.*--script <FILE>" "^$" "${PROGRAM}" --lang en --help)
 expect_run("${name} --version" 0 "^${name} [0-9]+\\.[0-9]+\\.[0-9]+\n$" "^$" "${PROGRAM}" --version)
 expect_run("${name} --zoom 9" 2 "^$" "^${name}: [^\n]*; see --help\n$" "${PROGRAM}" --lang=en --zoom 9)
+expect_run("${name} --serve 99999" 2 "^$" "^${name}: --serve takes [^\n]*; see --help\n$" "${PROGRAM}" --lang=en
+           --serve 99999)
+# Every bad value ends the start with its reason, a value that starts with a dash too.
+foreach(bad "--route;1;--section;-1" "--route;-1" "--zoom;-3;--auto" "--fps;-1;--record;a.mkv"
+        "--interval;-5;--auto" "--quality;-1;--record;a.mkv" "--time-scale;-0.001" "--edit;-1")
+    string(REPLACE ";" " " shown "${bad}")
+    expect_run("${name} ${shown}" 2 "^$" "^${name}: --[a-z-]+ takes [^\n]*\"-[0-9.x]+\"; see --help\n$" "${PROGRAM}"
+               --lang=en ${bad})
+endforeach()
+expect_run("${name} --lang -x" 2 "^$" "^${name}: --lang [^\n]*-x[^\n]*\n$" "${PROGRAM}" --lang -x)
+# With one of Qt's own options the refusal comes once the application object has taken it out.
+expect_run("${name} -platform offscreen --route -1" 2 "^$" "(^|\n)${name}: --route takes 1 to 5 digits, not \"-1\"; see --help\n$"
+           "${PROGRAM}" -platform offscreen --lang=en --route -1)
 expect_run("LANG=C ${name} --help" 0 "^使い方: ${name} \\[オプション\\]\n.*--script <FILE>" "^$" ${c_locale}
            "${PROGRAM}" --help)
 expect_run("LANG=C ${name} --zoom 9" 2 "^$" "^${name}: --zoom には 1 から 4 の整数を指定します[^\n]*（--help を参照）\n$"
@@ -80,4 +93,32 @@ if(NOT result EQUAL 0 OR NOT err MATCHES "${name}: warning: --screen 9: there is
 endif()
 if(NOT EXISTS "${WORK}/program/${name}.in4")
     message(FATAL_ERROR "${name}: quit saved no settings file")
+endif()
+
+# A scene's wait that runs out: the line and the fault on standard error, the lines after it not
+# run, the program ended as quit ends it, with status 1. The quiet wait before it holds at once.
+file(REMOVE "${WORK}/program/${name}.in4")
+file(WRITE "${WORK}/fault.scene" "wait-until-idle 5\nwait-until-stop 4 0 # no route: never\nquit\n")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+                        "HOME=${WORK}/home" "XDG_CONFIG_HOME=${WORK}/home/.config"
+                        "${WORK}/program/${name}" --lang en --script "${WORK}/fault.scene"
+                WORKING_DIRECTORY "${SAMPLES}" RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err
+                TIMEOUT 120)
+if(NOT result EQUAL 1 OR NOT err MATCHES "fault.scene:2: stop 4 was not shown within 0 seconds\n")
+    message(FATAL_ERROR "${name} --script fault.scene: exit ${result}\nout: ${out}\nerr: ${err}")
+endif()
+if(NOT EXISTS "${WORK}/program/${name}.in4")
+    message(FATAL_ERROR "${name}: a scene's fault saved no settings file")
+endif()
+# A settings file that cannot be read does not hold a scene: its message answers itself and is on
+# the standard error.
+file(REMOVE "${WORK}/program/${name}.in4")
+file(MAKE_DIRECTORY "${WORK}/program/${name}.in4")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+                        "HOME=${WORK}/home" "XDG_CONFIG_HOME=${WORK}/home/.config"
+                        "${WORK}/program/${name}" --lang en --script "${WORK}/quit.scene"
+                WORKING_DIRECTORY "${SAMPLES}" RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err
+                TIMEOUT 60)
+if(NOT result EQUAL 0 OR NOT err MATCHES "Mimosa Panel Ver4: Error code: 75\n")
+    message(FATAL_ERROR "${name} --script quit.scene, settings file a folder: exit ${result}\nout: ${out}\nerr: ${err}")
 endif()

@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "core/SceneScript.h"
 #include "settings/FolderPage.h"
+#include "settings/IniFile.h"
 #include "settings/frmOption.h"
 #include "sound/NullSoundOutput.h"
 #include "windows/Form1.h"
@@ -179,6 +180,31 @@ TEST_F(HandsFreeTest, ASceneDrivesTheControlsAndItsQuitEndsTheProgramSaving) {
     EXPECT_TRUE(QFile::exists(QDir(fake.executable.dir).filePath(QStringLiteral("MZ70.in4"))));
 }
 
+// A scene waits on the auto run: the night fares come in as stop 3 is shown.
+TEST_F(HandsFreeTest, ASceneWaitsUntilTheAutoRunShowsAStop) {
+    const Scene::ReadResult scene = Scene::read(QStringLiteral(
+        "route 1 1\nauto on\nwait-until-stop 3\nnight on\ntape stop\nwait-until-idle 5\nquit\n"));
+    ASSERT_TRUE(scene.ok) << scene.error.toStdString();
+    start({"--interval", "2"}, QStringLiteral(SAMPLES_DIR), scene.lines);
+    EXPECT_EQ(runEventLoop([this] { timers.advance(60000); }), 0);
+    EXPECT_TRUE(app->handsFree().sceneFault().isEmpty());
+    EXPECT_EQ(shownRow(), 3);
+    EXPECT_TRUE(controls(app->controlPanel()).Check2->isChecked());
+}
+
+// A wait that runs out ends the scene there and the program with it, saving, with its fault.
+TEST_F(HandsFreeTest, AWaitThatRunsOutEndsTheProgramWithItsFault) {
+    const Scene::ReadResult scene =
+        Scene::read(QStringLiteral("route 1 1\nwait-until-stop 5 2\nnight on\nquit\n"));
+    ASSERT_TRUE(scene.ok);
+    start({}, QStringLiteral(SAMPLES_DIR), scene.lines);
+    EXPECT_EQ(runEventLoop([this] { timers.advance(60000); }), HandsFree::kSceneFaultExit);
+    EXPECT_EQ(app->handsFree().sceneFault(), QStringLiteral("2: stop 5 was not shown within 2 seconds"));
+    EXPECT_EQ(shownRow(), 1);
+    EXPECT_FALSE(controls(app->controlPanel()).Check2->isChecked());
+    EXPECT_TRUE(QFile::exists(QDir(fake.executable.dir).filePath(QStringLiteral("MZ70.in4"))));
+}
+
 // A scene runs unattended: a route that cannot be set (a FIFO in the fare file's place) shows its
 // message, which answers itself, and the scene goes on to its end.
 TEST_F(HandsFreeTest, ASceneWithARouteThatCannotBeSetEndsByItself) {
@@ -195,11 +221,11 @@ TEST_F(HandsFreeTest, ASceneWithARouteThatCannotBeSetEndsByItself) {
     EXPECT_EQ(runEventLoop([this] { timers.advance(5000); }), 0);
     ASSERT_EQ(fake.messages.shown.size(), 4u);
     EXPECT_TRUE(fake.messages.shown[0].text.endsWith(QStringLiteral("モジュール:mdlIniIo.LoadIni()")));
-    EXPECT_EQ(fake.messages.shown[0].answerAfterMs, 0); // before the scene: someone may be there
     EXPECT_EQ(fake.messages.shown[1].text, describeNotRegularFile());
     EXPECT_EQ(fake.messages.shown[2].text, QStringLiteral("指定した系統のデータがありません..."));
     EXPECT_EQ(fake.messages.shown[3].text, QStringLiteral("エラー Code:75\r\n内容:パス名が無効です。"));
-    for (std::size_t i = 1; i < fake.messages.shown.size(); ++i)
+    // The load's too: a run nobody watches never waits for a click.
+    for (std::size_t i = 0; i < fake.messages.shown.size(); ++i)
         EXPECT_EQ(fake.messages.shown[i].answerAfterMs, MessageBox::kUnattendedShowMs) << i;
     EXPECT_EQ(shownRow(), 2);
     EXPECT_FALSE(QFileInfo(settings).isFile());
@@ -249,6 +275,43 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentsCase{"NegativeScale",
                       {"--time-scale", "-2"},
                       "--time-scale takes a number above 0 up to 1000, not \"-2\"."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The settings file is read before the run begins: a run nobody watches answers its message by
+// itself too (and writes it to standard error), a run that waits for messages and a plain start
+// wait for a click.
+struct SettingsMessageCase {
+    const char* name;
+    QStringList arguments;
+    bool withScene;
+    bool answersItself;
+};
+
+class SettingsMessageAtStart : public HandsFreeTest,
+                               public ::testing::WithParamInterface<SettingsMessageCase> {};
+
+TEST_P(SettingsMessageAtStart, WaitsOnlyWhenSomeoneIsThere) {
+    const SettingsMessageCase& c = GetParam();
+    IniRecords unfitting;
+    unfitting.Panel.NumberStyle = 12; // past the end of its list
+    writeFile(fake.executable.dir + QStringLiteral("/MZ70.in4"), IniFile::write(unfitting).bytes);
+    std::vector<Scene::Line> scene;
+    if (c.withScene)
+        scene = Scene::read(QStringLiteral("wait 1\n")).lines;
+    start(c.arguments, QStringLiteral(SAMPLES_DIR), std::move(scene));
+    ASSERT_FALSE(fake.messages.shown.empty());
+    EXPECT_TRUE(fake.messages.shown[0].text.contains(QStringLiteral("LoadIni")))
+        << fake.messages.shown[0].text.toStdString();
+    EXPECT_EQ(fake.messages.shown[0].answerAfterMs > 0, c.answersItself);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, SettingsMessageAtStart,
+    ::testing::Values(SettingsMessageCase{"Scene", {}, true, true},
+                      SettingsMessageCase{"AutoRun", {"--route", "1", "--auto"}, false, true},
+                      SettingsMessageCase{"Take", {"--record", "take.mkv"}, false, true},
+                      SettingsMessageCase{"WaitForMessages", {"--wait-for-messages", "--auto"}, false, false},
+                      SettingsMessageCase{"PlainStart", {}, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "app/Application.h"
 #include "controls/ChimeiCtlB.h"
 #include "controls/QDegit.h"
+#include "core/RouteReplace.h"
 #include "settings/FolderPage.h"
 #include "settings/IniFile.h"
 #include "settings/PanelPage.h"
@@ -16,6 +17,7 @@
 #include "settings/frmOption.h"
 #include "sound/NullSoundOutput.h"
 #include "windows/Form1.h"
+#include "windows/WindowPlace.h"
 #include "windows/frmCtl.h"
 
 #include <QCheckBox>
@@ -143,6 +145,32 @@ TEST_F(ProgramTest, ThreeStartsPutBothWindowsBackOnTheSamePixel) {
     }
 }
 
+// A window manager's answer to the first map can come after the load has moved the control
+// panel and put it back where it was mapped: the stored place still wins, with the preview closed
+// or open.
+TEST_F(ProgramTest, AStoredControlPanelPlaceWinsOverALateAnswerOfTheWindowManager) {
+    QPoint corner;
+    runOnce([&](Application& app) { corner = windowPlace(app.controlPanel()); });
+    for (const qint16 previewOpen : {0, 1}) {
+        IniRecords stored;
+        stored.CtrlData.PreviewOpen = previewOpen;
+        stored.CtrlData.CtrlLeft = 700 * 15;
+        stored.CtrlData.CtrlTop = 500 * 15;
+        writeFile(settingsPath(), IniFile::write(stored).bytes);
+
+        auto app = std::make_unique<Application>(fake.platform, companion, sound, speech);
+        app->start();
+        ASSERT_EQ(windowPlace(app->controlPanel()), QPoint(700, 500));
+        placeWindow(app->controlPanel(), corner); // the manager's late answer
+        QCoreApplication::processEvents();        // the first exposure
+        EXPECT_EQ(windowPlace(app->controlPanel()), QPoint(700, 500)) << "preview " << previewOpen;
+        ASSERT_EQ(closeAndAnswer(*app, MessageAnswer::Yes), 0);
+        const auto saved = IniFile::parse(settingsBytes());
+        EXPECT_EQ(saved.records.CtrlData.CtrlLeft, 700 * 15) << "preview " << previewOpen;
+        EXPECT_EQ(saved.records.CtrlData.CtrlTop, 500 * 15) << "preview " << previewOpen;
+    }
+}
+
 TEST_F(ProgramTest, TheDefaultStartPutsTheControlPanelsOuterRectangleInTheScreensCorner) {
     fake.screen.rect = QRect(0, 0, 1280, 1024);
     auto app = startProgram();
@@ -248,6 +276,32 @@ TEST_F(ProgramTest, DuringTheLampTestEveryFareDigitIsNamedAfterWhatItShows) {
     controls(app->controlPanel()).Command1[1]->click();
     ASSERT_EQ(namesInThePause.size(), 70);
     EXPECT_EQ(namesInThePause.filter(QStringLiteral("8888")).size(), 70);
+    ASSERT_EQ(closeAndAnswer(*app, MessageAnswer::Yes), 0);
+}
+
+// A replace cut short after its journal, in the folders the settings file names, is finished by
+// the start: the route the user then sets is the new one whole, and nothing of it is left over.
+TEST_F(ProgramTest, TheStartFinishesAReplaceCutShortInTheFoldersOfTheSettingsFile) {
+    QTemporaryDir routes;
+    const QString fares = routes.filePath(QStringLiteral("fares"));
+    const QString tapes = routes.filePath(QStringLiteral("tapes"));
+    ASSERT_TRUE(QDir().mkpath(fares) && QDir().mkpath(tapes));
+    writeFile(QDir(fares).filePath(QStringLiteral("1.hy3")), fareFileBytes(makeRoute(3)));
+    RouteReplace cut(QStringLiteral("1"), fares, tapes);
+    cut.stopAfterSteps(3); // two new files and the journal, no rename
+    ASSERT_TRUE(cut.replace({{cut.farePath(), fareFileBytes(makeRoute(5)), {}},
+                             {cut.tapePath(), QByteArray("\x8e\x9f,0,0\r\n"), {}}},
+                            nullptr));
+    IniRecords records;
+    records.Folder.FareFolder = fares;
+    records.Folder.BroadcastFolder = tapes;
+    writeFile(settingsPath(), IniFile::write(records).bytes);
+
+    auto app = startProgram();
+    EXPECT_EQ(fileBytesOrNone(cut.farePath()), fareFileBytes(makeRoute(5)));
+    EXPECT_EQ(fileBytesOrNone(cut.tapePath()), QByteArray("\x8e\x9f,0,0\r\n"));
+    EXPECT_EQ(QDir(fares).entryList(QDir::Files), QStringList{QStringLiteral("1.hy3")});
+    EXPECT_EQ(QDir(tapes).entryList(QDir::Files), QStringList{QStringLiteral("1tp.csv")});
     ASSERT_EQ(closeAndAnswer(*app, MessageAnswer::Yes), 0);
 }
 

@@ -1,4 +1,5 @@
 #include "app/StartAnswer.h"
+#include "app/CommandLine.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -46,8 +47,107 @@ INSTANTIATE_TEST_SUITE_P(
         // Only the application object knows Qt's own options: it answers once they are taken out.
         AnswerCase{"QtOption", {"-platform", "offscreen", "--help"}, std::nullopt, "", ""},
         AnswerCase{"Start", {"--route", "1", "--script", "a.scene"}, std::nullopt, "", ""},
+        AnswerCase{"BadServe",
+                   {"--serve", "localhost:80"},
+                   2,
+                   "",
+                   "MZ70: --serve takes [ADDR:]PORT, PORT from 0 to 65535 and ADDR an IP address, not "
+                   "\"localhost:80\"; see --help\n"},
+        AnswerCase{"Serve", {"--serve", "18070"}, std::nullopt, "", ""},
+        // A value that starts with a dash is a value, refused at once, not an option of Qt's.
+        AnswerCase{"DashSection",
+                   {"--route", "1", "--section", "-1"},
+                   2,
+                   "",
+                   "MZ70: --section takes 1 to 3 digits, not \"-1\"; see --help\n"},
+        AnswerCase{"DashRoute",
+                   {"--route", "-1"},
+                   2,
+                   "",
+                   "MZ70: --route takes 1 to 5 digits, not \"-1\"; see --help\n"},
+        AnswerCase{"DashZoom",
+                   {"--zoom", "-3", "--auto"},
+                   2,
+                   "",
+                   "MZ70: --zoom takes a whole number from 1 to 4, not \"-3\"; see --help\n"},
+        AnswerCase{
+            "DashLanguage", {"--lang", "-x"}, 2, "", "MZ70: --lang takes ja or en, not \"-x\"; see --help\n"},
+        AnswerCase{"DashEdit",
+                   {"--edit", "-1"},
+                   2,
+                   "",
+                   "MZ70: --edit takes a route number from 1 to 99999, not \"-1\"; see --help\n"},
+        AnswerCase{"DashInterval",
+                   {"--auto", "--interval", "-5"},
+                   2,
+                   "",
+                   "MZ70: --interval takes a number of seconds above 0, not \"-5\"; see --help\n"},
+        AnswerCase{"DashTimeScale",
+                   {"--time-scale", "-0.001"},
+                   2,
+                   "",
+                   "MZ70: --time-scale takes a number above 0 up to 1000, not \"-0.001\"; see --help\n"},
+        AnswerCase{"DashFps",
+                   {"--record", "a.mkv", "--fps", "-1"},
+                   2,
+                   "",
+                   "MZ70: --fps takes 30 or 60, not \"-1\"; see --help\n"},
+        AnswerCase{"DashQuality",
+                   {"--record", "a.mkv", "--quality", "-1"},
+                   2,
+                   "",
+                   "MZ70: --quality takes a whole number from 0 to 51, not \"-1\"; see --help\n"},
+        AnswerCase{"EmptyScene",
+                   {"--script="},
+                   2,
+                   "",
+                   "MZ70: --script takes the name of a scene file; see --help\n"},
+        AnswerCase{
+            "EmptyTake", {"--record="}, 2, "", "MZ70: --record takes the name of a video file; see --help\n"},
+        AnswerCase{"MissingValue", {"--route"}, 2, "", "MZ70: Missing value after '--route'; see --help\n"},
         AnswerCase{"NoArguments", {}, std::nullopt, "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Once the application object took Qt's options out, what is left unknown is refused.
+TEST(StartAnswer, AnUnknownOptionIsRefusedOnceQtsAreTakenOut) {
+    const QStringList arguments{QStringLiteral("MZ70"), QStringLiteral("-platfrom"), QStringLiteral("x")};
+    EXPECT_FALSE(answerBeforeStart(arguments, QStringLiteral("4.0.0"), QStringLiteral("s.md")));
+    const auto answer =
+        answerBeforeStart(arguments, QStringLiteral("4.0.0"), QStringLiteral("s.md"), QtOptions::TakenOut);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->exitCode, 2);
+    EXPECT_TRUE(answer->err.startsWith(QStringLiteral("MZ70: Unknown option"))) << answer->err.toStdString();
+}
+
+TEST(ServeAddress, IsReadAsTyped) {
+    struct Case {
+        const char* text;
+        std::optional<StartOptions::Serve> serve;
+    };
+    const Case cases[] = {
+        {"18070", StartOptions::Serve{QStringLiteral("127.0.0.1"), 18070}},
+        {"0", StartOptions::Serve{QStringLiteral("127.0.0.1"), 0}},
+        {"0.0.0.0:8080", StartOptions::Serve{QStringLiteral("0.0.0.0"), 8080}},
+        {"192.168.1.20:65535", StartOptions::Serve{QStringLiteral("192.168.1.20"), 65535}},
+        {"[::1]:18070", StartOptions::Serve{QStringLiteral("::1"), 18070}},
+        {"65536", std::nullopt},
+        {"-1", std::nullopt},
+        {"", std::nullopt},
+        {"http", std::nullopt},
+        {"localhost:18070", std::nullopt},
+        {"::1:18070", std::nullopt},
+        {"1.2.3.4:", std::nullopt},
+        {"+80", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto serve = serveAddressFrom(QString::fromLatin1(c.text));
+        ASSERT_EQ(serve.has_value(), c.serve.has_value()) << c.text;
+        if (serve) {
+            EXPECT_EQ(serve->address, c.serve->address) << c.text;
+            EXPECT_EQ(serve->port, c.serve->port) << c.text;
+        }
+    }
+}
 
 TEST(StartAnswer, HelpNamesTheScenesGuide) {
     const auto answer =

@@ -95,6 +95,9 @@ TEST(CsvParser, ChunksGiveWhatTheWholeDataGives) {
         "a\n" + QByteArray(40, 'w'),
         QByteArray(40, 'v') + "\"",
         "\"a\nb\",c\r\"open\n",
+        "a,b\r\nc\rd,\"e\r\"\r\n\"f\r\n\",g\r\nh\r",
+        "a,b\rc\nd,\"e\r\nf\"\rg\r",
+        "\"q\"\r,x\n",
     };
     for (const QByteArray& data : cases) {
         const Parsed whole = parseInChunks(data, data.size() + 1, 32);
@@ -110,6 +113,14 @@ TEST(CsvParser, ChunksGiveWhatTheWholeDataGives) {
             }
         }
     }
+    // A lone CR is data, outside quotes too, unless the file's lines end in CR alone.
+    const Parsed loneCr = parseInChunks("a,b\r\nc\rd,\"e\r\"\r\n", 100, 32);
+    ASSERT_EQ(loneCr.records.size(), 2u);
+    EXPECT_EQ(loneCr.records[1].fields, (std::vector<QByteArray>{"c\rd", "e\r"}));
+    const Parsed crLines = parseInChunks("a,b\rc\nd,\"e\r\"\r", 100, 32);
+    ASSERT_EQ(crLines.records.size(), 2u);
+    EXPECT_EQ(crLines.records[1].line, 2);
+    EXPECT_EQ(crLines.records[1].fields, (std::vector<QByteArray>{"c\nd", "e\r"}));
     // The whole data reads as CsvReader reads it.
     const Parsed crlf = parseInChunks("a,b\r\n\r\nc,,d\n", 100, 32);
     ASSERT_EQ(crlf.records.size(), 2u);

@@ -1,6 +1,7 @@
 #include "core/RouteReplace.h"
 
 #include "Fixtures.h"
+#include "RecordingDiskSteps.h"
 
 #include <QDir>
 #include <QFile>
@@ -152,6 +153,105 @@ TEST_F(RouteReplaceTest, ALinkToAFileOfTheKindIsWrittenThroughAndAnyOtherRefused
     EXPECT_EQ(fileBytesOrNone(shared), QByteArray("root:x:0:0:root:/root:/bin/bash\n"));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(' ').toStdString();
+}
+
+// What the disk holds after each step is what the next step may rely on: every new file is synced
+// before the journal names it, the journal is synced and in place (its folder synced) before any
+// target is renamed, and each rename's folder is synced after it.
+TEST_F(RouteReplaceTest, EverySyncComesBeforeTheRenameThatReliesOnIt) {
+    writeOld();
+    RecordingDiskSteps disk;
+    RouteReplace r = route();
+    r.useDiskSteps(disk);
+    ASSERT_TRUE(r.replace(newFiles(true), nullptr));
+    EXPECT_EQ(disk.log.join(u'\n').toStdString(),
+              QStringList({"sync 7.hy3.new", "sync 7tp.csv.new", "sync 7times.csv.new", "sync 7.replace.new",
+                           "rename 7.replace.new 7.replace", "sync folder fares", "rename 7.hy3.new 7.hy3",
+                           "sync folder fares", "rename 7tp.csv.new 7tp.csv", "sync folder tapes",
+                           "rename 7times.csv.new 7times.csv", "sync folder fares"})
+                  .join(u'\n')
+                  .toStdString());
+}
+
+// A replace begun with the folders named one way and recovered with them named another (relative
+// to the working folder, with "." or "..", through a linked folder) is the same replace: killed at
+// any disk step, the next recovery leaves the old route whole before the journal is in place and
+// the new one whole after.
+struct FolderNaming {
+    const char* name;
+    const char* replaceFares; // relative to the test's folder, which is the working folder
+    const char* replaceTapes;
+    const char* recoverFares;
+    const char* recoverTapes;
+};
+
+class RouteReplaceNamed : public RouteReplaceTest, public ::testing::WithParamInterface<FolderNaming> {
+protected:
+    QString working = QDir::currentPath();
+    void SetUp() override {
+        RouteReplaceTest::SetUp();
+        ASSERT_TRUE(QFile::link(fares, dir.filePath(QStringLiteral("linked"))));
+        ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    }
+    void TearDown() override { QDir::setCurrent(working); }
+    static QString folder(const char* named) {
+        return QString::fromUtf8(named).replace(QStringLiteral("ABS"), QDir::currentPath());
+    }
+};
+
+TEST_P(RouteReplaceNamed, IsRecoveredAsOneReplace) {
+    const FolderNaming& n = GetParam();
+    for (int killAt = 0;; ++killAt) {
+        writeOld();
+        RouteReplace r(QStringLiteral("7"), folder(n.replaceFares), folder(n.replaceTapes));
+        RecordingDiskSteps disk;
+        disk.killAt = killAt;
+        r.useDiskSteps(disk);
+        const std::vector<RouteReplace::File> files{
+            {QDir(folder(n.replaceFares)).filePath(QStringLiteral("7.hy3")), QByteArray("new fare"), {}},
+            {QDir(folder(n.replaceTapes)).filePath(QStringLiteral("7tp.csv")), QByteArray("new tape"), {}},
+            {QDir(folder(n.replaceFares)).filePath(QStringLiteral("7times.csv")),
+             QByteArray("new times"),
+             {}}};
+        bool finished = false;
+        try {
+            finished = r.replace(files, nullptr);
+        } catch (const RecordingDiskSteps::Killed&) {
+        }
+        const bool forward = disk.log.contains(QStringLiteral("rename 7.replace.new 7.replace"));
+        RouteReplace::recoverAll(folder(n.recoverFares), folder(n.recoverTapes));
+        EXPECT_EQ(state(), forward ? kNew : kOld) << "killed at step " << killAt;
+        EXPECT_TRUE(leftovers().isEmpty()) << killAt << ": " << leftovers().join(' ').toStdString();
+        if (finished)
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, RouteReplaceNamed,
+    ::testing::Values(FolderNaming{"DotSlash", "./fares", "./tapes", "ABS/fares", "ABS/tapes"},
+                      FolderNaming{"Bare", "fares", "tapes", "ABS/fares", "ABS/tapes"},
+                      FolderNaming{"Dotted", "tapes/../fares", "fares/../tapes", "ABS/fares", "ABS/tapes"},
+                      FolderNaming{"RecoveredRelatively", "ABS/fares", "ABS/tapes", "./fares", "tapes"},
+                      FolderNaming{"ThroughALinkedFolder", "linked", "tapes", "ABS/fares", "ABS/tapes"},
+                      FolderNaming{"RecoveredThroughTheLink", "fares", "tapes", "ABS/linked", "ABS/tapes"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A whole journal whose tape is in another folder than the one the recovery is given (an import
+// into other folders than the settings name) is still carried out to its end.
+TEST_F(RouteReplaceTest, AWholeJournalNamingTheRoutesFileInAnotherFolderIsFinished) {
+    writeOld();
+    const QString elsewhere = dir.filePath(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    RouteReplace r(QStringLiteral("7"), fares, elsewhere);
+    r.stopAfterSteps(3); // the journal is in place, nothing renamed yet
+    ASSERT_TRUE(r.replace(
+        {{r.farePath(), QByteArray("new fare"), {}}, {r.tapePath(), QByteArray("new tape"), {}}}, nullptr));
+    ASSERT_TRUE(QFile::exists(r.journalPath()));
+    RouteReplace::recoverAll(fares, tapes);
+    EXPECT_EQ(fileBytesOrNone(r.farePath()), QByteArray("new fare"));
+    EXPECT_EQ(fileBytesOrNone(r.tapePath()), QByteArray("new tape"));
+    EXPECT_FALSE(QFile::exists(r.journalPath()));
 }
 
 } // namespace

@@ -1,39 +1,16 @@
 #include "core/SceneRunner.h"
 #include "FakeTimers.h"
+#include "QtPrinters.h"
+#include "RecordingPorts.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
 
 namespace {
 
-class RecordingScenePanel final : public ScenePanel {
-public:
-    QStringList log;
-    const FakeTimers* clock = nullptr;
-
-    void setRoute(const QString& route, const QString& section) override {
-        note(QStringLiteral("route %1 %2").arg(route, section));
-    }
-    void step(Scene::Step s) override { note(s == Scene::Step::Next ? "next" : "back"); }
-    void tape(Scene::Tape t) override { note(QStringLiteral("tape %1").arg(static_cast<int>(t))); }
-    void toggle(Scene::Toggle what, bool on) override {
-        note(QStringLiteral("toggle %1 %2").arg(static_cast<int>(what)).arg(on));
-    }
-    void backlight(Scene::Backlight b) override {
-        note(QStringLiteral("backlight %1").arg(static_cast<int>(b)));
-    }
-    void zoom(int factor) override { note(QStringLiteral("zoom %1").arg(factor)); }
-    void record(bool on) override { note(QStringLiteral("record %1").arg(on)); }
-    void keys(const QStringList& keys) override { note(QStringLiteral("keys ") + keys.join(u' ')); }
-    void quit() override { note("quit"); }
-
-private:
-    void note(const QString& what) { log << QStringLiteral("%1 %2").arg(clock->nowMs).arg(what); }
-};
-
 class SceneRunnerTest : public ::testing::Test {
 protected:
-    RecordingScenePanel panel;
+    RecordingPorts panel;
     FakeTimers timers;
     std::unique_ptr<OneShotTimer> timer = timers.create();
     SceneRunner runner{panel, *timer};
@@ -63,6 +40,22 @@ TEST_F(SceneRunnerTest, QuitEndsTheSceneThere) {
     EXPECT_EQ(panel.log, (QStringList{"0 next", "0 quit"}));
     EXPECT_EQ(started, (std::vector<int>{1, 2}));
     EXPECT_FALSE(timer->isActive());
+}
+
+TEST_F(SceneRunnerTest, AWaitThatRunsOutEndsTheSceneWithItsFault) {
+    std::vector<std::pair<int, QString>> faults;
+    runner.setFaultHandler([&](int line, const QString& fault) { faults.emplace_back(line, fault); });
+    play("auto on\nwait-until-stop 3 5\nnight on\nwait-until-stop 4 10\nnext\n");
+    timers.advance(1990);
+    panel.stop = 3;
+    timers.advance(3010);
+    panel.stop = 5;
+    timers.advance(20000);
+    EXPECT_EQ(panel.log, (QStringList{"0 toggle 3 1", "2000 toggle 0 1"}));
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults[0].first, 4);
+    EXPECT_EQ(faults[0].second, QStringLiteral("stop 4 was not shown within 10 seconds"));
+    EXPECT_FALSE(runner.busy());
 }
 
 } // namespace

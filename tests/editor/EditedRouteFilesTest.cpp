@@ -1,5 +1,7 @@
 #include "editor/EditedRouteFiles.h"
 #include "EditorFixture.h"
+#include "Fixtures.h"
+#include "RecordingDiskSteps.h"
 #include "RouteToolRun.h"
 #include "core/FareFile.h"
 #include "core/RouteCsv.h"
@@ -13,7 +15,7 @@ namespace {
 
 class EditedRouteFilesTest : public EditorFixture {
 protected:
-    RouteFiles files(int n) const { return RouteFiles(QString::number(n), dir.path(), dir.path()); }
+    RouteFiles files(int n) const { return RouteFiles(n, dir.path(), dir.path()); }
 
     // The route tool's own reading of a route's files, through its CSV output.
     std::vector<FareRow> routetoolFares(const QString& hy3) {
@@ -71,6 +73,59 @@ TEST_F(EditedRouteFilesTest, SavingKeepsTheReplacedFilesAsBak) {
     EXPECT_NE(bytes(QStringLiteral("1.hy3")), fare);
 }
 
+// A save killed at any of its disk steps leaves, once the route is next read, one save whole with
+// its two backups: both of that save, never one of it and one of an older save.
+TEST_F(EditedRouteFilesTest, ASaveKilledAnywhereLeavesItsBackupsOfOneSave) {
+    EditedRouteFiles::Route route = EditedRouteFiles::load(files(1)).route;
+    route.stops[2].fares[0] = 111;
+    ASSERT_TRUE(EditedRouteFiles::save(files(1), route, nullptr)); // the backups are of the samples
+    const QStringList names{QStringLiteral("1.hy3"), QStringLiteral("1tp.csv"), QStringLiteral("1.hy3.bak"),
+                            QStringLiteral("1tp.csv.bak")};
+    auto state = [&] {
+        QList<QByteArray> now;
+        for (const QString& name : names)
+            now << bytes(name);
+        return now;
+    };
+    const QList<QByteArray> before = state();
+    route.stops[2].fares[0] = 222;
+    route.tape.push_back({QStringLiteral("終点です。"), 0, 0});
+    for (int killAt = 0;; ++killAt) {
+        RecordingDiskSteps disk;
+        disk.killAt = killAt;
+        RouteFiles killed = files(1);
+        killed.useDiskSteps(disk);
+        bool finished = false;
+        try {
+            finished = EditedRouteFiles::save(killed, route, nullptr);
+        } catch (const RecordingDiskSteps::Killed&) {
+        }
+        const bool forward = disk.log.contains(QStringLiteral("rename 1.replace.new 1.replace"));
+        ASSERT_TRUE(EditedRouteFiles::load(files(1)).ok);
+        const QList<QByteArray> after = state();
+        if (forward) {
+            EXPECT_EQ(after[2], before[0]) << killAt; // the backups are of the save before
+            EXPECT_EQ(after[3], before[1]) << killAt;
+            EXPECT_NE(after[0], before[0]) << killAt;
+        } else {
+            EXPECT_EQ(after, before) << killAt;
+        }
+        EXPECT_TRUE(
+            QDir(dir.path()).entryList({QStringLiteral("*.new"), QStringLiteral("*.replace")}).isEmpty())
+            << killAt;
+        if (finished) {
+            // The backups were renamed in the journal's replace, with the route's files.
+            const qsizetype journal = disk.log.indexOf(QStringLiteral("rename 1.replace.new 1.replace"));
+            EXPECT_GT(disk.log.indexOf(QStringLiteral("rename 1.hy3.bak.new 1.hy3.bak")), journal);
+            EXPECT_GT(disk.log.indexOf(QStringLiteral("rename 1tp.csv.bak.new 1tp.csv.bak")), journal);
+            break;
+        }
+        // Back to the state before the killed save, for the next kill.
+        for (qsizetype i = 0; i < names.size(); ++i)
+            writeFile(path(names[i]), before[i]);
+    }
+}
+
 TEST_F(EditedRouteFilesTest, ARouteWithoutFilesIsEmptyAndABadFileIsRefused) {
     const EditedRouteFiles::Read none = EditedRouteFiles::load(files(7));
     EXPECT_TRUE(none.ok);
@@ -99,6 +154,51 @@ TEST_F(EditedRouteFilesTest, AFileThatCannotBeWrittenLosesNothing) {
     EXPECT_EQ(bytes(QStringLiteral("1.hy3")), fare);
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("1.hy3.new"))));
 }
+
+// A save through a link planted at one of its files (the route's, or a backup's) writes only to a
+// file of that kind; a link to a text or settings file refuses the whole save and leaves the
+// target and the route as they were.
+struct PlantedTarget {
+    const char* name;
+    const char* linkAt;
+    const char* target; // the text the link leads to
+    bool saved;
+};
+
+class EditedRouteFilesLinked : public EditedRouteFilesTest,
+                               public ::testing::WithParamInterface<PlantedTarget> {};
+
+TEST_P(EditedRouteFilesLinked, AreWrittenOnlyThroughToTheirKind) {
+    const PlantedTarget& c = GetParam();
+    const QByteArray fare = bytes(QStringLiteral("1.hy3"));
+    EditedRouteFiles::Route route = EditedRouteFiles::load(files(1)).route;
+    route.stops[2].fares[0] = 999;
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("target"));
+    writeFile(target, c.target);
+    QFile::remove(path(QLatin1String(c.linkAt)));
+    ASSERT_TRUE(QFile::link(target, path(QLatin1String(c.linkAt))));
+    QString error;
+    EXPECT_EQ(EditedRouteFiles::save(files(1), route, &error), c.saved) << error.toStdString();
+    EXPECT_TRUE(QFileInfo(path(QLatin1String(c.linkAt))).isSymLink());
+    if (c.saved) {
+        EXPECT_NE(fileBytesOrNone(target), QByteArray(c.target));
+    } else {
+        EXPECT_EQ(fileBytesOrNone(target), QByteArray(c.target));
+        EXPECT_TRUE(error.contains(QLatin1String(c.linkAt))) << error.toStdString();
+        EXPECT_EQ(bytes(QStringLiteral("1.hy3")), fare);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, EditedRouteFilesLinked,
+    ::testing::Values(PlantedTarget{"TapeToText", "1tp.csv", "Dear diary,\nthe bus was late.\n", false},
+                      PlantedTarget{"TapeToSettings", "1tp.csv", "[panel]\nzoom=2\n", false},
+                      PlantedTarget{"TapeToTape", "1tp.csv", "\x8e\x9f,0,0\r\n", true},
+                      PlantedTarget{"TapeBackupToText", "1tp.csv.bak", "Dear diary,\n", false},
+                      PlantedTarget{"TapeBackupToTape", "1tp.csv.bak", "a,1,0\r\n", true},
+                      PlantedTarget{"FareBackupToText", "1.hy3.bak", "Dear diary,\n", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EditedRouteFilesTest, TheRouteToolsCsvFormatsGoInAndOutWithItsMessages) {
     const EditedRouteFiles::Route route = EditedRouteFiles::load(files(1)).route;

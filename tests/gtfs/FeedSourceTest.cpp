@@ -90,6 +90,29 @@ TEST_F(ZipFeed, TakesOnlyPlainMemberNames) {
     EXPECT_EQ(loadError(members), QStringLiteral("stops.txt: not found in the zip"));
 }
 
+// libzip gives names as C strings: a NUL inside a name would make another member of it.
+TEST_F(ZipFeed, RefusesAMemberNameWithANul) {
+    std::map<QString, QByteArray> members = membersOf(fixtureFeed(kMlit));
+    members[QStringLiteral("stops.txt")] = "stop_id,stop_name\n";
+    members[QStringLiteral("stops.txtX.evil")] = members.at(QStringLiteral("trips.txt"));
+    const QString path = dir.filePath(QStringLiteral("nul.zip"));
+    writeZip(path, members);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    ASSERT_EQ(bytes.count("stops.txtX.evil"), 2); // its local header and its directory entry
+    bytes.replace("stops.txtX.evil", QByteArray("stops.txt\0.evil", 15));
+    file.seek(0);
+    file.write(bytes);
+    file.close();
+    GtfsFeed feed;
+    QString error;
+    EXPECT_FALSE(feed.loadForListing(path, &error));
+    EXPECT_EQ(error,
+              QStringLiteral("the zip has a member whose name holds a NUL byte (\"stops.txt\\0.evil\"): it "
+                             "is not read"));
+}
+
 TEST_F(ZipFeed, RefusesTwoFeedsInOneZip) {
     std::map<QString, QByteArray> members = membersOf(fixtureFeed(kMlit), QStringLiteral("b"));
     members.merge(membersOf(fixtureFeed(kMlit), QStringLiteral("a")));

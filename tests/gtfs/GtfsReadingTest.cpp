@@ -9,12 +9,11 @@ TEST(GtfsFiles, FindsColumnsByNameInAnyOrderAndIgnoresOthers) {
     const QByteArray stops = "\xEF\xBB\xBF"
                              "extra,parent_station,stop_name,zone_id,stop_id\r\n"
                              "x,P1,\"中央町, 北\",Z1,S1\r\n"
-                             "y,,\"say \"\"hi\"\"\",,S2\n"
-                             "short,,名\n";
+                             "y,,\"say \"\"hi\"\"\",,S2\n";
     std::vector<GtfsStop> rows;
     QString error;
     ASSERT_TRUE(GtfsFiles::readStops(stops, rows, &error)) << error.toStdString();
-    ASSERT_EQ(rows.size(), 3u);
+    ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].stopId, QStringLiteral("S1"));
     EXPECT_EQ(rows[0].stopName, QStringLiteral("中央町, 北"));
     EXPECT_EQ(rows[0].zoneId, QStringLiteral("Z1"));
@@ -22,9 +21,6 @@ TEST(GtfsFiles, FindsColumnsByNameInAnyOrderAndIgnoresOthers) {
     EXPECT_EQ(rows[0].line, 2);
     EXPECT_EQ(rows[1].stopName, QStringLiteral("say \"hi\""));
     EXPECT_EQ(rows[1].line, 3);
-    // A short row reads its missing fields as empty.
-    EXPECT_EQ(rows[2].stopName, QStringLiteral("名"));
-    EXPECT_TRUE(rows[2].stopId.isEmpty());
 }
 
 TEST(GtfsFiles, NamesTheMissingColumnAndTheBrokenLine) {
@@ -40,6 +36,69 @@ TEST(GtfsFiles, NamesTheMissingColumnAndTheBrokenLine) {
     std::vector<GtfsFareRule> rules;
     EXPECT_FALSE(GtfsFiles::readFareRules("", rules, &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+// A lone CR is part of its field (the reading reaches the importer whole, where a control character
+// is a fault); a row that does not fit its header is refused at its line, with both counts.
+struct RowShapeCase {
+    const char* label;
+    QByteArray translations;
+    const char* error;       // the start of the error; empty when the file reads
+    const char* translation; // the first row's translation when it reads
+};
+
+class TranslationRows : public ::testing::TestWithParam<RowShapeCase> {};
+
+TEST_P(TranslationRows, KeepEveryFieldWhereItBelongs) {
+    std::vector<GtfsTranslation> rows;
+    QString error;
+    const bool ok = GtfsFiles::readTranslations(GetParam().translations, rows, &error);
+    const QString expected = QString::fromUtf8(GetParam().error);
+    if (!expected.isEmpty()) {
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(error, expected);
+        return;
+    }
+    ASSERT_TRUE(ok) << error.toStdString();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front().translation, QString::fromUtf8(GetParam().translation));
+    EXPECT_EQ(rows.back().fieldValue, QStringLiteral("本町"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, TranslationRows,
+    ::testing::Values(
+        RowShapeCase{
+            "loneCrInAField",
+            "trans_id,lang,translation\nカフェ末広,ja-Hrkt,かふぇすえ\rひろ\n本町,ja-Hrkt,ほんまち\n", "",
+            "かふぇすえ\rひろ"},
+        RowShapeCase{
+            "loneCrInCrLfFile",
+            "trans_id,lang,translation\r\nカフェ末広,ja-Hrkt,かふぇ\rすえひろ\r\n本町,ja-Hrkt,ほんまち\r\n",
+            "", "かふぇ\rすえひろ"},
+        RowShapeCase{"crLfInsideQuotes",
+                     "trans_id,lang,translation\r\nカフェ末広,ja-Hrkt,\"かふぇ\r\nすえひろ\"\r\n本町,ja-Hrkt,"
+                     "ほんまち\r\n",
+                     "", "かふぇ\r\nすえひろ"},
+        RowShapeCase{"linesEndedByCr",
+                     "trans_id,lang,translation\rカフェ末広,ja-Hrkt,かふぇすえひろ\r本町,ja-Hrkt,ほんまち\r",
+                     "", "かふぇすえひろ"},
+        RowShapeCase{"shortRow", "trans_id,lang,translation\nカフェ末広,ja-Hrkt\n本町,ja-Hrkt,ほんまち\n",
+                     "line 2: the row has 2 fields, the header (line 1) has 3", ""},
+        RowShapeCase{"longRow", "trans_id,lang,translation\n本町,ja-Hrkt,ほん,まち\n",
+                     "line 2: the row has 4 fields, the header (line 1) has 3", ""}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(GtfsFeed, NamesARuleRowLongerThanItsHeaderAsTheFault) {
+    // A header of two columns over rows of four: read as route-only rules, the rows would give
+    // every ride one flat fare.
+    auto files = linearFeed(3, "fare_id,route_id\nF,R,Z1,Z2\nF,R,Z1,Z3\n");
+    TestFeed feed(files);
+    GtfsFeed loaded;
+    QString error;
+    EXPECT_FALSE(loaded.loadForTrip(feed.path(), QStringLiteral("T"), &error));
+    EXPECT_EQ(error,
+              QStringLiteral("fare_rules.txt: line 2: the row has 4 fields, the header (line 1) has 2"));
 }
 
 TEST(GtfsFiles, ReadsBothFormsOfTranslations) {
@@ -98,17 +157,17 @@ TEST(GtfsFeed, NamesAMissingFile) {
 TEST(GtfsFeed, ReadsALineOfAMegabyteAndRefusesAFieldBeyondIt) {
     TestFeed feed(kMlit, {});
     // A 1 MB line of short fields is read.
-    QByteArray wide = "stop_id,stop_name,parent_station,zone_id";
-    QByteArray wideRow = "1510-59,川崎駅西口59番のりば,1510,1510-59";
-    for (int i = 0; wideRow.size() < (1 << 20); ++i) {
-        wide += ",x" + QByteArray::number(i);
-        wideRow += ",0123456789";
+    QByteArray names, values;
+    for (int i = 0; values.size() < (1 << 20); ++i) {
+        names += ",x" + QByteArray::number(i);
+        values += ",0123456789";
     }
     QFile in(QDir(fixtureFeed(kMlit)).filePath(QStringLiteral("stops.txt")));
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));
-    QByteArray stops = in.readAll();
-    stops.replace(stops.indexOf('\n') + 1, 0, wideRow + "\n");
-    stops.replace(0, stops.indexOf('\n'), wide);
+    QByteArray stops;
+    for (const QByteArray& line : in.readAll().split('\n'))
+        if (!line.trimmed().isEmpty())
+            stops += line.trimmed() + (stops.isEmpty() ? names : values) + "\n";
     feed.write(QStringLiteral("stops.txt"), stops);
     GtfsFeed loaded;
     QString error;

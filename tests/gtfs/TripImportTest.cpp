@@ -73,9 +73,11 @@ TEST(TripImport, NamesAPoleByItsParentStationAndReadsItsKana) {
     EXPECT_EQ(result.rows.front().StopName, QStringLiteral("川崎駅西口")); // pole 1510-59 of station 1510
     EXPECT_EQ(result.rows[1].StopName, QStringLiteral("南幸町二丁目１番のりば")); // a pole without a parent
     ASSERT_EQ(result.tape.size(), result.rows.size() - 1);
-    // The headsign has no reading: it is spoken as written.
+    // The headsign has no reading of its own: it is read by the phrases it is made of; the next stop
+    // has a word no phrase reads, and is spoken as written.
     EXPECT_EQ(result.tape.front().announcement,
-              QStringLiteral("このバスは、末吉橋矢向循環ゆきです。次は、南幸町二丁目１番のりばです。"));
+              QStringLiteral(
+                  "このバスは、すえよしばしやこうじゅんかんゆきです。次は、南幸町二丁目１番のりばです。"));
     EXPECT_EQ(result.tape.back().announcement, QStringLiteral("次は、終点、かわさきえきにしぐちです。"));
     for (const TapeLine& line : result.tape) {
         EXPECT_EQ(line.stepFlag, 1);
@@ -121,13 +123,14 @@ TEST(TripImport, NamesPolesByTheirStationOrByThemselves) {
         EXPECT_EQ(result.tape.front().announcement, c.firstAnnouncement);
     }
     // The sample feed's loop leaves from pole 59 of 川崎駅西口 and ends at its pole 1; without readings
-    // of their own, the poles are read as written.
+    // of their own, the poles are read by their phrases.
     GtfsFeed mlit;
     QString error;
     ASSERT_TRUE(mlit.loadForTrip(fixtureFeed(kMlit), kMlitLoop, &error));
     const auto poles = TripImport::importTrip(mlit, kMlitLoop, {StopNaming::Pole});
     EXPECT_EQ(poles.rows.front().StopName, QStringLiteral("川崎駅西口59番のりば"));
-    EXPECT_EQ(poles.tape.back().announcement, QStringLiteral("次は、終点、川崎駅西口１番のりばです。"));
+    EXPECT_EQ(poles.tape.back().announcement,
+              QStringLiteral("次は、終点、かわさきえきにしぐち１ばんのりばです。"));
 }
 
 // Past the panel's 70 cells the trip imports with a warning; the fares stay in the file.
@@ -162,6 +165,110 @@ TEST(TripImport, AnnouncesTheDestinationByTheLastStopWithoutAHeadsign) {
     EXPECT_EQ(result.tape.back().announcement, QStringLiteral("次は、終点、ひがしまちたーみなるです。"));
 }
 
+// The first announcement names the destination once, as riders say it.
+struct DestinationCase {
+    const char* label;
+    QByteArray trips;        // trips.txt of route R, trip T
+    QByteArray stopHeadsign; // the first stop's stop_headsign; empty for none
+    QByteArray translations; // translations.txt; empty for none
+    const char* spoken;      // what the announcement says before ゆきです
+    const char* warning;     // a warning that must be given; empty for none
+};
+
+class Destinations : public ::testing::TestWithParam<DestinationCase> {};
+
+TEST_P(Destinations, AreSpokenOnceAsRidersSayThem) {
+    const DestinationCase& c = GetParam();
+    auto files = linearFeed(3, "fare_id,route_id\nF,R\n");
+    files[QStringLiteral("stops.txt")] = "stop_id,stop_name\nS1,駅前\nS2,市役所\nS3,芝浦車庫\n";
+    files[QStringLiteral("trips.txt")] = c.trips;
+    if (!c.stopHeadsign.isEmpty())
+        files[QStringLiteral("stop_times.txt")] =
+            "trip_id,stop_id,stop_sequence,stop_headsign\nT,S1,1," + c.stopHeadsign + "\nT,S2,2,\nT,S3,3,\n";
+    const QByteArray stopReadings = "table_name,field_name,language,translation,record_id,field_value\n"
+                                    "stops,stop_name,ja-Hrkt,しばうらしゃこ,S3,\n";
+    files[QStringLiteral("translations.txt")] = c.translations.isEmpty() ? stopReadings : c.translations;
+    TestFeed feed(files);
+    const auto result = importFrom(feed.path(), QStringLiteral("T"));
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    ASSERT_FALSE(result.tape.empty());
+    EXPECT_EQ(result.tape.front().announcement,
+              QStringLiteral("このバスは、%1ゆきです。次は、市役所です。").arg(QString::fromUtf8(c.spoken)));
+    const QString warning = QString::fromUtf8(c.warning);
+    const bool warned = std::any_of(result.warnings.begin(), result.warnings.end(),
+                                    [&](const QString& w) { return !warning.isEmpty() && w == warning; });
+    EXPECT_EQ(warned, !warning.isEmpty())
+        << (result.warnings.empty() ? std::string("no warning") : result.warnings.back().toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headsigns, Destinations,
+    ::testing::Values(
+        DestinationCase{"endsInKanjiGo", "route_id,trip_id,trip_headsign\nR,T,芝浦車庫行\n", "", "",
+                        "しばうらしゃこ", ""},
+        DestinationCase{"endsInGoWithKana", "route_id,trip_id,trip_headsign\nR,T,芝浦車庫行き\n", "", "",
+                        "しばうらしゃこ", ""},
+        DestinationCase{"endsInYuki", "route_id,trip_id,trip_headsign\nR,T,芝浦車庫ゆき\n", "", "",
+                        "しばうらしゃこ", ""},
+        DestinationCase{"noHeadsign", "route_id,trip_id,trip_headsign\nR,T,\n", "", "", "しばうらしゃこ", ""},
+        DestinationCase{"ownReadingByTrip", "route_id,trip_id,trip_headsign\nR,T,六本木ヒルズ行\n", "",
+                        "table_name,field_name,language,translation,record_id,field_value\n"
+                        "trips,trip_headsign,ja-Hrkt,ろっぽんぎひるずゆき,T,\n",
+                        "ろっぽんぎひるず", ""},
+        DestinationCase{"ownReadingByText", "route_id,trip_id,trip_headsign\nR,T,熊谷駅南口行き\n", "",
+                        "table_name,field_name,language,translation,record_id,field_value\n"
+                        "trips,trip_headsign,ja-Hrkt,くまがやえきみなみぐちいき,,熊谷駅南口行き\n",
+                        "くまがやえきみなみぐち", ""},
+        DestinationCase{"olderFormReading", "route_id,trip_id,trip_headsign\nR,T,本町\n", "",
+                        "trans_id,lang,translation\n本町,ja-Hrkt,ほんまち\n", "ほんまち", ""},
+        DestinationCase{"stopHeadsignWithReading", "route_id,trip_id\nR,T\n", "港町",
+                        "table_name,field_name,language,translation,record_id,field_value\n"
+                        "stop_times,stop_headsign,ja-Hrkt,みなとまち,,港町\n",
+                        "みなとまち", ""},
+        DestinationCase{"phrases", "route_id,trip_id,trip_headsign\nR,T,矢向末吉橋循環\n", "",
+                        "trans_id,lang,translation\n矢向,ja-Hrkt,やこう\n末吉橋,ja-Hrkt,すえよしばし\n"
+                        "循環,ja-Hrkt,じゅんかん\n",
+                        "やこうすえよしばしじゅんかん", ""},
+        DestinationCase{"kanaAsWritten", "route_id,trip_id,trip_headsign\nR,T,みなと行\n", "", "", "みなと",
+                        ""},
+        DestinationCase{"kanjiWithoutReading", "route_id,trip_id,trip_headsign\nR,T,港町行\n", "", "", "港町",
+                        "trips.txt line 2: the headsign \"港町\" has no reading: the announcement reads it "
+                        "as written"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// What a loop's note says of the fares to its two visits is what the table holds.
+TEST(TripImport, TellsTheFaresToBothVisitsOfARepeatedPoleAsImported) {
+    struct Case {
+        const char* rules;
+        const char* prices;
+        const char* ending;
+    };
+    const Case cases[] = {
+        {"fare_id,route_id\nF,R\n", "fare_id,price\nF,200\n",
+         "the fares to both visits are the same from every stop before them"},
+        {// The rules in the trip's order of rides: the second ride to Z2 from Z1 is B.
+         "fare_id,route_id,origin_id,destination_id\nA,R,Z1,Z2\nA,R,Z1,Z3\nB,R,Z1,Z2\nA,R,Z2,Z3\nA,R,Z2,Z2\n"
+         "A,R,Z3,Z2\n",
+         "fare_id,price\nA,150\nB,580\n",
+         "the fares to the two visits differ (from stop 1: 150 and 580 yen)"},
+        {"fare_id,route_id\nF,R\n", "fare_id,price\nF,x\n", "the fares to it are listed as faults"},
+    };
+    for (const Case& c : cases) {
+        auto files = linearFeed(3, c.rules, c.prices);
+        files[QStringLiteral("stop_times.txt")] =
+            "trip_id,stop_id,stop_sequence\nT,S1,1\nT,S2,2\nT,S3,3\nT,S2,4\n";
+        TestFeed feed(files);
+        const auto result = importFrom(feed.path(), QStringLiteral("T"));
+        ASSERT_TRUE(result.ok);
+        const QString expected =
+            QStringLiteral("stop_times.txt: trip \"T\" visits pole \"S2\" (停留所2) twice, as "
+                           "stops 2 and 4: ") +
+            QString::fromUtf8(c.ending);
+        EXPECT_NE(std::find(result.warnings.begin(), result.warnings.end(), expected), result.warnings.end())
+            << c.ending << " / " << (result.warnings.empty() ? "" : result.warnings.back().toStdString());
+    }
+}
+
 TEST(TripImport, KeepsAFurtherStopThatIsCheaperThanANearerOne) {
     const auto result = importFrom(fixtureFeed(kDonan), QStringLiteral("107600_weekday_1"));
     ASSERT_TRUE(result.ok);
@@ -171,20 +278,32 @@ TEST(TripImport, KeepsAFurtherStopThatIsCheaperThanANearerOne) {
     EXPECT_EQ(result.rows[50].Fare[21], 310);
 }
 
-TEST(TripImport, ListsEveryPairWithoutAFareAndWritesItAsZero) {
+TEST(TripImport, ListsThePairsWithoutAFareReadablyAndWritesThemAsZero) {
+    // The first 20 pairs one by one, the other 40 in one line that counts them.
     const auto result = importFrom(fixtureFeed(kDonan), QStringLiteral("131700_weekday_1"));
     ASSERT_TRUE(result.ok);
-    EXPECT_EQ(result.faults.size(), 60u);
-    EXPECT_EQ(countFaults(result, FaultKind::MissingFare), 60u);
+    EXPECT_EQ(result.faults.size(), 21u);
+    EXPECT_EQ(countFaults(result, FaultKind::MissingFare), 21u);
+    EXPECT_EQ(TripImport::faultCount(result), 60);
     EXPECT_TRUE(result.faults.front().message.startsWith(
         QStringLiteral("fare_rules.txt: no fare for route \"131700\"")))
         << result.faults.front().message.toStdString();
+    EXPECT_EQ(result.faults.back().message,
+              QStringLiteral("fare_rules.txt: 40 more pairs of stops of route \"131700\" have no fare"));
 
     // Every pair of the sample feed's route 25000-1 lacks a rule: its one rule names a zone only the
     // first stop has.
     const auto broken = importFrom(fixtureFeed(kMlit), kMlitBroken);
-    EXPECT_EQ(countFaults(broken, FaultKind::MissingFare), 22u * 21u / 2u);
+    EXPECT_EQ(TripImport::faultCount(broken), 22 * 21 / 2);
     EXPECT_EQ(broken.rows[5].Fare[0], 0);
+
+    // A route the rules never name is said once, whatever its length.
+    TestFeed other(linearFeed(30, "fare_id,route_id\nF,OTHER\n"));
+    const auto unruled = importFrom(other.path(), QStringLiteral("T"));
+    ASSERT_EQ(unruled.faults.size(), 1u);
+    EXPECT_EQ(unruled.faults.front().message,
+              QStringLiteral("fare_rules.txt: route \"R\" has no fare rules: every fare is 0"));
+    EXPECT_EQ(unruled.faults.front().kind, FaultKind::MissingFare);
 }
 
 TEST(TripImport, TellsTheVisitsOfARepeatedPoleApartByTheRulesOrder) {

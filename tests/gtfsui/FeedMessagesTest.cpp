@@ -46,6 +46,26 @@ TEST(FeedMessagesTest, TheFeedReadersMessagesAreShownInJapaneseWithTheirPlace) {
          u"zip ファイルに「stops.txt」が複数あります。最初のものを読みます"},
         {u"/tmp/routes/7.hy3: the link leads to a file of another kind",
          u"/tmp/routes/7.hy3：リンク先が別の種類のファイルです"},
+        {u"fare_rules.txt lines 3, 31, 57 and 5250 more: route \"R\" from stop 1 A (zone Z1) to stop 2 B "
+         u"(zone "
+         u"Z2) costs 210 or 320: the feed does not tell which rule belongs to this ride",
+         u"fare_rules.txt の 3, 31, 57 行目ほか 5250 か所：路線「R」の 1 番目「A」から 2 "
+         u"番目「B」までの運賃が複数あり"
+         u"（210 or 320 円）、どれか分かりません"},
+        {u"fare_rules.txt: route \"R\" has no fare rules: every fare is 0",
+         u"fare_rules.txt：路線「R」の運賃の規則がありません。運賃はすべて 0 になります"},
+        {u"fare_rules.txt: 40 more pairs of stops of route \"131700\" have no fare",
+         u"fare_rules.txt：路線「131700」では、ほかに 40 組の停留所の間の運賃がありません"},
+        {u"stop_times.txt: trip \"T\" visits pole \"S2\" (駅前) twice, as stops 2 and 4: the fares to the "
+         u"two "
+         u"visits differ (from stop 1: 150 and 580 yen)",
+         u"stop_times.txt：便「T」はのりば「S2」（駅前）を 2 番目と 4 番目の 2 回通ります。2 "
+         u"回の運賃は違います"
+         u"（1 番目から 150 円と 580 円）"},
+        {u"trips.txt line 2: the headsign \"港町\" has no reading: the announcement reads it as written",
+         u"trips.txt の 2 行目：行先「港町」に読みがありません。放送ではそのまま読みます"},
+        {u"fare_rules.txt: line 2: the row has 4 fields, the header (line 1) has 2",
+         u"fare_rules.txt：2 行目：この行の項目は 4 個ですが、見出し行（1 行目）は 2 個です"},
         {u"trips.txt: something new went wrong", u"trips.txt：データに問題があります"},
     };
     for (const Case& c : cases)

@@ -9,6 +9,7 @@
 #include "ZipFixtures.h"
 #include "app/LateGtfsImport.h"
 #include "core/FareFile.h"
+#include "core/RouteSource.h"
 #include "platform/LateModule.h"
 #include "platform/SettingsLocation.h"
 #include "settings/FolderPage.h"
@@ -30,6 +31,7 @@
 #include <QTest>
 #include <QThreadPool>
 #include <QTreeWidget>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -156,6 +158,37 @@ TEST_F(ImportDialogTest, LeavesAnExistingFareFileWhenTheUserSaysNo) {
     EXPECT_TRUE(routesSet.empty());
 }
 
+// Every pattern names where it goes, the last stop where the feed gives no headsign; a search by a
+// stop's or a route's name narrows the routes.
+TEST_F(ImportDialogTest, NamesEveryPatternsDestinationAndFindsRoutesByStopOrName) {
+    auto dialog = makeDialog();
+    dialog->feedPath->setText(zip);
+    dialog->loadFeed->click();
+    ASSERT_TRUE(waitForWork(*dialog));
+    ASSERT_EQ(dialog->routeList->count(), 5);
+    ASSERT_TRUE(pick(*dialog, QStringLiteral("109000"), kRoute3Trip));
+    EXPECT_EQ(dialog->patternList->currentItem()->text(0), QStringLiteral("地球岬団地"));
+
+    struct Case {
+        QString search;
+        int routes;
+    };
+    for (const Case& c : {Case{QStringLiteral("地球岬"), 1}, Case{QStringLiteral("１０９０００"), 1},
+                          Case{QStringLiteral("東町ターミナル"), 4}, Case{QStringLiteral("どこにもない"), 0},
+                          Case{QString(), 5}}) {
+        dialog->routeSearch->setText(c.search);
+        EXPECT_EQ(dialog->routeList->count(), c.routes) << c.search.toStdString();
+        if (c.routes == 0) {
+            EXPECT_EQ(dialog->patternList->topLevelItemCount(), 0);
+            EXPECT_FALSE(dialog->importButton->isEnabled());
+            EXPECT_TRUE(dialog->status->text().contains(c.search));
+        }
+    }
+    dialog->routeSearch->setText(QStringLiteral("地球岬"));
+    EXPECT_EQ(dialog->routeList->currentData().toString(), QStringLiteral("109000"));
+    EXPECT_EQ(dialog->routeSearch->accessibleName(), QStringLiteral("路線の検索"));
+}
+
 // Faults are listed as the route tool lists them; "それでも書き出す" writes the same import.
 TEST_F(ImportDialogTest, ListsTheFaultsAndWritesOnlyWhenAsked) {
     auto dialog = makeDialog();
@@ -165,7 +198,7 @@ TEST_F(ImportDialogTest, ListsTheFaultsAndWritesOnlyWhenAsked) {
     ASSERT_TRUE(pick(*dialog, QStringLiteral("131700"), QStringLiteral("131700_weekday_1")));
     dialog->importButton->click();
     ASSERT_TRUE(waitForWork(*dialog));
-    EXPECT_EQ(dialog->faultList->count(), 60);
+    EXPECT_EQ(dialog->faultList->count(), 21); // 20 pairs, and one line for the other 40
     // In Japanese, the feed reader's own words in the tool tip.
     EXPECT_TRUE(
         dialog->faultList->item(0)->text().startsWith(QStringLiteral("fare_rules.txt：路線「131700」の")))
@@ -184,8 +217,15 @@ TEST_F(ImportDialogTest, ListsTheFaultsAndWritesOnlyWhenAsked) {
     ASSERT_TRUE(dialog->writeAnyway->isEnabled());
     messages.answers = {MessageAnswer::No}; // not set at once
     dialog->writeAnyway->click();
-    EXPECT_EQ(QDir(fares).entryList(QDir::Files),
-              (QStringList{QStringLiteral("1.hy3"), QStringLiteral("1times.csv")}));
+    EXPECT_EQ(
+        QDir(fares).entryList(QDir::Files),
+        (QStringList{QStringLiteral("1.hy3"), QStringLiteral("1source.json"), QStringLiteral("1times.csv")}));
+    // Where it came from, with the route's name, beside the route's files.
+    const auto source = RouteSource::read(fares, QStringLiteral("1"));
+    ASSERT_TRUE(source.has_value());
+    EXPECT_EQ(source->origin, RouteSource::Origin::Gtfs);
+    EXPECT_EQ(source->feed, QFileInfo(zip).fileName());
+    EXPECT_EQ(source->licence, QStringLiteral("CC BY-SA 3.0")); // the feed's own LICENSE.md says so
     EXPECT_TRUE(QFile::exists(QDir(tapes).filePath(QStringLiteral("1tp.csv"))));
     EXPECT_FALSE(dialog->writeAnyway->isEnabled());
     EXPECT_TRUE(routesSet.empty());

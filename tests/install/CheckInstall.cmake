@@ -86,3 +86,36 @@ if(readelf)
         endif()
     endforeach()
 endif()
+# Nothing installed needs Qt's test library: the program, its tools and its modules.
+if(readelf)
+    foreach(path "bin/${MODEL}" "bin/routetool" ${MODULES})
+        execute_process(COMMAND "${readelf}" -d "${PREFIX}/${path}" OUTPUT_VARIABLE needed)
+        if(needed MATCHES "NEEDED[^\n]*Qt6Test")
+            message(FATAL_ERROR "${path} needs Qt's test library")
+        endif()
+    endforeach()
+endif()
+
+# The samples installed are the listed ones, no more.
+include("${SOURCE_DIR}/packaging/SampleFiles.cmake")
+file(GLOB_RECURSE installed_samples RELATIVE "${share}/${DATA_NAME}/samples" "${share}/${DATA_NAME}/samples/*")
+list(SORT installed_samples)
+list(SORT SAMPLE_FILES)
+if(NOT installed_samples STREQUAL SAMPLE_FILES)
+    message(FATAL_ERROR "installed samples: ${installed_samples}\nlisted: ${SAMPLE_FILES}")
+endif()
+
+# The installed tool reads with the installed dictionary, the one built with the announcement
+# words, where it and the voice are installed (Debian's reads お降り as オフリ).
+file(GLOB dictionary "${share}/*/jtalk-dic/sys.dic")
+file(GLOB voice "${share}/*/voice/*.htsvoice")
+find_program(open_jtalk open_jtalk)
+if(dictionary AND voice AND open_jtalk)
+    execute_process(COMMAND "${PREFIX}/bin/routetool" tape pronounce "お降りの方は" RESULT_VARIABLE result
+                    OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT result EQUAL 0 OR NOT out STREQUAL "オーリノホーワ\n")
+        message(FATAL_ERROR "installed routetool tape pronounce: exit ${result}\nout: ${out}\nerr: ${err}")
+    endif()
+else()
+    message(STATUS "no installed dictionary, voice or open_jtalk: the installed reading is not checked")
+endif()

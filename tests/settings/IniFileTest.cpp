@@ -759,94 +759,115 @@ TEST_F(SettingsFileTest, ASettingsFileOfAnotherModelIsNotRead) {
 
 struct BadFileCase {
     const char* name;
-    std::function<void(QByteArray&)> spoil;
-    int code;
-    const char* description;
+    const char* field; // where the stored value is one its control cannot take
+    qint32 value;
+    int bytes; // the field's width
+    // A field the load sets before the refused one, and one it sets after it.
+    std::function<qint64(const IniRecords&)> applied;
+    std::function<qint64(const IniRecords&)> unapplied;
 };
 
-class SettingsFileRefused : public SettingsFileTest, public ::testing::WithParamInterface<BadFileCase> {};
+class SettingsFileRefused : public SettingsFileTest, public ::testing::WithParamInterface<BadFileCase> {
+protected:
+    // everythingSet() with the control panel on the screen (a place off it is moved onto it).
+    static IniRecords stored() {
+        IniRecords records = everythingSet();
+        records.Panel.NumberStyle = 3;
+        records.Chimei.ChimeiFontMode = 1;
+        records.CtrlData.CtrlTop = 300 * 15;
+        return records;
+    }
+    // The same with the case's bad value in it.
+    static QByteArray badFile() {
+        QByteArray bytes = written(stored());
+        const qsizetype at = IniFile::offsetOf(stored(), GetParam().field);
+        EXPECT_GE(at, 0);
+        for (int i = 0; i < GetParam().bytes; ++i)
+            bytes[at + i] = static_cast<char>((GetParam().value >> (8 * i)) & 0xFF);
+        return bytes;
+    }
+};
 
-// A refused file shows the message and changes nothing, not even what comes before the bad value.
-TEST_P(SettingsFileRefused, TheMessageIsShownAndNothingChanges) {
+// The message is shown; what the load sets before the refused control is applied, the rest keeps
+// the start values, and the panel shows what the options hold.
+TEST_P(SettingsFileRefused, TheMessageIsShownAndOnlyWhatComesBeforeIsApplied) {
     const IniRecords clean = cleanStart();
-    IniRecords records = everythingSet();
-    records.Panel.NumberStyle = 3;
-    records.Chimei.ChimeiFontMode = 1;
-    QByteArray bytes = written(records);
-    GetParam().spoil(bytes);
-    writeFile(path(), bytes);
+    ASSERT_NE(GetParam().applied(stored()), GetParam().applied(clean));
+    ASSERT_NE(GetParam().unapplied(stored()), GetParam().unapplied(clean));
+    writeFile(path(), badFile());
 
     auto app = startApp();
     ASSERT_EQ(fake.messages.shown.size(), 1u);
     const MessageRequest& shown = fake.messages.shown[0];
-    EXPECT_EQ(shown.text, QStringLiteral("エラー Code:%1\r\n内容:%2\r\nモジュール:mdlIniIo.LoadIni()")
-                              .arg(GetParam().code)
-                              .arg(QString::fromUtf8(GetParam().description)));
+    EXPECT_EQ(shown.text,
+              QStringLiteral(
+                  "エラー Code:380\r\n内容:プロパティの値が不正です。\r\nモジュール:mdlIniIo.LoadIni()"));
     EXPECT_EQ(shown.title, QStringLiteral("ミモザ盤Ver4"));
     EXPECT_EQ(shown.icon, MessageIcon::None);
     EXPECT_EQ(shown.buttons, MessageButtons::Ok);
-    EXPECT_EQ(gather(*app), clean);
-    EXPECT_EQ(controls(app->panel()).Degit[1]->BackColor(), 0x808080u);
+    const IniRecords now = gather(*app);
+    EXPECT_EQ(GetParam().applied(now), GetParam().applied(stored()));
+    EXPECT_EQ(GetParam().unapplied(now), GetParam().unapplied(clean));
+    EXPECT_EQ(now.DegitSettings, stored().DegitSettings);
+    EXPECT_EQ(now.CustomColors, stored().CustomColors);
+    EXPECT_EQ(controls(app->panel()).Degit[1]->BaseForeColor(), now.Degit.DegitBaseForeColor);
 }
 
-void putI16(QByteArray& bytes, int at, qint16 value) {
-    bytes[at] = static_cast<char>(value & 0xFF);
-    bytes[at + 1] = static_cast<char>((value >> 8) & 0xFF);
+// はい writes the file back as it was read, the refused value too.
+TEST_P(SettingsFileRefused, YesWritesTheFileBackAsItWasRead) {
+    const QByteArray bad = badFile();
+    writeFile(path(), bad);
+    auto app = startApp();
+    closeWith(*app, MessageAnswer::Yes);
+    EXPECT_EQ(fileBytes().toHex(), bad.toHex());
 }
 
-// Offsets in the file of everythingSet(): its strings come before the fixed fields.
-int offsetOf(const std::function<qint16&(IniRecords&)>& field) {
-    IniRecords probe = everythingSet();
-    probe.Panel.NumberStyle = 3;
-    probe.Chimei.ChimeiFontMode = 1;
-    const QByteArray a = written(probe);
-    field(probe) = 0x7A5B;
-    const QByteArray b = written(probe);
-    for (int i = 0; i < a.size(); ++i)
-        if (a[i] != b[i])
-            return i;
-    return -1;
+// What the user changes after the load is saved, on either side of the refused value; the rest
+// comes back as it was read.
+TEST_P(SettingsFileRefused, WhatTheUserChangesIsSavedAndNothingElse) {
+    writeFile(path(), badFile());
+    auto app = startApp();
+    frmOption& o = app->options();
+    o.folderPage().Text2[0]->setText(QStringLiteral("新しい運賃"));
+    o.soundPage().txtSelectSound[6]->setText(QStringLiteral("新.wav"));
+    QCheckBox* lateNight = controls(app->controlPanel()).Check2;
+    lateNight->setChecked(!lateNight->isChecked());
+    closeWith(*app, MessageAnswer::Yes);
+
+    IniRecords expected = stored();
+    expected.Folder.FareFolder = QStringLiteral("新しい運賃");
+    expected.Sound.PreSound3 = QStringLiteral("新.wav");
+    expected.CtrlData.LateNightFare = lateNight->isChecked() ? 1 : 0;
+    QByteArray bytes = written(expected);
+    const qsizetype at = IniFile::offsetOf(expected, GetParam().field);
+    for (int i = 0; i < GetParam().bytes; ++i)
+        bytes[at + i] = static_cast<char>((GetParam().value >> (8 * i)) & 0xFF);
+    EXPECT_EQ(fileBytes().toHex(), bytes.toHex());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BadFiles, SettingsFileRefused,
-    ::testing::Values(
-        BadFileCase{"NumberStyleBeyondTheList",
-                    [](QByteArray& b) {
-                        putI16(b, offsetOf([](IniRecords& r) -> qint16& { return r.Panel.NumberStyle; }), 12);
-                    },
-                    380, "プロパティの値が不正です。"},
-        BadFileCase{"FontModeBeyondTheList",
-                    [](QByteArray& b) {
-                        putI16(b, offsetOf([](IniRecords& r) -> qint16& { return r.Chimei.ChimeiFontMode; }),
-                               5);
-                    },
-                    380, "プロパティの値が不正です。"},
-        BadFileCase{"DataColumnBelowNothing",
-                    [](QByteArray& b) {
-                        putI16(b, offsetOf([](IniRecords& r) -> qint16& { return r.Degit.DataColumn; }), -2);
-                    },
-                    380, "プロパティの値が不正です。"},
-        BadFileCase{"CheckOf3",
-                    [](QByteArray& b) {
-                        putI16(b, offsetOf([](IniRecords& r) -> qint16& { return r.CtrlData.PreviewOpen; }),
-                               3);
-                    },
-                    380, "プロパティの値が不正です。"},
-        BadFileCase{"ScrollSpeedOfZero",
-                    [](QByteArray& b) {
-                        putI16(b,
-                               offsetOf([](IniRecords& r) -> qint16& { return r.CtrlData.EntryPanel; }) + 2,
-                               0);
-                    },
-                    380, "プロパティの値が不正です。"},
-        BadFileCase{"ScrollWaitBeyondTheBar",
-                    [](QByteArray& b) {
-                        putI16(b,
-                               offsetOf([](IniRecords& r) -> qint16& { return r.CtrlData.EntryPanel; }) + 6,
-                               3001);
-                    },
-                    380, "プロパティの値が不正です。"}),
+    ::testing::Values(BadFileCase{"NumberStyleBeyondTheList", "NumberStyle", 12, 2,
+                                  [](const IniRecords& r) { return r.Panel.LabelColorOn1; },
+                                  [](const IniRecords& r) { return r.Degit.DegitBaseForeColor; }},
+                      BadFileCase{"FontModeBeyondTheList", "ChimeiFontMode", 5, 2,
+                                  [](const IniRecords& r) { return r.Degit.DataColumn; },
+                                  [](const IniRecords& r) { return r.Sound.StepSoundColumn; }},
+                      BadFileCase{"DataColumnBelowNothing", "DataColumn", -2, 2,
+                                  [](const IniRecords& r) { return r.Degit.DegitBaseForeColor; },
+                                  [](const IniRecords& r) { return r.Degit.DataColumnCell; }},
+                      BadFileCase{"CheckOf3", "PreviewOpen", 3, 2,
+                                  [](const IniRecords& r) { return r.CtrlData.ScrollStartWait; },
+                                  [](const IniRecords& r) { return r.CtrlData.EntryPanel; }},
+                      BadFileCase{"ScrollSpeedOfZero", "ScrollSpeed", 0, 4,
+                                  [](const IniRecords& r) { return r.CtrlData.CtrlLeft; },
+                                  [](const IniRecords& r) { return r.CtrlData.ScrollStartWait; }},
+                      BadFileCase{"ScrollSpeedOf70000", "ScrollSpeed", 70000, 4,
+                                  [](const IniRecords& r) { return r.Sound.StepSoundColumn; },
+                                  [](const IniRecords& r) { return r.Form.PanelTop; }},
+                      BadFileCase{"ScrollWaitBeyondTheBar", "ScrollStartWait", 3001, 4,
+                                  [](const IniRecords& r) { return r.CtrlData.ScrollSpeed; },
+                                  [](const IniRecords& r) { return r.CtrlData.PreviewOpen; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsFileTest, AFolderInPlaceOfTheFileIsAnAccessError) {

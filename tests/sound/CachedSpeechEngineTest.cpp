@@ -59,6 +59,20 @@ TEST_F(CachedSpeechEngineTest, AMissIsSpokenWhenItsSynthesisEnds) {
     EXPECT_EQ(played(), QStringList{"4"});
 }
 
+// Speaking from the press on: through the synthesis, then while the channel plays.
+TEST_F(CachedSpeechEngineTest, SpeaksFromThePressToTheEndOfThePlay) {
+    EXPECT_FALSE(engine->speaking());
+    engine->speak(QStringLiteral("abcd"));
+    EXPECT_TRUE(engine->speaking());
+    runner->finish(0);
+    EXPECT_TRUE(engine->speaking());
+    fake.events.elapsedMs += 60 * 1000;
+    EXPECT_FALSE(engine->speaking());
+    engine->speak(QStringLiteral("efg"));
+    engine->stop();
+    EXPECT_FALSE(engine->speaking());
+}
+
 TEST_F(CachedSpeechEngineTest, APreparedTextStillRunningIsSpokenWhenItEnds) {
     engine->prepare({QStringLiteral("abc")});
     engine->speak(QStringLiteral("abc"));

@@ -118,6 +118,9 @@ TEST_F(MixerSoundPlayerTest, AnUnwaitedSoundPlaysOnWhileTheCallerGoesOn) {
     player.PlaySnd(key, QStringLiteral("S1"), false, 400); // the pause only follows a waited sound
     EXPECT_EQ(fake.events.pauses, std::vector<int>{0});
     EXPECT_TRUE(output.isPlaying(0));
+    EXPECT_TRUE(player.anyPlaying());
+    fake.events.elapsedMs += 500;
+    EXPECT_FALSE(player.anyPlaying());
 }
 
 TEST_F(MixerSoundPlayerTest, ANewSoundOnABusyChannelCutsTheOldOneOffOtherChannelsPlayOn) {

@@ -4,6 +4,7 @@
 #include "FakePorts.h"
 #include "FakeSoundOutput.h"
 #include "FakeSpeechEngine.h"
+#include "platform/Cp932.h"
 #include "sound/MixerSoundPlayer.h"
 #include "sound/TapePanel.h"
 
@@ -278,6 +279,22 @@ TEST_F(SpeechTapeTest, TheFramesToolTipNamesTheVoice) {
     engine.description_ = QStringLiteral("音声: espeak-ng（Open JTalk: voice.htsvoice がありません）");
     tape.InitSpeech();
     EXPECT_EQ(panel.toolTip, engine.description_);
+}
+
+// Without an English voice the caption says so once, at the first row with an English run; a tape
+// of Japanese alone keeps the caption as it is.
+TEST_F(SpeechTapeTest, AMissingEnglishVoiceIsSaidOnceInTheCaption) {
+    engine.limitation_ = QStringLiteral("英語の音声なし（Flite）");
+    writeRoute(QStringLiteral("7"), Cp932::encodeLossy(u"次は、駅前です。,0,0\r\n"
+                                                       u"次は、駅前です。The next stop is Ekimae.,0,0\r\n"));
+    tape.InitSpeech();
+    tape.LoadTape(folder(), QStringLiteral("7"));
+    tape.cmdTapeNext_Click();
+    EXPECT_EQ(panel.caption, QStringLiteral("音合使用可"));
+    tape.cmdTapeNext_Click();
+    EXPECT_EQ(panel.caption, QStringLiteral("音合使用可・英語なし"));
+    EXPECT_TRUE(panel.toolTip.contains(engine.limitation_));
+    EXPECT_EQ(engine.log.filter(QStringLiteral("speak(")).size(), 2); // the row is still spoken
 }
 
 TEST_F(SpeechTapeTest, OnVistaNoEngineIsMadeAndNoFileRead) {

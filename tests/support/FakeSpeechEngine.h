@@ -17,6 +17,7 @@ public:
     std::function<void()> onRelease;             // sees the moment of the release
     std::vector<QStringList> prepared;           // each prepare(), apart from the log
     QString description_ = QStringLiteral("fake voice");
+    QString limitation_;
 
     bool create() override {
         log << QStringLiteral("create");
@@ -39,4 +40,5 @@ public:
     }
     void prepare(const QStringList& texts) override { prepared.push_back(texts); }
     QString description() const override { return description_; }
+    QString limitation() const override { return limitation_; }
 };

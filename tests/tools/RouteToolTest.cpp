@@ -10,6 +10,7 @@
 #include "core/RouteCsv.h"
 #include "core/RouteSource.h"
 #include "platform/Cp932.h"
+#include "platform/UiLanguage.h"
 
 #include <QDir>
 #include <QFile>
@@ -144,6 +145,27 @@ TEST_F(RouteToolTest, AnswersHelpAndVersion) {
     EXPECT_TRUE(err.isEmpty());
 }
 
+// Each command's text is its own translation, in the column after its call; a call too long for
+// its column has its text on the lines below.
+TEST(RouteToolUsage, SetsEachCommandsTextBesideItsCall) {
+    const RouteTool::CommandHelp commands[] = {
+        {"short IN", "one line"},
+        {"a call far too long for the column of calls, its text below", "first\nsecond"},
+    };
+    EXPECT_EQ(RouteTool::usageOf(commands).toStdString(),
+              "  routetool short IN                      one line\n"
+              "  routetool a call far too long for the column of calls, its text below\n"
+              "                                          first\n"
+              "                                          second\n");
+    const UiTranslators japanese(UiLanguage::Japanese);
+    const QString usage = RouteTool::usage();
+    EXPECT_TRUE(usage.startsWith(QStringLiteral("使い方:\n"))) << usage.toStdString();
+    EXPECT_TRUE(usage.contains(
+        QStringLiteral("  routetool hy32csv IN.hy3 OUT.csv        運賃データを運賃表の CSV（UTF-8）に\n")));
+    EXPECT_TRUE(usage.contains(
+        QStringLiteral("  routetool tape pronounce -              標準入力の一行ずつについて同じ\n")));
+}
+
 TEST_F(RouteToolTest, ReportsAnOutputThatCannotBeWritten) {
     writeFile(path(QStringLiteral("in.csv")), "A,1\nB,2,100\n");
     EXPECT_EQ(run({QStringLiteral("csv2hy3"), path(QStringLiteral("in.csv")),
@@ -247,13 +269,14 @@ TEST_F(RouteToolTest, RefusesAFeedWithFaultsUnlessAskedToGoOn) {
                              QStringLiteral("--out"),
                              dir.path()};
     EXPECT_EQ(run(import), Exit::Data);
-    EXPECT_EQ(err.count(QStringLiteral("fare_rules.txt: no fare")), 60);
-    EXPECT_TRUE(err.contains(QStringLiteral("nothing written")));
+    EXPECT_EQ(err.count(QStringLiteral("fare_rules.txt: no fare")), 20);
+    EXPECT_TRUE(err.contains(QStringLiteral("fare_rules.txt: 40 more pairs")));
+    EXPECT_TRUE(err.contains(QStringLiteral("60 faults in the feed: nothing written")));
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("5.hy3"))));
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("5tp.csv"))));
 
     EXPECT_EQ(run(import + QStringList{QStringLiteral("--keep-going")}), Exit::Ok);
-    EXPECT_EQ(err.count(QStringLiteral("fare_rules.txt: no fare")), 60);
+    EXPECT_EQ(err.count(QStringLiteral("fare_rules.txt: no fare")), 20);
     EXPECT_TRUE(out.contains(QStringLiteral("60 faults listed")));
     EXPECT_EQ(FareFile::parse(readFile(path(QStringLiteral("5.hy3"))), 1).rows.size(), 22u);
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("5tp.csv"))));

@@ -5,6 +5,7 @@
 #include "platform/Cp932.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -149,6 +150,28 @@ TEST_F(TapePronounceTest, PrintsOneLineAnnouncementForAnnouncement) {
     EXPECT_TRUE(errors.startsWith(openJTalk() ? QStringLiteral("音声: Open JTalk（辞書 ")
                                               : QStringLiteral("音声: espeak-ng（Open JTalk: ")))
         << errors.toStdString();
+}
+
+// The dictionary the tool picks beside the program is the one built with the announcement words:
+// Debian's reads お降り as オフリ.
+TEST_F(TapePronounceTest, TheAnnouncementWordsAreReadWithTheDictionaryBuiltWithThem) {
+    if (!openJTalk() || QStringLiteral(JTALK_DICTIONARY_DIR).isEmpty())
+        GTEST_SKIP() << "no Open JTalk voice or no compiled dictionary";
+    ASSERT_EQ(pronounce({QStringLiteral("お降りの方は、お知らせください。")}), 0) << errors.toStdString();
+    EXPECT_EQ(output, QStringLiteral("オーリノホーワ、オシラセクダサイ。\n"));
+    EXPECT_EQ(errors.section(u'\n', 0, 0),
+              QStringLiteral("voice: Open JTalk (%1)")
+                  .arg(QFileInfo(QStringLiteral(JTALK_DICTIONARY_DIR)).canonicalFilePath()));
+}
+
+// A line with an English sentence names the voice of each run; the English as that voice gets it.
+TEST_F(TapePronounceTest, NamesTheVoiceOfEachRun) {
+    ASSERT_EQ(pronounce({QStringLiteral("次は、なかはらです。The next stop is Nakahara.")}), 0)
+        << errors.toStdString();
+    const QString japanese = openJTalk() ? QStringLiteral("[Open JTalk] ") : QStringLiteral("[espeak-ng] ");
+    EXPECT_EQ(output,
+              japanese +
+                  QStringLiteral("ツギワ、ナカハラデス。 [Flite (cmu_us_slt)] The next stop is Nakahara.\n"));
 }
 
 TEST_F(TapePronounceTest, ReadsStandardInputOrATapeFile) {

@@ -1,7 +1,9 @@
 #include "Pronouncer.h"
 
+#include "sound/FliteSynthesiser.h"
 #include "sound/KanaReading.h"
 #include "sound/OpenJTalkSynthesiser.h"
+#include "sound/ScriptRuns.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,8 +25,30 @@ QString Pronouncer::voice() const {
                : QCoreApplication::translate("RouteTool", "voice: espeak-ng (Open JTalk: %1)").arg(missing_);
 }
 
+QString Pronouncer::japaneseKana(const QString& text) const {
+    return openJTalk_ ? openJTalk_->pronunciation(text) : kana_->toKana(text);
+}
+
+// A line of one voice is its reading alone; a line of two shows each run after its voice's name,
+// the English run as that voice is handed it.
 QString Pronouncer::pronounce(const QString& announcement) const {
-    return openJTalk_ ? openJTalk_->pronunciation(announcement) : kana_->toKana(announcement);
+    const std::vector<ScriptRuns::Run> runs = ScriptRuns::split(announcement);
+    if (runs.size() == 1 && runs.front().script == ScriptRuns::Script::Japanese)
+        return japaneseKana(announcement);
+    const QString japanese = openJTalk_ ? QStringLiteral("Open JTalk") : QStringLiteral("espeak-ng");
+    QStringList shown;
+    for (const ScriptRuns::Run& run : runs) {
+        if (run.script == ScriptRuns::Script::Japanese) {
+            const QString kana = japaneseKana(run.text);
+            if (!kana.isEmpty())
+                shown << u'[' + japanese + QStringLiteral("] ") + kana;
+        } else {
+            const QString text = FliteSynthesiser::speakable(run.text);
+            if (!text.isEmpty())
+                shown << u'[' + english_.name() + QStringLiteral("] ") + text;
+        }
+    }
+    return shown.join(u' ');
 }
 
 QString Pronouncer::programFolder(const QString& toolFolder) {

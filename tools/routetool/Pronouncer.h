@@ -3,12 +3,14 @@
 #include <QString>
 #include <memory>
 
+#include "sound/FliteSynthesiser.h"
+
 class OpenJTalkSynthesiser;
 class KanaReading;
 
-// What the program's voice speaks for an announcement, in katakana: Open JTalk's own analysis
+// What the program's voices speak for an announcement, in katakana: Open JTalk's own analysis
 // with the program's dictionary and readings, or the kana espeak-ng is handed where Open JTalk
-// cannot speak.
+// cannot speak; English runs go to the English voice.
 class Pronouncer {
 public:
     // programFolder: where the program and its voice and dictionary are.
@@ -19,13 +21,17 @@ public:
 
     // The line naming the voice, and what is missing for Open JTalk when it is espeak-ng.
     QString voice() const;
+    // The katakana of the Japanese runs; a line with English runs names each run's voice.
     QString pronounce(const QString& announcement) const;
 
     // The program's folder for a tool beside it, or in the build tree.
     static QString programFolder(const QString& toolFolder);
 
 private:
+    QString japaneseKana(const QString& text) const;
+
     std::unique_ptr<OpenJTalkSynthesiser> openJTalk_;
     std::unique_ptr<KanaReading> kana_;
+    FliteSynthesiser english_;
     QString missing_;
 };

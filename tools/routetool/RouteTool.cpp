@@ -4,6 +4,7 @@
 #include "TapeCommands.h"
 #include "core/FareFile.h"
 #include "core/RouteCsv.h"
+#include "core/RouteNumber.h"
 #include "core/RouteSourceLines.h"
 #include "gtfs/GtfsImport.h"
 #include "gtfs/RouteFiles.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <array>
 
 namespace RouteTool {
 
@@ -27,6 +29,8 @@ bool readInput(const QString& path, QByteArray& bytes, QTextStream& err) {
 }
 
 bool writeOutputs(const std::vector<std::pair<QString, QByteArray>>& files, QTextStream& err) {
+    if (files.size() == 1 && isStandardOutput(files.front().first))
+        return writeStandardOutput(files.front().second, err);
     QString error;
     if (RouteFiles::writeAll(files, &error))
         return true;
@@ -144,9 +148,8 @@ Exit listRoutes(const QString& folder, StopNaming naming, QTextStream& out, QTex
     return Exit::Ok;
 }
 
-Exit importTrip(const QString& feedPath, const QString& tripId, const QString& routeNo,
-                const QString& outFolder, const TripImport::Options& options, bool keepGoing,
-                QTextStream& out, QTextStream& err) {
+Exit importTrip(const QString& feedPath, const QString& tripId, int routeNo, const QString& outFolder,
+                const TripImport::Options& options, bool keepGoing, QTextStream& out, QTextStream& err) {
     const GtfsImport::Import import = GtfsImport::importTrip(feedPath, tripId, options);
     if (!import.ok) {
         err << feedPath << ": " << import.error << Qt::endl;
@@ -159,14 +162,14 @@ Exit importTrip(const QString& feedPath, const QString& tripId, const QString& r
     for (const QString& warning : result.warnings)
         err << QCoreApplication::translate("RouteTool", "warning: %1").arg(warning) << Qt::endl;
     if (!result.faults.empty() && !keepGoing) {
-        err << (result.faults.size() == 1
+        err << (TripImport::faultCount(result) == 1
                     ? QCoreApplication::translate("RouteTool",
                                                   "routetool: 1 fault in the feed: nothing written "
                                                   "(--keep-going writes it anyway, a missing fare as 0)")
                     : QCoreApplication::translate("RouteTool",
                                                   "routetool: %1 faults in the feed: nothing written "
                                                   "(--keep-going writes it anyway, a missing fare as 0)")
-                          .arg(result.faults.size()))
+                          .arg(TripImport::faultCount(result)))
             << Qt::endl;
         return Exit::Data;
     }
@@ -183,10 +186,29 @@ Exit importTrip(const QString& feedPath, const QString& tripId, const QString& r
     if (!result.times.empty())
         out << QCoreApplication::translate("RouteTool", " and %1 (stop times)").arg(files.timesPath());
     if (!result.faults.empty())
-        out << (result.faults.size() == 1 ? QCoreApplication::translate("RouteTool", " with 1 fault listed")
-                                          : QCoreApplication::translate("RouteTool", " with %1 faults listed")
-                                                .arg(result.faults.size()));
+        out << (TripImport::faultCount(result) == 1
+                    ? QCoreApplication::translate("RouteTool", " with 1 fault listed")
+                    : QCoreApplication::translate("RouteTool", " with %1 faults listed")
+                          .arg(TripImport::faultCount(result)));
     out << Qt::endl;
+    if (result.source) {
+        const RouteSource& source = *result.source;
+        QStringList feed{source.feed};
+        if (!source.feedVersion.isEmpty())
+            feed.push_back(QCoreApplication::translate("RouteTool", "version %1").arg(source.feedVersion));
+        out << QCoreApplication::translate("RouteTool", "source: %1 (feed %2, imported %3), kept in %4")
+                   .arg(source.summary().isEmpty()
+                            ? QCoreApplication::translate("RouteTool", "publisher unknown")
+                            : source.summary(),
+                        feed.join(QStringLiteral(", ")), source.imported.toString(Qt::ISODate),
+                        files.sourcePath())
+            << Qt::endl;
+        if (source.licence.isEmpty())
+            out << QCoreApplication::translate(
+                       "RouteTool", "note: the feed names no licence; ask its publisher on what terms "
+                                    "it may be shown")
+                << Qt::endl;
+    }
     return Exit::Ok;
 }
 
@@ -241,15 +263,12 @@ Exit runGtfs(QStringList arguments, QTextStream& out, QTextStream& err) {
     if (folder.isEmpty() || tripId.isEmpty() || routeNo.isNull() || outFolder.isEmpty())
         return usageError(err, QCoreApplication::translate(
                                    "RouteTool", "gtfs import needs FEED, --trip, --route-no and --out"));
-    // The simulator names a route's files by the value of the route entered: up to five digits, and
-    // route 0 cannot be set.
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,5}$"));
-    if (!digits.match(routeNo).hasMatch() || routeNo.toInt() == 0)
+    const std::optional<int> number = RouteNumber::parse(routeNo);
+    if (!number)
         return usageError(err, QCoreApplication::translate(
                                    "RouteTool", "--route-no \"%1\" is not a route number from 1 to 99999")
                                    .arg(routeNo));
-    return importTrip(folder, tripId, QString::number(routeNo.toInt()), outFolder, options, keepGoing, out,
-                      err);
+    return importTrip(folder, tripId, *number, outFolder, options, keepGoing, out, err);
 }
 
 } // namespace
@@ -258,29 +277,54 @@ QString refusal(const QString& message) {
     return QCoreApplication::translate("RouteTool", "routetool: %1; see --help").arg(message);
 }
 
+QString usageOf(std::span<const CommandHelp> commands) {
+    constexpr qsizetype kTextColumn = 42;
+    const QString indent(kTextColumn, QLatin1Char(' '));
+    QString text;
+    for (const CommandHelp& command : commands) {
+        QString call = QStringLiteral("  routetool ") + QString::fromLatin1(command.call);
+        // A call too long for its column has its text on the lines below.
+        call =
+            call.size() < kTextColumn ? call.leftJustified(kTextColumn) : call + QLatin1Char('\n') + indent;
+        const QStringList lines =
+            QCoreApplication::translate("RouteTool", command.what).split(QLatin1Char('\n'));
+        text += call + lines.join(QLatin1Char('\n') + indent) + QLatin1Char('\n');
+    }
+    return text;
+}
+
+namespace {
+
+constexpr std::array kCommands{
+    CommandHelp{"--help | --version", QT_TRANSLATE_NOOP("RouteTool", "these words, or the tool's version")},
+    CommandHelp{"... --lang ja|en", QT_TRANSLATE_NOOP("RouteTool", "these messages in Japanese or English")},
+    CommandHelp{
+        "csv2hy3 IN.csv OUT.hy3",
+        QT_TRANSLATE_NOOP("RouteTool", "fare table CSV (name, ticket number, fares 1..n) to a fare file")},
+    CommandHelp{"hy32csv IN.hy3 OUT.csv",
+                QT_TRANSLATE_NOOP("RouteTool", "fare file to a fare table CSV (UTF-8)")},
+    CommandHelp{"gtfs routes FEED [--pole-names]",
+                QT_TRANSLATE_NOOP("RouteTool", "the feed's routes and the stop patterns of their trips")},
+    CommandHelp{"gtfs import FEED --trip TRIP_ID --route-no N --out DIR [--keep-going] [--pole-names]",
+                QT_TRANSLATE_NOOP("RouteTool",
+                                  "writes DIR/N.hy3, DIR/Ntp.csv and DIR/Ntimes.csv for the trip;\n"
+                                  "faults of the feed stop it unless --keep-going (a missing fare is\n"
+                                  "then 0); --pole-names keeps the poles' own names, not their\n"
+                                  "stations'")},
+};
+
+} // namespace
+
 QString usage() {
-    const QString fareAndGtfs = QCoreApplication::translate(
-        "RouteTool",
-        "usage:\n"
-        "  routetool --help | --version\n"
-        "  routetool ... --lang ja|en           these messages in Japanese or English\n"
-        "  routetool csv2hy3 IN.csv OUT.hy3     fare table CSV (name, ticket number, fares 1..n) to a fare "
-        "file\n"
-        "  routetool hy32csv IN.hy3 OUT.csv     fare file to a fare table CSV (UTF-8)\n"
-        "  routetool gtfs routes FEED [--pole-names]\n"
-        "                                       the feed's routes and the stop patterns of their trips\n"
-        "  routetool gtfs import FEED --trip TRIP_ID --route-no N --out DIR [--keep-going] [--pole-names]\n"
-        "                                       writes DIR/N.hy3, DIR/Ntp.csv and DIR/Ntimes.csv for the "
-        "trip;\n"
-        "                                       faults of the feed stop it unless --keep-going (a missing "
-        "fare "
-        "is\n"
-        "                                       then 0); --pole-names keeps the poles' own names, not their\n"
-        "                                       stations'\n"
-        "FEED is a feed folder or the operator's .zip (the feed at its top or in one folder)\n"
-        "exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has faults (listed),\n"
-        "            5 an output cannot be written\n");
-    return fareAndGtfs + TapeCommands::usage();
+    return QCoreApplication::translate("RouteTool", "usage:") + QLatin1Char('\n') + usageOf(kCommands) +
+           QCoreApplication::translate(
+               "RouteTool",
+               "FEED is a feed folder or the operator's .zip (the feed at its top or in one folder)\n"
+               "exit codes: 0 done, 2 bad arguments, 3 an input cannot be read, 4 the data has faults "
+               "(listed),\n"
+               "            5 an output cannot be written\n") +
+           QCoreApplication::translate("RouteTool", "an output file given as - is standard output\n") +
+           TapeCommands::usage();
 }
 
 Exit run(const QStringList& arguments, QTextStream& out, QTextStream& err) {

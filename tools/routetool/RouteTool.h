@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <QTextStream>
+#include <span>
 
 // The route-data tool's commands: fare table CSV <-> fare file, and importing a trip of a GTFS /
 // GTFS-JP feed. main() only hands over the arguments and the two streams.
@@ -15,6 +16,15 @@ enum class Exit : int {
     Data = 4,   // the input is readable but its data cannot make a usable file (listed)
     Output = 5, // an output file could not be written
 };
+
+// One command's entry of the usage: how it is called and what it does. Each command's text is a
+// translation of its own (context "RouteTool"), its lines broken where its translator breaks them.
+struct CommandHelp {
+    const char* call; // after "routetool ", as typed: never translated
+    const char* what; // QT_TRANSLATE_NOOP("RouteTool", ...)
+};
+// The entries, each call in one column and its text in the next.
+QString usageOf(std::span<const CommandHelp> commands);
 
 QString usage();
 // A bad call's message as printed: "routetool: MESSAGE; see --help".

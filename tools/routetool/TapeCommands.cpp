@@ -2,6 +2,7 @@
 
 #include "InputFile.h"
 #include "Pronouncer.h"
+#include "gtfs/RouteFiles.h"
 #include "gtfs/TapeCsv.h"
 #include "platform/Cp932.h"
 #include "platform/FileReplace.h"
@@ -9,6 +10,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -28,11 +30,13 @@ bool readInput(const QString& path, QByteArray& bytes, QTextStream& err) {
     return RouteTool::readInput(path, kMaxInputBytes, bytes, err);
 }
 
-// Through a link only to a text file (no NUL in it) or to a name not yet there.
-bool writeOutput(const QString& path, const QByteArray& bytes, QTextStream& err) {
+// Through a link only to a file of the kind written or to a name not yet there.
+bool writeOutput(const QString& path, const QByteArray& bytes, const FileReplace::KindCheck& kind,
+                 QTextStream& err) {
+    if (RouteTool::isStandardOutput(path))
+        return RouteTool::writeStandardOutput(bytes, err);
     QString error;
-    if (!FileReplace::write(
-            path, bytes, [](const QByteArray& head) { return !head.contains('\0'); }, &error)) {
+    if (!FileReplace::write(path, bytes, kind, &error)) {
         err << error << Qt::endl;
         return false;
     }
@@ -64,7 +68,7 @@ Exit csvToTape(const QString& in, const QString& out, QTextStream& err) {
             << Qt::endl;
         return Exit::Data;
     }
-    return writeOutput(out, TapeCsv::write(tape), err) ? Exit::Ok : Exit::Output;
+    return writeOutput(out, TapeCsv::write(tape), RouteFiles::readsAsTapeFile, err) ? Exit::Ok : Exit::Output;
 }
 
 Exit tapeToCsv(const QString& in, const QString& out, QTextStream& err) {
@@ -84,7 +88,7 @@ Exit tapeToCsv(const QString& in, const QString& out, QTextStream& err) {
     std::vector<TapeLine> tape;
     for (const NumberedLine& line : lines)
         tape.push_back(line.tape);
-    return writeOutput(out, TapeCsv::writeUtf8(tape), err) ? Exit::Ok : Exit::Output;
+    return writeOutput(out, TapeCsv::writeUtf8(tape), RouteFiles::readsAsText, err) ? Exit::Ok : Exit::Output;
 }
 
 // The announcements to pronounce: the arguments, standard input ("-", one a line) or a tape file.
@@ -143,15 +147,25 @@ Exit pronounce(const QStringList& arguments, QTextStream& out, QTextStream& err)
 } // namespace
 
 QString usage() {
-    return QCoreApplication::translate(
-        "RouteTool",
-        "broadcast data (the same exit codes):\n"
-        "  routetool tape csv2tp IN.csv OUTtp.csv  announcements CSV (UTF-8: text, step flag, sound flag)\n"
-        "                                          to a broadcast data file (code page 932)\n"
-        "  routetool tape tp2csv INtp.csv OUT.csv  broadcast data file to an announcements CSV (UTF-8)\n"
-        "  routetool tape pronounce TEXT...        what the voice speaks, in katakana, one line each\n"
-        "  routetool tape pronounce -              the same for standard input, one announcement a line\n"
-        "  routetool tape pronounce --file Ntp.csv the same for a broadcast data file\n");
+    static constexpr std::array kCommands{
+        RouteTool::CommandHelp{"tape csv2tp IN.csv OUTtp.csv",
+                               QT_TRANSLATE_NOOP("RouteTool",
+                                                 "announcements CSV (UTF-8: text, step flag, sound flag)\n"
+                                                 "to a broadcast data file (code page 932)")},
+        RouteTool::CommandHelp{
+            "tape tp2csv INtp.csv OUT.csv",
+            QT_TRANSLATE_NOOP("RouteTool", "broadcast data file to an announcements CSV (UTF-8)")},
+        RouteTool::CommandHelp{
+            "tape pronounce TEXT...",
+            QT_TRANSLATE_NOOP("RouteTool", "what the voice speaks, in katakana, one line each")},
+        RouteTool::CommandHelp{"tape pronounce -",
+                               QT_TRANSLATE_NOOP("RouteTool", "the same for standard input, "
+                                                              "one announcement a line")},
+        RouteTool::CommandHelp{"tape pronounce --file Ntp.csv",
+                               QT_TRANSLATE_NOOP("RouteTool", "the same for a broadcast data file")},
+    };
+    return QCoreApplication::translate("RouteTool", "broadcast data (the same exit codes):") +
+           QLatin1Char('\n') + RouteTool::usageOf(kCommands);
 }
 
 Exit run(const QStringList& arguments, QTextStream& out, QTextStream& err) {

@@ -13,9 +13,12 @@ extern "C" {
 
 #include <QPainter>
 #include <algorithm>
+#include <cerrno>
 #include <deque>
 #include <future>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -56,6 +59,49 @@ using Frame = std::unique_ptr<AVFrame, Freed<AVFrame, av_frame_free>>;
 using Packet = std::unique_ptr<AVPacket, Freed<AVPacket, av_packet_free>>;
 using Resampler = std::unique_ptr<SwrContext, Freed<SwrContext, swr_free>>;
 
+// The file is the caller's open descriptor: FFmpeg never opens a name itself.
+constexpr int kIoBufferBytes = 1 << 16;
+
+int writeOut(void* opaque, uint8_t* bytes, int size) { // FFmpeg 5 takes no const here
+    const int fd = *static_cast<int*>(opaque);
+    for (int done = 0; done < size;) {
+        const ssize_t wrote = ::write(fd, bytes + done, static_cast<std::size_t>(size - done));
+        if (wrote < 0) {
+            if (errno == EINTR)
+                continue;
+            return AVERROR(errno);
+        }
+        done += static_cast<int>(wrote);
+    }
+    return size;
+}
+
+int64_t seekIn(void* opaque, int64_t offset, int whence) {
+    const int fd = *static_cast<int*>(opaque);
+    if (whence & AVSEEK_SIZE) {
+        struct stat info {};
+        return ::fstat(fd, &info) == 0 ? info.st_size : AVERROR(errno);
+    }
+    const off_t at = ::lseek(fd, offset, whence & ~AVSEEK_FORCE);
+    return at < 0 ? AVERROR(errno) : at;
+}
+
+struct IoFree {
+    void operator()(AVIOContext* io) const {
+        av_freep(&io->buffer);
+        avio_context_free(&io);
+    }
+};
+
+// Every take tags its colours: BT.709 in the TV range where the picture is YUV, sRGB where it is
+// RGB, so that players and browsers show the panel's colours as drawn.
+void tagColours(AVCodecContext& v, bool yuv) {
+    v.color_primaries = AVCOL_PRI_BT709;
+    v.color_trc = yuv ? AVCOL_TRC_BT709 : AVCOL_TRC_IEC61966_2_1;
+    v.colorspace = yuv ? AVCOL_SPC_BT709 : AVCOL_SPC_RGB;
+    v.color_range = yuv ? AVCOL_RANGE_MPEG : AVCOL_RANGE_JPEG;
+}
+
 struct FifoFree {
     void operator()(AVAudioFifo* f) const { av_audio_fifo_free(f); }
 };
@@ -67,7 +113,8 @@ struct ScalerFree {
 
 struct FfmpegEncoder::State {
     AVFormatContext* format = nullptr;
-    bool fileOpen = false;
+    int descriptor = -1;
+    std::unique_ptr<AVIOContext, IoFree> io;
     bool headerWritten = false;
     CodecContext video;
     CodecContext audio;
@@ -100,12 +147,17 @@ struct FfmpegEncoder::State {
     Packet lastPacket{av_packet_alloc()};
     QSize size;
     std::int64_t framesWritten = 0;
-    std::int64_t samplesWritten = 0;
+    // Sound and picture both start at 0 and keep their moments in every container. The sound's
+    // coder runs this many samples behind its input; Opus in WebM says so and players skip them,
+    // so the input's time goes ahead by as much. AAC in fragmented MP4 cannot say so: there the
+    // sound's first samples go instead, the coder's lead-in taking their place.
+    std::int64_t soundLead = 0;
+    std::int64_t samplesToDrop = 0;
+    std::int64_t samplesWritten = 0; // of the take's sound, those dropped included
 
     ~State() {
         if (format) {
-            if (fileOpen)
-                avio_closep(&format->pb);
+            format->pb = nullptr; // the file's own context, freed with it
             avformat_free_context(format);
         }
     }
@@ -227,7 +279,7 @@ struct FfmpegEncoder::State {
                 return false;
             }
             av_audio_fifo_read(fifo.get(), reinterpret_cast<void**>(sound->data), count);
-            sound->pts = samplesWritten;
+            sound->pts = samplesWritten + soundLead;
             samplesWritten += count;
             if (!send(*audio, *audioStream, sound.get(), error))
                 return false;
@@ -258,8 +310,7 @@ bool FfmpegEncoder::open(const VideoSettings& settings, QString& error) {
     const AVCodec* audioCodec = videoCodec ? encoderNamed(choice.audio, error) : nullptr;
     if (!audioCodec)
         return false;
-    const QByteArray path = settings.path.toLocal8Bit();
-    if (avformat_alloc_output_context2(&s.format, nullptr, choice.muxer, path.constData()) < 0 || !s.format) {
+    if (avformat_alloc_output_context2(&s.format, nullptr, choice.muxer, nullptr) < 0 || !s.format) {
         error = QStringLiteral("no %1 muxer").arg(QString::fromLatin1(choice.muxer));
         return false;
     }
@@ -280,11 +331,13 @@ bool FfmpegEncoder::open(const VideoSettings& settings, QString& error) {
     v.framerate = AVRational{settings.fps, 1};
     v.gop_size = settings.fps * 2;
     v.thread_count = 4;
+    tagColours(v, subsampled);
     AVDictionary* videoOptions = nullptr;
     switch (settings.container) {
     case VideoContainer::Mp4:
         av_dict_set(&videoOptions, "preset", "superfast", 0);
-        av_dict_set(&videoOptions, "x264-params", "rc-lookahead=20", 0);
+        // No B-frames: without an edit list (fragments have none) they would delay the picture.
+        av_dict_set(&videoOptions, "x264-params", "rc-lookahead=20:bframes=0", 0);
         av_dict_set_int(&videoOptions, "crf", settings.quality, 0);
         break;
     case VideoContainer::Matroska:
@@ -320,6 +373,7 @@ bool FfmpegEncoder::open(const VideoSettings& settings, QString& error) {
         c.gop_size = 1;
         c.thread_count = 1;
         c.flags = v.flags;
+        tagColours(c, subsampled);
         AVDictionary* options = nullptr;
         av_dict_copy(&options, videoOptions, 0);
         const int opened = avcodec_open2(&c, videoCodec, &options);
@@ -357,6 +411,11 @@ bool FfmpegEncoder::open(const VideoSettings& settings, QString& error) {
         error = QStringLiteral("%1: %2").arg(QString::fromLatin1(choice.audio), ffmpegError(result));
         return false;
     }
+    s.soundLead = a.initial_padding;
+    if (settings.container == VideoContainer::Mp4) {
+        s.samplesToDrop = a.initial_padding;
+        s.samplesWritten = a.initial_padding;
+    }
 
     s.videoStream = avformat_new_stream(s.format, nullptr);
     s.audioStream = avformat_new_stream(s.format, nullptr);
@@ -370,13 +429,27 @@ bool FfmpegEncoder::open(const VideoSettings& settings, QString& error) {
     avcodec_parameters_from_context(s.audioStream->codecpar, &a);
     s.audioStream->time_base = a.time_base;
 
-    result = avio_open(&s.format->pb, path.constData(), AVIO_FLAG_WRITE);
-    if (result < 0) {
-        error = ffmpegError(result);
+    s.descriptor = settings.descriptor;
+    auto* buffer = static_cast<unsigned char*>(av_malloc(kIoBufferBytes));
+    s.io.reset(buffer
+                   ? avio_alloc_context(buffer, kIoBufferBytes, 1, &s.descriptor, nullptr, writeOut, seekIn)
+                   : nullptr);
+    if (!s.io) {
+        av_free(buffer);
+        error = QStringLiteral("out of memory");
         return false;
     }
-    s.fileOpen = true;
-    result = avformat_write_header(s.format, nullptr);
+    s.format->pb = s.io.get();
+    s.format->flags |= AVFMT_FLAG_CUSTOM_IO;
+    for (const VideoTag& tag : settings.tags)
+        av_dict_set(&s.format->metadata, tag.key.toUtf8().constData(), tag.value.toUtf8().constData(), 0);
+    AVDictionary* muxing = nullptr;
+    // Fragments, each whole from a key frame: a take or a recording killed on the way is
+    // playable up to its last fragment, and players and browsers take fragmented MP4 as any.
+    if (settings.container == VideoContainer::Mp4)
+        av_dict_set(&muxing, "movflags", "frag_keyframe+empty_moov+default_base_moof", 0);
+    result = avformat_write_header(s.format, &muxing);
+    av_dict_free(&muxing);
     if (result < 0) {
         error = ffmpegError(result);
         return false;
@@ -391,10 +464,18 @@ bool FfmpegEncoder::open(const VideoSettings& settings, QString& error) {
         error = QStringLiteral("out of memory");
         return false;
     }
-    if (subsampled)
+    if (subsampled) {
         s.scaler.reset(sws_getContext(coded.width(), coded.height(), AV_PIX_FMT_0RGB32, coded.width(),
                                       coded.height(), AV_PIX_FMT_YUV420P, SWS_POINT, nullptr, nullptr,
                                       nullptr));
+        if (!s.scaler) {
+            error = QStringLiteral("no picture converter");
+            return false;
+        }
+        // From full-range RGB to BT.709 in the TV range, as the stream is tagged.
+        const int* bt709 = sws_getCoefficients(SWS_CS_ITU709);
+        sws_setColorspaceDetails(s.scaler.get(), bt709, 1, bt709, 0, 0, 1 << 16, 1 << 16);
+    }
     s.sound.reset(av_frame_alloc());
     SwrContext* resampler = nullptr;
     AVChannelLayout stereo;
@@ -465,6 +546,12 @@ bool FfmpegEncoder::addSamples(std::span<const float> samples, QString& error) {
     const int got = swr_convert(s.resampler.get(), converted, count, in, count);
     if (got > 0)
         av_audio_fifo_write(s.fifo.get(), reinterpret_cast<void**>(converted), got);
+    if (s.samplesToDrop > 0) {
+        const int dropped =
+            std::min<int>(static_cast<int>(s.samplesToDrop), av_audio_fifo_size(s.fifo.get()));
+        av_audio_fifo_drain(s.fifo.get(), dropped);
+        s.samplesToDrop -= dropped;
+    }
     av_freep(&converted[0]);
     av_freep(&converted);
     return s.sendSound(false, error);
@@ -477,10 +564,10 @@ bool FfmpegEncoder::finish(QString& error) {
         !s.send(*s.audio, *s.audioStream, nullptr, error))
         return false;
     const int written = av_write_trailer(s.format);
-    const int closed = avio_closep(&s.format->pb);
-    s.fileOpen = false;
-    if (written < 0 || closed < 0) {
-        error = ffmpegError(written < 0 ? written : closed);
+    avio_flush(s.format->pb);
+    const int failed = written < 0 ? written : s.format->pb->error;
+    if (failed < 0) {
+        error = ffmpegError(failed);
         return false;
     }
     return true;
