@@ -1132,43 +1132,43 @@ Error code: %1</translation>
     </message>
     <message>
         <source>ブラウザーに表示を配信する</source>
-        <translation type="unfinished"></translation>
+        <translation>Serve the display to browsers</translation>
     </message>
     <message>
         <source>このコンピューターだけ</source>
-        <translation type="unfinished"></translation>
+        <translation>this computer only</translation>
     </message>
     <message>
         <source>ネットワークのすべての機器</source>
-        <translation type="unfinished"></translation>
+        <translation>every device of the network</translation>
     </message>
     <message>
         <source>配信の相手</source>
-        <translation type="unfinished"></translation>
+        <translation>Who may see the display</translation>
     </message>
     <message>
         <source>配信のポート</source>
-        <translation type="unfinished"></translation>
+        <translation>Port to serve on</translation>
     </message>
     <message>
         <source>ポート：</source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <source>起動ごとに新しく作る</source>
-        <translation type="unfinished"></translation>
+        <translation>a new one at each start</translation>
     </message>
     <message>
         <source>操作のトークン</source>
-        <translation type="unfinished"></translation>
+        <translation>Token for control</translation>
     </message>
     <message>
         <source>トークン：</source>
-        <translation type="unfinished"></translation>
+        <translation>Token:</translation>
     </message>
     <message>
         <source>同じネットワークのだれでも表示を見られます。操作にはトークンが要ります。</source>
-        <translation type="unfinished"></translation>
+        <translation>Anyone on the same network can see the display; controlling it needs the token.</translation>
     </message>
 </context>
 <context>

@@ -1132,43 +1132,43 @@
     </message>
     <message>
         <source>ブラウザーに表示を配信する</source>
-        <translation type="unfinished"></translation>
+        <translation>ブラウザーに表示を配信する</translation>
     </message>
     <message>
         <source>このコンピューターだけ</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューターだけ</translation>
     </message>
     <message>
         <source>ネットワークのすべての機器</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークのすべての機器</translation>
     </message>
     <message>
         <source>配信の相手</source>
-        <translation type="unfinished"></translation>
+        <translation>配信の相手</translation>
     </message>
     <message>
         <source>配信のポート</source>
-        <translation type="unfinished"></translation>
+        <translation>配信のポート</translation>
     </message>
     <message>
         <source>ポート：</source>
-        <translation type="unfinished"></translation>
+        <translation>ポート：</translation>
     </message>
     <message>
         <source>起動ごとに新しく作る</source>
-        <translation type="unfinished"></translation>
+        <translation>起動ごとに新しく作る</translation>
     </message>
     <message>
         <source>操作のトークン</source>
-        <translation type="unfinished"></translation>
+        <translation>操作のトークン</translation>
     </message>
     <message>
         <source>トークン：</source>
-        <translation type="unfinished"></translation>
+        <translation>トークン：</translation>
     </message>
     <message>
         <source>同じネットワークのだれでも表示を見られます。操作にはトークンが要ります。</source>
-        <translation type="unfinished"></translation>
+        <translation>同じネットワークのだれでも表示を見られます。操作にはトークンが要ります。</translation>
     </message>
 </context>
 <context>
