@@ -36,7 +36,7 @@ foreach(target IN ITEMS text settings)
     endif()
     file(WRITE "${WORK}/${target}.txt" "${before}")
     file(CREATE_LINK "${WORK}/${target}.txt" "${conf}" SYMBOLIC)
-    execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env "QT_QPA_PLATFORM=offscreen:configfile=${WORK}/screen.json" SDL_AUDIODRIVER=dummy
                             "HOME=${WORK}/home" "XDG_CONFIG_HOME=${WORK}/home/.config"
                             "${WORK}/program/${name}" --lang en --script "${WORK}/zoom.scene"
                     WORKING_DIRECTORY "${SAMPLES}" RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err

@@ -333,9 +333,16 @@ TEST_P(ZipImport, GivesTheFilesOfTheUnpackedFeed) {
     EXPECT_GE(written.size(), 2);
     EXPECT_EQ(QDir(path(QStringLiteral("zip"))).entryList(QDir::Files), written);
     for (const QString& name : written) {
-        const QByteArray bytes = readFile(path(QStringLiteral("folder/")) + name);
+        QByteArray bytes = readFile(path(QStringLiteral("folder/")) + name);
+        QByteArray fromZip = readFile(path(QStringLiteral("zip/")) + name);
         EXPECT_FALSE(bytes.isEmpty());
-        EXPECT_EQ(readFile(path(QStringLiteral("zip/")) + name), bytes) << name.toStdString();
+        // Where the route came from names the feed as it was given: the folder, or the zip.
+        if (name.endsWith(QLatin1String("source.json"))) {
+            static const QRegularExpression feed(QStringLiteral("\n *\"feed\": \"[^\"]*\",?"));
+            bytes = QString::fromUtf8(bytes).remove(feed).toUtf8();
+            fromZip = QString::fromUtf8(fromZip).remove(feed).toUtf8();
+        }
+        EXPECT_EQ(fromZip, bytes) << name.toStdString();
     }
 
     ASSERT_EQ(run({QStringLiteral("gtfs"), QStringLiteral("routes"), fixtureFeed(c.feed)}), Exit::Ok);
@@ -450,13 +457,14 @@ TEST_F(RouteToolTest, InfoDescribesARouteAndWhereItCameFrom) {
     writeFile(path(QStringLiteral("broken.hy3")), QByteArray("\x05\x00", 2));
 
     ASSERT_EQ(run({QStringLiteral("info"), path(QStringLiteral("7.hy3"))}), Exit::Ok) << err.toStdString();
-    EXPECT_EQ(out, path(QStringLiteral("7.hy3")) +
-                       QStringLiteral(": 3 stops, 駅前 → 北団地\n"
-                                      "  出所: GTFS-JP から取り込み\n"
-                                      "  発行者: 港町バス\n"
-                                      "  フィード: minato-gtfs.zip\n"
-                                      "  ライセンス: CC BY 4.0 (https://creativecommons.org/licenses/by/4.0/)\n"
-                                      "  取り込み日: 2026-12-24\n"));
+    EXPECT_EQ(out,
+              path(QStringLiteral("7.hy3")) +
+                  QStringLiteral(": 3 stops, 駅前 → 北団地\n"
+                                 "  出所: GTFS-JP から取り込み\n"
+                                 "  発行者: 港町バス\n"
+                                 "  フィード: minato-gtfs.zip\n"
+                                 "  ライセンス: CC BY 4.0 (https://creativecommons.org/licenses/by/4.0/)\n"
+                                 "  取り込み日: 2026-12-24\n"));
     ASSERT_EQ(run({QStringLiteral("info"), path(QStringLiteral("8.hy3"))}), Exit::Ok);
     EXPECT_TRUE(out.endsWith(QStringLiteral("\n  出所: 記録なし\n"))) << out.toStdString();
     EXPECT_EQ(run({QStringLiteral("info"), path(QStringLiteral("broken.hy3"))}), Exit::Input);

@@ -160,7 +160,7 @@ TEST_F(TapePronounceTest, TheAnnouncementWordsAreReadWithTheDictionaryBuiltWithT
     ASSERT_EQ(pronounce({QStringLiteral("お降りの方は、お知らせください。")}), 0) << errors.toStdString();
     EXPECT_EQ(output, QStringLiteral("オーリノホーワ、オシラセクダサイ。\n"));
     EXPECT_EQ(errors.section(u'\n', 0, 0),
-              QStringLiteral("voice: Open JTalk (%1)")
+              QStringLiteral("音声: Open JTalk（辞書 %1）")
                   .arg(QFileInfo(QStringLiteral(JTALK_DICTIONARY_DIR)).canonicalFilePath()));
 }
 
