@@ -993,6 +993,22 @@ Error code: %1</translation>
         <source>ほか %1 か所</source>
         <translation> and %1 more</translation>
     </message>
+    <message>
+        <source>\1 バイトより長い項目があります</source>
+        <translation>a field is longer than \1 bytes</translation>
+    </message>
+    <message>
+        <source>引用符で始まる項目が閉じていません</source>
+        <translation>a quoted field is not closed</translation>
+    </message>
+    <message>
+        <source>CSV の書き方が正しくありません（引用符の後に余分な文字があります）</source>
+        <translation>the CSV is not well formed (something follows a closing quote)</translation>
+    </message>
+    <message>
+        <source>ファイルを読めません</source>
+        <translation>the file cannot be read</translation>
+    </message>
 </context>
 <context>
     <name>FileReplace</name>
@@ -1149,6 +1165,20 @@ Error code: %1</translation>
     <message>
         <source>配信のポート</source>
         <translation>Port to serve on</translation>
+        <translation>This computer only</translation>
+    </message>
+    <message>
+        <source>ネットワークのすべての機器</source>
+        <translation>Every device on the network</translation>
+    </message>
+    <message>
+        <source>配信の相手</source>
+        <translation>Served to</translation>
+        <translation>Who may watch</translation>
+    </message>
+    <message>
+        <source>配信のポート</source>
+        <translation>Serving port</translation>
     </message>
     <message>
         <source>ポート：</source>
@@ -1161,6 +1191,11 @@ Error code: %1</translation>
     <message>
         <source>操作のトークン</source>
         <translation>Token for control</translation>
+        <translation>Make a new one at every start</translation>
+    </message>
+    <message>
+        <source>操作のトークン</source>
+        <translation>Control token</translation>
     </message>
     <message>
         <source>トークン：</source>
@@ -1169,6 +1204,7 @@ Error code: %1</translation>
     <message>
         <source>同じネットワークのだれでも表示を見られます。操作にはトークンが要ります。</source>
         <translation>Anyone on the same network can see the display; controlling it needs the token.</translation>
+        <translation>Anyone on the same network can watch the display. Control needs the token.</translation>
     </message>
 </context>
 <context>
@@ -2154,6 +2190,10 @@ Module: mdlIniIo.LoadIni()</translation>
         <source>系統 %1</source>
         <translation>Route %1</translation>
     </message>
+    <message>
+        <source>読み込み中：%1</source>
+        <translation>Reading: %1</translation>
+    </message>
 </context>
 <context>
     <name>RouteSource</name>
@@ -2328,16 +2368,6 @@ Module: mdlIniIo.LoadIni()</translation>
         <translation>the feed&apos;s routes and the stop patterns of their trips</translation>
     </message>
     <message>
-        <source>writes DIR/N.hy3, DIR/Ntp.csv and DIR/Ntimes.csv for the trip;
-faults of the feed stop it unless --keep-going (a missing fare is
-then 0); --pole-names keeps the poles&apos; own names, not their
-stations&apos;</source>
-        <translation>writes DIR/N.hy3, DIR/Ntp.csv and DIR/Ntimes.csv for the trip;
-faults of the feed stop it unless --keep-going (a missing fare is
-then 0); --pole-names keeps the poles&apos; own names, not their
-stations&apos;</translation>
-    </message>
-    <message>
         <source>usage:</source>
         <translation>usage:</translation>
     </message>
@@ -2458,6 +2488,20 @@ to a broadcast data file (code page 932)</translation>
     <message>
         <source>routetool: standard input is not UTF-8</source>
         <translation>routetool: standard input is not UTF-8</translation>
+    </message>
+    <message>
+        <source>writes DIR/N.hy3, DIR/Ntp.csv, DIR/Ntimes.csv and
+DIR/Nsource.json (where the route came from) for the trip;
+faults of the feed stop it unless --keep-going (a missing fare is
+then 0); --pole-names keeps the poles&apos; own names, not their
+stations&apos;</source>
+        <translation>writes DIR/N.hy3, DIR/Ntp.csv, DIR/Ntimes.csv and
+DIR/Nsource.json (where the route came from) for the trip;
+faults of the feed stop it unless --keep-going (a missing fare is
+then 0); --pole-names keeps the poles&apos; own names, not their
+stations&apos;</translation>
+        <source>routetool: announcement %1: the voice reads nothing in it (no word, kana or figure it can say)</source>
+        <translation>routetool: announcement %1: the voice reads nothing in it (no word, kana or figure it can say)</translation>
     </message>
 </context>
 <context>
@@ -2599,6 +2643,25 @@ to a broadcast data file (code page 932)</translation>
     <message>
         <source>one line only</source>
         <translation>one line only</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsLocation</name>
+    <message>
+        <source>it is a link to %1, which is not a folder</source>
+        <translation>it is a link to %1, which is not a folder</translation>
+    </message>
+    <message>
+        <source>it cannot be made</source>
+        <translation>it cannot be made</translation>
+    </message>
+    <message>
+        <source>it cannot be entered</source>
+        <translation>it cannot be entered</translation>
+    </message>
+    <message>
+        <source>the routes folder %1 is not used: %2; the routes are read and written in %3</source>
+        <translation>the routes folder %1 is not used: %2; the routes are read and written in %3</translation>
     </message>
 </context>
 <context>

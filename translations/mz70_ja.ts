@@ -993,6 +993,22 @@
         <source>ほか %1 か所</source>
         <translation>ほか %1 か所</translation>
     </message>
+    <message>
+        <source>\1 バイトより長い項目があります</source>
+        <translation>\1 バイトより長い項目があります</translation>
+    </message>
+    <message>
+        <source>引用符で始まる項目が閉じていません</source>
+        <translation>引用符で始まる項目が閉じていません</translation>
+    </message>
+    <message>
+        <source>CSV の書き方が正しくありません（引用符の後に余分な文字があります）</source>
+        <translation>CSV の書き方が正しくありません（引用符の後に余分な文字があります）</translation>
+    </message>
+    <message>
+        <source>ファイルを読めません</source>
+        <translation>ファイルを読めません</translation>
+    </message>
 </context>
 <context>
     <name>FileReplace</name>
@@ -2154,6 +2170,10 @@
         <source>系統 %1</source>
         <translation>系統 %1</translation>
     </message>
+    <message>
+        <source>読み込み中：%1</source>
+        <translation>読み込み中：%1</translation>
+    </message>
 </context>
 <context>
     <name>RouteSource</name>
@@ -2328,16 +2348,6 @@
         <translation>フィードの路線と、その便の停留所の並び</translation>
     </message>
     <message>
-        <source>writes DIR/N.hy3, DIR/Ntp.csv and DIR/Ntimes.csv for the trip;
-faults of the feed stop it unless --keep-going (a missing fare is
-then 0); --pole-names keeps the poles&apos; own names, not their
-stations&apos;</source>
-        <translation>便の DIR/N.hy3、DIR/Ntp.csv、DIR/Ntimes.csv を書き出します。
-フィードに問題があると止まります（--keep-going では書き出し、
-見つからない運賃は 0）。--pole-names は親停留所ではなく
-のりばの名前を使います</translation>
-    </message>
-    <message>
         <source>usage:</source>
         <translation>使い方:</translation>
     </message>
@@ -2458,6 +2468,20 @@ to a broadcast data file (code page 932)</source>
     <message>
         <source>routetool: standard input is not UTF-8</source>
         <translation>routetool: 標準入力が UTF-8 ではありません</translation>
+    </message>
+    <message>
+        <source>writes DIR/N.hy3, DIR/Ntp.csv, DIR/Ntimes.csv and
+DIR/Nsource.json (where the route came from) for the trip;
+faults of the feed stop it unless --keep-going (a missing fare is
+then 0); --pole-names keeps the poles&apos; own names, not their
+stations&apos;</source>
+        <translation>便の DIR/N.hy3、DIR/Ntp.csv、DIR/Ntimes.csv と
+DIR/Nsource.json（系統の出どころ）を書き出します。
+フィードに問題があると止まります（--keep-going では書き出し、
+見つからない運賃は 0）。--pole-names は親停留所ではなく
+のりばの名前を使います</translation>
+        <source>routetool: announcement %1: the voice reads nothing in it (no word, kana or figure it can say)</source>
+        <translation>routetool: 放送文 %1: 声で読めるものがありません（読める語・かな・数字がありません）</translation>
     </message>
 </context>
 <context>
@@ -2599,6 +2623,25 @@ to a broadcast data file (code page 932)</source>
     <message>
         <source>one line only</source>
         <translation>1 行だけにしてください</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsLocation</name>
+    <message>
+        <source>it is a link to %1, which is not a folder</source>
+        <translation>%1 へのリンクで、フォルダーではありません</translation>
+    </message>
+    <message>
+        <source>it cannot be made</source>
+        <translation>作れません</translation>
+    </message>
+    <message>
+        <source>it cannot be entered</source>
+        <translation>開けません</translation>
+    </message>
+    <message>
+        <source>the routes folder %1 is not used: %2; the routes are read and written in %3</source>
+        <translation>路線フォルダー %1 は使いません：%2。路線は %3 で読み書きします</translation>
     </message>
 </context>
 <context>

@@ -321,9 +321,6 @@ void Application::start() {
     // A first start (no settings file yet) says how to set a route, until one is set.
     if (!platform_.files.exists(iniIo_->fileName()))
         frmCtl_->setTitleMark(frmCtl::TitleMark::FirstRouteHint, true);
-    // A run nobody watches does not wait at the load's message either.
-    if (HandsFree::unattended(startOptions_, !scene_.empty()))
-        platform_.messages.setUnattended([] { return true; });
     const QPoint defaultPlace = windowPlace(*frmCtl_);
     iniIo_->LoadIni();
     if (const QPoint loaded = windowPlace(*frmCtl_); loaded != defaultPlace)

@@ -143,8 +143,13 @@ int main(int argc, char** argv) {
     }
     // Installed, the program works in the user's routes folder, where imported routes can be written;
     // the scene was read from the folder it was named in.
+    QString routesProblem;
     SettingsLocation::enterRoutesFolder(QCoreApplication::applicationDirPath(),
-                                        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+                                        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+                                        &routesProblem);
+    if (!routesProblem.isEmpty())
+        std::fprintf(stderr, "%s: warning: %s\n", qPrintable(QApplication::applicationName()),
+                     qPrintable(routesProblem));
     RealPlatform platform;
     CompanionLibrary library;
     DialogCompanion dialogs;

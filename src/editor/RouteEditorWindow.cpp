@@ -80,6 +80,7 @@ RouteEditorWindow::RouteEditorWindow(RouteEditorServices services, QWidget* pare
     tape_ = new TapeTableModel(
         undo_, [pronunciations](const QString& text) { return pronunciations->kanaOf(text); }, this);
     connect(pronunciations, &Pronunciations::arrived, tape_, &TapeTableModel::readingsChanged);
+    connect(&importWatcher_, &QFutureWatcherBase::finished, this, &RouteEditorWindow::takeImport);
     askReading_ = [this](const QString& name) -> std::optional<QString> {
         bool ok = false;
         const QString reading =
@@ -214,6 +215,7 @@ void RouteEditorWindow::buildActions() {
     file->addActions({save, saveAs});
     file->addSeparator();
     file->addActions({importFares, importTape, exportFares, exportTape});
+    importActions_ = {importFares, importTape};
     file->addSeparator();
     file->addAction(close);
     QMenu* edit = menuBar()->addMenu(tr("編集"));
@@ -546,23 +548,56 @@ bool RouteEditorWindow::previewCurrentStop() {
 }
 
 bool RouteEditorWindow::importFareCsv(const QString& path) {
-    const EditedRouteFiles::Imported imported = EditedRouteFiles::importFareCsv(path);
-    if (imported.ok)
-        stops_->replaceAll(imported.stops, tr("運賃表 CSV の読み込み"));
-    else
-        showMessage(tr("運賃表 CSV を読めません。表は元のままです。\n%1").arg(imported.messages.join(u'\n')),
-                    static_cast<int>(MessageIcon::Warning));
-    return imported.ok;
+    return startImport(true, path);
 }
 
 bool RouteEditorWindow::importTapeCsv(const QString& path) {
-    const EditedRouteFiles::Imported imported = EditedRouteFiles::importTapeCsv(path);
-    if (imported.ok)
+    return startImport(false, path);
+}
+
+// A CSV of tens of megabytes takes a second to read: the window keeps answering meanwhile, its
+// imports off until this one is taken in.
+bool RouteEditorWindow::startImport(bool fares, const QString& path) {
+    if (importing())
+        return false;
+    importingFares_ = fares;
+    importUnderWay_ = true;
+    for (QAction* action : importActions_)
+        action->setEnabled(false);
+    statusBar()->showMessage(tr("読み込み中：%1").arg(path));
+    importWatcher_.setFuture(importThread_.start([fares, path] {
+        return fares ? EditedRouteFiles::importFareCsv(path) : EditedRouteFiles::importTapeCsv(path);
+    }));
+    return true;
+}
+
+void RouteEditorWindow::takeImport() {
+    importThread_.join();
+    importUnderWay_ = false;
+    for (QAction* action : importActions_)
+        action->setEnabled(true);
+    statusBar()->clearMessage();
+    const EditedRouteFiles::Imported imported = importWatcher_.result();
+    if (imported.ok && importingFares_)
+        stops_->replaceAll(imported.stops, tr("運賃表 CSV の読み込み"));
+    else if (imported.ok)
         tape_->replaceAll(imported.tape, tr("放送文 CSV の読み込み"));
+    else if (importingFares_)
+        showMessage(tr("運賃表 CSV を読めません。表は元のままです。\n%1").arg(imported.messages.join(u'\n')),
+                    static_cast<int>(MessageIcon::Warning));
     else
         showMessage(tr("放送文 CSV を読めません。表は元のままです。\n%1").arg(imported.messages.join(u'\n')),
                     static_cast<int>(MessageIcon::Warning));
-    return imported.ok;
+    emit importFinished(imported.ok);
+}
+
+void RouteEditorWindow::waitForImport() {
+    if (!importing())
+        return;
+    importThread_.join();
+    importWatcher_.waitForFinished();
+    // The watcher's finished signal is a posted event.
+    QCoreApplication::sendPostedEvents(&importWatcher_);
 }
 
 void RouteEditorWindow::chooseAndImport(bool fares) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "EditedRouteFiles.h"
 #include "RouteChecks.h"
 #include "RouteEditorEntry.h"
+#include "platform/JoinedThread.h"
 
+#include <QFutureWatcher>
 #include <QMainWindow>
 #include <QUndoStack>
 #include <functional>
@@ -64,8 +67,14 @@ public:
     // The route as it is now on the panel, at the current stop's row.
     bool previewCurrentStop();
 
+    // Reads the CSV on a worker, the window going on meanwhile; once read, the table is replaced
+    // (one command) or a box says why not, and importFinished tells which. False when an import is
+    // under way already.
     bool importFareCsv(const QString& path);
     bool importTapeCsv(const QString& path);
+    bool importing() const { return importUnderWay_; }
+    // For tests: returns once the import under way has finished and been taken in.
+    void waitForImport();
 
     // Where the route came from, as the source file beside its fare file says, in a box.
     void showRouteSource();
@@ -73,6 +82,9 @@ public:
     void showCredits();
     // The line at the foot of the window naming where the route came from.
     QString sourceLine() const;
+
+signals:
+    void importFinished(bool ok);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -91,6 +103,8 @@ private:
     void chooseAndImport(bool fares);
     void chooseAndExport(bool fares);
     void askFillRule();
+    bool startImport(bool fares, const QString& path);
+    void takeImport();
 
     RouteEditorServices services_;
     QUndoStack undo_;
@@ -105,4 +119,9 @@ private:
     std::vector<RouteChecks::Problem> problems_;
     std::unique_ptr<QTemporaryDir> previewFolder_;
     ReadingAsker askReading_;
+    std::vector<QAction*> importActions_;
+    bool importingFares_ = false;
+    bool importUnderWay_ = false;
+    QFutureWatcher<EditedRouteFiles::Imported> importWatcher_;
+    JoinedThread importThread_; // joined first, before the watcher and the tables go
 };

@@ -2,6 +2,8 @@
 
 #include "GtfsFiles.h"
 
+#include <QSet>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -139,7 +141,15 @@ bool GtfsFeed::loadForListing(const QString& feedPath, QString* error, const Pro
          [this](const CsvInput& b, QString* e) { return GtfsFiles::readTrips(b, trips, e); }},
         {QStringLiteral("stop_times.txt"), Need::Required,
          [this](const CsvInput& b, QString* e) {
-             return GtfsFiles::readStopTimes(b, stopTimes, e, {}, {}, GtfsFiles::Times::Keep); // departures
+             const bool ok = GtfsFiles::forEachStopTime(
+                 b,
+                 [this](const GtfsStopTime& row) {
+                     patterns.add(row.tripId, row.stopId, row.stopSequence,
+                                  row.departureTime.isEmpty() ? row.arrivalTime : row.departureTime);
+                 },
+                 e, {}, GtfsFiles::Times::Keep); // departures
+             patterns.finish();
+             return ok;
          }},
     };
     FeedLoader loader(*source, progress);
@@ -168,13 +178,45 @@ bool GtfsFeed::loadForTrip(const QString& feedPath, const QString& tripId, QStri
         {QStringLiteral("trips.txt"), Need::Required,
          [&](const CsvInput& b, QString* e) { return GtfsFiles::readTrips(b, trips, e, sameTrip); }},
     };
-    const std::vector<Step> rest{
-        {QStringLiteral("stops.txt"), Need::Required,
-         [this](const CsvInput& b, QString* e) { return GtfsFiles::readStops(b, stops, e); }},
-        {QStringLiteral("routes.txt"), Need::Optional,
-         [this](const CsvInput& b, QString* e) { return GtfsFiles::readRoutes(b, routes, e); }},
+    // Only what the trip uses is kept, so that a feed of many more stops costs no more: its stop
+    // times first, then its stops (and the stations they name), then the readings of their names.
+    QSet<QString> stopIds;
+    QSet<QString> texts; // names and headsigns whose readings count
+    const std::vector<Step> times{
         {QStringLiteral("stop_times.txt"), Need::Required,
          [&](const CsvInput& b, QString* e) { return GtfsFiles::readStopTimes(b, stopTimes, e, sameTrip); }},
+    };
+    const std::vector<Step> poles{
+        {QStringLiteral("stops.txt"), Need::Required,
+         [&](const CsvInput& b, QString* e) {
+             return GtfsFiles::readStops(b, stops, e, {},
+                                         [&](const QString& id) { return stopIds.contains(id); });
+         }},
+    };
+    QSet<QString> parents;
+    const std::vector<Step> stations{
+        {QStringLiteral("stops.txt"), Need::Required,
+         [&](const CsvInput& b, QString* e) {
+             return GtfsFiles::readStops(b, stops, e, {},
+                                         [&](const QString& id) { return parents.contains(id); });
+         }},
+    };
+    // A reading in kana of a text the trip shows: by its record, by its text, or (in the older form)
+    // a phrase that a name is made of.
+    auto wanted = [&](const GtfsTranslation& t) {
+        if (t.language.compare(QStringLiteral("ja-Hrkt"), Qt::CaseInsensitive) != 0)
+            return false;
+        if (t.tableName.isEmpty() && t.fieldName.isEmpty()) {
+            if (t.fieldValue.isEmpty())
+                return false;
+            return std::any_of(texts.cbegin(), texts.cend(),
+                               [&](const QString& text) { return text.contains(t.fieldValue); });
+        }
+        return stopIds.contains(t.recordId) || t.recordId == tripId || texts.contains(t.fieldValue);
+    };
+    const std::vector<Step> rest{
+        {QStringLiteral("routes.txt"), Need::Optional,
+         [this](const CsvInput& b, QString* e) { return GtfsFiles::readRoutes(b, routes, e); }},
         {QStringLiteral("fare_attributes.txt"), fareNeed,
          [this](const CsvInput& b, QString* e) {
              return GtfsFiles::readFareAttributes(b, fareAttributes, e);
@@ -184,7 +226,9 @@ bool GtfsFeed::loadForTrip(const QString& feedPath, const QString& tripId, QStri
              return GtfsFiles::readFareRules(b, fareRules, e, routeRules);
          }},
         {QStringLiteral("translations.txt"), Need::Optional,
-         [this](const CsvInput& b, QString* e) { return GtfsFiles::readTranslations(b, translations, e); }},
+         [&](const CsvInput& b, QString* e) {
+             return GtfsFiles::readTranslations(b, translations, e, {}, wanted);
+         }},
         {QStringLiteral("agency.txt"), Need::Optional,
          [this](const CsvInput& b, QString* e) { return GtfsFiles::readAgencies(b, agencies, e); }},
         {QStringLiteral("feed_info.txt"), Need::Optional,
@@ -192,6 +236,8 @@ bool GtfsFeed::loadForTrip(const QString& feedPath, const QString& tripId, QStri
     };
     FeedLoader loader(*source, progress);
     loader.plan(first);
+    loader.plan(times);
+    loader.plan(poles);
     loader.plan(rest);
     if (!loader.run(first, error)) {
         stopped_ = loader.stopped();
@@ -210,7 +256,34 @@ bool GtfsFeed::loadForTrip(const QString& feedPath, const QString& tripId, QStri
             *error = QStringLiteral("trips.txt: there is no trip \"%1\"").arg(tripId);
         return false;
     }
-    const bool ok = loader.run(rest, error);
+    bool ok = loader.run(times, error);
+    if (ok) {
+        for (const GtfsStopTime& time : stopTimes) {
+            stopIds.insert(time.stopId);
+            texts.insert(time.headsign.trimmed());
+        }
+        ok = loader.run(poles, error);
+    }
+    if (ok) {
+        // Stations are often listed before their poles: they take a second pass, when a pole names one.
+        for (const GtfsStop& stop : stops)
+            if (!stop.parentStation.isEmpty() && !stopIds.contains(stop.parentStation))
+                parents.insert(stop.parentStation);
+        if (!parents.isEmpty()) {
+            loader.plan(stations);
+            ok = loader.run(stations, error);
+        }
+    }
+    if (ok) {
+        for (const GtfsStop& stop : stops) {
+            stopIds.insert(stop.stopId);
+            texts.insert(stop.stopName.trimmed());
+        }
+        for (const GtfsTrip& trip : trips)
+            texts.insert(trip.headsign.trimmed());
+        texts.remove(QString());
+        ok = loader.run(rest, error);
+    }
     stopped_ = loader.stopped();
     if (ok)
         licenceText = readLicence(*source);

@@ -2,6 +2,7 @@
 
 #include "FeedSource.h"
 #include "GtfsRecords.h"
+#include "TripPatterns.h"
 
 #include <QString>
 #include <functional>
@@ -18,7 +19,8 @@ public:
     // Told the bytes done of the bytes to do; false stops the load, which then fails with stopped().
     using Progress = std::function<bool(qint64 done, qint64 total)>;
 
-    // stops, routes, trips and every stop time: enough to list the routes and their stop patterns.
+    // stops, routes, trips, and the stops of every trip in patterns (not stopTimes): enough to list the
+    // routes and their stop patterns.
     bool loadForListing(const QString& feedPath, QString* error, const Progress& progress = {});
     // stops, the trip, its stop times, the fares of its route, and translations and routes where the
     // feed has them.
@@ -33,6 +35,7 @@ public:
     std::vector<GtfsRoute> routes;
     std::vector<GtfsTrip> trips;
     std::vector<GtfsStopTime> stopTimes;
+    TripPatterns patterns;
     std::vector<GtfsFareAttribute> fareAttributes;
     std::vector<GtfsFareRule> fareRules;
     std::vector<GtfsTranslation> translations;

@@ -4,7 +4,8 @@
 
 namespace GtfsFiles {
 
-bool readStops(const CsvInput& data, std::vector<GtfsStop>& out, QString* error, const Progress& progress) {
+bool readStops(const CsvInput& data, std::vector<GtfsStop>& out, QString* error, const Progress& progress,
+               const std::function<bool(const QString& stopId)>& keepStop) {
     int id = -1, name = -1, zone = -1, parent = -1, type = -1;
     return CsvTable::read(
         data, {QStringLiteral("stop_id"), QStringLiteral("stop_name")},
@@ -16,6 +17,8 @@ bool readStops(const CsvInput& data, std::vector<GtfsStop>& out, QString* error,
                 parent = t.column(u"parent_station");
                 type = t.column(u"location_type");
             }
+            if (keepStop && !keepStop(CsvTable::field(r, id)))
+                return true;
             out.push_back({CsvTable::field(r, id), CsvTable::field(r, name), CsvTable::field(r, zone),
                            CsvTable::field(r, parent), CsvTable::field(r, type).trimmed(), r.line});
             return true;
@@ -62,10 +65,10 @@ bool readTrips(const CsvInput& data, std::vector<GtfsTrip>& out, QString* error,
         error, progress);
 }
 
-bool readStopTimes(const CsvInput& data, std::vector<GtfsStopTime>& out, QString* error,
-                   const std::function<bool(const QString& tripId)>& keepTrip, const Progress& progress,
-                   Times times) {
+bool forEachStopTime(const CsvInput& data, const std::function<void(const GtfsStopTime&)>& handler,
+                     QString* error, const Progress& progress, Times times) {
     int trip = -1, stop = -1, sequence = -1, arrival = -1, departure = -1, headsign = -1;
+    GtfsStopTime row;
     return CsvTable::read(
         data, {QStringLiteral("trip_id"), QStringLiteral("stop_id"), QStringLiteral("stop_sequence")},
         [&](const CsvTable& t, const CsvRecord& r) {
@@ -79,15 +82,29 @@ bool readStopTimes(const CsvInput& data, std::vector<GtfsStopTime>& out, QString
                     headsign = t.column(u"stop_headsign");
                 }
             }
-            QString tripId = CsvTable::field(r, trip);
-            if (keepTrip && !keepTrip(tripId))
-                return true;
-            out.push_back({std::move(tripId), CsvTable::field(r, stop), CsvTable::field(r, sequence),
-                           CsvTable::field(r, arrival).trimmed(), CsvTable::field(r, departure).trimmed(),
-                           r.line, CsvTable::field(r, headsign)});
+            row = {CsvTable::field(r, trip),
+                   CsvTable::field(r, stop),
+                   CsvTable::field(r, sequence),
+                   CsvTable::field(r, arrival).trimmed(),
+                   CsvTable::field(r, departure).trimmed(),
+                   r.line,
+                   CsvTable::field(r, headsign)};
+            handler(row);
             return true;
         },
         error, progress);
+}
+
+bool readStopTimes(const CsvInput& data, std::vector<GtfsStopTime>& out, QString* error,
+                   const std::function<bool(const QString& tripId)>& keepTrip, const Progress& progress,
+                   Times times) {
+    return forEachStopTime(
+        data,
+        [&](const GtfsStopTime& row) {
+            if (!keepTrip || keepTrip(row.tripId))
+                out.push_back(row);
+        },
+        error, progress, times);
 }
 
 bool readFareAttributes(const CsvInput& data, std::vector<GtfsFareAttribute>& out, QString* error,
@@ -172,7 +189,7 @@ bool readFeedInfo(const CsvInput& data, GtfsFeedInfo& out, QString* error) {
 }
 
 bool readTranslations(const CsvInput& data, std::vector<GtfsTranslation>& out, QString* error,
-                      const Progress& progress) {
+                      const Progress& progress, const std::function<bool(const GtfsTranslation&)>& keep) {
     // The header tells the form; read it first with no required column.
     bool older = false;
     int table = -1, field = -1, language = -1, translation = -1, record = -1, value = -1;
@@ -210,9 +227,15 @@ bool readTranslations(const CsvInput& data, std::vector<GtfsTranslation>& out, Q
                 }
                 translation = t.column(u"translation");
             }
-            out.push_back({CsvTable::field(r, table), CsvTable::field(r, field), CsvTable::field(r, language),
-                           CsvTable::field(r, translation), CsvTable::field(r, record),
-                           CsvTable::field(r, value), r.line});
+            GtfsTranslation row{CsvTable::field(r, table),
+                                CsvTable::field(r, field),
+                                CsvTable::field(r, language),
+                                CsvTable::field(r, translation),
+                                CsvTable::field(r, record),
+                                CsvTable::field(r, value),
+                                r.line};
+            if (!keep || keep(row))
+                out.push_back(std::move(row));
             return true;
         },
         error, progress);

@@ -16,8 +16,10 @@ namespace GtfsFiles {
 
 using Progress = CsvTable::Progress;
 
+// Keeps only the stops the filter accepts (all stops without a filter).
 bool readStops(const CsvInput& data, std::vector<GtfsStop>& out, QString* error,
-               const Progress& progress = {});
+               const Progress& progress = {},
+               const std::function<bool(const QString& stopId)>& keepStop = {});
 bool readRoutes(const CsvInput& data, std::vector<GtfsRoute>& out, QString* error,
                 const Progress& progress = {});
 // Keeps only the trips the filter accepts (all trips without a filter).
@@ -29,6 +31,9 @@ enum class Times { Keep, Skip }; // arrival and departure times, which a listing
 bool readStopTimes(const CsvInput& data, std::vector<GtfsStopTime>& out, QString* error,
                    const std::function<bool(const QString& tripId)>& keepTrip = {},
                    const Progress& progress = {}, Times times = Times::Keep);
+// Every row to the handler as it is read, nothing kept.
+bool forEachStopTime(const CsvInput& data, const std::function<void(const GtfsStopTime&)>& handler,
+                     QString* error, const Progress& progress = {}, Times times = Times::Keep);
 bool readFareAttributes(const CsvInput& data, std::vector<GtfsFareAttribute>& out, QString* error,
                         const Progress& progress = {});
 // Keeps only the rules whose route the filter accepts (all rules without a filter).
@@ -38,7 +43,9 @@ bool readFareRules(const CsvInput& data, std::vector<GtfsFareRule>& out, QString
 bool readAgencies(const CsvInput& data, std::vector<GtfsAgency>& out, QString* error);
 // The first row: a feed has one.
 bool readFeedInfo(const CsvInput& data, GtfsFeedInfo& out, QString* error);
+// Keeps only the translations the filter accepts (all without a filter).
 bool readTranslations(const CsvInput& data, std::vector<GtfsTranslation>& out, QString* error,
-                      const Progress& progress = {});
+                      const Progress& progress = {},
+                      const std::function<bool(const GtfsTranslation&)>& keep = {});
 
 } // namespace GtfsFiles

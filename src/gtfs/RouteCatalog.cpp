@@ -1,7 +1,6 @@
 #include "RouteCatalog.h"
 
 #include "StopDirectory.h"
-#include "TripStops.h"
 #include "TripTimes.h"
 
 #include <QHash>
@@ -11,21 +10,8 @@
 
 namespace RouteCatalog {
 
-namespace {
-
-Departure departureOf(const QString& tripId, const GtfsStopTime* first) {
-    const QString time = first->departureTime.isEmpty() ? first->arrivalTime : first->departureTime;
-    return {tripId, time, TripTimes::parseTime(time).value_or(-1)};
-}
-
-} // namespace
-
 std::vector<Route> list(const GtfsFeed& feed, StopNaming naming) {
     const StopDirectory directory(feed.stops, feed.translations);
-
-    QHash<QString, std::vector<const GtfsStopTime*>> timesByTrip;
-    for (const GtfsStopTime& time : feed.stopTimes)
-        timesByTrip[time.tripId].push_back(&time);
 
     std::vector<Route> routes;
     QHash<QString, std::size_t> routeIndex;
@@ -36,28 +22,27 @@ std::vector<Route> list(const GtfsFeed& feed, StopNaming naming) {
         routes.push_back({r.routeId, r.shortName, r.longName, {}});
     }
 
-    auto nameOf = [&directory, naming](const GtfsStopTime* time) {
-        const GtfsStop* stop = directory.find(time->stopId);
-        return stop ? directory.namedBy(*stop, naming).stopName : time->stopId;
+    auto nameOf = [&](int stop) {
+        const QString& id = feed.patterns.stopId(stop);
+        const GtfsStop* found = directory.find(id);
+        return found ? directory.namedBy(*found, naming).stopName : id;
     };
 
-    QHash<QString, QHash<QString, std::size_t>> patternIndex; // route → stop id list → pattern
+    QHash<QString, QHash<QByteArray, std::size_t>> patternIndex; // route → stops → pattern
     for (const GtfsTrip& trip : feed.trips) {
-        const auto times = timesByTrip.constFind(trip.tripId);
-        if (times == timesByTrip.constEnd())
+        const TripPatterns::Stops stops = feed.patterns.trip(trip.tripId);
+        if (!stops.stops || stops.stops->empty())
             continue; // a trip without stops cannot be imported
         if (!routeIndex.contains(trip.routeId)) {
             routeIndex.insert(trip.routeId, routes.size());
             routes.push_back({trip.routeId, {}, {}, {}});
         }
         Route& route = routes[routeIndex.value(trip.routeId)];
-        const TripStops ordered = orderTripStops(*times);
-        QStringList ids;
-        for (const GtfsStopTime* time : ordered.stops)
-            ids.push_back(time->stopId);
-        const QString key = ids.join(QChar(0x1F));
+        const QByteArray key(reinterpret_cast<const char*>(stops.stops->data()),
+                             static_cast<qsizetype>(stops.stops->size() * sizeof(int)));
         auto& patterns = patternIndex[trip.routeId];
-        const Departure departure = departureOf(trip.tripId, ordered.stops.front());
+        const Departure departure{trip.tripId, stops.firstTime,
+                                  TripTimes::parseTime(stops.firstTime).value_or(-1)};
         if (const auto found = patterns.constFind(key); found != patterns.constEnd()) {
             StopPattern& pattern = route.patterns[found.value()];
             ++pattern.tripCount;
@@ -66,13 +51,13 @@ std::vector<Route> list(const GtfsFeed& feed, StopNaming naming) {
         }
         patterns.insert(key, route.patterns.size());
         std::vector<QString> names;
-        names.reserve(ordered.stops.size());
-        for (const GtfsStopTime* time : ordered.stops)
-            names.push_back(nameOf(time));
+        names.reserve(stops.stops->size());
+        for (const int stop : *stops.stops)
+            names.push_back(nameOf(stop));
         route.patterns.push_back({names.front(),
                                   names.back(),
                                   trip.headsign,
-                                  static_cast<int>(ordered.stops.size()),
+                                  static_cast<int>(names.size()),
                                   trip.tripId,
                                   1,
                                   {departure},

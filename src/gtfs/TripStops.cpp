@@ -17,6 +17,7 @@ TripStops orderTripStops(std::vector<const GtfsStopTime*> rows) {
         bool ok = false;
         const qlonglong sequence = row->stopSequence.trimmed().toLongLong(&ok);
         if (!ok || sequence < 0) {
+            ok = false;
             result.faults.push_back(
                 QStringLiteral("stop_times.txt line %1: stop_sequence \"%2\" is not a whole number "
                                "from 0 up: the stop's place on the trip is unknown")

@@ -1,6 +1,6 @@
 #include "GtfsImportDialog.h"
 
-#include "FeedMessages.h"
+#include "gtfs/FeedMessages.h"
 
 #include "companion/Companion.h"
 #include "gtfs/RouteFiles.h"
@@ -182,6 +182,8 @@ void GtfsImportDialog::buildControls() {
     layout->addLayout(progressRow);
     status = new QLabel(this);
     status->setWordWrap(true);
+    // Room for the two lines a fault summary takes, whatever the lists below ask for.
+    status->setMinimumHeight(status->fontMetrics().lineSpacing() * 2 + 4);
     layout->addWidget(status);
 
     routeSearch = new QLineEdit(this);

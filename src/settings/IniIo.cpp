@@ -104,8 +104,11 @@ std::optional<QPoint> IniIo::storedControlPanelPlace() const {
         if (std::find(unapplied.begin(), unapplied.end(), "CtrlLeft") != unapplied.end())
             return std::nullopt;
     }
-    return QPoint(twipsToPixels(parsed.records.CtrlData.CtrlLeft),
-                  twipsToPixels(parsed.records.CtrlData.CtrlTop));
+    // A file too short to hold the place reads as the place the window has.
+    const CtrlDataInfo& stored = parsed.records.CtrlData;
+    if (stored.CtrlLeft == held.CtrlData.CtrlLeft && stored.CtrlTop == held.CtrlData.CtrlTop)
+        return std::nullopt;
+    return QPoint(twipsToPixels(stored.CtrlLeft), twipsToPixels(stored.CtrlTop));
 }
 
 void IniIo::startSettled() {

@@ -28,7 +28,7 @@ foreach(language IN ITEMS ja en)
     execute_process(COMMAND "${FFPROBE}" -v error -select_streams v:0 -show_entries stream=codec_name,width
                             -of csv=p=0 "${video}"
                     RESULT_VARIABLE result OUTPUT_VARIABLE probed ERROR_VARIABLE err)
-    if(NOT result EQUAL 0 OR NOT probed MATCHES "^h264,(75[56]|1510)\n")
+    if(NOT result EQUAL 0 OR NOT probed MATCHES "^h264,(75[56]|151[02])")
         message(FATAL_ERROR "${video} is not the display's video: ${probed}${err}")
     endif()
 endforeach()

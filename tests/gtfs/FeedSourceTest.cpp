@@ -6,6 +6,7 @@
 #include "gtfs/GtfsFiles.h"
 #include "gtfs/RouteCatalog.h"
 #include "gtfs/TripImport.h"
+#include "gtfs/TripStops.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -292,11 +293,19 @@ TEST_F(ZipFeed, StreamsAFileOfManyBlocksAsItsWholeBytesRead) {
 
         GtfsFeed listed;
         ASSERT_TRUE(listed.loadForListing(path, &error)) << error.toStdString();
-        ASSERT_EQ(listed.stopTimes.size(), whole.size());
-        for (std::size_t i = 0; i < whole.size(); ++i) {
-            EXPECT_EQ(listed.stopTimes[i].tripId, whole[i].tripId);
-            EXPECT_EQ(listed.stopTimes[i].departureTime, whole[i].departureTime);
-            EXPECT_EQ(listed.stopTimes[i].line, whole[i].line);
+        EXPECT_TRUE(listed.stopTimes.empty()); // a listing keeps each trip's stops, not its rows
+        // Every trip's stops, in order, and its first departure, as the whole file's rows give them.
+        std::map<QString, std::vector<const GtfsStopTime*>> byTrip;
+        for (const GtfsStopTime& row : whole)
+            byTrip[row.tripId].push_back(&row);
+        for (const auto& [tripId, rows] : byTrip) {
+            const TripPatterns::Stops stops = listed.patterns.trip(tripId);
+            ASSERT_NE(stops.stops, nullptr) << tripId.toStdString();
+            const TripStops ordered = orderTripStops(rows);
+            ASSERT_EQ(stops.stops->size(), ordered.stops.size());
+            for (std::size_t i = 0; i < ordered.stops.size(); ++i)
+                EXPECT_EQ(listed.patterns.stopId((*stops.stops)[i]), ordered.stops[i]->stopId);
+            EXPECT_EQ(stops.firstTime, ordered.stops.front()->departureTime);
         }
 
         GtfsFeed one;

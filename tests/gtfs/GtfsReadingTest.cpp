@@ -2,6 +2,8 @@
 #include "gtfs/CsvTable.h"
 #include "gtfs/GtfsFeed.h"
 #include "gtfs/GtfsFiles.h"
+#include "gtfs/TripPatterns.h"
+#include "gtfs/TripStops.h"
 
 #include <gtest/gtest.h>
 
@@ -191,4 +193,66 @@ TEST(GtfsFeed, RefusesAFileLargerThanItsLimitBeforeReadingIt) {
     QString error;
     EXPECT_FALSE(loaded.loadForTrip(feed.path(), kMlitLoop, &error));
     EXPECT_TRUE(error.startsWith(QStringLiteral("stop_times.txt: 1073741825 bytes"))) << error.toStdString();
+}
+
+// The stops a listing gathers row by row are the stops the import orders from all rows, however the
+// feed interleaves its trips and whatever its stop_sequence says.
+TEST(TripPatterns, GatherEachTripsStopsAsTheImportOrdersThem) {
+    struct Row {
+        const char* trip;
+        const char* stop;
+        const char* sequence;
+        const char* time;
+    };
+    const std::vector<std::vector<Row>> cases = {
+        {{"T", "A", "1", "07:00:00"}, {"T", "B", "2", ""}, {"T", "C", "3", ""}},
+        {{"T", "C", "30", ""}, {"T", "A", "10", "07:00:00"}, {"T", "B", "20", ""}},
+        {{"T", "A", "1", "07:00:00"},
+         {"U", "A", "1", "08:00:00"},
+         {"T", "B", "2", ""},
+         {"U", "C", "2", ""},
+         {"T", "C", "3", ""}},
+        {{"T", "A", "x", "06:00:00"},
+         {"T", "B", "2", "07:00:00"},
+         {"T", "C", "2", ""},
+         {"T", "D", "1", "05:00:00"}},
+        {{"T", "A", "", "06:00:00"}, {"T", "B", "-1", ""}},
+    };
+    for (const auto& rows : cases) {
+        std::vector<GtfsStopTime> times;
+        TripPatterns patterns;
+        for (const Row& r : rows) {
+            times.push_back({QString::fromUtf8(r.trip),
+                             QString::fromUtf8(r.stop),
+                             QString::fromUtf8(r.sequence),
+                             {},
+                             QString::fromUtf8(r.time),
+                             0,
+                             {}});
+            patterns.add(times.back().tripId, times.back().stopId, times.back().stopSequence,
+                         times.back().departureTime);
+        }
+        patterns.finish();
+        for (const QString& trip : {QStringLiteral("T"), QStringLiteral("U")}) {
+            std::vector<const GtfsStopTime*> ofTrip;
+            for (const GtfsStopTime& t : times)
+                if (t.tripId == trip)
+                    ofTrip.push_back(&t);
+            const TripPatterns::Stops stops = patterns.trip(trip);
+            if (ofTrip.empty()) {
+                EXPECT_EQ(stops.stops, nullptr);
+                continue;
+            }
+            const TripStops ordered = orderTripStops(ofTrip);
+            ASSERT_NE(stops.stops, nullptr);
+            QStringList expected, got;
+            for (const GtfsStopTime* t : ordered.stops)
+                expected << t->stopId;
+            for (const int stop : *stops.stops)
+                got << patterns.stopId(stop);
+            EXPECT_EQ(got, expected);
+            EXPECT_EQ(stops.firstTime, ordered.stops.front()->departureTime)
+                << expected.join(u' ').toStdString();
+        }
+    }
 }

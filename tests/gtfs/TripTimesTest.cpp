@@ -38,9 +38,13 @@ TEST_P(TripTimesFrom, StopTimes) {
     const TimesCase& c = GetParam();
     std::vector<GtfsStopTime> rows;
     for (std::size_t i = 0; i < c.times.size(); ++i)
-        rows.push_back({QStringLiteral("T"), QStringLiteral("S%1").arg(i), QString::number(i + 1),
-                        QString::fromUtf8(c.times[i].first), QString::fromUtf8(c.times[i].second),
-                        static_cast<int>(i) + 2, {}});
+        rows.push_back({QStringLiteral("T"),
+                        QStringLiteral("S%1").arg(i),
+                        QString::number(i + 1),
+                        QString::fromUtf8(c.times[i].first),
+                        QString::fromUtf8(c.times[i].second),
+                        static_cast<int>(i) + 2,
+                        {}});
     std::vector<const GtfsStopTime*> stops;
     for (const GtfsStopTime& row : rows)
         stops.push_back(&row);

@@ -1,4 +1,4 @@
-#include "gtfsui/FeedMessages.h"
+#include "gtfs/FeedMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +66,10 @@ TEST(FeedMessagesTest, TheFeedReadersMessagesAreShownInJapaneseWithTheirPlace) {
          u"trips.txt の 2 行目：行先「港町」に読みがありません。放送ではそのまま読みます"},
         {u"fare_rules.txt: line 2: the row has 4 fields, the header (line 1) has 2",
          u"fare_rules.txt：2 行目：この行の項目は 4 個ですが、見出し行（1 行目）は 2 個です"},
+        {u"translations.txt: line 3: error parsing data while strict checking enabled",
+         u"translations.txt：3 行目：CSV の書き方が正しくありません（引用符の後に余分な文字があります）"},
+        {u"stops.txt: line 9: a field is longer than 1048576 bytes",
+         u"stops.txt：9 行目：1048576 バイトより長い項目があります"},
         {u"trips.txt: something new went wrong", u"trips.txt：データに問題があります"},
     };
     for (const Case& c : cases)

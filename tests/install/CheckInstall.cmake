@@ -96,13 +96,19 @@ if(readelf)
     endforeach()
 endif()
 
-# The samples installed are the listed ones, no more.
-include("${SOURCE_DIR}/packaging/SampleFiles.cmake")
+# The samples and docs installed are the listed ones, no more.
+include("${SOURCE_DIR}/packaging/InstalledFiles.cmake")
 file(GLOB_RECURSE installed_samples RELATIVE "${share}/${DATA_NAME}/samples" "${share}/${DATA_NAME}/samples/*")
 list(SORT installed_samples)
 list(SORT SAMPLE_FILES)
 if(NOT installed_samples STREQUAL SAMPLE_FILES)
     message(FATAL_ERROR "installed samples: ${installed_samples}\nlisted: ${SAMPLE_FILES}")
+endif()
+file(GLOB_RECURSE installed_docs RELATIVE "${share}/doc/${DATA_NAME}/docs" "${share}/doc/${DATA_NAME}/docs/*")
+list(SORT installed_docs)
+list(SORT DOC_FILES)
+if(NOT installed_docs STREQUAL DOC_FILES)
+    message(FATAL_ERROR "installed docs: ${installed_docs}\nlisted: ${DOC_FILES}")
 endif()
 
 # The installed tool reads with the installed dictionary, the one built with the announcement

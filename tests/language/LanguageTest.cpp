@@ -6,7 +6,7 @@
 #include "companion/DegitSettingsDialog.h"
 #include "companion/TextBoxDialog.h"
 #include "editor/RouteEditorWindow.h"
-#include "gtfsui/FeedMessages.h"
+#include "gtfs/FeedMessages.h"
 #include "gtfsui/GtfsImportDialog.h"
 #include "platform/UiLanguage.h"
 #include "settings/FolderPage.h"

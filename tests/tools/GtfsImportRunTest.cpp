@@ -17,10 +17,12 @@ protected:
     QByteArray output;
     QString errors;
 
+    QString language = QStringLiteral("en");
+
     int tool(const QStringList& arguments) {
         QProcess process;
         process.start(QStringLiteral(ROUTETOOL_FILE),
-                      arguments + QStringList{QStringLiteral("--lang"), QStringLiteral("en")});
+                      arguments + QStringList{QStringLiteral("--lang"), language});
         if (!process.waitForStarted() || !process.waitForFinished(120000))
             return -1;
         output = process.readAllStandardOutput();
@@ -137,6 +139,29 @@ TEST_F(GtfsImportRun, WritesAnyConvertedFileToStandardOutputForADash) {
             EXPECT_EQ(output, written) << dash.toStdString();
         }
     }
+}
+
+// In Japanese every line the import prints about the feed is Japanese, its file and line kept.
+TEST_F(GtfsImportRun, TellsTheFeedsFaultsInJapaneseWithTheirFileAndLine) {
+    language = QStringLiteral("ja");
+    TestFeed rows(linearFeed(3, "fare_id,route_id\nF,R,Z1,Z2\n"));
+    EXPECT_EQ(import(rows.path()), 3);
+    EXPECT_TRUE(errors.contains(
+        QStringLiteral("fare_rules.txt：2 行目：この行の項目は 4 個ですが、見出し行（1 行目）は 2 個です")))
+        << errors.toStdString();
+
+    auto files = linearFeed(3, "fare_id,route_id,origin_id,destination_id\nF,R,Z1,Z2\n");
+    files[QStringLiteral("trips.txt")] = "route_id,trip_id,trip_headsign\nR,T,港町\n";
+    TestFeed faults(files);
+    EXPECT_EQ(import(faults.path()), 4);
+    EXPECT_TRUE(errors.contains(QStringLiteral(
+        "fare_rules.txt：路線「R」の 1 番目「停留所1」から 3 番目「停留所3」までの運賃がありません")))
+        << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("trips.txt の 2 行目：行先「港町」に読みがありません")))
+        << errors.toStdString();
+    for (const QString& line : errors.split(u'\n', Qt::SkipEmptyParts))
+        EXPECT_FALSE(std::all_of(line.begin(), line.end(), [](QChar c) { return c.unicode() < 128; }))
+            << line.toStdString();
 }
 
 } // namespace

@@ -333,16 +333,18 @@ TEST_P(ZipImport, GivesTheFilesOfTheUnpackedFeed) {
     EXPECT_GE(written.size(), 2);
     EXPECT_EQ(QDir(path(QStringLiteral("zip"))).entryList(QDir::Files), written);
     for (const QString& name : written) {
-        QByteArray bytes = readFile(path(QStringLiteral("folder/")) + name);
-        QByteArray fromZip = readFile(path(QStringLiteral("zip/")) + name);
+        const QByteArray bytes = readFile(path(QStringLiteral("folder/")) + name);
         EXPECT_FALSE(bytes.isEmpty());
-        // Where the route came from names the feed as it was given: the folder, or the zip.
-        if (name.endsWith(QLatin1String("source.json"))) {
-            static const QRegularExpression feed(QStringLiteral("\n *\"feed\": \"[^\"]*\",?"));
-            bytes = QString::fromUtf8(bytes).remove(feed).toUtf8();
-            fromZip = QString::fromUtf8(fromZip).remove(feed).toUtf8();
+        if (name.endsWith(QStringLiteral("source.json"))) { // the same but for the feed's own name
+            auto fromFolder = RouteSource::fromJson(bytes);
+            auto fromZip = RouteSource::fromJson(readFile(path(QStringLiteral("zip/")) + name));
+            ASSERT_TRUE(fromFolder && fromZip);
+            EXPECT_EQ(fromZip->feed, QStringLiteral("feed.zip"));
+            fromZip->feed = fromFolder->feed;
+            EXPECT_EQ(*fromZip, *fromFolder);
+            continue;
         }
-        EXPECT_EQ(fromZip, bytes) << name.toStdString();
+        EXPECT_EQ(readFile(path(QStringLiteral("zip/")) + name), bytes) << name.toStdString();
     }
 
     ASSERT_EQ(run({QStringLiteral("gtfs"), QStringLiteral("routes"), fixtureFeed(c.feed)}), Exit::Ok);

@@ -4,8 +4,10 @@
 #include "TapeCommands.h"
 #include "core/FareFile.h"
 #include "core/RouteCsv.h"
+#include "core/RouteInput.h"
 #include "core/RouteNumber.h"
 #include "core/RouteSourceLines.h"
+#include "gtfs/FeedMessages.h"
 #include "gtfs/GtfsImport.h"
 #include "gtfs/RouteFiles.h"
 #include "gtfs/TapeCsv.h"
@@ -21,11 +23,8 @@ namespace RouteTool {
 
 namespace {
 
-// A route CSV or a fare file: far beyond any real one, small enough to read at once.
-constexpr qint64 kMaxInputBytes = qint64(64) << 20;
-
 bool readInput(const QString& path, QByteArray& bytes, QTextStream& err) {
-    return RouteTool::readInput(path, kMaxInputBytes, bytes, err);
+    return RouteTool::readInput(path, RouteInput::kLargestRouteFile, bytes, err);
 }
 
 bool writeOutputs(const std::vector<std::pair<QString, QByteArray>>& files, QTextStream& err) {
@@ -36,6 +35,12 @@ bool writeOutputs(const std::vector<std::pair<QString, QByteArray>>& files, QTex
         return true;
     err << error << Qt::endl;
     return false;
+}
+
+// A message of the feed reader as the user reads it: English as it is worded, else translated with
+// its file and line kept.
+QString inWords(const QString& message, UiLanguage language) {
+    return language == UiLanguage::English ? message : FeedMessages::japanese(message);
 }
 
 Exit usageError(QTextStream& err, const QString& message) {
@@ -123,10 +128,11 @@ Exit describeRoute(const QString& in, QTextStream& out, QTextStream& err) {
     return Exit::Ok;
 }
 
-Exit listRoutes(const QString& folder, StopNaming naming, QTextStream& out, QTextStream& err) {
+Exit listRoutes(const QString& folder, StopNaming naming, QTextStream& out, QTextStream& err,
+                UiLanguage language) {
     const GtfsImport::Listing listing = GtfsImport::listRoutes(folder);
     if (!listing.ok) {
-        err << folder << ": " << listing.error << Qt::endl;
+        err << folder << ": " << inWords(listing.error, language) << Qt::endl;
         return Exit::Input;
     }
     for (const RouteCatalog::Route& route : listing.named(naming)) {
@@ -149,18 +155,20 @@ Exit listRoutes(const QString& folder, StopNaming naming, QTextStream& out, QTex
 }
 
 Exit importTrip(const QString& feedPath, const QString& tripId, int routeNo, const QString& outFolder,
-                const TripImport::Options& options, bool keepGoing, QTextStream& out, QTextStream& err) {
+                const TripImport::Options& options, bool keepGoing, QTextStream& out, QTextStream& err,
+                UiLanguage language) {
     const GtfsImport::Import import = GtfsImport::importTrip(feedPath, tripId, options);
     if (!import.ok) {
-        err << feedPath << ": " << import.error << Qt::endl;
+        err << feedPath << ": " << inWords(import.error, language) << Qt::endl;
         return import.result.error.isEmpty() ? Exit::Input : Exit::Data;
     }
     const TripImport::Result& result = import.result;
     QString error;
     for (const TripImport::Fault& fault : result.faults)
-        err << fault.message << Qt::endl;
+        err << inWords(fault.message, language) << Qt::endl;
     for (const QString& warning : result.warnings)
-        err << QCoreApplication::translate("RouteTool", "warning: %1").arg(warning) << Qt::endl;
+        err << QCoreApplication::translate("RouteTool", "warning: %1").arg(inWords(warning, language))
+            << Qt::endl;
     if (!result.faults.empty() && !keepGoing) {
         err << (TripImport::faultCount(result) == 1
                     ? QCoreApplication::translate("RouteTool",
@@ -175,7 +183,7 @@ Exit importTrip(const QString& feedPath, const QString& tripId, int routeNo, con
     }
     const RouteFiles files(routeNo, outFolder, outFolder);
     if (!files.write(result, &error)) {
-        err << error << Qt::endl;
+        err << inWords(error, language) << Qt::endl;
         return Exit::Output;
     }
     out << QCoreApplication::translate("RouteTool", "wrote %1 (%2 stops), %3 (%4 announcements)")
@@ -212,7 +220,7 @@ Exit importTrip(const QString& feedPath, const QString& tripId, int routeNo, con
     return Exit::Ok;
 }
 
-Exit runGtfs(QStringList arguments, QTextStream& out, QTextStream& err) {
+Exit runGtfs(QStringList arguments, QTextStream& out, QTextStream& err, UiLanguage language) {
     if (arguments.isEmpty())
         return usageError(err,
                           QCoreApplication::translate("RouteTool", "gtfs needs a command: routes or import"));
@@ -222,7 +230,8 @@ Exit runGtfs(QStringList arguments, QTextStream& out, QTextStream& err) {
         if (arguments.size() != 1 || arguments.front().startsWith(QLatin1String("--")))
             return usageError(
                 err, QCoreApplication::translate("RouteTool", "gtfs routes takes one feed folder or zip"));
-        return listRoutes(arguments.front(), poleNames ? StopNaming::Pole : StopNaming::Station, out, err);
+        return listRoutes(arguments.front(), poleNames ? StopNaming::Pole : StopNaming::Station, out, err,
+                          language);
     }
     if (command != QLatin1String("import"))
         return usageError(
@@ -268,7 +277,7 @@ Exit runGtfs(QStringList arguments, QTextStream& out, QTextStream& err) {
         return usageError(err, QCoreApplication::translate(
                                    "RouteTool", "--route-no \"%1\" is not a route number from 1 to 99999")
                                    .arg(routeNo));
-    return importTrip(folder, tripId, *number, outFolder, options, keepGoing, out, err);
+    return importTrip(folder, tripId, *number, outFolder, options, keepGoing, out, err, language);
 }
 
 } // namespace
@@ -307,7 +316,8 @@ constexpr std::array kCommands{
                 QT_TRANSLATE_NOOP("RouteTool", "the feed's routes and the stop patterns of their trips")},
     CommandHelp{"gtfs import FEED --trip TRIP_ID --route-no N --out DIR [--keep-going] [--pole-names]",
                 QT_TRANSLATE_NOOP("RouteTool",
-                                  "writes DIR/N.hy3, DIR/Ntp.csv and DIR/Ntimes.csv for the trip;\n"
+                                  "writes DIR/N.hy3, DIR/Ntp.csv, DIR/Ntimes.csv and\n"
+                                  "DIR/Nsource.json (where the route came from) for the trip;\n"
                                   "faults of the feed stop it unless --keep-going (a missing fare is\n"
                                   "then 0); --pole-names keeps the poles' own names, not their\n"
                                   "stations'")},
@@ -327,7 +337,7 @@ QString usage() {
            TapeCommands::usage();
 }
 
-Exit run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+Exit run(const QStringList& arguments, QTextStream& out, QTextStream& err, UiLanguage language) {
     if (arguments.isEmpty())
         return usageError(err, QCoreApplication::translate("RouteTool", "no command"));
     const QString& command = arguments.front();
@@ -345,7 +355,7 @@ Exit run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         return describeRoute(arguments[1], out, err);
     }
     if (command == QLatin1String("gtfs"))
-        return runGtfs(arguments.mid(1), out, err);
+        return runGtfs(arguments.mid(1), out, err, language);
     if (command == QLatin1String("tape"))
         return TapeCommands::run(arguments.mid(1), out, err);
     if (command == QLatin1String("-h") || command == QLatin1String("--help")) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/UiLanguage.h"
+
 #include <QStringList>
 #include <QTextStream>
 #include <span>
@@ -30,7 +32,9 @@ QString usage();
 // A bad call's message as printed: "routetool: MESSAGE; see --help".
 QString refusal(const QString& message);
 
-// arguments: without the program name. Reports go to out, faults and errors to err.
-Exit run(const QStringList& arguments, QTextStream& out, QTextStream& err);
+// arguments: without the program name. Reports go to out, faults and errors to err; the feed
+// reader's messages in the language given (the tool's own words follow the translation installed).
+Exit run(const QStringList& arguments, QTextStream& out, QTextStream& err,
+         UiLanguage language = UiLanguage::English);
 
 } // namespace RouteTool

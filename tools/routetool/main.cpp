@@ -29,5 +29,5 @@ int main(int argc, char** argv) {
             << Qt::endl;
         return static_cast<int>(RouteTool::Exit::Usage);
     }
-    return static_cast<int>(RouteTool::run(arguments, out, err));
+    return static_cast<int>(RouteTool::run(arguments, out, err, words.language()));
 }
