@@ -1152,19 +1152,6 @@ Error code: %1</translation>
     </message>
     <message>
         <source>このコンピューターだけ</source>
-        <translation>this computer only</translation>
-    </message>
-    <message>
-        <source>ネットワークのすべての機器</source>
-        <translation>every device of the network</translation>
-    </message>
-    <message>
-        <source>配信の相手</source>
-        <translation>Who may see the display</translation>
-    </message>
-    <message>
-        <source>配信のポート</source>
-        <translation>Port to serve on</translation>
         <translation>This computer only</translation>
     </message>
     <message>
@@ -1173,7 +1160,6 @@ Error code: %1</translation>
     </message>
     <message>
         <source>配信の相手</source>
-        <translation>Served to</translation>
         <translation>Who may watch</translation>
     </message>
     <message>
@@ -1186,11 +1172,6 @@ Error code: %1</translation>
     </message>
     <message>
         <source>起動ごとに新しく作る</source>
-        <translation>a new one at each start</translation>
-    </message>
-    <message>
-        <source>操作のトークン</source>
-        <translation>Token for control</translation>
         <translation>Make a new one at every start</translation>
     </message>
     <message>
@@ -1203,7 +1184,6 @@ Error code: %1</translation>
     </message>
     <message>
         <source>同じネットワークのだれでも表示を見られます。操作にはトークンが要ります。</source>
-        <translation>Anyone on the same network can see the display; controlling it needs the token.</translation>
         <translation>Anyone on the same network can watch the display. Control needs the token.</translation>
     </message>
 </context>
@@ -2500,6 +2480,8 @@ DIR/Nsource.json (where the route came from) for the trip;
 faults of the feed stop it unless --keep-going (a missing fare is
 then 0); --pole-names keeps the poles&apos; own names, not their
 stations&apos;</translation>
+    </message>
+    <message>
         <source>routetool: announcement %1: the voice reads nothing in it (no word, kana or figure it can say)</source>
         <translation>routetool: announcement %1: the voice reads nothing in it (no word, kana or figure it can say)</translation>
     </message>

@@ -2480,6 +2480,8 @@ DIR/Nsource.json（系統の出どころ）を書き出します。
 フィードに問題があると止まります（--keep-going では書き出し、
 見つからない運賃は 0）。--pole-names は親停留所ではなく
 のりばの名前を使います</translation>
+    </message>
+    <message>
         <source>routetool: announcement %1: the voice reads nothing in it (no word, kana or figure it can say)</source>
         <translation>routetool: 放送文 %1: 声で読めるものがありません（読める語・かな・数字がありません）</translation>
     </message>
