@@ -1429,6 +1429,18 @@ Error code: %1</translation>
         <source>「%1」に合う路線は %2 路線です。</source>
         <translation>%2 routes match &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>英語の放送も入れる（The next stop is …）</source>
+        <translation>Add English announcements (The next stop is …)</translation>
+    </message>
+    <message>
+        <source>英語の放送も入れる</source>
+        <translation>Add English announcements</translation>
+    </message>
+    <message>
+        <source>放送文ごとに英語の文を加えます。名前は路線データの英語名、なければ読みのローマ字です。</source>
+        <translation>Adds an English sentence to each announcement: the stop&apos;s English name from the feed, else its reading in Hepburn.</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>
@@ -2470,6 +2482,10 @@ to a broadcast data file (code page 932)</translation>
         <translation>routetool: standard input is not UTF-8</translation>
     </message>
     <message>
+        <source>routetool: announcement %1: the voice reads nothing in it (no word, kana or figure it can say)</source>
+        <translation>routetool: announcement %1: the voice reads nothing in it (no word, kana or figure it can say)</translation>
+    </message>
+    <message>
         <source>writes DIR/N.hy3, DIR/Ntp.csv, DIR/Ntimes.csv and
 DIR/Nsource.json (where the route came from) for the trip;
 faults of the feed stop it unless --keep-going (a missing fare is
@@ -2484,6 +2500,10 @@ stations&apos;</translation>
     <message>
         <source>routetool: announcement %1: the voice reads nothing in it (no word, kana or figure it can say)</source>
         <translation>routetool: announcement %1: the voice reads nothing in it (no word, kana or figure it can say)</translation>
+        <source>each announcement in English too (&quot;The next stop is NAME.&quot;):
+the feed&apos;s English names, else the readings in Hepburn</source>
+        <translation>each announcement in English too (&quot;The next stop is NAME.&quot;):
+the feed&apos;s English names, else the readings in Hepburn</translation>
     </message>
 </context>
 <context>
@@ -3010,6 +3030,14 @@ stations&apos;</translation>
     <message>
         <source>放送文の移動</source>
         <translation>move announcements</translation>
+    </message>
+    <message>
+        <source>英語の声が日本語の後に読む文（The next stop is …）</source>
+        <translation>What the English voice reads after the Japanese (The next stop is …)</translation>
+    </message>
+    <message>
+        <source>英語</source>
+        <translation>English</translation>
     </message>
 </context>
 <context>

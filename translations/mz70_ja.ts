@@ -1429,6 +1429,18 @@
         <source>「%1」に合う路線は %2 路線です。</source>
         <translation>「%1」に合う路線は %2 路線です。</translation>
     </message>
+    <message>
+        <source>英語の放送も入れる（The next stop is …）</source>
+        <translation>英語の放送も入れる（The next stop is …）</translation>
+    </message>
+    <message>
+        <source>英語の放送も入れる</source>
+        <translation>英語の放送も入れる</translation>
+    </message>
+    <message>
+        <source>放送文ごとに英語の文を加えます。名前は路線データの英語名、なければ読みのローマ字です。</source>
+        <translation>放送文ごとに英語の文を加えます。名前は路線データの英語名、なければ読みのローマ字です。</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>
@@ -2470,6 +2482,10 @@ to a broadcast data file (code page 932)</source>
         <translation>routetool: 標準入力が UTF-8 ではありません</translation>
     </message>
     <message>
+        <source>routetool: announcement %1: the voice reads nothing in it (no word, kana or figure it can say)</source>
+        <translation>routetool: 放送文 %1: 声で読めるものがありません（読める語・かな・数字がありません）</translation>
+    </message>
+    <message>
         <source>writes DIR/N.hy3, DIR/Ntp.csv, DIR/Ntimes.csv and
 DIR/Nsource.json (where the route came from) for the trip;
 faults of the feed stop it unless --keep-going (a missing fare is
@@ -2484,6 +2500,10 @@ DIR/Nsource.json（系統の出どころ）を書き出します。
     <message>
         <source>routetool: announcement %1: the voice reads nothing in it (no word, kana or figure it can say)</source>
         <translation>routetool: 放送文 %1: 声で読めるものがありません（読める語・かな・数字がありません）</translation>
+        <source>each announcement in English too (&quot;The next stop is NAME.&quot;):
+the feed&apos;s English names, else the readings in Hepburn</source>
+        <translation>放送文ごとに英語の文も入れます（&quot;The next stop is NAME.&quot;）:
+名前は路線データの英語名、なければ読みのヘボン式ローマ字</translation>
     </message>
 </context>
 <context>
@@ -3010,6 +3030,14 @@ DIR/Nsource.json（系統の出どころ）を書き出します。
     <message>
         <source>放送文の移動</source>
         <translation>放送文の移動</translation>
+    </message>
+    <message>
+        <source>英語の声が日本語の後に読む文（The next stop is …）</source>
+        <translation>英語の声が日本語の後に読む文（The next stop is …）</translation>
+    </message>
+    <message>
+        <source>英語</source>
+        <translation>英語</translation>
     </message>
 </context>
 <context>

@@ -179,6 +179,7 @@ int main(int argc, char** argv) {
         video = live.path();
         return done;
     });
+    live.setFailureHandler([&app] { app.setRecording(false); }); // which says why
     app.setNotices([](const QString& line) { std::fprintf(stderr, "%s\n", qPrintable(line)); });
     live.setCredits([&app, &speech] {
         const SpeechSynthesiser* speaking = speech.synthesiser();

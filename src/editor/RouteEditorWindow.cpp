@@ -6,8 +6,8 @@
 #include "StopEdits.h"
 #include "StopTableModel.h"
 #include "TapeTableModel.h"
-#include "core/RouteNumber.h"
 #include "core/Credits.h"
+#include "core/RouteNumber.h"
 #include "core/RouteSource.h"
 #include "core/RouteSourceLines.h"
 #include "gtfs/RouteFiles.h"
@@ -129,7 +129,8 @@ void RouteEditorWindow::buildTables() {
     tapeView_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                QAbstractItemView::AnyKeyPressed);
     tapeView_->setColumnWidth(TapeTableModel::PlayColumn, 30);
-    tapeView_->setColumnWidth(TapeTableModel::TextColumn, 520);
+    tapeView_->setColumnWidth(TapeTableModel::TextColumn, 400);
+    tapeView_->setColumnWidth(TapeTableModel::EnglishColumn, 260);
     tapeView_->setColumnWidth(TapeTableModel::StepColumn, 64);
     tapeView_->setColumnWidth(TapeTableModel::SoundColumn, 40);
     tapeView_->horizontalHeader()->setStretchLastSection(true);

@@ -1,6 +1,7 @@
 #include "TapeTableModel.h"
 
 #include "EditCommands.h"
+#include "core/ScriptRuns.h"
 #include "platform/Cp932.h"
 
 #include <QColor>
@@ -34,7 +35,9 @@ QVariant TapeTableModel::data(const QModelIndex& index, int role) const {
         case PlayColumn:
             return role == Qt::DisplayRole ? QStringLiteral("▶") : QVariant();
         case TextColumn:
-            return line.announcement;
+            return ScriptRuns::splitEnglish(line.announcement).japanese;
+        case EnglishColumn:
+            return ScriptRuns::splitEnglish(line.announcement).english;
         case StepColumn:
             return QString::number(line.stepFlag);
         case SoundColumn:
@@ -59,6 +62,8 @@ QVariant TapeTableModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::ToolTipRole) {
         if (column == PlayColumn)
             return tr("この行を聞く");
+        if (column == EnglishColumn)
+            return tr("英語の声が日本語の後に読む文（The next stop is …）");
         if (column == StepColumn)
             return tr("1：この行で運賃表示も一つ進む");
         if (column == SoundColumn)
@@ -80,6 +85,8 @@ QVariant TapeTableModel::headerData(int section, Qt::Orientation orientation, in
         return QStringLiteral("▶");
     case TextColumn:
         return tr("放送文");
+    case EnglishColumn:
+        return tr("英語");
     case StepColumn:
         return tr("ステップ");
     case SoundColumn:
@@ -95,7 +102,8 @@ Qt::ItemFlags TapeTableModel::flags(const QModelIndex& index) const {
     if (!index.isValid())
         return Qt::NoItemFlags;
     const Qt::ItemFlags base = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-    return index.column() == TextColumn || index.column() == StepColumn || index.column() == SoundColumn
+    return index.column() == TextColumn || index.column() == EnglishColumn || index.column() == StepColumn ||
+                   index.column() == SoundColumn
                ? base | Qt::ItemIsEditable
                : base;
 }
@@ -105,8 +113,11 @@ bool TapeTableModel::setData(const QModelIndex& index, const QVariant& value, in
         return false;
     std::vector<TapeLine> after = lines_;
     TapeLine& line = after[static_cast<std::size_t>(index.row())];
-    if (index.column() == TextColumn) {
-        line.announcement = value.toString();
+    if (index.column() == TextColumn || index.column() == EnglishColumn) {
+        const ScriptRuns::Parts parts = ScriptRuns::splitEnglish(line.announcement);
+        line.announcement = index.column() == TextColumn
+                                ? ScriptRuns::joined(value.toString(), parts.english)
+                                : ScriptRuns::joined(parts.japanese, value.toString().trimmed());
     } else {
         const QString figures = value.toString().normalized(QString::NormalizationForm_KC).trimmed();
         bool ok = figures.isEmpty();

@@ -8,12 +8,20 @@
 
 class QUndoStack;
 
-// The announcements table: ▶, the text, the step flag, the sound flag and what the voice will
-// pronounce. Every edit is a command on the undo stack.
+// The announcements table: ▶, the text, its closing English sentence (for the English voice), the
+// step flag, the sound flag and what the voice will pronounce. Every edit is a command on the undo stack.
 class TapeTableModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { PlayColumn, TextColumn, StepColumn, SoundColumn, ReadingColumn, ColumnCount };
+    enum Column {
+        PlayColumn,
+        TextColumn,
+        EnglishColumn,
+        StepColumn,
+        SoundColumn,
+        ReadingColumn,
+        ColumnCount
+    };
 
     // kanaOf: the pronunciation known so far for a text (empty while it is worked out).
     TapeTableModel(QUndoStack& undo, std::function<QString(const QString&)> kanaOf,

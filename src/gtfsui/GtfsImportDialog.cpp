@@ -208,6 +208,11 @@ void GtfsImportDialog::buildControls() {
     poleNames = new QCheckBox(tr("のりばの名前をそのまま使う（親停留所の名前にしない）"), this);
     poleNames->setAccessibleName(poleNames->text());
     layout->addWidget(poleNames);
+    englishAnnouncements = new QCheckBox(tr("英語の放送も入れる（The next stop is …）"), this);
+    englishAnnouncements->setAccessibleName(tr("英語の放送も入れる"));
+    englishAnnouncements->setToolTip(
+        tr("放送文ごとに英語の文を加えます。名前は路線データの英語名、なければ読みのローマ字です。"));
+    layout->addWidget(englishAnnouncements);
 
     routeNo = new QSpinBox(this);
     routeNo->setRange(1, kMaxRouteNo);
@@ -410,14 +415,15 @@ void GtfsImportDialog::startImport() {
     const QString trip = selectedTrip();
     if (trip.isEmpty() || busy())
         return;
-    const StopNaming naming = poleNames->isChecked() ? StopNaming::Pole : StopNaming::Station;
-    pending_ = Pending{trip, naming, routeNo->value()};
+    const TripImport::Options options{poleNames->isChecked() ? StopNaming::Pole : StopNaming::Station,
+                                      englishAnnouncements->isChecked()};
+    pending_ = Pending{trip, options.naming, routeNo->value(), options.english};
     withFaults_.reset();
     faultList->clear();
     setBusy(Work::Import, tr("取り込んでいます..."));
     const QString path = loadedFeed_;
-    importWatcher_.setFuture(QtConcurrent::run([path, trip, naming](QPromise<GtfsImport::Import>& promise) {
-        promise.addResult(GtfsImport::importTrip(path, trip, {naming}, promiseProgress(promise)));
+    importWatcher_.setFuture(QtConcurrent::run([path, trip, options](QPromise<GtfsImport::Import>& promise) {
+        promise.addResult(GtfsImport::importTrip(path, trip, options, promiseProgress(promise)));
     }));
 }
 
@@ -548,7 +554,7 @@ void GtfsImportDialog::setBusy(Work work, const QString& what) {
         setStatus(what);
     for (QWidget* w :
          std::initializer_list<QWidget*>{feedPath, chooseZip, chooseFolder, loadFeed, routeSearch, routeList,
-                                         patternList, poleNames, routeNo})
+                                         patternList, poleNames, englishAnnouncements, routeNo})
         w->setEnabled(!isBusy);
     updateButtons();
 }
@@ -560,6 +566,7 @@ void GtfsImportDialog::updateButtons() {
     // Writing anyway applies to the import just made: another choice needs its own import.
     const bool sameChoice =
         pending_ && pending_->tripId == selectedTrip() && pending_->routeNo == routeNo->value() &&
-        pending_->naming == (poleNames->isChecked() ? StopNaming::Pole : StopNaming::Station);
+        pending_->naming == (poleNames->isChecked() ? StopNaming::Pole : StopNaming::Station) &&
+        pending_->english == englishAnnouncements->isChecked();
     writeAnyway->setEnabled(idle && withFaults_.has_value() && sameChoice);
 }

@@ -50,6 +50,7 @@ public:
     QComboBox* routeList = nullptr;
     QTreeWidget* patternList = nullptr;
     QCheckBox* poleNames = nullptr;
+    QCheckBox* englishAnnouncements = nullptr;
     QSpinBox* routeNo = nullptr;
     QListWidget* faultList = nullptr;
     QLabel* status = nullptr;
@@ -111,6 +112,7 @@ private:
         QString tripId;
         StopNaming naming;
         int routeNo;
+        bool english = false;
     };
     std::optional<Pending> pending_;
     std::optional<TripImport::Result> withFaults_;

@@ -233,6 +233,27 @@ TEST_F(RouteToolTest, ImportsATripAsAFareFileAndItsBroadcastData) {
     EXPECT_TRUE(out.contains(QStringLiteral("20 stops")));
 }
 
+// --english: each line gets its English sentence after the Japanese, from the feed's English names
+// (phrase by phrase in the older form); a name with no English has none.
+TEST_F(RouteToolTest, ImportsEnglishAnnouncementsWhenAsked) {
+    const QString outDir = path(QStringLiteral("english"));
+    ASSERT_EQ(
+        run({QStringLiteral("gtfs"), QStringLiteral("import"), fixtureFeed(kMlit), QStringLiteral("--trip"),
+             kMlitLoop, QStringLiteral("--route-no"), QStringLiteral("5"), QStringLiteral("--out"), outDir,
+             QStringLiteral("--keep-going"), QStringLiteral("--english")}),
+        Exit::Ok)
+        << err.toStdString();
+    const auto records = CsvReader::readAll(readFile(outDir + QStringLiteral("/5tp.csv")));
+    ASSERT_GT(records.size(), 2u);
+    const QString first = Cp932::decode(records.front().fields[0]);
+    EXPECT_TRUE(
+        first.endsWith(QStringLiteral("です。This bus is bound for SueyoshiBashi Yako Circulation line.")))
+        << first.toStdString();
+    EXPECT_EQ(
+        Cp932::decode(records.back().fields[0]),
+        QStringLiteral("次は、終点、かわさきえきにしぐちです。The next stop is Kawasaki Station West Gate."));
+}
+
 TEST_F(RouteToolTest, NamesStopsByStationOrByPoleAndWritesTheTimes) {
     for (const bool poles : {false, true}) {
         QStringList import{QStringLiteral("gtfs"),

@@ -3,7 +3,7 @@
 #include "sound/FliteSynthesiser.h"
 #include "sound/KanaReading.h"
 #include "sound/OpenJTalkSynthesiser.h"
-#include "sound/ScriptRuns.h"
+#include "core/ScriptRuns.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -262,6 +262,8 @@ Exit runGtfs(QStringList arguments, QTextStream& out, QTextStream& err, UiLangua
             keepGoing = true;
         } else if (a == QLatin1String("--pole-names")) {
             options.naming = StopNaming::Pole;
+        } else if (a == QLatin1String("--english")) {
+            options.english = true;
         } else if (a.startsWith(QLatin1String("--")) || !folder.isNull()) {
             return usageError(err,
                               QCoreApplication::translate("RouteTool", "unexpected argument \"%1\"").arg(a));
@@ -314,13 +316,17 @@ constexpr std::array kCommands{
                 QT_TRANSLATE_NOOP("RouteTool", "fare file to a fare table CSV (UTF-8)")},
     CommandHelp{"gtfs routes FEED [--pole-names]",
                 QT_TRANSLATE_NOOP("RouteTool", "the feed's routes and the stop patterns of their trips")},
-    CommandHelp{"gtfs import FEED --trip TRIP_ID --route-no N --out DIR [--keep-going] [--pole-names]",
+    CommandHelp{"gtfs import FEED --trip TRIP_ID --route-no N --out DIR [--keep-going] [--pole-names] [--english]",
                 QT_TRANSLATE_NOOP("RouteTool",
                                   "writes DIR/N.hy3, DIR/Ntp.csv, DIR/Ntimes.csv and\n"
                                   "DIR/Nsource.json (where the route came from) for the trip;\n"
                                   "faults of the feed stop it unless --keep-going (a missing fare is\n"
                                   "then 0); --pole-names keeps the poles' own names, not their\n"
                                   "stations'")},
+    CommandHelp{"gtfs import ... --english",
+                QT_TRANSLATE_NOOP("RouteTool",
+                                  "each announcement in English too (\"The next stop is NAME.\"):\n"
+                                  "the feed's English names, else the readings in Hepburn")},
 };
 
 } // namespace
