@@ -2498,8 +2498,6 @@ then 0); --pole-names keeps the poles&apos; own names, not their
 stations&apos;</translation>
     </message>
     <message>
-        <source>routetool: announcement %1: the voice reads nothing in it (no word, kana or figure it can say)</source>
-        <translation>routetool: announcement %1: the voice reads nothing in it (no word, kana or figure it can say)</translation>
         <source>each announcement in English too (&quot;The next stop is NAME.&quot;):
 the feed&apos;s English names, else the readings in Hepburn</source>
         <translation>each announcement in English too (&quot;The next stop is NAME.&quot;):

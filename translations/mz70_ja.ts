@@ -2498,8 +2498,6 @@ DIR/Nsource.json（系統の出どころ）を書き出します。
 のりばの名前を使います</translation>
     </message>
     <message>
-        <source>routetool: announcement %1: the voice reads nothing in it (no word, kana or figure it can say)</source>
-        <translation>routetool: 放送文 %1: 声で読めるものがありません（読める語・かな・数字がありません）</translation>
         <source>each announcement in English too (&quot;The next stop is NAME.&quot;):
 the feed&apos;s English names, else the readings in Hepburn</source>
         <translation>放送文ごとに英語の文も入れます（&quot;The next stop is NAME.&quot;）:
