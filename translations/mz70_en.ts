@@ -1112,11 +1112,11 @@ Error code: %1</translation>
     </message>
     <message>
         <source>上記運賃データの場所をエクスプローラで開く</source>
-        <translation>Open the fare data&apos;s folder above in the file manager</translation>
+        <translation>Show the fare folder</translation>
     </message>
     <message>
         <source>上記放送用データの場所をエクスプローラで開く</source>
-        <translation>Open the broadcast data&apos;s folder above in the file manager</translation>
+        <translation>Show the broadcast folder</translation>
     </message>
     <message>
         <source>GTFS-JP から取り込む…</source>
@@ -1136,7 +1136,7 @@ Error code: %1</translation>
     </message>
     <message>
         <source>システムに合わせる</source>
-        <translation>As the system says</translation>
+        <translation>The system&apos;s language</translation>
     </message>
     <message>
         <source>表示の言語：</source>
@@ -3050,7 +3050,7 @@ the feed&apos;s English names, else the readings in Hepburn</translation>
     </message>
     <message>
         <source>送り・戻し時のサウンド...</source>
-        <translation>Sound at 送り / 戻し...</translation>
+        <translation>Step sound...</translation>
     </message>
     <message>
         <source>放送前のサウンド...</source>
@@ -3062,11 +3062,11 @@ the feed&apos;s English names, else the readings in Hepburn</translation>
     </message>
     <message>
         <source>放送前のサウンド：※音声合成放送機能が有効でない場合は以下の設定は意味を持ちません。</source>
-        <translation>Sound before announcements: * these settings mean nothing while the speech announcements are not available.</translation>
+        <translation>Sound before announcements (used only with speech announcements)</translation>
     </message>
     <message>
         <source>送り・戻し時のサウンド</source>
-        <translation>Sound at 送り / 戻し</translation>
+        <translation>Step sound (送り / 戻し)</translation>
     </message>
     <message>
         <source>同期再生(サウンドが完全に再生された後で運賃切り替え)</source>
@@ -3101,18 +3101,6 @@ the feed&apos;s English names, else the readings in Hepburn</translation>
         <translation>Always play the sound on the right</translation>
     </message>
     <message>
-        <source>運賃データの</source>
-        <translation>When column</translation>
-    </message>
-    <message>
-        <source>列目</source>
-        <translation>of the fare data</translation>
-    </message>
-    <message>
-        <source>のデータが、</source>
-        <translation>holds:</translation>
-    </message>
-    <message>
         <source>「%1」の場合</source>
         <translation>When &quot;%1&quot;</translation>
     </message>
@@ -3133,32 +3121,28 @@ the feed&apos;s English names, else the readings in Hepburn</translation>
         <translation>Sound at reset</translation>
     </message>
     <message>
-        <source>（常に）</source>
-        <translation>(always)</translation>
-    </message>
-    <message>
-        <source>「1」の場合</source>
-        <translation>When &quot;1&quot;</translation>
-    </message>
-    <message>
-        <source>「2」の場合</source>
-        <translation>When &quot;2&quot;</translation>
-    </message>
-    <message>
-        <source>「3」の場合</source>
-        <translation>When &quot;3&quot;</translation>
-    </message>
-    <message>
-        <source>を選択</source>
-        <translation>: choose</translation>
-    </message>
-    <message>
-        <source>：常に右記のサウンドを鳴らす</source>
-        <translation>: always play the sound on the right</translation>
-    </message>
-    <message>
         <source>サウンドを決める運賃データの列</source>
         <translation>Column of the fare data that chooses the sound</translation>
+    </message>
+    <message>
+        <source>運賃データの%1列目 のデータが、</source>
+        <translation>The fare data&apos;s column %1 holds:</translation>
+    </message>
+    <message>
+        <source>%1（常に）</source>
+        <translation>%1, always</translation>
+    </message>
+    <message>
+        <source>%1「%2」の場合</source>
+        <translation>%1, when &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1を選択</source>
+        <translation>%1: choose the file</translation>
+    </message>
+    <message>
+        <source>%1：常に右記のサウンドを鳴らす</source>
+        <translation>%1: always the sound on the right</translation>
     </message>
 </context>
 <context>
@@ -3249,7 +3233,7 @@ the feed&apos;s English names, else the readings in Hepburn</translation>
     </message>
     <message>
         <source>太字（表示の不具合はサポート対象外）</source>
-        <translation>Bold (display faults are not supported)</translation>
+        <translation>Bold (unsupported: some names may draw badly)</translation>
     </message>
     <message>
         <source>停名の背景色</source>
@@ -3684,6 +3668,10 @@ the feed&apos;s English names, else the readings in Hepburn</translation>
     <message>
         <source>整理券プレビュー</source>
         <translation>Ticket preview</translation>
+    </message>
+    <message>
+        <source>オプション</source>
+        <translation>Options</translation>
     </message>
 </context>
 </TS>

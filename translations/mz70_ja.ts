@@ -3101,18 +3101,6 @@ the feed&apos;s English names, else the readings in Hepburn</source>
         <translation>常に右記のサウンドを鳴らす</translation>
     </message>
     <message>
-        <source>運賃データの</source>
-        <translation>運賃データの</translation>
-    </message>
-    <message>
-        <source>列目</source>
-        <translation>列目</translation>
-    </message>
-    <message>
-        <source>のデータが、</source>
-        <translation>のデータが、</translation>
-    </message>
-    <message>
         <source>「%1」の場合</source>
         <translation>「%1」の場合</translation>
     </message>
@@ -3133,32 +3121,28 @@ the feed&apos;s English names, else the readings in Hepburn</source>
         <translation>リセット時のサウンド</translation>
     </message>
     <message>
-        <source>（常に）</source>
-        <translation>（常に）</translation>
-    </message>
-    <message>
-        <source>「1」の場合</source>
-        <translation>「1」の場合</translation>
-    </message>
-    <message>
-        <source>「2」の場合</source>
-        <translation>「2」の場合</translation>
-    </message>
-    <message>
-        <source>「3」の場合</source>
-        <translation>「3」の場合</translation>
-    </message>
-    <message>
-        <source>を選択</source>
-        <translation>を選択</translation>
-    </message>
-    <message>
-        <source>：常に右記のサウンドを鳴らす</source>
-        <translation>：常に右記のサウンドを鳴らす</translation>
-    </message>
-    <message>
         <source>サウンドを決める運賃データの列</source>
         <translation>サウンドを決める運賃データの列</translation>
+    </message>
+    <message>
+        <source>運賃データの%1列目 のデータが、</source>
+        <translation>運賃データの%1列目 のデータが、</translation>
+    </message>
+    <message>
+        <source>%1（常に）</source>
+        <translation>%1（常に）</translation>
+    </message>
+    <message>
+        <source>%1「%2」の場合</source>
+        <translation>%1「%2」の場合</translation>
+    </message>
+    <message>
+        <source>%1を選択</source>
+        <translation>%1を選択</translation>
+    </message>
+    <message>
+        <source>%1：常に右記のサウンドを鳴らす</source>
+        <translation>%1：常に右記のサウンドを鳴らす</translation>
     </message>
 </context>
 <context>
@@ -3684,6 +3668,10 @@ the feed&apos;s English names, else the readings in Hepburn</source>
     <message>
         <source>整理券プレビュー</source>
         <translation>整理券プレビュー</translation>
+    </message>
+    <message>
+        <source>オプション</source>
+        <translation>オプション</translation>
     </message>
 </context>
 </TS>
