@@ -2851,6 +2851,10 @@ the feed&apos;s English names, else the readings in Hepburn</source>
         <translation>each announcement in English too (&quot;The next stop is NAME.&quot;):
 the feed&apos;s English names, else the readings in Hepburn</translation>
     </message>
+    <message>
+        <source>the route&apos;s stops and where it came from (Nsource.json)</source>
+        <translation>the route&apos;s stops and where it came from (Nsource.json)</translation>
+    </message>
 </context>
 <context>
     <name>Scene</name>

@@ -2851,6 +2851,10 @@ the feed&apos;s English names, else the readings in Hepburn</source>
         <translation>放送文ごとに英語の文も入れます（&quot;The next stop is NAME.&quot;）:
 名前は路線データの英語名、なければ読みのヘボン式ローマ字</translation>
     </message>
+    <message>
+        <source>the route&apos;s stops and where it came from (Nsource.json)</source>
+        <translation>系統の停留所と出どころ（Nsource.json）</translation>
+    </message>
 </context>
 <context>
     <name>Scene</name>

@@ -314,15 +314,17 @@ constexpr std::array kCommands{
         QT_TRANSLATE_NOOP("RouteTool", "fare table CSV (name, ticket number, fares 1..n) to a fare file")},
     CommandHelp{"hy32csv IN.hy3 OUT.csv",
                 QT_TRANSLATE_NOOP("RouteTool", "fare file to a fare table CSV (UTF-8)")},
+    CommandHelp{"info N.hy3",
+                QT_TRANSLATE_NOOP("RouteTool", "the route's stops and where it came from (Nsource.json)")},
     CommandHelp{"gtfs routes FEED [--pole-names]",
                 QT_TRANSLATE_NOOP("RouteTool", "the feed's routes and the stop patterns of their trips")},
-    CommandHelp{"gtfs import FEED --trip TRIP_ID --route-no N --out DIR [--keep-going] [--pole-names] [--english]",
-                QT_TRANSLATE_NOOP("RouteTool",
-                                  "writes DIR/N.hy3, DIR/Ntp.csv, DIR/Ntimes.csv and\n"
-                                  "DIR/Nsource.json (where the route came from) for the trip;\n"
-                                  "faults of the feed stop it unless --keep-going (a missing fare is\n"
-                                  "then 0); --pole-names keeps the poles' own names, not their\n"
-                                  "stations'")},
+    CommandHelp{
+        "gtfs import FEED --trip TRIP_ID --route-no N --out DIR [--keep-going] [--pole-names] [--english]",
+        QT_TRANSLATE_NOOP("RouteTool", "writes DIR/N.hy3, DIR/Ntp.csv, DIR/Ntimes.csv and\n"
+                                       "DIR/Nsource.json (where the route came from) for the trip;\n"
+                                       "faults of the feed stop it unless --keep-going (a missing fare is\n"
+                                       "then 0); --pole-names keeps the poles' own names, not their\n"
+                                       "stations'")},
     CommandHelp{"gtfs import ... --english",
                 QT_TRANSLATE_NOOP("RouteTool",
                                   "each announcement in English too (\"The next stop is NAME.\"):\n"
