@@ -1,5 +1,5 @@
 // The reference the simulator is measured against: a bare one-window Qt Widgets program of the
-// panel's size that paints a picture. With --strip SECONDS it instead moves a 35 x 192 image
+// panel's size, nothing in it but what Qt draws. With --strip SECONDS it instead moves a 35 x 192 image
 // through a window of that size every 16 ms, as the stop-name display scrolls, and then prints
 // the CPU time it used and the frames it painted. With --moving SCALE [--fullscreen] the strip,
 // SCALE times as large (dots of SCALE x SCALE pixels), moves sixty times a second until the program
@@ -11,40 +11,25 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
 
 namespace {
 
-class Picture final : public QWidget {
+// A plain window, drawn by Qt alone in its style's colour.
+class PlainWindow final : public QWidget {
 public:
-    Picture() {
-        image_ = QImage(755, 307, QImage::Format_RGB32);
-        QPainter p(&image_);
-        p.fillRect(image_.rect(), QColor(0x30, 0x40, 0x30));
-        p.fillRect(image_.rect().adjusted(8, 8, -8, -8), Qt::black);
-        p.setPen(Qt::white);
-        p.drawText(QPoint(20, 24), QStringLiteral("reference"));
-        resize(image_.size());
-    }
+    PlainWindow() { resize(755, 307); }
 
 protected:
-    // Ctrl++ doubles the window, F11 fills the screen: a plain resize, the picture scaled to fit.
+    // Ctrl++ doubles the window, F11 fills the screen, as a plain Qt program does either.
     void keyPressEvent(QKeyEvent* event) override {
         if (event->key() == Qt::Key_F11)
-            setGeometry(screen()->geometry());
+            showFullScreen();
         else if (event->key() == Qt::Key_Plus && (event->modifiers() & Qt::ControlModifier))
             resize(size() * 2);
     }
-    void paintEvent(QPaintEvent*) override {
-        QPainter(this).drawImage(QRect(QPoint(), image_.size() * std::max(1, width() / image_.width())),
-                                 image_);
-    }
-
-private:
-    QImage image_;
 };
 
 class MovingStrip final : public QWidget {
@@ -111,7 +96,7 @@ int main(int argc, char** argv) {
             strip.show();
         return QApplication::exec();
     }
-    Picture picture;
-    picture.show();
+    PlainWindow window;
+    window.show();
     return QApplication::exec();
 }

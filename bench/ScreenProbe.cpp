@@ -7,21 +7,25 @@
 //     that map, the last of them first: "ms LAST FIRST..."
 //   screen_probe watch WINDOWS SETTLE_MS SECONDS PROGRAM [ARGUMENTS...]
 //     once the windows are drawn and SETTLE_MS have passed, counts for SECONDS the drawings that
-//     reach the largest window and the CPU time the program uses, then reads its memory:
-//     "cpu_s C frames F seconds S pss_kib P rss_kib R"
+//     reach the largest window, those of them that change what it shows (a frame that moves) and
+//     the CPU time the program uses, then reads its memory and the largest window's size:
+//     "cpu_s C frames F moving M seconds S pss_kib P rss_kib R width W height H"
 //   screen_probe memory WINDOWS SETTLE_MS PROGRAM [ARGUMENTS...]
-//     "pss_kib P rss_kib R" once the windows are drawn and SETTLE_MS have passed.
+//     "pss_kib P rss_kib R width W height H" once the windows are drawn and SETTLE_MS have passed.
 //   screen_probe key WINDOWS SETTLE_MS KEY PROGRAM [ARGUMENTS...]
 //     once the windows are drawn and SETTLE_MS have passed, presses KEY (zoom: Ctrl and +,
 //     fullscreen: F11) on the largest window and prints the milliseconds until the last drawing
-//     of any of the program's windows before 500 ms without one: "ms M"
-// The program is ended afterwards.
+//     of any of the program's windows before 500 ms without one, and the largest window's size
+//     then: "ms M width W height H"
+// The program is ended afterwards. Under a window manager, which takes the program's windows into
+// frames of its own, each window's own map and size are followed.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
+#include <X11/extensions/Xfixes.h>
 #include <X11/keysym.h>
 
 #include <algorithm>
@@ -37,6 +41,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -92,7 +97,23 @@ struct Watched {
     int width = 0, height = 0;
     Clock::time_point firstDrawn{};
     long drawings = 0;
+    long moving = 0; // drawings that changed what the window shows, counted while looking
+    std::map<std::tuple<int, int, int, int>, std::size_t> lastContent; // per damaged rectangle
 };
+
+// A hash of what a rectangle of the window shows.
+std::size_t contentHash(Display* d, Window w, const XRectangle& r) {
+    XImage* image = XGetImage(d, w, r.x, r.y, r.width, r.height, AllPlanes, ZPixmap);
+    if (!image)
+        return 0;
+    std::size_t hash = 1469598103934665603ull;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(image->data);
+    const long size = static_cast<long>(image->bytes_per_line) * image->height;
+    for (long i = 0; i < size; ++i)
+        hash = (hash ^ bytes[i]) * 1099511628211ull;
+    XDestroyImage(image);
+    return hash;
+}
 
 class Probe {
 public:
@@ -104,7 +125,11 @@ public:
         }
         XSelectInput(d_, DefaultRootWindow(d_), SubstructureNotifyMask);
         XSync(d_, False);
+        region_ = XFixesCreateRegion(d_, nullptr, 0);
     }
+
+    // From now on, drawings are also told apart by whether they change what the window shows.
+    void lookAtContent() { looking_ = true; }
 
     pid_t start(char** argv) {
         started_ = Clock::now();
@@ -158,6 +183,8 @@ private:
             w.damage = XDamageCreate(d_, e.xcreatewindow.window, XDamageReportNonEmpty);
             w.width = e.xcreatewindow.width;
             w.height = e.xcreatewindow.height;
+            // A window manager reparents the window: its own events then come only this way.
+            XSelectInput(d_, w.window, StructureNotifyMask);
         } else if (e.type == MapNotify) {
             auto found = windows_.find(e.xmap.window);
             if (found != windows_.end() && windowPid(d_, e.xmap.window, pidAtom_) == child_)
@@ -174,8 +201,10 @@ private:
             if (found == windows_.end())
                 return;
             const Clock::time_point now = Clock::now(); // before the look below
-            XDamageSubtract(d_, notify.damage, None, None);
+            XDamageSubtract(d_, notify.damage, None, region_);
             Watched& w = found->second;
+            if (looking_ && w.mapped)
+                countIfMoved(w);
             // Before its first frame a window can be damaged by the server alone, which copies
             // what lay beneath when the window is moved: that shows nothing of the program.
             if (w.drawings == 0 && !showsAnything(w))
@@ -213,8 +242,26 @@ private:
         return any;
     }
 
+    void countIfMoved(Watched& w) {
+        int count = 0;
+        XRectangle bounds{};
+        XRectangle* parts = XFixesFetchRegionAndBounds(d_, region_, &count, &bounds);
+        if (parts)
+            XFree(parts);
+        if (count == 0 || bounds.width == 0 || bounds.height == 0)
+            return;
+        const auto key = std::make_tuple(int(bounds.x), int(bounds.y), int(bounds.width), int(bounds.height));
+        const std::size_t hash = contentHash(d_, w.window, bounds);
+        const auto last = w.lastContent.find(key);
+        if (last == w.lastContent.end() || last->second != hash)
+            ++w.moving;
+        w.lastContent[key] = hash;
+    }
+
     Display* d_;
     Atom pidAtom_;
+    XserverRegion region_ = 0;
+    bool looking_ = false;
     int damageEvent_ = 0;
     pid_t child_ = -1;
     Clock::time_point started_{};
@@ -322,19 +369,22 @@ int main(int argc, char** argv) {
                    (probe.lastDrawn() < pressed ||
                     Clock::now() - probe.lastDrawn() < std::chrono::milliseconds(500)))
                 probe.pump(std::chrono::milliseconds(20));
-            std::printf("ms %.2f\n", probe.lastDrawn() < pressed ? -1.0 : ms(probe.lastDrawn() - pressed));
+            std::printf("ms %.2f ", probe.lastDrawn() < pressed ? -1.0 : ms(probe.lastDrawn() - pressed));
         } else if (mode == "watch") {
             Watched* panel = probe.largest();
+            probe.lookAtContent();
             const long before = panel->drawings;
             const double cpu = cpuSeconds(child);
             const auto end = Clock::now() + std::chrono::seconds(seconds);
             while (Clock::now() < end)
                 probe.pump(std::chrono::milliseconds(20));
-            std::printf("cpu_s %.3f frames %ld seconds %ld ", cpuSeconds(child) - cpu,
-                        panel->drawings - before, seconds);
+            std::printf("cpu_s %.3f frames %ld moving %ld seconds %ld ", cpuSeconds(child) - cpu,
+                        panel->drawings - before, panel->moving, seconds);
         }
         if (mode != "key")
-            std::printf("pss_kib %ld rss_kib %ld\n", smapsKiB(child, "Pss:"), smapsKiB(child, "Rss:"));
+            std::printf("pss_kib %ld rss_kib %ld ", smapsKiB(child, "Pss:"), smapsKiB(child, "Rss:"));
+        const Watched* largest = probe.largest();
+        std::printf("width %d height %d\n", largest->width, largest->height);
     }
     kill(child, SIGKILL);
     waitpid(child, &status, 0);

@@ -51,6 +51,10 @@
         <source>%1: 録画を %2 に保存しました</source>
         <translation>%1: the recording is saved in %2</translation>
     </message>
+    <message>
+        <source>路線一覧を開けません（%1）</source>
+        <translation>Cannot open the route list (%1)</translation>
+    </message>
 </context>
 <context>
     <name>AudioLibrary</name>
@@ -271,6 +275,10 @@ Error code: %1</translation>
         <source>--max-length takes a whole number of minutes from 1 to 10080, not &quot;%1&quot;.</source>
         <translation>--max-length takes a whole number of minutes from 1 to 10080, not &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>Opens the route list: every route of the fare and broadcast folders.</source>
+        <translation>Opens the route list: every route of the fare and broadcast folders.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -409,6 +417,10 @@ Error code: %1</translation>
     <message>
         <source>too many commands waiting</source>
         <translation>too many commands waiting</translation>
+    </message>
+    <message>
+        <source>types the text on the window that has the focus, as a keyboard would: type 東室蘭 in the search field of the route list opened with --routes</source>
+        <translation>types the text on the window that has the focus, as a keyboard would: type 東室蘭 in the search field of the route list opened with --routes</translation>
     </message>
 </context>
 <context>
@@ -1160,14 +1172,21 @@ Error code: %1</translation>
     </message>
     <message>
         <source>ネットワークのすべての機器</source>
+        <translation>Every device of the network</translation>
+    </message>
+    <message>
+        <source>配信の相手</source>
         <translation>Every device on the network</translation>
     </message>
     <message>
         <source>配信の相手</source>
+        <translation>Who may view</translation>
         <translation>Served to</translation>
+        <translation>Who may watch</translation>
     </message>
     <message>
         <source>配信のポート</source>
+        <translation>Port of the served display</translation>
         <translation>Serving port</translation>
     </message>
     <message>
@@ -1176,6 +1195,11 @@ Error code: %1</translation>
     </message>
     <message>
         <source>起動ごとに新しく作る</source>
+        <translation>A new one at each start</translation>
+    </message>
+    <message>
+        <source>操作のトークン</source>
+        <translation>Token for commands</translation>
         <translation>Make a new one at every start</translation>
     </message>
     <message>
@@ -1188,7 +1212,18 @@ Error code: %1</translation>
     </message>
     <message>
         <source>同じネットワークのだれでも表示を見られます。操作にはトークンが要ります。</source>
+        <translation>Anyone on the same network can watch the display. Commands need the token.</translation>
+        <translation>Anyone on the same network can view the display; control needs the token.</translation>
         <translation>Anyone on the same network can see the display; controlling it needs the token.</translation>
+        <translation>Anyone on the same network can watch the display. Control needs the token.</translation>
+    </message>
+    <message>
+        <source>路線一覧…</source>
+        <translation>Route list…</translation>
+    </message>
+    <message>
+        <source>路線一覧</source>
+        <translation>Route list</translation>
     </message>
 </context>
 <context>
@@ -1432,6 +1467,44 @@ Error code: %1</translation>
     <message>
         <source>「%1」に合う路線は %2 路線です。</source>
         <translation>%2 routes match &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>英語の放送も入れる（The next stop is …）</source>
+        <translation>Add English announcements (The next stop is …)</translation>
+    </message>
+    <message>
+        <source>英語の放送も入れる</source>
+        <translation>Add English announcements</translation>
+    </message>
+    <message>
+        <source>放送文ごとに英語の文を加えます。名前は路線データの英語名、なければ読みのローマ字です。</source>
+        <translation>Adds an English sentence to each announcement: the stop&apos;s English name from the feed, else its reading in Hepburn.</translation>
+        <source>表示器に設定</source>
+        <translation>Set on the panel</translation>
+    </message>
+    <message>
+        <source>編集で開く</source>
+        <translation>Open in the editor</translation>
+    </message>
+    <message>
+        <source>一覧で表示</source>
+        <translation>Show in the route list</translation>
+    </message>
+    <message>
+        <source>空いている最初の番号、系統 %1 に書き出しました（%2 停留所）。</source>
+        <translation>Written as route %1, the first free number (%2 stops).</translation>
+    </message>
+    <message>
+        <source>系統 %1 を表示器に設定</source>
+        <translation>Set route %1 on the panel</translation>
+    </message>
+    <message>
+        <source>系統 %1 を編集で開く</source>
+        <translation>Open route %1 in the editor</translation>
+    </message>
+    <message>
+        <source>系統 %1 を一覧で表示</source>
+        <translation>Show route %1 in the route list</translation>
     </message>
 </context>
 <context>
@@ -1736,6 +1809,33 @@ Module: mdlIniIo.LoadIni()</translation>
     </message>
 </context>
 <context>
+    <name>ReadingDialog</name>
+    <message>
+        <source>停留所の読み</source>
+        <translation>Reading of the stop</translation>
+    </message>
+    <message>
+        <source>「%1」の読み</source>
+        <translation>Reading of “%1”</translation>
+    </message>
+    <message>
+        <source>「%1」の読み（ひらがな）：</source>
+        <translation>Reading of “%1” (hiragana):</translation>
+    </message>
+    <message>
+        <source>決定と取消</source>
+        <translation>OK and Cancel</translation>
+    </message>
+    <message>
+        <source>空のままにすると、音声が漢字の読みを推測します（違う読みになることがあります）。</source>
+        <translation>Left empty, the voice guesses how the kanji read (it may guess wrong).</translation>
+    </message>
+    <message>
+        <source>音声の読みです。違うときは直してください。</source>
+        <translation>This is the voice&apos;s reading. Correct it where it is wrong.</translation>
+    </message>
+</context>
+<context>
     <name>RecordedRun</name>
     <message>
         <source>%1: unknown video format; the file name ends in one of %2.</source>
@@ -1817,14 +1917,6 @@ Module: mdlIniIo.LoadIni()</translation>
     <message>
         <source>路線データの編集</source>
         <translation>Edit route data</translation>
-    </message>
-    <message>
-        <source>停留所の読み</source>
-        <translation>Reading of the stop</translation>
-    </message>
-    <message>
-        <source>「%1」の読み（ひらがな）：</source>
-        <translation>Reading of &quot;%1&quot; (hiragana):</translation>
     </message>
     <message>
         <source>停留所と運賃の表</source>
@@ -2174,6 +2266,234 @@ Module: mdlIniIo.LoadIni()</translation>
         <source>系統 %1</source>
         <translation>Route %1</translation>
     </message>
+    <message>
+        <source>読み込み中：%1</source>
+        <translation>Reading: %1</translation>
+    </message>
+    <message>
+        <source>開く（路線一覧）…</source>
+        <translation>Open (route list)…</translation>
+    </message>
+    <message>
+        <source>新規</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>路線データの編集の手引き</source>
+        <translation>Route editor guide</translation>
+    </message>
+    <message>
+        <source>新しい路線：系統 %1（空いている最初の番号）</source>
+        <translation>New route: route %1 (the first free number)</translation>
+    </message>
+    <message>
+        <source>読み上げ：%1</source>
+        <translation>Heard as: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RouteListModel</name>
+    <message>
+        <source>（読めません）</source>
+        <translation>(cannot be read)</translation>
+    </message>
+    <message>
+        <source>（運賃データなし）</source>
+        <translation>(no fare data)</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>あり</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>%1 から %2 まで</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>放送あり</source>
+        <translation>announcements: yes</translation>
+    </message>
+    <message>
+        <source>放送なし</source>
+        <translation>announcements: no</translation>
+    </message>
+    <message>
+        <source>時刻あり</source>
+        <translation>times: yes</translation>
+    </message>
+    <message>
+        <source>時刻なし</source>
+        <translation>times: no</translation>
+    </message>
+    <message>
+        <source>系統</source>
+        <translation>Route</translation>
+    </message>
+    <message>
+        <source>始発 → 終点</source>
+        <translation>First → last stop</translation>
+    </message>
+    <message>
+        <source>停留所数</source>
+        <translation>Stops</translation>
+    </message>
+    <message>
+        <source>放送</source>
+        <translation>Announcements</translation>
+    </message>
+    <message>
+        <source>時刻</source>
+        <translation>Times</translation>
+    </message>
+    <message>
+        <source>出どころ</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>更新日時</source>
+        <translation>Changed</translation>
+    </message>
+</context>
+<context>
+    <name>RouteListWindow</name>
+    <message>
+        <source>路線一覧</source>
+        <translation>Route list</translation>
+    </message>
+    <message>
+        <source>運賃表 CSV に書き出す</source>
+        <translation>Export the fare table CSV</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>停留所名か読みで探す</source>
+        <translation>Search by a stop&apos;s name or reading</translation>
+    </message>
+    <message>
+        <source>検索(&amp;F)：</source>
+        <translation>&amp;Find:</translation>
+    </message>
+    <message>
+        <source>路線の表</source>
+        <translation>Routes</translation>
+    </message>
+    <message>
+        <source>表と路線図の区切り</source>
+        <translation>Divider between the table and the strip</translation>
+    </message>
+    <message>
+        <source>表示器に設定</source>
+        <translation>Set on the panel</translation>
+    </message>
+    <message>
+        <source>編集で開く</source>
+        <translation>Open in the editor</translation>
+    </message>
+    <message>
+        <source>複製</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>CSV に書き出す…</source>
+        <translation>Export CSV…</translation>
+    </message>
+    <message>
+        <source>ごみ箱へ</source>
+        <translation>Move to trash</translation>
+    </message>
+    <message>
+        <source>元に戻す</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>系統 N 区間 1 リセットと同じです（Enter）</source>
+        <translation>The same as 系統 N 区間 1 リセット (Enter)</translation>
+    </message>
+    <message>
+        <source>状態</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>読んでいます…</source>
+        <translation>Reading…</translation>
+    </message>
+    <message>
+        <source>路線がありません。「GTFS-JP から取り込む…」か路線データの編集で作れます。</source>
+        <translation>There are no routes. Make one with “Import from GTFS-JP…” or the route editor.</translation>
+    </message>
+    <message>
+        <source>路線 %1 件</source>
+        <translation>%1 routes</translation>
+    </message>
+    <message>
+        <source>系統 %1 を区間 1 で設定しました</source>
+        <translation>Route %1 set from section 1</translation>
+    </message>
+    <message>
+        <source>複製できませんでした。
+%1: %2</source>
+        <translation>Cannot duplicate.
+%1: %2</translation>
+    </message>
+    <message>
+        <source>複製できませんでした。
+%1</source>
+        <translation>Cannot duplicate.
+%1</translation>
+    </message>
+    <message>
+        <source>系統 %1 を系統 %2 に複製しました</source>
+        <translation>Route %1 duplicated as route %2</translation>
+    </message>
+    <message>
+        <source>書き出せませんでした。
+%1</source>
+        <translation>Cannot export.
+%1</translation>
+    </message>
+    <message>
+        <source>書き出しました：%1</source>
+        <translation>Exported: %1</translation>
+    </message>
+    <message>
+        <source>書き出しました：%1、%2</source>
+        <translation>Exported: %1, %2</translation>
+    </message>
+    <message>
+        <source>ごみ箱に移せませんでした。路線は元のままです。
+%1</source>
+        <translation>Cannot move to the trash. The route is as it was.
+%1</translation>
+    </message>
+    <message>
+        <source>系統 %1 をごみ箱に移しました（元に戻す：Ctrl+Z）</source>
+        <translation>Route %1 moved to the trash (undo: Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>系統 %1 は新しく作られています。戻せません。</source>
+        <translation>Route %1 has been made again meanwhile: it cannot be brought back.</translation>
+    </message>
+    <message>
+        <source>ごみ箱から戻せませんでした。
+%1</source>
+        <translation>Cannot bring it back from the trash.
+%1</translation>
+    </message>
+    <message>
+        <source>系統 %1 を戻しました</source>
+        <translation>Route %1 brought back</translation>
+    </message>
 </context>
 <context>
     <name>RouteSource</name>
@@ -2235,6 +2555,63 @@ Module: mdlIniIo.LoadIni()</translation>
     <message>
         <source>出所: 記録なし</source>
         <translation>source: not recorded</translation>
+    </message>
+</context>
+<context>
+    <name>RouteStripPanel</name>
+    <message>
+        <source>路線図</source>
+        <translation>Route strip</translation>
+    </message>
+    <message>
+        <source>SVG に書き出す…</source>
+        <translation>Export SVG…</translation>
+    </message>
+    <message>
+        <source>PNG に書き出す…</source>
+        <translation>Export PNG…</translation>
+    </message>
+    <message>
+        <source>印刷…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>路線図を SVG に書き出す</source>
+        <translation>Export the route strip as SVG</translation>
+    </message>
+    <message>
+        <source>路線図を PNG に書き出す</source>
+        <translation>Export the route strip as PNG</translation>
+    </message>
+    <message>
+        <source>路線図を印刷</source>
+        <translation>Print the route strip</translation>
+    </message>
+    <message>
+        <source>路線図：</source>
+        <translation>Route strip:</translation>
+    </message>
+    <message>
+        <source>路線図を書き出す</source>
+        <translation>Export the route strip</translation>
+    </message>
+    <message>
+        <source>表示中：%1</source>
+        <translation>On the panel: %1</translation>
+    </message>
+    <message>
+        <source>路線図を書き出せませんでした。
+%1</source>
+        <translation>Cannot export the route strip.
+%1</translation>
+    </message>
+    <message>
+        <source>SVG (*.svg)</source>
+        <translation>SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG (*.png)</source>
+        <translation>PNG (*.png)</translation>
     </message>
 </context>
 <context>
@@ -2470,6 +2847,10 @@ to a broadcast data file (code page 932)</translation>
         <translation>routetool: standard input is not UTF-8</translation>
     </message>
     <message>
+        <source>routetool: announcement %1: the voice reads nothing in it (no word, kana or figure it can say)</source>
+        <translation>routetool: announcement %1: the voice reads nothing in it (no word, kana or figure it can say)</translation>
+    </message>
+    <message>
         <source>writes DIR/N.hy3, DIR/Ntp.csv, DIR/Ntimes.csv and
 DIR/Nsource.json (where the route came from) for the trip;
 faults of the feed stop it unless --keep-going (a missing fare is
@@ -2480,6 +2861,12 @@ DIR/Nsource.json (where the route came from) for the trip;
 faults of the feed stop it unless --keep-going (a missing fare is
 then 0); --pole-names keeps the poles&apos; own names, not their
 stations&apos;</translation>
+    </message>
+    <message>
+        <source>each announcement in English too (&quot;The next stop is NAME.&quot;):
+the feed&apos;s English names, else the readings in Hepburn</source>
+        <translation>each announcement in English too (&quot;The next stop is NAME.&quot;):
+the feed&apos;s English names, else the readings in Hepburn</translation>
     </message>
 </context>
 <context>
@@ -2621,6 +3008,25 @@ stations&apos;</translation>
     <message>
         <source>one line only</source>
         <translation>one line only</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsLocation</name>
+    <message>
+        <source>it is a link to %1, which is not a folder</source>
+        <translation>it is a link to %1, which is not a folder</translation>
+    </message>
+    <message>
+        <source>it cannot be made</source>
+        <translation>it cannot be made</translation>
+    </message>
+    <message>
+        <source>it cannot be entered</source>
+        <translation>it cannot be entered</translation>
+    </message>
+    <message>
+        <source>the routes folder %1 is not used: %2; the routes are read and written in %3</source>
+        <translation>the routes folder %1 is not used: %2; the routes are read and written in %3</translation>
     </message>
 </context>
 <context>
@@ -3003,6 +3409,20 @@ stations&apos;</translation>
     <message>
         <source>放送文の移動</source>
         <translation>move announcements</translation>
+    </message>
+    <message>
+        <source>英語の声が日本語の後に読む文（The next stop is …）</source>
+        <translation>What the English voice reads after the Japanese (The next stop is …)</translation>
+    </message>
+    <message>
+        <source>英語</source>
+        <translation>English</translation>
+        <source>推測の読み：%1</source>
+        <translation>Guessed reading: %1</translation>
+    </message>
+    <message>
+        <source>漢字の読みは音声の推測です。違うときは放送文をかなで書いてください</source>
+        <translation>The voice guesses how kanji read. Where it is wrong, write the announcement in kana</translation>
     </message>
 </context>
 <context>

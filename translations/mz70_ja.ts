@@ -51,6 +51,10 @@
         <source>%1: 録画を %2 に保存しました</source>
         <translation>%1: 録画を %2 に保存しました</translation>
     </message>
+    <message>
+        <source>路線一覧を開けません（%1）</source>
+        <translation>路線一覧を開けません（%1）</translation>
+    </message>
 </context>
 <context>
     <name>AudioLibrary</name>
@@ -271,6 +275,10 @@
         <source>--max-length takes a whole number of minutes from 1 to 10080, not &quot;%1&quot;.</source>
         <translation>--max-length には 1～10080 の整数（分）を指定します（「%1」は使えません）。</translation>
     </message>
+    <message>
+        <source>Opens the route list: every route of the fare and broadcast folders.</source>
+        <translation>路線一覧を開きます（運賃と放送のフォルダーにあるすべての路線）。</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -409,6 +417,10 @@
     <message>
         <source>too many commands waiting</source>
         <translation>待っているコマンドが多すぎます</translation>
+    </message>
+    <message>
+        <source>types the text on the window that has the focus, as a keyboard would: type 東室蘭 in the search field of the route list opened with --routes</source>
+        <translation>フォーカスのあるウィンドウに、キーボードで打つように文字を入力します：--routes で開いた路線一覧の検索欄に type 東室蘭</translation>
     </message>
 </context>
 <context>
@@ -1190,6 +1202,14 @@
         <source>同じネットワークのだれでも表示を見られます。操作にはトークンが要ります。</source>
         <translation>同じネットワークのだれでも表示を見られます。操作にはトークンが要ります。</translation>
     </message>
+    <message>
+        <source>路線一覧…</source>
+        <translation>路線一覧…</translation>
+    </message>
+    <message>
+        <source>路線一覧</source>
+        <translation>路線一覧</translation>
+    </message>
 </context>
 <context>
     <name>GtfsImportDialog</name>
@@ -1432,6 +1452,44 @@
     <message>
         <source>「%1」に合う路線は %2 路線です。</source>
         <translation>「%1」に合う路線は %2 路線です。</translation>
+    </message>
+    <message>
+        <source>英語の放送も入れる（The next stop is …）</source>
+        <translation>英語の放送も入れる（The next stop is …）</translation>
+    </message>
+    <message>
+        <source>英語の放送も入れる</source>
+        <translation>英語の放送も入れる</translation>
+    </message>
+    <message>
+        <source>放送文ごとに英語の文を加えます。名前は路線データの英語名、なければ読みのローマ字です。</source>
+        <translation>放送文ごとに英語の文を加えます。名前は路線データの英語名、なければ読みのローマ字です。</translation>
+        <source>表示器に設定</source>
+        <translation>表示器に設定</translation>
+    </message>
+    <message>
+        <source>編集で開く</source>
+        <translation>編集で開く</translation>
+    </message>
+    <message>
+        <source>一覧で表示</source>
+        <translation>一覧で表示</translation>
+    </message>
+    <message>
+        <source>空いている最初の番号、系統 %1 に書き出しました（%2 停留所）。</source>
+        <translation>空いている最初の番号、系統 %1 に書き出しました（%2 停留所）。</translation>
+    </message>
+    <message>
+        <source>系統 %1 を表示器に設定</source>
+        <translation>系統 %1 を表示器に設定</translation>
+    </message>
+    <message>
+        <source>系統 %1 を編集で開く</source>
+        <translation>系統 %1 を編集で開く</translation>
+    </message>
+    <message>
+        <source>系統 %1 を一覧で表示</source>
+        <translation>系統 %1 を一覧で表示</translation>
     </message>
 </context>
 <context>
@@ -1736,6 +1794,33 @@
     </message>
 </context>
 <context>
+    <name>ReadingDialog</name>
+    <message>
+        <source>停留所の読み</source>
+        <translation>停留所の読み</translation>
+    </message>
+    <message>
+        <source>「%1」の読み</source>
+        <translation>「%1」の読み</translation>
+    </message>
+    <message>
+        <source>「%1」の読み（ひらがな）：</source>
+        <translation>「%1」の読み（ひらがな）：</translation>
+    </message>
+    <message>
+        <source>決定と取消</source>
+        <translation>決定と取消</translation>
+    </message>
+    <message>
+        <source>空のままにすると、音声が漢字の読みを推測します（違う読みになることがあります）。</source>
+        <translation>空のままにすると、音声が漢字の読みを推測します（違う読みになることがあります）。</translation>
+    </message>
+    <message>
+        <source>音声の読みです。違うときは直してください。</source>
+        <translation>音声の読みです。違うときは直してください。</translation>
+    </message>
+</context>
+<context>
     <name>RecordedRun</name>
     <message>
         <source>%1: unknown video format; the file name ends in one of %2.</source>
@@ -1817,14 +1902,6 @@
     <message>
         <source>路線データの編集</source>
         <translation>路線データの編集</translation>
-    </message>
-    <message>
-        <source>停留所の読み</source>
-        <translation>停留所の読み</translation>
-    </message>
-    <message>
-        <source>「%1」の読み（ひらがな）：</source>
-        <translation>「%1」の読み（ひらがな）：</translation>
     </message>
     <message>
         <source>停留所と運賃の表</source>
@@ -2174,6 +2251,234 @@
         <source>系統 %1</source>
         <translation>系統 %1</translation>
     </message>
+    <message>
+        <source>読み込み中：%1</source>
+        <translation>読み込み中：%1</translation>
+    </message>
+    <message>
+        <source>開く（路線一覧）…</source>
+        <translation>開く（路線一覧）…</translation>
+    </message>
+    <message>
+        <source>新規</source>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>路線データの編集の手引き</source>
+        <translation>路線データの編集の手引き</translation>
+    </message>
+    <message>
+        <source>新しい路線：系統 %1（空いている最初の番号）</source>
+        <translation>新しい路線：系統 %1（空いている最初の番号）</translation>
+    </message>
+    <message>
+        <source>読み上げ：%1</source>
+        <translation>読み上げ：%1</translation>
+    </message>
+</context>
+<context>
+    <name>RouteListModel</name>
+    <message>
+        <source>（読めません）</source>
+        <translation>（読めません）</translation>
+    </message>
+    <message>
+        <source>（運賃データなし）</source>
+        <translation>（運賃データなし）</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>あり</source>
+        <translation>あり</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>%1 から %2 まで</source>
+        <translation>%1 から %2 まで</translation>
+    </message>
+    <message>
+        <source>放送あり</source>
+        <translation>放送あり</translation>
+    </message>
+    <message>
+        <source>放送なし</source>
+        <translation>放送なし</translation>
+    </message>
+    <message>
+        <source>時刻あり</source>
+        <translation>時刻あり</translation>
+    </message>
+    <message>
+        <source>時刻なし</source>
+        <translation>時刻なし</translation>
+    </message>
+    <message>
+        <source>系統</source>
+        <translation>系統</translation>
+    </message>
+    <message>
+        <source>始発 → 終点</source>
+        <translation>始発 → 終点</translation>
+    </message>
+    <message>
+        <source>停留所数</source>
+        <translation>停留所数</translation>
+    </message>
+    <message>
+        <source>放送</source>
+        <translation>放送</translation>
+    </message>
+    <message>
+        <source>時刻</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>出どころ</source>
+        <translation>出どころ</translation>
+    </message>
+    <message>
+        <source>更新日時</source>
+        <translation>更新日時</translation>
+    </message>
+</context>
+<context>
+    <name>RouteListWindow</name>
+    <message>
+        <source>路線一覧</source>
+        <translation>路線一覧</translation>
+    </message>
+    <message>
+        <source>運賃表 CSV に書き出す</source>
+        <translation>運賃表 CSV に書き出す</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>停留所名か読みで探す</source>
+        <translation>停留所名か読みで探す</translation>
+    </message>
+    <message>
+        <source>検索(&amp;F)：</source>
+        <translation>検索(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>路線の表</source>
+        <translation>路線の表</translation>
+    </message>
+    <message>
+        <source>表と路線図の区切り</source>
+        <translation>表と路線図の区切り</translation>
+    </message>
+    <message>
+        <source>表示器に設定</source>
+        <translation>表示器に設定</translation>
+    </message>
+    <message>
+        <source>編集で開く</source>
+        <translation>編集で開く</translation>
+    </message>
+    <message>
+        <source>複製</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>CSV に書き出す…</source>
+        <translation>CSV に書き出す…</translation>
+    </message>
+    <message>
+        <source>ごみ箱へ</source>
+        <translation>ごみ箱へ</translation>
+    </message>
+    <message>
+        <source>元に戻す</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>系統 N 区間 1 リセットと同じです（Enter）</source>
+        <translation>系統 N 区間 1 リセットと同じです（Enter）</translation>
+    </message>
+    <message>
+        <source>状態</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>読んでいます…</source>
+        <translation>読んでいます…</translation>
+    </message>
+    <message>
+        <source>路線がありません。「GTFS-JP から取り込む…」か路線データの編集で作れます。</source>
+        <translation>路線がありません。「GTFS-JP から取り込む…」か路線データの編集で作れます。</translation>
+    </message>
+    <message>
+        <source>路線 %1 件</source>
+        <translation>路線 %1 件</translation>
+    </message>
+    <message>
+        <source>系統 %1 を区間 1 で設定しました</source>
+        <translation>系統 %1 を区間 1 で設定しました</translation>
+    </message>
+    <message>
+        <source>複製できませんでした。
+%1: %2</source>
+        <translation>複製できませんでした。
+%1: %2</translation>
+    </message>
+    <message>
+        <source>複製できませんでした。
+%1</source>
+        <translation>複製できませんでした。
+%1</translation>
+    </message>
+    <message>
+        <source>系統 %1 を系統 %2 に複製しました</source>
+        <translation>系統 %1 を系統 %2 に複製しました</translation>
+    </message>
+    <message>
+        <source>書き出せませんでした。
+%1</source>
+        <translation>書き出せませんでした。
+%1</translation>
+    </message>
+    <message>
+        <source>書き出しました：%1</source>
+        <translation>書き出しました：%1</translation>
+    </message>
+    <message>
+        <source>書き出しました：%1、%2</source>
+        <translation>書き出しました：%1、%2</translation>
+    </message>
+    <message>
+        <source>ごみ箱に移せませんでした。路線は元のままです。
+%1</source>
+        <translation>ごみ箱に移せませんでした。路線は元のままです。
+%1</translation>
+    </message>
+    <message>
+        <source>系統 %1 をごみ箱に移しました（元に戻す：Ctrl+Z）</source>
+        <translation>系統 %1 をごみ箱に移しました（元に戻す：Ctrl+Z）</translation>
+    </message>
+    <message>
+        <source>系統 %1 は新しく作られています。戻せません。</source>
+        <translation>系統 %1 は新しく作られています。戻せません。</translation>
+    </message>
+    <message>
+        <source>ごみ箱から戻せませんでした。
+%1</source>
+        <translation>ごみ箱から戻せませんでした。
+%1</translation>
+    </message>
+    <message>
+        <source>系統 %1 を戻しました</source>
+        <translation>系統 %1 を戻しました</translation>
+    </message>
 </context>
 <context>
     <name>RouteSource</name>
@@ -2235,6 +2540,63 @@
     <message>
         <source>出所: 記録なし</source>
         <translation>出所: 記録なし</translation>
+    </message>
+</context>
+<context>
+    <name>RouteStripPanel</name>
+    <message>
+        <source>路線図</source>
+        <translation>路線図</translation>
+    </message>
+    <message>
+        <source>SVG に書き出す…</source>
+        <translation>SVG に書き出す…</translation>
+    </message>
+    <message>
+        <source>PNG に書き出す…</source>
+        <translation>PNG に書き出す…</translation>
+    </message>
+    <message>
+        <source>印刷…</source>
+        <translation>印刷…</translation>
+    </message>
+    <message>
+        <source>路線図を SVG に書き出す</source>
+        <translation>路線図を SVG に書き出す</translation>
+    </message>
+    <message>
+        <source>路線図を PNG に書き出す</source>
+        <translation>路線図を PNG に書き出す</translation>
+    </message>
+    <message>
+        <source>路線図を印刷</source>
+        <translation>路線図を印刷</translation>
+    </message>
+    <message>
+        <source>路線図：</source>
+        <translation>路線図：</translation>
+    </message>
+    <message>
+        <source>路線図を書き出す</source>
+        <translation>路線図を書き出す</translation>
+    </message>
+    <message>
+        <source>表示中：%1</source>
+        <translation>表示中：%1</translation>
+    </message>
+    <message>
+        <source>路線図を書き出せませんでした。
+%1</source>
+        <translation>路線図を書き出せませんでした。
+%1</translation>
+    </message>
+    <message>
+        <source>SVG (*.svg)</source>
+        <translation>SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG (*.png)</source>
+        <translation>PNG (*.png)</translation>
     </message>
 </context>
 <context>
@@ -2470,6 +2832,10 @@ to a broadcast data file (code page 932)</source>
         <translation>routetool: 標準入力が UTF-8 ではありません</translation>
     </message>
     <message>
+        <source>routetool: announcement %1: the voice reads nothing in it (no word, kana or figure it can say)</source>
+        <translation>routetool: 放送文 %1: 声で読めるものがありません（読める語・かな・数字がありません）</translation>
+    </message>
+    <message>
         <source>writes DIR/N.hy3, DIR/Ntp.csv, DIR/Ntimes.csv and
 DIR/Nsource.json (where the route came from) for the trip;
 faults of the feed stop it unless --keep-going (a missing fare is
@@ -2480,6 +2846,12 @@ DIR/Nsource.json（系統の出どころ）を書き出します。
 フィードに問題があると止まります（--keep-going では書き出し、
 見つからない運賃は 0）。--pole-names は親停留所ではなく
 のりばの名前を使います</translation>
+    </message>
+    <message>
+        <source>each announcement in English too (&quot;The next stop is NAME.&quot;):
+the feed&apos;s English names, else the readings in Hepburn</source>
+        <translation>放送文ごとに英語の文も入れます（&quot;The next stop is NAME.&quot;）:
+名前は路線データの英語名、なければ読みのヘボン式ローマ字</translation>
     </message>
 </context>
 <context>
@@ -2621,6 +2993,25 @@ DIR/Nsource.json（系統の出どころ）を書き出します。
     <message>
         <source>one line only</source>
         <translation>1 行だけにしてください</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsLocation</name>
+    <message>
+        <source>it is a link to %1, which is not a folder</source>
+        <translation>%1 へのリンクで、フォルダーではありません</translation>
+    </message>
+    <message>
+        <source>it cannot be made</source>
+        <translation>作れません</translation>
+    </message>
+    <message>
+        <source>it cannot be entered</source>
+        <translation>開けません</translation>
+    </message>
+    <message>
+        <source>the routes folder %1 is not used: %2; the routes are read and written in %3</source>
+        <translation>路線フォルダー %1 は使いません：%2。路線は %3 で読み書きします</translation>
     </message>
 </context>
 <context>
@@ -3003,6 +3394,20 @@ DIR/Nsource.json（系統の出どころ）を書き出します。
     <message>
         <source>放送文の移動</source>
         <translation>放送文の移動</translation>
+    </message>
+    <message>
+        <source>英語の声が日本語の後に読む文（The next stop is …）</source>
+        <translation>英語の声が日本語の後に読む文（The next stop is …）</translation>
+    </message>
+    <message>
+        <source>英語</source>
+        <translation>英語</translation>
+        <source>推測の読み：%1</source>
+        <translation>推測の読み：%1</translation>
+    </message>
+    <message>
+        <source>漢字の読みは音声の推測です。違うときは放送文をかなで書いてください</source>
+        <translation>漢字の読みは音声の推測です。違うときは放送文をかなで書いてください</translation>
     </message>
 </context>
 <context>

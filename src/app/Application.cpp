@@ -12,6 +12,7 @@
 #include "core/RouteReplace.h"
 #include "editor/RouteEditorEntry.h"
 #include "platform/Platform.h"
+#include "platform/SettingsLocation.h"
 #include "platform/SettingsWriter.h"
 #include "platform/StaleFiles.h"
 #include "settings/ApplyOptions.h"
@@ -35,6 +36,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFont>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -49,6 +51,20 @@
 #include <utility>
 
 namespace {
+
+// The sample routes that came with the program: installed beside it, else in the sources.
+QString bundledSamples(const QString& executableFolder) {
+    if (SettingsLocation::isInstalledLayout(executableFolder))
+        return SettingsLocation::installedSamples(executableFolder);
+    return QStringLiteral(SOURCE_SAMPLES_DIR);
+}
+
+QString routeEditorGuide(const QString& executableFolder) {
+    if (SettingsLocation::isInstalledLayout(executableFolder))
+        return QDir::cleanPath(
+            QDir(executableFolder).filePath(QStringLiteral(DOCS_FROM_BIN "/docs/route-editor.md")));
+    return QStringLiteral(SOURCE_DOCS_DIR "/route-editor.md");
+}
 
 // Windows faces named by the panel, found on the Debian faces that stand in for them.
 void installFaceSubstitutions() {
@@ -66,15 +82,15 @@ public:
     explicit PanelBridge(Application& app) : app_(app) {}
 
     void SetChimei(const QString& name) override { app_.form1_->setStopName(name); }
-    void SetDigitValue(int index, const QVariant& value) override {
+    void setDigitValue(int index, const QVariant& value) override {
         app_.form1_->setDigitValue(index, value);
     }
-    void ResetFareDigits(bool lamp) override { app_.form1_->resetFareDigits(lamp); }
-    void EnableStepControls() override { app_.frmCtl_->enableStepControls(); }
-    bool LateNight() const override { return app_.frmCtl_->lateNight(); }
-    int TicketCompanyIndex() const override { return app_.frmCtl_->ticketCompanyIndex(); }
-    void ClearTicketPreview() override { app_.frmCtl_->ticketPreview().clear(); }
-    void DrawTicketPreview(const TicketDrawing& d) override {
+    void resetFareDigits(bool lamp) override { app_.form1_->resetFareDigits(lamp); }
+    void enableStepControls() override { app_.frmCtl_->enableStepControls(); }
+    bool lateNight() const override { return app_.frmCtl_->lateNight(); }
+    int ticketCompanyIndex() const override { return app_.frmCtl_->ticketCompanyIndex(); }
+    void clearTicketPreview() override { app_.frmCtl_->ticketPreview().clear(); }
+    void drawTicketPreview(const TicketDrawing& d) override {
         SeirikenPicture& picture = app_.frmCtl_->ticketPreview();
         {
             QPainter painter(&picture.image());
@@ -83,12 +99,12 @@ public:
         }
         picture.update();
     }
-    void StopClock() override { app_.form1_->stopClock(); }
-    void RestartClockIfShown() override { app_.form1_->restartClockIfShown(); }
-    void LockForDisplayClear(bool locked) override { app_.frmCtl_->lockForDisplayClear(locked); }
-    void EnableTapeFrame(bool enabled) override { app_.frmCtl_->setTapeFrameEnabled(enabled); }
-
+    void stopClock() override { app_.form1_->stopClock(); }
+    void restartClockIfShown() override { app_.form1_->restartClockIfShown(); }
+    void lockForDisplayClear(bool locked) override { app_.frmCtl_->lockForDisplayClear(locked); }
+    // Both ports' tape frame.
     void setTapeFrameEnabled(bool enabled) override { app_.frmCtl_->setTapeFrameEnabled(enabled); }
+
     void setTapeFrameCaption(const QString& caption) override { app_.frmCtl_->setTapeFrameCaption(caption); }
     void setTapeFrameToolTip(const QString& text) override { app_.frmCtl_->setTapeFrameToolTip(text); }
     void enableTapeButtons() override { app_.frmCtl_->enableTapeButtons(); }
@@ -129,14 +145,16 @@ Application::Application(Platform& platform, Companion& companion, SoundOutput& 
             const std::unique_ptr<QDialog> import = gtfsImportDialogs_(
                 platform_.messages, companion_, options_->read<FolderInfo>().FareFolder,
                 options_->read<FolderInfo>().BroadcastFolder,
-                [this](int n) {
-                    routeEntry_->onReset({QString::number(n), QStringLiteral("1")});
-                },
+                {[this](int n) {
+                     routeEntry_->onReset({QString::number(n), QStringLiteral("1")});
+                 },
+                 [this](int n) { openRouteEditor(n); }, [this](int n) { showInRouteList(n); }},
                 parent);
             if (import)
                 platform_.dialogs.exec(*import);
         });
         dialog.setRouteEditorHandler([this] { askAndOpenRouteEditor(); });
+        dialog.setRouteListHandler([this] { openRouteList(); });
     });
     QObject::connect(frmCtl_.get(), &frmCtl::backlightChosen, frmCtl_.get(),
                      [this](int state) { backlight_->Option4_Click(state); });
@@ -336,6 +354,8 @@ void Application::start() {
         toggleFullScreen();
     if (speechStart_ == SpeechStart::AfterFirstPicture)
         startSpeechAfterFirstPicture();
+    if (startOptions_.routes)
+        openRouteList();
     if (startOptions_.edit)
         openRouteEditor(*startOptions_.edit);
     buildHiddenPartsAfterFirstPicture();
@@ -481,12 +501,53 @@ void Application::openRouteEditor(int routeNo) {
     };
     services.pronounce = [this](const QString& text) { return speech_.spokenKana(text); };
     services.preferences = preferences_;
+    services.openRouteList = [this] { openRouteList(); };
+    services.guide = routeEditorGuide(platform_.executable.folder());
+    services.panelStop = [this] { return panelStop(); };
     routeEditor_ = routeEditors_(services);
     if (!routeEditor_)
         return;
     routeEditor_->show();
     routeEditor_->raise();
     routeEditor_->activateWindow();
+}
+
+void Application::openRouteList() {
+    if (routeList_ && routeList_->isVisible()) {
+        routeList_->raise();
+        routeList_->activateWindow();
+        return;
+    }
+    if (!routeLists_)
+        return;
+    RouteListServices services;
+    services.messages = &platform_.messages;
+    services.fareFolder = options_->read<FolderInfo>().FareFolder;
+    services.tapeFolder = options_->read<FolderInfo>().BroadcastFolder;
+    services.samplesFolder = bundledSamples(platform_.executable.folder());
+    services.setRoute = [this](int n) { routeEntry_->onReset({QString::number(n), QStringLiteral("1")}); };
+    services.openEditor = [this](int n) { openRouteEditor(n); };
+    services.panelStop = [this] { return panelStop(); };
+    services.preferences = preferences_;
+    routeList_ = routeLists_(services);
+    if (!routeList_)
+        return;
+    routeList_->show();
+    routeList_->raise();
+    routeList_->activateWindow();
+}
+
+void Application::showInRouteList(int routeNo) {
+    openRouteList();
+    if (routeList_)
+        QMetaObject::invokeMethod(routeList_.get(), "selectRoute", Q_ARG(int, routeNo));
+}
+
+// The route the panel shows and its row, once a route has been set.
+std::pair<int, int> Application::panelStop() const {
+    if (route_.RouteFileNo.isEmpty() || dataIo_.StopCount() == 0)
+        return {0, 0};
+    return {route_.RouteFileNo.toInt(), route_.CurrentStop + 1};
 }
 
 // As 系統 N 区間 1 リセット and データ送り up to the row would show it, from the editor's copy.

@@ -8,6 +8,7 @@
 #include "core/RouteState.h"
 #include "core/SceneScript.h"
 #include "core/StopDisplay.h"
+#include "gtfsui/GtfsImportEntry.h"
 #include "platform/JoinedThread.h"
 #include "platform/QtOneShotTimer.h"
 #include "sound/MixerSoundPlayer.h"
@@ -38,6 +39,7 @@ class frmCtl;
 class frmOption;
 struct Platform;
 struct RouteEditorServices;
+struct RouteListServices;
 
 // The application object: owns the three windows, the fare display core and the services, wires
 // them together and runs the start-up sequence. Tests construct it with fake services, a fake
@@ -75,11 +77,11 @@ public:
     // waits for it. Set before start(); without one nothing is warmed up.
     void setLateAudio(LateAudio& audio) { lateAudio_ = &audio; }
     // Makes the GTFS-JP import dialog that the button beside the fare folder opens: its messages,
-    // companion, fare and broadcast folders, what sets an imported route, and its parent. Null
+    // companion, fare and broadcast folders, what it offers for an imported route, and its parent. Null
     // when it cannot be had (having said why). Without one the button opens nothing.
     using GtfsImportDialogs = std::function<std::unique_ptr<QDialog>(
         MessageBox&, Companion&, const QString& fareFolder, const QString& tapeFolder,
-        std::function<void(int routeNo)> setRoute, QWidget* parent)>;
+        ImportedRouteActions actions, QWidget* parent)>;
     void setGtfsImportDialogs(GtfsImportDialogs make) { gtfsImportDialogs_ = std::move(make); }
     // Makes the route editor's window for the services; null when it cannot be had (having said
     // why). Without one the editor opens nothing.
@@ -88,11 +90,22 @@ public:
     // The route editor on route n of the options' folders; one at a time.
     void openRouteEditor(int routeNo);
     QWidget* routeEditor() { return routeEditor_.get(); }
-    // Presses keys on the window that has the focus, as a keyboard would (a scene's "keys");
-    // false when they cannot be sent. None: keys do nothing.
-    using KeySender = std::function<bool(const QStringList& keys)>;
+    // Makes the route list window; null when it cannot be had (having said why). Without one the
+    // list opens nothing.
+    using RouteLists = std::function<std::unique_ptr<QWidget>(const RouteListServices&)>;
+    void setRouteLists(RouteLists make) { routeLists_ = std::move(make); }
+    // The route list on the options' folders; one at a time, raised when it is open.
+    void openRouteList();
+    // The list with route n chosen, once it has read the folders.
+    void showInRouteList(int routeNo);
+    QWidget* routeList() { return routeList_.get(); }
+    // Presses keys on the window that has the focus, as a keyboard would (a scene's "keys"), or
+    // types text there (a scene's "type"); false when they cannot be sent. None: keys do nothing.
+    using KeySender = std::function<bool(const QStringList& keys, const QString& text)>;
     void setKeySender(KeySender send) { keySender_ = std::move(send); }
-    bool sendKeys(const QStringList& keys) { return keySender_ && keySender_(keys); }
+    bool sendKeys(const QStringList& keys, const QString& text = {}) {
+        return keySender_ && keySender_(keys, text);
+    }
     // A scene to play once started.
     void setScene(std::vector<Scene::Line> lines) { scene_ = std::move(lines); }
     // The user's own preferences (the zoom), beside the settings file, and what writes the zoom
@@ -154,6 +167,7 @@ private:
     int largestZoomOnScreen() const;
     void tellWhereTheVideoWent(const QString& video);
     void askAndOpenRouteEditor();
+    std::pair<int, int> panelStop() const;
     void previewEditedRoute(const QString& fareFolder, const QString& tapeFolder, int routeNo, int row);
     bool leaveFullScreen();
 
@@ -193,7 +207,9 @@ private:
     bool recording_ = false;
     bool settingsSavedAtEnd_ = true;
     RouteEditors routeEditors_;
+    RouteLists routeLists_;
     KeySender keySender_;
+    std::unique_ptr<QWidget> routeList_;      // goes before what its services use
     std::unique_ptr<QWidget> routeEditor_;    // goes before what its services use
     std::unique_ptr<KeyboardShortcuts> keys_; // last: its shortcuts go before the windows
 };

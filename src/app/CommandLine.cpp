@@ -104,7 +104,9 @@ CommandLine::CommandLine(const QString& scenesGuide)
       serve_(QStringLiteral("serve"),
              tr("Serves the display to browsers and takes commands on PORT, on ADDR (127.0.0.1 when not "
                 "given; see docs/mirror.md)."),
-             QStringLiteral("[ADDR:]PORT")) {
+             QStringLiteral("[ADDR:]PORT")),
+      routes_(QStringLiteral("routes"),
+              tr("Opens the route list: every route of the fare and broadcast folders.")) {
     parser_.setApplicationDescription(tr("Fare display simulator of a route bus."));
     parser_.addOption(help_);
     parser_.addOption(version_);
@@ -114,7 +116,7 @@ CommandLine::CommandLine(const QString& scenesGuide)
     parser_.addOption(screen_);
     for (const QCommandLineOption* option :
          {&route_, &section_, &auto_, &interval_, &timeScale_, &script_, &waitForMessages_, &record_, &fps_,
-          &quality_, &recordPanel_, &maxLength_, &language_, &edit_, &serve_})
+          &quality_, &recordPanel_, &maxLength_, &language_, &edit_, &serve_, &routes_})
         parser_.addOption(*option);
 }
 
@@ -142,6 +144,7 @@ bool CommandLine::parse(const QStringList& arguments) {
         return false;
     }
     options_.fullScreen = parser_.isSet(fullScreen_);
+    options_.routes = parser_.isSet(routes_);
     if (parser_.isSet(screen_)) {
         const std::optional<int> screen = numberIn(parser_.value(screen_), 1, 64);
         if (!screen) {

@@ -29,6 +29,8 @@ struct StartOptions {
     int maxLengthMinutes = 180;      // a longer take is refused
     // The route editor opened at start on route N (1..99999).
     std::optional<int> edit;
+    // The route list opened at start.
+    bool routes = false;
     // The display served to browsers on this address and port (0: any free one).
     struct Serve {
         QString address; // an IP address as typed
@@ -87,6 +89,7 @@ private:
     QCommandLineOption maxLength_;
     QCommandLineOption language_; // read before the application starts, see UiLanguage
     QCommandLineOption edit_;
+    QCommandLineOption routes_;
     QCommandLineOption serve_;
     StartOptions options_;
     QString error_;

@@ -68,6 +68,7 @@ public:
     void zoom(int factor) override { app_.setPanelZoom(factor, Application::ZoomKept::ForThisRun); }
     void record(bool on) override { app_.setRecording(on); }
     void keys(const QStringList& keys) override { app_.sendKeys(keys); }
+    void type(const QString& text) override { app_.sendKeys({}, text); }
 
     void quit() override {
         hands_.autoRun_.stop();

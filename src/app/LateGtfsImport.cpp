@@ -9,7 +9,7 @@
 
 Application::GtfsImportDialogs gtfsImportFrom(LateModule& module) {
     return [&module](MessageBox& messages, Companion& companion, const QString& fareFolder,
-                     const QString& tapeFolder, std::function<void(int)> setRoute,
+                     const QString& tapeFolder, ImportedRouteActions actions,
                      QWidget* parent) -> std::unique_ptr<QDialog> {
         const auto make = reinterpret_cast<MakeGtfsImportDialog>(module.resolve(kMakeGtfsImportDialog));
         if (!make) {
@@ -20,6 +20,6 @@ Application::GtfsImportDialogs gtfsImportFrom(LateModule& module) {
             return nullptr;
         }
         return std::unique_ptr<QDialog>(
-            make(messages, companion, fareFolder, tapeFolder, std::move(setRoute), parent));
+            make(messages, companion, fareFolder, tapeFolder, std::move(actions), parent));
     };
 }

@@ -143,8 +143,13 @@ int main(int argc, char** argv) {
     }
     // Installed, the program works in the user's routes folder, where imported routes can be written;
     // the scene was read from the folder it was named in.
+    QString routesProblem;
     SettingsLocation::enterRoutesFolder(QCoreApplication::applicationDirPath(),
-                                        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+                                        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+                                        &routesProblem);
+    if (!routesProblem.isEmpty())
+        std::fprintf(stderr, "%s: warning: %s\n", qPrintable(QApplication::applicationName()),
+                     qPrintable(routesProblem));
     RealPlatform platform;
     CompanionLibrary library;
     DialogCompanion dialogs;
@@ -174,6 +179,7 @@ int main(int argc, char** argv) {
         video = live.path();
         return done;
     });
+    live.setFailureHandler([&app] { app.setRecording(false); }); // which says why
     app.setNotices([](const QString& line) { std::fprintf(stderr, "%s\n", qPrintable(line)); });
     live.setCredits([&app, &speech] {
         const SpeechSynthesiser* speaking = speech.synthesiser();
@@ -189,6 +195,7 @@ int main(int argc, char** argv) {
     app.setGtfsImportDialogs(gtfsImportFrom(gtfsImport));
     LateModule routeEditor(LateModule::find(folder, QStringLiteral(EDITOR_MODULE_NAME)));
     app.setRouteEditors(routeEditorsFrom(routeEditor, platform.platform().messages));
+    app.setRouteLists(routeListsFrom(routeEditor, platform.platform().messages));
     app.setKeySender(keySenderFrom(routeEditor));
     QSettings preferences;
     // Ends before the program does, the last zoom written.

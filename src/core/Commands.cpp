@@ -199,6 +199,14 @@ Parsed parseKeys(const QStringList& a, const QString& usage) {
     return press([keys](Ports& p) { p.keys(keys); });
 }
 
+// The words as they were written, one space between them.
+Parsed parseType(const QStringList& a, const QString& usage) {
+    if (a.isEmpty())
+        return expected(usage);
+    const QString text = a.join(QLatin1Char(' '));
+    return press([text](Ports& p) { p.type(text); });
+}
+
 Parsed parseQuit(const QStringList& a, const QString& usage) {
     if (!a.isEmpty())
         return expected(usage);
@@ -271,9 +279,15 @@ const std::array kTable{
                         "would: Down, 9, Return, Ctrl+S (for example in the route editor opened with --edit "
                         "N), or the zoom keys Ctrl++, Ctrl+-, Ctrl+0 on the panel"),
         "", parseKeys},
+    Row{"type", "TEXT",
+        QT_TRANSLATE_NOOP("Commands",
+                          "types the text on the window that has the focus, as a keyboard would: "
+                          "type 東室蘭 in the search field of the route list opened with --routes"),
+        "", parseType},
     Row{"quit", "",
-        QT_TRANSLATE_NOOP("Commands", "ends the program without the question and saves the settings, "
-                                      "as はい does (a --record take leaves the settings file as it found it)"),
+        QT_TRANSLATE_NOOP("Commands",
+                          "ends the program without the question and saves the settings, "
+                          "as はい does (a --record take leaves the settings file as it found it)"),
         "", parseQuit},
 };
 

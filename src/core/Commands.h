@@ -40,10 +40,12 @@ public:
     virtual void record(bool on) = 0;
     // Keys pressed on the window with the focus, as a keyboard would.
     virtual void keys(const QStringList& keys) = 0;
+    // Text typed on the window with the focus, as a keyboard would.
+    virtual void type(const QString& text) = 0;
     // Ends the program without the question, saving as はい does.
     virtual void quit() = 0;
 
-    // The stop shown, 1-based; 0 before a route is set.
+    // The stop shown, 1-based (CurrentStop + 1); 0 before a route is set.
     virtual int shownStop() const = 0;
     // No sound plays and nothing is spoken or about to be.
     virtual bool idle() const = 0;

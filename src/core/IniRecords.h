@@ -6,6 +6,7 @@
 #include <QtGlobal>
 #include <array>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 // The records of the settings file, one per block, in the order of the file, each with the table
@@ -399,15 +400,46 @@ struct IniRecords {
     bool operator==(const IniRecords&) const = default;
 };
 
+// Blocks of the file as members of IniRecords, in the order of the file.
+template <auto... Members> struct BlockList {
+    // Calls visit(member) with each member pointer, in order.
+    template <typename Visit> static constexpr void forEachMember(Visit&& visit) { (visit(Members), ...); }
+    // Calls visit(block) with each block of the records (const when they are).
+    template <typename Records, typename Visit> static void forEach(Records& records, Visit&& visit) {
+        (visit(records.*Members), ...);
+    }
+    // A pointer to any one of the blocks.
+    using Pointer = std::variant<std::remove_reference_t<decltype(std::declval<IniRecords&>().*Members)>*...>;
+    static constexpr int emptyBytes() {
+        return ::emptyBytes<std::remove_reference_t<decltype(std::declval<IniRecords&>().*Members)>...>();
+    }
+    static constexpr int textCount() {
+        return ::textCount<std::remove_reference_t<decltype(std::declval<IniRecords&>().*Members)>...>();
+    }
+};
+
+// The options' blocks: the six of the original file, then those added after it, at its end. The
+// options dialog keeps them; every list of the options' records comes from these two. A new block
+// of options is its record, its member in IniRecords and one line in AddedOptionBlocks.
+using OriginalOptionBlocks = BlockList<&IniRecords::Folder, &IniRecords::Panel, &IniRecords::Degit,
+                                       &IniRecords::Chimei, &IniRecords::Sound, &IniRecords::Seiriken>;
+using AddedOptionBlocks = BlockList<&IniRecords::Added>;
+
+template <typename First, typename Second> struct JoinedBlocks;
+template <auto... First, auto... Second> struct JoinedBlocks<BlockList<First...>, BlockList<Second...>> {
+    using type = BlockList<First..., Second...>;
+};
+// All the options' blocks in the order of the file.
+using OptionBlocks = JoinedBlocks<OriginalOptionBlocks, AddedOptionBlocks>::type;
+
 // The file's size with every text empty, and how many texts it has: blocks 1-8, the custom
 // colours, DegitCount, the 70 digits' settings and the added fields, as forEachFileField walks them.
-inline constexpr int kEmptyFileSize = emptyBytes<FolderInfo, PanelInfo, DegitInfo, ChimeiInfo, SoundInfo,
-                                                 SeirikenInfo, CtrlDataInfo, FormInfo>() +
-                                      kCustomColourCount * fixedSize(FieldType::Colour) +
-                                      fixedSize(FieldType::Int16) + kDegitCount * emptyBytes<DegitSetting>() +
-                                      emptyBytes<AddedInfo>();
-inline constexpr int kFileTextCount = textCount<FolderInfo, PanelInfo, DegitInfo, ChimeiInfo, SoundInfo,
-                                                SeirikenInfo, CtrlDataInfo, FormInfo, AddedInfo>();
+inline constexpr int kEmptyFileSize =
+    OriginalOptionBlocks::emptyBytes() + emptyBytes<CtrlDataInfo, FormInfo>() +
+    kCustomColourCount * fixedSize(FieldType::Colour) + fixedSize(FieldType::Int16) +
+    kDegitCount * emptyBytes<DegitSetting>() + AddedOptionBlocks::emptyBytes();
+inline constexpr int kFileTextCount =
+    OriginalOptionBlocks::textCount() + textCount<CtrlDataInfo, FormInfo>() + AddedOptionBlocks::textCount();
 
 // Calls visit(name, type, value) for every field of the file, in the order of the file: blocks 1-8
 // from their tables, the 17 custom colours, DegitCount, the 70 digits' settings, then the added
@@ -416,12 +448,7 @@ template <typename Records, typename Visit> void forEachFileField(Records& r, Vi
     const auto block = [&](auto& record) {
         forEachField(record, [&](const auto& field, auto& value) { visit(field.name, field.type, value); });
     };
-    block(r.Folder);
-    block(r.Panel);
-    block(r.Degit);
-    block(r.Chimei);
-    block(r.Sound);
-    block(r.Seiriken);
+    OriginalOptionBlocks::forEach(r, block);
     block(r.CtrlData);
     block(r.Form);
     for (auto& colour : r.CustomColors)
@@ -429,5 +456,5 @@ template <typename Records, typename Visit> void forEachFileField(Records& r, Vi
     visit(std::string_view("DegitCount"), FieldType::Int16, r.DegitCount);
     for (std::size_t i = 1; i <= kDegitCount; ++i)
         block(r.DegitSettings[i]);
-    block(r.Added);
+    AddedOptionBlocks::forEach(r, block);
 }

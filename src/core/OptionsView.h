@@ -8,9 +8,8 @@
 // the options dialog's controls at the moment of reading, since the controls hold the options.
 class OptionsView {
 public:
-    // The records the options fill.
-    using Record =
-        std::variant<FolderInfo*, PanelInfo*, DegitInfo*, ChimeiInfo*, SoundInfo*, SeirikenInfo*, AddedInfo*>;
+    // The records the options fill: one of OptionBlocks.
+    using Record = OptionBlocks::Pointer;
 
     virtual ~OptionsView() = default;
 

@@ -19,7 +19,7 @@ class BroadcastLoader {
 public:
     virtual ~BroadcastLoader() = default;
     // Loads the route's broadcast data; its failures are handled there and never stop the caller.
-    virtual void LoadBroadcastData(const QString& folder, const QString& routeFileNo) = 0;
+    virtual void loadBroadcastData(const QString& folder, const QString& routeFileNo) = 0;
     virtual bool SpeechAvailable() const = 0;
 };
 
@@ -35,33 +35,39 @@ struct TicketDrawing {
     qint16 companyIndex = -1;
 };
 
+// The tape frame grpQ_Tape of the control panel, which the stepping and the tape both set.
+class TapeFrame {
+public:
+    virtual ~TapeFrame() = default;
+    virtual void setTapeFrameEnabled(bool enabled) = 0;
+};
+
 // The panel window and the control panel as the route reset and the stepping see them.
-class FarePanel {
+class FarePanel : public TapeFrame {
 public:
     virtual ~FarePanel() = default;
     virtual void SetChimei(const QString& name) = 0;
     // Degit(0) .. Degit(70); 0 is the hidden digit of the panel.
-    virtual void SetDigitValue(int index, const QVariant& value) = 0;
+    virtual void setDigitValue(int index, const QVariant& value) = 0;
     // ResetDegit(lamp) on Degit(1) .. Degit(70)
-    virtual void ResetFareDigits(bool lamp) = 0;
+    virtual void resetFareDigits(bool lamp) = 0;
     // Enables データ戻し, データ送り and 表示消去 after the first successful reset.
-    virtual void EnableStepControls() = 0;
+    virtual void enableStepControls() = 0;
     // 深夜料金 on the control panel.
-    virtual bool LateNight() const = 0;
+    virtual bool lateNight() const = 0;
     // The company list below the ticket preview; -1 when nothing is selected.
-    virtual int TicketCompanyIndex() const = 0;
-    virtual void ClearTicketPreview() = 0;
-    virtual void DrawTicketPreview(const TicketDrawing& drawing) = 0;
+    virtual int ticketCompanyIndex() const = 0;
+    virtual void clearTicketPreview() = 0;
+    virtual void drawTicketPreview(const TicketDrawing& drawing) = 0;
     // 表示消去: the clock goes dark and stops / restarts when it is shown.
-    virtual void StopClock() = 0;
-    virtual void RestartClockIfShown() = 0;
+    virtual void stopClock() = 0;
+    virtual void restartClockIfShown() = 0;
     // 表示消去 locks the entry frames, the step buttons and the scroll frame; the tape frame is set apart.
-    virtual void LockForDisplayClear(bool locked) = 0;
-    virtual void EnableTapeFrame(bool enabled) = 0;
+    virtual void lockForDisplayClear(bool locked) = 0;
 };
 
 class NullBroadcastLoader final : public BroadcastLoader {
 public:
-    void LoadBroadcastData(const QString&, const QString&) override {}
+    void loadBroadcastData(const QString&, const QString&) override {}
     bool SpeechAvailable() const override { return false; }
 };

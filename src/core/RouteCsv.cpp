@@ -49,6 +49,10 @@ ParseResult parse(QByteArrayView bytes) {
         [&](const CsvRecord& record) {
             FareRow row;
             row.StopName = decode(record.fields[0]);
+            if (row.StopName.contains(QChar(0))) {
+                result.errors.push_back({record.line, QStringLiteral("a NUL character in the stop name")});
+                return true;
+            }
             if (record.fields.size() < 2) {
                 result.errors.push_back(
                     {record.line,

@@ -60,22 +60,22 @@ bool RouteReset::runFrom(const RouteEntryText& entry, const RouteFolders& folder
 
     // A replace of this route cut short is finished or undone before its files are read.
     RouteReplace(route_.RouteFileNo, fareFolder, broadcastFolder).recover();
-    broadcast_.LoadBroadcastData(broadcastFolder, route_.RouteFileNo);
+    broadcast_.loadBroadcastData(broadcastFolder, route_.RouteFileNo);
 
     if (!dataIo_.LoadFareFile(fareFolder + route_.RouteFileNo + QStringLiteral(".hy3"), route_.SectionNo))
         return false;
 
     route_.CurrentStop = route_.SectionNo - 1;
     panel_.SetChimei(kRouteSelecting);
-    panel_.ResetFareDigits(true);
+    panel_.resetFareDigits(true);
 
     // Let the lamp test and the text appear; handlers queued meanwhile run to completion here.
     platform_.events.pumpEvents();
     platform_.events.pause(kLampTestMs);
 
     for (int i = 1; i <= kFareDigitCount; ++i)
-        panel_.SetDigitValue(i, 0);
-    panel_.EnableStepControls();
+        panel_.setDigitValue(i, 0);
+    panel_.enableStepControls();
     route_.RouteSetDate = routeSetDate();
     stops_.DispData(route_.CurrentStop + 1);
     return true;

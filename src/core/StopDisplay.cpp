@@ -65,7 +65,7 @@ void StopDisplay::DispData(int n) {
         return;
     paintFares(n);
     paintInformationCells(n);
-    panel_.ClearTicketPreview();
+    panel_.clearTicketPreview();
     if (isTicked(options_.read<SeirikenInfo>().UseTicketPreview))
         drawTicketPreview(n);
     platform_.events.pumpEvents(); // let the digits paint; queued clicks run here
@@ -74,10 +74,10 @@ void StopDisplay::DispData(int n) {
 
 void StopDisplay::paintFares(int n) {
     const FareRow& row = dataIo_.fareTable().row(n);
-    const bool lateNight = panel_.LateNight();
+    const bool lateNight = panel_.lateNight();
     for (int i = route_.SectionNo; i <= kFareDigitCount; ++i) {
         const qint16 fare = row.Fare[static_cast<std::size_t>(i - 1)];
-        panel_.SetDigitValue(i, lateNight ? lateNightFare(fare) : static_cast<qint32>(fare));
+        panel_.setDigitValue(i, lateNight ? lateNightFare(fare) : static_cast<qint32>(fare));
     }
 }
 
@@ -86,15 +86,15 @@ void StopDisplay::paintInformationCells(int n) {
     const DegitInfo info = options_.read<DegitInfo>();
     const auto cellOf = [](qint16 index) { return index + 1; };
     if (isTicked(info.ShowStopOrder))
-        panel_.SetDigitValue(cellOf(info.StopOrderCell), isTicked(info.StopOrderFromZero) ? n - 1 : n);
+        panel_.setDigitValue(cellOf(info.StopOrderCell), isTicked(info.StopOrderFromZero) ? n - 1 : n);
     if (isTicked(info.ShowTicketNumber))
-        panel_.SetDigitValue(cellOf(info.TicketNumberCell), static_cast<qint32>(row.TicketNo));
+        panel_.setDigitValue(cellOf(info.TicketNumberCell), static_cast<qint32>(row.TicketNo));
     if (isTicked(info.ShowRouteNumber))
-        panel_.SetDigitValue(cellOf(info.RouteNumberCell), route_.RouteNo);
+        panel_.setDigitValue(cellOf(info.RouteNumberCell), route_.RouteNo);
     if (isTicked(info.ShowDataColumn)) {
         const int column = info.DataColumn + 1;
         if (column >= 1 && column <= kFareCellCount)
-            panel_.SetDigitValue(cellOf(info.DataColumnCell),
+            panel_.setDigitValue(cellOf(info.DataColumnCell),
                                  static_cast<qint32>(row.Fare[static_cast<std::size_t>(column - 1)]));
     }
 }
@@ -118,21 +118,21 @@ void StopDisplay::drawTicketPreview(int n) {
     drawing.routeNumber = RouteNumber::fileNo(route_.RouteNo).toInt();
     drawing.ticketNo = row.TicketNo;
     drawing.row = static_cast<qint16>(n);
-    drawing.companyIndex = static_cast<qint16>(panel_.TicketCompanyIndex());
-    panel_.DrawTicketPreview(drawing);
+    drawing.companyIndex = static_cast<qint16>(panel_.ticketCompanyIndex());
+    panel_.drawTicketPreview(drawing);
 }
 
 void StopDisplay::DisplayClear(bool on) {
     if (on) {
         panel_.SetChimei(QString());
-        panel_.ResetFareDigits(false);
-        panel_.StopClock();
-        panel_.LockForDisplayClear(true);
-        panel_.EnableTapeFrame(false);
+        panel_.resetFareDigits(false);
+        panel_.stopClock();
+        panel_.lockForDisplayClear(true);
+        panel_.setTapeFrameEnabled(false);
         return;
     }
-    panel_.LockForDisplayClear(false);
-    panel_.RestartClockIfShown();
-    panel_.EnableTapeFrame(speech_.SpeechAvailable());
+    panel_.lockForDisplayClear(false);
+    panel_.restartClockIfShown();
+    panel_.setTapeFrameEnabled(speech_.SpeechAvailable());
     DispData(route_.CurrentStop + 1);
 }

@@ -3,6 +3,7 @@
 #include "core/BroadcastFile.h"
 #include "core/FareFile.h"
 #include "core/RouteCsv.h"
+#include "core/RouteInput.h"
 #include "core/RouteReplace.h"
 #include "gtfs/RouteFiles.h"
 #include "platform/Cp932.h"
@@ -14,9 +15,6 @@
 namespace EditedRouteFiles {
 
 namespace {
-
-// A route CSV: far beyond any real one, small enough to read at once (as the route tool reads it).
-constexpr qint64 kMaxCsvBytes = qint64(64) << 20;
 
 QString tr(const char* text) {
     return QCoreApplication::translate("EditedRouteFiles", text);
@@ -83,9 +81,9 @@ bool addBackup(const QString& path, qint64 maxBytes, const FileReplace::KindChec
     return true;
 }
 
-std::optional<QByteArray> readCsv(const QString& path, QStringList& messages) {
+std::optional<QByteArray> readCsv(const QString& path, qint64 largest, QStringList& messages) {
     QString error;
-    const std::optional<QByteArray> bytes = FileReplace::readRegular(path, kMaxCsvBytes, &error);
+    std::optional<QByteArray> bytes = RouteInput::read(path, largest, error);
     if (!bytes)
         messages << error;
     return bytes;
@@ -145,7 +143,7 @@ bool save(const RouteFiles& files, const Route& route, QString* error) {
 
 Imported importFareCsv(const QString& path) {
     Imported imported;
-    const std::optional<QByteArray> bytes = readCsv(path, imported.messages);
+    const std::optional<QByteArray> bytes = readCsv(path, RouteInput::kLargestRouteFile, imported.messages);
     if (!bytes)
         return imported;
     const RouteCsv::ParseResult parsed = RouteCsv::parse(*bytes);
@@ -157,6 +155,11 @@ Imported importFareCsv(const QString& path) {
         imported.messages << path + QStringLiteral(": no stop lines: a fare file needs at least one stop");
         return imported;
     }
+    // What the fare file cannot hold (a name past its length) is refused as the route tool does.
+    if (const FareFile::WriteResult written = FareFile::write(parsed.rows); !written.ok) {
+        imported.messages << path + QStringLiteral(": ") + written.error;
+        return imported;
+    }
     imported.stops = fromFareRows(parsed.rows);
     imported.ok = true;
     return imported;
@@ -164,7 +167,8 @@ Imported importFareCsv(const QString& path) {
 
 Imported importTapeCsv(const QString& path) {
     Imported imported;
-    const std::optional<QByteArray> bytes = readCsv(path, imported.messages);
+    const std::optional<QByteArray> bytes =
+        readCsv(path, RouteInput::kLargestBroadcastFile, imported.messages);
     if (!bytes)
         return imported;
     std::vector<TapeCsv::LineError> errors;

@@ -3,6 +3,24 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
+bool readingIsGuessed(const QString& text) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x4E00 && u <= 0x9FFF) || (u >= 0x3400 && u <= 0x4DBF) || u == 0x3005 ||
+            c.isHighSurrogate())
+            return true;
+    }
+    return false;
+}
+
+QString toHiragana(const QString& text) {
+    QString out = text;
+    for (QChar& c : out)
+        if (c.unicode() >= 0x30A1 && c.unicode() <= 0x30F6)
+            c = QChar(c.unicode() - 0x60);
+    return out;
+}
+
 Pronunciations::Pronunciations(Pronounce pronounce, QObject* parent)
     : QObject(parent), pronounce_(std::move(pronounce)) {
     pool_.setMaxThreadCount(1);

@@ -6,6 +6,12 @@
 #include <QThreadPool>
 #include <functional>
 
+// Whether the voice has to guess how a text reads: it holds kanji, which have many readings
+// (八幡 is やはた or はちまん), where kana read only one way.
+bool readingIsGuessed(const QString& text);
+// Katakana as hiragana, the rest as it is.
+QString toHiragana(const QString& text);
+
 // What the program's voice pronounces for each announcement, worked out one text at a time on a
 // worker (the voice's analysis runs a process), and kept by text.
 class Pronunciations final : public QObject {

@@ -1,5 +1,7 @@
 #include "RouteEditorEntry.h"
 #include "RouteEditorWindow.h"
+#include "RouteListWindow.h"
+#include "TypedText.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -11,6 +13,10 @@
 
 extern "C" Q_DECL_EXPORT QWidget* mz70MakeRouteEditor(const RouteEditorServices& services, QWidget* parent) {
     return new RouteEditorWindow(services, parent);
+}
+
+extern "C" Q_DECL_EXPORT QWidget* mz70MakeRouteList(const RouteListServices& services, QWidget* parent) {
+    return new RouteListWindow(services, parent);
 }
 
 namespace {
@@ -86,5 +92,15 @@ extern "C" Q_DECL_EXPORT bool mz70SendKeys(const QStringList& keys) {
         // What a key starts from the event loop (a cell committed) comes before the next key.
         QCoreApplication::processEvents();
     }
+    return true;
+}
+
+extern "C" Q_DECL_EXPORT bool mz70TypeText(const QString& text) {
+    QWidget* target =
+        QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    if (!target)
+        return false;
+    typeText(*target, text);
+    QCoreApplication::processEvents();
     return true;
 }

@@ -2,12 +2,15 @@
 
 #include "EditedRouteFiles.h"
 #include "Pronunciations.h"
+#include "ReadingDialog.h"
+#include "RouteListing.h"
+#include "RouteStripPanel.h"
 #include "StopCellDelegate.h"
 #include "StopEdits.h"
 #include "StopTableModel.h"
 #include "TapeTableModel.h"
-#include "core/RouteNumber.h"
 #include "core/Credits.h"
+#include "core/RouteNumber.h"
 #include "core/RouteSource.h"
 #include "core/RouteSourceLines.h"
 #include "gtfs/RouteFiles.h"
@@ -18,6 +21,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -35,22 +39,14 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBar>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString kGeometryKey = QStringLiteral("routeEditor/geometry");
-
-bool hasKanji(const QString& text) {
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if ((u >= 0x4E00 && u <= 0x9FFF) || (u >= 0x3400 && u <= 0x4DBF) || u == 0x3005 ||
-            c.isHighSurrogate())
-            return true;
-    }
-    return false;
-}
 
 QWidget* titled(const QString& title, QWidget* body, QWidget* extra = nullptr) {
     auto* box = new QWidget;
@@ -80,12 +76,27 @@ RouteEditorWindow::RouteEditorWindow(RouteEditorServices services, QWidget* pare
     tape_ = new TapeTableModel(
         undo_, [pronunciations](const QString& text) { return pronunciations->kanaOf(text); }, this);
     connect(pronunciations, &Pronunciations::arrived, tape_, &TapeTableModel::readingsChanged);
-    askReading_ = [this](const QString& name) -> std::optional<QString> {
-        bool ok = false;
-        const QString reading =
-            QInputDialog::getText(this, tr("停留所の読み"), tr("「%1」の読み（ひらがな）：").arg(name),
-                                  QLineEdit::Normal, QString(), &ok);
-        return ok ? std::optional(reading.trimmed()) : std::nullopt;
+    connect(&importWatcher_, &QFutureWatcherBase::finished, this, &RouteEditorWindow::takeImport);
+    // An announcement naming a stop in kanji leaves its reading to the voice's guess.
+    tape_->setGuessedIn([stops = stops_](const QString& text) {
+        for (const EditorStop& stop : stops->stops())
+            if (readingIsGuessed(stop.name) && !stop.name.trimmed().isEmpty() &&
+                text.contains(stop.name.trimmed()))
+                return true;
+        return false;
+    });
+    connect(stops_, &QAbstractItemModel::dataChanged, tape_, &TapeTableModel::readingsChanged);
+    connect(stops_, &QAbstractItemModel::modelReset, tape_, &TapeTableModel::readingsChanged);
+    connect(stops_, &QAbstractItemModel::rowsRemoved, tape_, &TapeTableModel::readingsChanged);
+    askReading_ = [this, pronunciations](const QString& name) -> std::optional<QString> {
+        ReadingDialog dialog(name, this);
+        // The voice's reading arrives from its worker; the dialog takes it until the user types.
+        dialog.propose(pronunciations->kanaOf(name));
+        connect(pronunciations, &Pronunciations::arrived, &dialog,
+                [&dialog, pronunciations, name] { dialog.propose(pronunciations->kanaOf(name)); });
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.reading();
     };
     buildTables();
     buildActions();
@@ -94,6 +105,7 @@ RouteEditorWindow::RouteEditorWindow(RouteEditorServices services, QWidget* pare
     connect(tape_, &TapeTableModel::refused, this, refused);
     connect(&undo_, &QUndoStack::cleanChanged, this, [this] { updateTitle(); });
     load();
+    showStrip();
     // The keys go to the stops table, at its first cell, from the start.
     stopView_->setFocus();
     if (stops_->rowCount() > 0)
@@ -128,7 +140,8 @@ void RouteEditorWindow::buildTables() {
     tapeView_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                QAbstractItemView::AnyKeyPressed);
     tapeView_->setColumnWidth(TapeTableModel::PlayColumn, 30);
-    tapeView_->setColumnWidth(TapeTableModel::TextColumn, 520);
+    tapeView_->setColumnWidth(TapeTableModel::TextColumn, 400);
+    tapeView_->setColumnWidth(TapeTableModel::EnglishColumn, 260);
     tapeView_->setColumnWidth(TapeTableModel::StepColumn, 64);
     tapeView_->setColumnWidth(TapeTableModel::SoundColumn, 40);
     tapeView_->horizontalHeader()->setStretchLastSection(true);
@@ -158,10 +171,30 @@ void RouteEditorWindow::buildTables() {
                                stopView_));
     splitter->addWidget(titled(tr("放送"), tapeView_, voiceNote_));
     splitter->addWidget(titled(tr("確認"), problemList_));
+    strip_ = new RouteStripPanel(services_.messages);
+    splitter->addWidget(strip_);
     splitter->setStretchFactor(0, 5);
     splitter->setStretchFactor(1, 3);
     splitter->setStretchFactor(2, 1);
+    splitter->setStretchFactor(3, 2);
+    connect(stops_, &QAbstractItemModel::modelReset, this, &RouteEditorWindow::showStrip);
+    connect(stops_, &QAbstractItemModel::dataChanged, this, &RouteEditorWindow::showStrip);
+    connect(stops_, &QAbstractItemModel::rowsInserted, this, &RouteEditorWindow::showStrip);
+    connect(stops_, &QAbstractItemModel::rowsRemoved, this, &RouteEditorWindow::showStrip);
+    connect(stops_, &QAbstractItemModel::rowsMoved, this, &RouteEditorWindow::showStrip);
+    auto* panelWatch = new QTimer(this);
+    connect(panelWatch, &QTimer::timeout, this, &RouteEditorWindow::showStrip);
+    panelWatch->start(500);
     setCentralWidget(splitter);
+}
+
+void RouteEditorWindow::showStrip() {
+    QStringList names;
+    for (const EditorStop& stop : stops_->stops())
+        names << stop.name;
+    const auto [shownRoute, shownRow] = services_.panelStop ? services_.panelStop() : std::pair(0, 0);
+    strip_->setName(QStringLiteral("route-%1").arg(routeNo()));
+    strip_->setRoute(names, shownRoute == routeNo() ? shownRow - 1 : -1);
 }
 
 void RouteEditorWindow::buildActions() {
@@ -185,6 +218,13 @@ void RouteEditorWindow::buildActions() {
     QAction* exportFares = action(tr("運賃表 CSV に書き出す…"), {}, [this] { chooseAndExport(true); });
     QAction* exportTape = action(tr("放送文 CSV に書き出す…"), {}, [this] { chooseAndExport(false); });
     QAction* close = action(tr("閉じる"), QKeySequence::Close, [this] { this->close(); });
+    QAction* open =
+        action(tr("開く（路線一覧）…"), QKeySequence::Open, [this] { services_.openRouteList(); });
+    open->setEnabled(static_cast<bool>(services_.openRouteList));
+    QAction* makeNew = action(tr("新規"), QKeySequence::New, [this] { newRoute(); });
+    QAction* guide = action(tr("路線データの編集の手引き"), QKeySequence::HelpContents,
+                            [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(services_.guide)); });
+    guide->setEnabled(!services_.guide.isEmpty());
 
     QAction* undo = undo_.createUndoAction(this, tr("元に戻す"));
     undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -211,9 +251,12 @@ void RouteEditorWindow::buildActions() {
         addAction(a);
 
     QMenu* file = menuBar()->addMenu(tr("ファイル"));
+    file->addActions({makeNew, open});
+    file->addSeparator();
     file->addActions({save, saveAs});
     file->addSeparator();
     file->addActions({importFares, importTape, exportFares, exportTape});
+    importActions_ = {importFares, importTape};
     file->addSeparator();
     file->addAction(close);
     QMenu* edit = menuBar()->addMenu(tr("編集"));
@@ -225,6 +268,8 @@ void RouteEditorWindow::buildActions() {
     QMenu* route = menuBar()->addMenu(tr("確認"));
     route->addActions({checkNow, preview, play});
     QMenu* help = menuBar()->addMenu(tr("ヘルプ"));
+    help->addAction(guide);
+    help->addSeparator();
     help->addAction(action(tr("この路線の出所…"), {}, [this] { showRouteSource(); }));
     help->addAction(action(tr("クレジット…"), {}, [this] { showCredits(); }));
 
@@ -368,6 +413,29 @@ bool RouteEditorWindow::saveAs(int routeNo) {
     return true;
 }
 
+bool RouteEditorWindow::newRoute() {
+    if (!changesSettled())
+        return false;
+    services_.routeNo = RouteListing::firstFreeNumber(services_.fareFolder, services_.tapeFolder);
+    stops_->applyRows({});
+    tape_->applyRows({});
+    undo_.clear();
+    undo_.setClean();
+    problemList_->clear();
+    updateTitle();
+    statusBar()->showMessage(tr("新しい路線：系統 %1（空いている最初の番号）").arg(routeNo()));
+    return true;
+}
+
+bool RouteEditorWindow::changesSettled() {
+    if (undo_.isClean() || !services_.messages)
+        return true;
+    const MessageAnswer answer =
+        services_.messages->show(tr("系統 %1 の変更を保存しますか？").arg(routeNo()), tr("路線データの編集"),
+                                 MessageIcon::Question, MessageButtons::YesNoCancel);
+    return answer == MessageAnswer::No || (answer == MessageAnswer::Yes && save());
+}
+
 bool RouteEditorWindow::writeTo(int routeNo) {
     const RouteFiles files(routeNo, services_.fareFolder, services_.tapeFolder);
     QString error;
@@ -484,7 +552,7 @@ bool RouteEditorWindow::makeAnnouncementsFromStops() {
     // The first stop is not announced: its reading is not asked for.
     QStringList readings{stops.front().name.trimmed()};
     for (const EditorStop& stop : std::vector<EditorStop>(stops.begin() + 1, stops.end())) {
-        if (!hasKanji(stop.name)) {
+        if (!readingIsGuessed(stop.name)) {
             readings << stop.name.trimmed();
             continue;
         }
@@ -516,8 +584,13 @@ void RouteEditorWindow::playRow(int row) {
     if (row < 0 || row >= tape_->rowCount() || !services_.speak)
         return;
     const QString text = tape_->lines()[static_cast<std::size_t>(row)].announcement;
-    if (!text.trimmed().isEmpty())
-        services_.speak(text);
+    if (text.trimmed().isEmpty())
+        return;
+    services_.speak(text);
+    // What is heard is the row as written, read as the voice reads it.
+    const QString reading = pronunciations_->kanaOf(text);
+    if (!reading.isEmpty())
+        statusBar()->showMessage(tr("読み上げ：%1").arg(reading), 10000);
 }
 
 bool RouteEditorWindow::previewCurrentStop() {
@@ -546,23 +619,56 @@ bool RouteEditorWindow::previewCurrentStop() {
 }
 
 bool RouteEditorWindow::importFareCsv(const QString& path) {
-    const EditedRouteFiles::Imported imported = EditedRouteFiles::importFareCsv(path);
-    if (imported.ok)
-        stops_->replaceAll(imported.stops, tr("運賃表 CSV の読み込み"));
-    else
-        showMessage(tr("運賃表 CSV を読めません。表は元のままです。\n%1").arg(imported.messages.join(u'\n')),
-                    static_cast<int>(MessageIcon::Warning));
-    return imported.ok;
+    return startImport(true, path);
 }
 
 bool RouteEditorWindow::importTapeCsv(const QString& path) {
-    const EditedRouteFiles::Imported imported = EditedRouteFiles::importTapeCsv(path);
-    if (imported.ok)
+    return startImport(false, path);
+}
+
+// A CSV of tens of megabytes takes a second to read: the window keeps answering meanwhile, its
+// imports off until this one is taken in.
+bool RouteEditorWindow::startImport(bool fares, const QString& path) {
+    if (importing())
+        return false;
+    importingFares_ = fares;
+    importUnderWay_ = true;
+    for (QAction* action : importActions_)
+        action->setEnabled(false);
+    statusBar()->showMessage(tr("読み込み中：%1").arg(path));
+    importWatcher_.setFuture(importThread_.start([fares, path] {
+        return fares ? EditedRouteFiles::importFareCsv(path) : EditedRouteFiles::importTapeCsv(path);
+    }));
+    return true;
+}
+
+void RouteEditorWindow::takeImport() {
+    importThread_.join();
+    importUnderWay_ = false;
+    for (QAction* action : importActions_)
+        action->setEnabled(true);
+    statusBar()->clearMessage();
+    const EditedRouteFiles::Imported imported = importWatcher_.result();
+    if (imported.ok && importingFares_)
+        stops_->replaceAll(imported.stops, tr("運賃表 CSV の読み込み"));
+    else if (imported.ok)
         tape_->replaceAll(imported.tape, tr("放送文 CSV の読み込み"));
+    else if (importingFares_)
+        showMessage(tr("運賃表 CSV を読めません。表は元のままです。\n%1").arg(imported.messages.join(u'\n')),
+                    static_cast<int>(MessageIcon::Warning));
     else
         showMessage(tr("放送文 CSV を読めません。表は元のままです。\n%1").arg(imported.messages.join(u'\n')),
                     static_cast<int>(MessageIcon::Warning));
-    return imported.ok;
+    emit importFinished(imported.ok);
+}
+
+void RouteEditorWindow::waitForImport() {
+    if (!importing())
+        return;
+    importThread_.join();
+    importWatcher_.waitForFinished();
+    // The watcher's finished signal is a posted event.
+    QCoreApplication::sendPostedEvents(&importWatcher_);
 }
 
 void RouteEditorWindow::chooseAndImport(bool fares) {
@@ -594,14 +700,9 @@ void RouteEditorWindow::chooseAndExport(bool fares) {
 }
 
 void RouteEditorWindow::closeEvent(QCloseEvent* event) {
-    if (!undo_.isClean() && services_.messages) {
-        const MessageAnswer answer = services_.messages->show(
-            tr("系統 %1 の変更を保存しますか？").arg(routeNo()), tr("路線データの編集"),
-            MessageIcon::Question, MessageButtons::YesNoCancel);
-        if (answer == MessageAnswer::Cancel || (answer == MessageAnswer::Yes && !save())) {
-            event->ignore();
-            return;
-        }
+    if (!changesSettled()) {
+        event->ignore();
+        return;
     }
     if (services_.preferences && SettingsWriter::mayWrite(services_.preferences->fileName()))
         services_.preferences->setValue(kGeometryKey, saveGeometry());

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "EditedRouteFiles.h"
 #include "RouteChecks.h"
 #include "RouteEditorEntry.h"
+#include "platform/JoinedThread.h"
 
+#include <QFutureWatcher>
 #include <QMainWindow>
 #include <QUndoStack>
 #include <functional>
@@ -15,6 +18,7 @@ class QLabel;
 class QListWidget;
 class QTableView;
 class QTemporaryDir;
+class RouteStripPanel;
 class StopTableModel;
 class TapeTableModel;
 
@@ -36,6 +40,9 @@ public:
     TapeTableModel& tapeModel() { return *tape_; }
     QTableView& stopView() { return *stopView_; }
     QTableView& tapeView() { return *tapeView_; }
+    RouteStripPanel& strip() { return *strip_; }
+    // The strip as the stops are now, the panel's stop lit when it shows this route.
+    void showStrip();
     QUndoStack& undoStack() { return undo_; }
     Pronunciations& pronunciations() { return *pronunciations_; }
     int routeNo() const { return services_.routeNo; }
@@ -49,6 +56,9 @@ public:
     bool save();
     // Saves as another route, asking before replacing that route's files.
     bool saveAs(int routeNo);
+    // An empty route under the first free number, once the changes are saved or let go; false
+    // when the user keeps them.
+    bool newRoute();
 
     // Stops: at the current row.
     void insertStop();
@@ -64,8 +74,14 @@ public:
     // The route as it is now on the panel, at the current stop's row.
     bool previewCurrentStop();
 
+    // Reads the CSV on a worker, the window going on meanwhile; once read, the table is replaced
+    // (one command) or a box says why not, and importFinished tells which. False when an import is
+    // under way already.
     bool importFareCsv(const QString& path);
     bool importTapeCsv(const QString& path);
+    bool importing() const { return importUnderWay_; }
+    // For tests: returns once the import under way has finished and been taken in.
+    void waitForImport();
 
     // Where the route came from, as the source file beside its fare file says, in a box.
     void showRouteSource();
@@ -73,6 +89,9 @@ public:
     void showCredits();
     // The line at the foot of the window naming where the route came from.
     QString sourceLine() const;
+
+signals:
+    void importFinished(bool ok);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -91,6 +110,10 @@ private:
     void chooseAndImport(bool fares);
     void chooseAndExport(bool fares);
     void askFillRule();
+    // Asks about unsaved changes: true when they are saved or let go.
+    bool changesSettled();
+    bool startImport(bool fares, const QString& path);
+    void takeImport();
 
     RouteEditorServices services_;
     QUndoStack undo_;
@@ -101,8 +124,14 @@ private:
     QTableView* tapeView_ = nullptr;
     QListWidget* problemList_ = nullptr;
     QLabel* voiceNote_ = nullptr;
+    RouteStripPanel* strip_ = nullptr;
     QLabel* sourceLine_ = nullptr;
     std::vector<RouteChecks::Problem> problems_;
     std::unique_ptr<QTemporaryDir> previewFolder_;
     ReadingAsker askReading_;
+    std::vector<QAction*> importActions_;
+    bool importingFares_ = false;
+    bool importUnderWay_ = false;
+    QFutureWatcher<EditedRouteFiles::Imported> importWatcher_;
+    JoinedThread importThread_; // joined first, before the watcher and the tables go
 };

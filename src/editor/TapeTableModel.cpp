@@ -1,15 +1,19 @@
 #include "TapeTableModel.h"
 
 #include "EditCommands.h"
+#include "Pronunciations.h"
+#include "core/ScriptRuns.h"
 #include "platform/Cp932.h"
 
 #include <QColor>
+#include <QFont>
 #include <QUndoStack>
 #include <algorithm>
 
 namespace {
 const QColor kFaulty(0xFF, 0xC8, 0xC8);
 const QColor kReadOnly(0xF2, 0xF2, 0xF2);
+const QColor kGuessed(0xFF, 0xF0, 0xB4); // a reading the voice guessed from kanji
 } // namespace
 
 TapeTableModel::TapeTableModel(QUndoStack& undo, std::function<QString(const QString&)> kanaOf,
@@ -34,7 +38,9 @@ QVariant TapeTableModel::data(const QModelIndex& index, int role) const {
         case PlayColumn:
             return role == Qt::DisplayRole ? QStringLiteral("▶") : QVariant();
         case TextColumn:
-            return line.announcement;
+            return ScriptRuns::splitEnglish(line.announcement).japanese;
+        case EnglishColumn:
+            return ScriptRuns::splitEnglish(line.announcement).english;
         case StepColumn:
             return QString::number(line.stepFlag);
         case SoundColumn:
@@ -45,6 +51,14 @@ QVariant TapeTableModel::data(const QModelIndex& index, int role) const {
             return {};
         }
     }
+    if (role == Qt::AccessibleTextRole && column == ReadingColumn && kanaOf_)
+        return guessed(line.announcement) ? tr("推測の読み：%1").arg(kanaOf_(line.announcement))
+                                          : kanaOf_(line.announcement);
+    if (role == Qt::FontRole && column == ReadingColumn && guessed(line.announcement)) {
+        QFont italic;
+        italic.setItalic(true);
+        return italic;
+    }
     if (role == Qt::TextAlignmentRole)
         return column == StepColumn || column == SoundColumn ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                : column == PlayColumn                        ? QVariant(Qt::AlignCenter)
@@ -53,16 +67,20 @@ QVariant TapeTableModel::data(const QModelIndex& index, int role) const {
         if (column == TextColumn && !Cp932::firstUnencodable(line.announcement).isEmpty())
             return kFaulty;
         if (column == ReadingColumn)
-            return kReadOnly;
+            return guessed(line.announcement) ? kGuessed : kReadOnly;
         return {};
     }
     if (role == Qt::ToolTipRole) {
         if (column == PlayColumn)
             return tr("この行を聞く");
+        if (column == EnglishColumn)
+            return tr("英語の声が日本語の後に読む文（The next stop is …）");
         if (column == StepColumn)
             return tr("1：この行で運賃表示も一つ進む");
         if (column == SoundColumn)
             return tr("1〜3：前に鳴らす音（オプションの放送前音 1〜3）");
+        if (column == ReadingColumn && guessed(line.announcement))
+            return tr("漢字の読みは音声の推測です。違うときは放送文をかなで書いてください");
         if (column == TextColumn)
             if (const QString c = Cp932::firstUnencodable(line.announcement); !c.isEmpty())
                 return tr("「%1」はシフトJIS（コードページ932）で書けません").arg(c);
@@ -80,6 +98,8 @@ QVariant TapeTableModel::headerData(int section, Qt::Orientation orientation, in
         return QStringLiteral("▶");
     case TextColumn:
         return tr("放送文");
+    case EnglishColumn:
+        return tr("英語");
     case StepColumn:
         return tr("ステップ");
     case SoundColumn:
@@ -95,7 +115,8 @@ Qt::ItemFlags TapeTableModel::flags(const QModelIndex& index) const {
     if (!index.isValid())
         return Qt::NoItemFlags;
     const Qt::ItemFlags base = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-    return index.column() == TextColumn || index.column() == StepColumn || index.column() == SoundColumn
+    return index.column() == TextColumn || index.column() == EnglishColumn || index.column() == StepColumn ||
+                   index.column() == SoundColumn
                ? base | Qt::ItemIsEditable
                : base;
 }
@@ -105,8 +126,11 @@ bool TapeTableModel::setData(const QModelIndex& index, const QVariant& value, in
         return false;
     std::vector<TapeLine> after = lines_;
     TapeLine& line = after[static_cast<std::size_t>(index.row())];
-    if (index.column() == TextColumn) {
-        line.announcement = value.toString();
+    if (index.column() == TextColumn || index.column() == EnglishColumn) {
+        const ScriptRuns::Parts parts = ScriptRuns::splitEnglish(line.announcement);
+        line.announcement = index.column() == TextColumn
+                                ? ScriptRuns::joined(value.toString(), parts.english)
+                                : ScriptRuns::joined(parts.japanese, value.toString().trimmed());
     } else {
         const QString figures = value.toString().normalized(QString::NormalizationForm_KC).trimmed();
         bool ok = figures.isEmpty();
@@ -167,6 +191,10 @@ void TapeTableModel::applyRows(const std::vector<TapeLine>& lines) {
     beginResetModel();
     lines_ = lines;
     endResetModel();
+}
+
+bool TapeTableModel::guessed(const QString& text) const {
+    return guessedIn_ && guessedIn_(text);
 }
 
 void TapeTableModel::readingsChanged() {

@@ -8,18 +8,29 @@
 
 class QUndoStack;
 
-// The announcements table: ▶, the text, the step flag, the sound flag and what the voice will
-// pronounce. Every edit is a command on the undo stack.
+// The announcements table: ▶, the text, its closing English sentence (for the English voice), the
+// step flag, the sound flag and what the voice will pronounce. Every edit is a command on the undo stack.
 class TapeTableModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { PlayColumn, TextColumn, StepColumn, SoundColumn, ReadingColumn, ColumnCount };
+    enum Column {
+        PlayColumn,
+        TextColumn,
+        EnglishColumn,
+        StepColumn,
+        SoundColumn,
+        ReadingColumn,
+        ColumnCount
+    };
 
     // kanaOf: the pronunciation known so far for a text (empty while it is worked out).
     TapeTableModel(QUndoStack& undo, std::function<QString(const QString&)> kanaOf,
                    QObject* parent = nullptr);
 
     const std::vector<TapeLine>& lines() const { return lines_; }
+    // Whether the voice guesses a reading in a text (a stop's name in kanji); its reading is
+    // marked. None: nothing is marked.
+    void setGuessedIn(std::function<bool(const QString&)> guessedIn) { guessedIn_ = std::move(guessedIn); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -42,8 +53,10 @@ signals:
 
 private:
     void push(std::vector<TapeLine> after, const QString& commandText);
+    bool guessed(const QString& text) const;
 
     QUndoStack& undo_;
     std::function<QString(const QString&)> kanaOf_;
+    std::function<bool(const QString&)> guessedIn_;
     std::vector<TapeLine> lines_;
 };

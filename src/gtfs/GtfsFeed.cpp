@@ -201,10 +201,11 @@ bool GtfsFeed::loadForTrip(const QString& feedPath, const QString& tripId, QStri
                                          [&](const QString& id) { return parents.contains(id); });
          }},
     };
-    // A reading in kana of a text the trip shows: by its record, by its text, or (in the older form)
-    // a phrase that a name is made of.
+    // A reading in kana or an English name of a text the trip shows: by its record, by its text, or
+    // (in the older form) a phrase that a name is made of.
     auto wanted = [&](const GtfsTranslation& t) {
-        if (t.language.compare(QStringLiteral("ja-Hrkt"), Qt::CaseInsensitive) != 0)
+        if (t.language.compare(QStringLiteral("ja-Hrkt"), Qt::CaseInsensitive) != 0 &&
+            t.language.compare(QStringLiteral("en"), Qt::CaseInsensitive) != 0)
             return false;
         if (t.tableName.isEmpty() && t.fieldName.isEmpty()) {
             if (t.fieldValue.isEmpty())

@@ -120,4 +120,21 @@ QString fromKana(const QString& reading) {
     return words.join(u' ');
 }
 
+QString plainEnglish(const QString& text) {
+    QString out;
+    for (const QChar c : text.normalized(QString::NormalizationForm_D)) {
+        if (c.unicode() < 0x80)
+            out += c;
+        else if (c == u'’' || c == u'‘')
+            out += u'\'';
+        else if (c == u'“' || c == u'”')
+            out += u'"';
+        else if (c == u'–' || c == u'—' || c == u'‐')
+            out += u'-';
+        else if (c.isSpace())
+            out += u' ';
+    }
+    return out.simplified();
+}
+
 } // namespace KanaRomaji

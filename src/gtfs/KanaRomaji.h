@@ -10,4 +10,9 @@ namespace KanaRomaji {
 
 QString fromKana(const QString& reading);
 
+// English text as the broadcast file (code page 932) and the English voice take it: accents and
+// macrons dropped (Chūō → Chuo), curly quotes and dashes written in ASCII, anything else outside
+// ASCII left out.
+QString plainEnglish(const QString& text);
+
 } // namespace KanaRomaji

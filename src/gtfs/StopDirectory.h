@@ -11,8 +11,8 @@
 enum class StopNaming { Station, Pole };
 
 // Finds stops by id, the stop that gives a pole its name (its parent station), and readings in kana
-// (ja-Hrkt) from the translations, in either form of translations.txt. Holds pointers into the
-// feed's vectors: the feed must outlive it.
+// (ja-Hrkt) and English names (en) from the translations, in either form of translations.txt. Holds pointers
+// into the feed's vectors: the feed must outlive it.
 class StopDirectory {
 public:
     StopDirectory(const std::vector<GtfsStop>& stops, const std::vector<GtfsTranslation>& translations);
@@ -25,16 +25,32 @@ public:
     // (GTFS form with field_value, or the older form keyed by the text); nullptr when there is none.
     const GtfsTranslation* reading(const QString& table, const QString& field, const QString& recordId,
                                    const QString& text) const;
+    // The English (en) translation of a field, found the same way.
+    const GtfsTranslation* english(const QString& table, const QString& field, const QString& recordId,
+                                   const QString& text) const;
 
     // The text read phrase by phrase, where the older form gives readings of the words a name is
     // made of ("矢向" + "末吉橋" + "循環"): the longest known phrase first, other characters kept.
     // Empty when a kanji is left that no phrase reads.
     QString phraseReading(const QString& text) const;
+    // The English put together the same way, the phrases' names spaced ("Sueyoshi Bashi Yako").
+    QString phraseEnglish(const QString& text) const;
 
 private:
+    // The translations of one language, in either form.
+    struct Translations {
+        QHash<QString, const GtfsTranslation*> byRecord; // table, field, record id
+        QHash<QString, const GtfsTranslation*> byValue;  // table, field, text
+        QHash<QString, const GtfsTranslation*> byText;   // text (older form)
+        qsizetype longestPhrase = 0;
+
+        void add(const GtfsTranslation& t);
+        const GtfsTranslation* find(const QString& table, const QString& field, const QString& recordId,
+                                    const QString& text) const;
+        QString phrased(const QString& text, const QString& between) const;
+    };
+
     QHash<QString, const GtfsStop*> stops_;
-    QHash<QString, const GtfsTranslation*> byRecord_; // table, field, record id
-    QHash<QString, const GtfsTranslation*> byValue_;  // table, field, text
-    QHash<QString, const GtfsTranslation*> byText_;   // text (older form)
-    qsizetype longestPhrase_ = 0;
+    Translations readings_; // ja-Hrkt
+    Translations english_;  // en
 };

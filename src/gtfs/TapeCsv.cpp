@@ -102,7 +102,10 @@ std::vector<TapeLine> readAnnouncements(const QByteArray& bytes, Encoding encodi
     std::vector<TapeLine> tape;
     for (const NumberedLine& line : lines) {
         const QString c = Cp932::firstUnencodable(line.tape.announcement);
-        if (!c.isEmpty())
+        if (line.tape.announcement.contains(QChar(0)))
+            errors.push_back(
+                {line.line, QStringLiteral("a NUL character: the text is not one to read aloud")});
+        else if (!c.isEmpty())
             errors.push_back({line.line, QStringLiteral("\"%1\" has no code page 932 form").arg(c)});
         tape.push_back(line.tape);
     }

@@ -2,6 +2,7 @@
 
 #include "FareResolver.h"
 #include "FeedText.h"
+#include "KanaRomaji.h"
 #include "StopDirectory.h"
 #include "TripStops.h"
 #include "TripTimes.h"
@@ -24,6 +25,7 @@ constexpr int kFaultsOfAKind = 20;
 struct StopText {
     QString name;
     QString reading;
+    QString english; // empty when neither the feed nor the reading gives one
 };
 
 // The first character of the text that code page 932 lacks, as "U+XXXX"; empty when there is none.
@@ -99,6 +101,8 @@ private:
                            const std::vector<StopText>& texts, const std::vector<char>& known);
     void fareFault(FaultKind kind, const QString& message, int& count);
     StopText textOf(const GtfsStopTime& time);
+    QString englishDestination(const GtfsTrip& trip, const GtfsStopTime& first, const QString& reading,
+                               const std::vector<StopText>& texts, const std::vector<QString>& feedNames);
     QString destination(const GtfsTrip& trip, const GtfsStopTime& first, const std::vector<StopText>& texts,
                         const std::vector<QString>& feedNames);
 
@@ -221,6 +225,12 @@ StopText Importer::textOf(const GtfsStopTime& time) {
                                          : checked(phrased, QStringLiteral("the reading"),
                                                    QStringLiteral("translations.txt"));
     }
+    const GtfsTranslation* english =
+        directory_.english(QStringLiteral("stops"), QStringLiteral("stop_name"), stop.stopId, stop.stopName);
+    QString inEnglish = english ? english->translation : directory_.phraseEnglish(text.name);
+    if (inEnglish.isEmpty())
+        inEnglish = KanaRomaji::fromKana(text.reading);
+    text.english = KanaRomaji::plainEnglish(inEnglish);
     return text;
 }
 
@@ -250,6 +260,33 @@ bool hasKanji(const QString& text) {
 }
 
 } // namespace
+
+// The destination in English: the headsign's own en translation, else the English of the stop it
+// names, else its reading in Hepburn; empty when none is known.
+QString Importer::englishDestination(const GtfsTrip& trip, const GtfsStopTime& first, const QString& reading,
+                                     const std::vector<StopText>& texts,
+                                     const std::vector<QString>& feedNames) {
+    const bool fromStop = !first.headsign.trimmed().isEmpty();
+    const QString headsign = (fromStop ? first.headsign : trip.headsign).trimmed();
+    if (headsign.isEmpty())
+        return texts.back().english;
+    const QString place = placeOfHeadsign(headsign);
+    for (const QString& text : {headsign, place}) {
+        const GtfsTranslation* english =
+            fromStop
+                ? directory_.english(QStringLiteral("stop_times"), QStringLiteral("stop_headsign"), {}, text)
+                : directory_.english(QStringLiteral("trips"), QStringLiteral("trip_headsign"),
+                                     text == headsign ? trip.tripId : QString(), text);
+        if (english)
+            return KanaRomaji::plainEnglish(english->translation);
+    }
+    for (std::size_t r = texts.size(); r-- > 0;)
+        if ((texts[r].name == place || feedNames[r] == place) && !texts[r].english.isEmpty())
+            return texts[r].english;
+    if (const QString phrased = directory_.phraseEnglish(place); !phrased.isEmpty())
+        return KanaRomaji::plainEnglish(phrased);
+    return KanaRomaji::fromKana(reading);
+}
 
 // The destination as riders hear it: the headsign's own reading where the feed gives one, else the
 // reading of the stop it names, else the headsign as written (told when it has kanji, which the
@@ -423,12 +460,21 @@ void Importer::run(const QString& tripId) {
         feedNames.push_back(pole ? pole->stopName.trimmed() : QString());
     }
     const QString towards = destination(*trip, *stops.front(), texts, feedNames);
+    const QString englishTowards =
+        options_.english ? englishDestination(*trip, *stops.front(), towards, texts, feedNames) : QString();
     for (int r = 1; r < n; ++r) {
-        const QString& reading = texts[static_cast<std::size_t>(r)].reading;
-        QString text = r == n - 1 ? QStringLiteral("次は、終点、%1です。").arg(reading)
-                                  : QStringLiteral("次は、%1です。").arg(reading);
+        const StopText& stop = texts[static_cast<std::size_t>(r)];
+        QString text = r == n - 1 ? QStringLiteral("次は、終点、%1です。").arg(stop.reading)
+                                  : QStringLiteral("次は、%1です。").arg(stop.reading);
         if (r == 1)
             text = QStringLiteral("このバスは、%1ゆきです。").arg(towards) + text;
+        if (options_.english) {
+            if (r == 1 && !englishTowards.isEmpty())
+                text += QStringLiteral("This bus is bound for %1. ").arg(englishTowards);
+            if (!stop.english.isEmpty())
+                text += QStringLiteral("The next stop is %1.").arg(stop.english);
+            text = text.trimmed();
+        }
         result_.tape.push_back({text, 1, 1});
     }
     result_.ok = true;

@@ -57,6 +57,8 @@ struct Result {
 
 struct Options {
     StopNaming naming = StopNaming::Station;
+    // Each announcement in English too: the feed's en names, else the readings in Hepburn.
+    bool english = false;
 };
 
 // Stops a fare file holds: 301 rows, and fares for tickets 1..150, so the 151st stop is the last one

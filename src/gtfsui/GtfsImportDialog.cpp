@@ -208,6 +208,11 @@ void GtfsImportDialog::buildControls() {
     poleNames = new QCheckBox(tr("のりばの名前をそのまま使う（親停留所の名前にしない）"), this);
     poleNames->setAccessibleName(poleNames->text());
     layout->addWidget(poleNames);
+    englishAnnouncements = new QCheckBox(tr("英語の放送も入れる（The next stop is …）"), this);
+    englishAnnouncements->setAccessibleName(tr("英語の放送も入れる"));
+    englishAnnouncements->setToolTip(
+        tr("放送文ごとに英語の文を加えます。名前は路線データの英語名、なければ読みのローマ字です。"));
+    layout->addWidget(englishAnnouncements);
 
     routeNo = new QSpinBox(this);
     routeNo->setRange(1, kMaxRouteNo);
@@ -227,6 +232,18 @@ void GtfsImportDialog::buildControls() {
     faultList->setMinimumHeight(90);
     layout->addWidget(makeLabel(tr("取り込みの問題："), faultList, this));
     layout->addWidget(faultList);
+
+    // What can be done with the route just written.
+    setWritten = makeButton(tr("表示器に設定"), this);
+    editWritten = makeButton(tr("編集で開く"), this);
+    listWritten = makeButton(tr("一覧で表示"), this);
+    auto* followUps = new QHBoxLayout;
+    for (QPushButton* b : {setWritten, editWritten, listWritten}) {
+        b->setVisible(false);
+        followUps->addWidget(b);
+    }
+    followUps->addStretch(1);
+    layout->addLayout(followUps);
 
     importButton = makeButton(tr("取り込む"), this);
     writeAnyway = makeButton(tr("それでも書き出す"), this);
@@ -257,6 +274,9 @@ void GtfsImportDialog::connectReactions() {
     connect(routeSearch, &QLineEdit::textChanged, this, &GtfsImportDialog::showRoutes);
     connect(patternList, &QTreeWidget::currentItemChanged, this, &GtfsImportDialog::updateButtons);
     connect(routeNo, &QSpinBox::valueChanged, this, &GtfsImportDialog::updateButtons);
+    connect(setWritten, &QPushButton::clicked, this, [this] { followUp(setRoute_); });
+    connect(editWritten, &QPushButton::clicked, this, [this] { followUp(openInEditor_); });
+    connect(listWritten, &QPushButton::clicked, this, [this] { followUp(showInList_); });
     connect(importButton, &QPushButton::clicked, this, &GtfsImportDialog::startImport);
     connect(writeAnyway, &QPushButton::clicked, this, [this] {
         if (withFaults_)
@@ -410,14 +430,15 @@ void GtfsImportDialog::startImport() {
     const QString trip = selectedTrip();
     if (trip.isEmpty() || busy())
         return;
-    const StopNaming naming = poleNames->isChecked() ? StopNaming::Pole : StopNaming::Station;
-    pending_ = Pending{trip, naming, routeNo->value()};
+    const TripImport::Options options{poleNames->isChecked() ? StopNaming::Pole : StopNaming::Station,
+                                      englishAnnouncements->isChecked()};
+    pending_ = Pending{trip, options.naming, routeNo->value(), options.english};
     withFaults_.reset();
     faultList->clear();
     setBusy(Work::Import, tr("取り込んでいます..."));
     const QString path = loadedFeed_;
-    importWatcher_.setFuture(QtConcurrent::run([path, trip, naming](QPromise<GtfsImport::Import>& promise) {
-        promise.addResult(GtfsImport::importTrip(path, trip, {naming}, promiseProgress(promise)));
+    importWatcher_.setFuture(QtConcurrent::run([path, trip, options](QPromise<GtfsImport::Import>& promise) {
+        promise.addResult(GtfsImport::importTrip(path, trip, options, promiseProgress(promise)));
     }));
 }
 
@@ -491,6 +512,7 @@ void GtfsImportDialog::write(const TripImport::Result& result) {
     const int number = pending_->routeNo;
     const RouteFiles files(number, folderOrWorking(fareFolder_), folderOrWorking(tapeFolder_));
     files.recover();
+    const bool firstFree = number == firstFreeRouteNo();
     if (QFileInfo::exists(files.farePath()) &&
         messages_.show(tr("系統 %1 の運賃データ（%2）はすでにあります。置き換えますか？")
                            .arg(number)
@@ -510,8 +532,36 @@ void GtfsImportDialog::write(const TripImport::Result& result) {
     }
     withFaults_.reset();
     updateButtons();
-    setStatus(tr("系統 %1 を書き出しました（%2 停留所）。").arg(number).arg(result.rows.size()));
+    setStatus(firstFree ? tr("空いている最初の番号、系統 %1 に書き出しました（%2 停留所）。")
+                              .arg(number)
+                              .arg(result.rows.size())
+                        : tr("系統 %1 を書き出しました（%2 停留所）。").arg(number).arg(result.rows.size()));
+    offerFollowUps(number);
     offerToSetRoute(number);
+}
+
+void GtfsImportDialog::setFollowUps(OpenRoute openInEditor, OpenRoute showInList) {
+    openInEditor_ = std::move(openInEditor);
+    showInList_ = std::move(showInList);
+}
+
+void GtfsImportDialog::offerFollowUps(int number) {
+    written_ = number;
+    setWritten->setVisible(static_cast<bool>(setRoute_));
+    editWritten->setVisible(static_cast<bool>(openInEditor_));
+    listWritten->setVisible(static_cast<bool>(showInList_));
+    setWritten->setAccessibleName(tr("系統 %1 を表示器に設定").arg(number));
+    editWritten->setAccessibleName(tr("系統 %1 を編集で開く").arg(number));
+    listWritten->setAccessibleName(tr("系統 %1 を一覧で表示").arg(number));
+}
+
+// The dialog has done its work: it closes and the route goes where it was asked to.
+void GtfsImportDialog::followUp(const std::function<void(int)>& action) {
+    if (!action || written_ == 0)
+        return;
+    const int number = written_;
+    accept();
+    action(number);
 }
 
 void GtfsImportDialog::offerToSetRoute(int number) {
@@ -548,7 +598,7 @@ void GtfsImportDialog::setBusy(Work work, const QString& what) {
         setStatus(what);
     for (QWidget* w :
          std::initializer_list<QWidget*>{feedPath, chooseZip, chooseFolder, loadFeed, routeSearch, routeList,
-                                         patternList, poleNames, routeNo})
+                                         patternList, poleNames, englishAnnouncements, routeNo})
         w->setEnabled(!isBusy);
     updateButtons();
 }
@@ -560,6 +610,7 @@ void GtfsImportDialog::updateButtons() {
     // Writing anyway applies to the import just made: another choice needs its own import.
     const bool sameChoice =
         pending_ && pending_->tripId == selectedTrip() && pending_->routeNo == routeNo->value() &&
-        pending_->naming == (poleNames->isChecked() ? StopNaming::Pole : StopNaming::Station);
+        pending_->naming == (poleNames->isChecked() ? StopNaming::Pole : StopNaming::Station) &&
+        pending_->english == englishAnnouncements->isChecked();
     writeAnyway->setEnabled(idle && withFaults_.has_value() && sameChoice);
 }

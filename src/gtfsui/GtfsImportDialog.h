@@ -50,6 +50,7 @@ public:
     QComboBox* routeList = nullptr;
     QTreeWidget* patternList = nullptr;
     QCheckBox* poleNames = nullptr;
+    QCheckBox* englishAnnouncements = nullptr;
     QSpinBox* routeNo = nullptr;
     QListWidget* faultList = nullptr;
     QLabel* status = nullptr;
@@ -59,6 +60,15 @@ public:
     QPushButton* closeButton = nullptr;
 
     bool busy() const;
+
+    // What it offers beside setting a written route: opening it in the editor, showing it in the
+    // route list. Either may be missing.
+    using OpenRoute = std::function<void(int routeNo)>;
+    void setFollowUps(OpenRoute openInEditor, OpenRoute showInList);
+    // Shown once a route is written, for that route.
+    QPushButton* setWritten = nullptr;
+    QPushButton* editWritten = nullptr;
+    QPushButton* listWritten = nullptr;
 
 public slots:
     // Closing stops the work under way and returns at once.
@@ -86,6 +96,8 @@ private:
     void importDone();
     void write(const TripImport::Result& result);
     void offerToSetRoute(int number);
+    void offerFollowUps(int number);
+    void followUp(const std::function<void(int)>& action);
     void setBusy(Work work, const QString& what);
     void setStatus(const QString& text);
     void addProblem(const QString& text, const QString& original);
@@ -100,6 +112,9 @@ private:
     QString fareFolder_;
     QString tapeFolder_;
     SetRoute setRoute_;
+    OpenRoute openInEditor_;
+    OpenRoute showInList_;
+    int written_ = 0; // the route last written; 0: none yet
 
     QString loadedFeed_;
     GtfsImport::Listing listing_;
@@ -111,6 +126,7 @@ private:
         QString tripId;
         StopNaming naming;
         int routeNo;
+        bool english = false;
     };
     std::optional<Pending> pending_;
     std::optional<TripImport::Result> withFaults_;

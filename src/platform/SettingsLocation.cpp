@@ -1,5 +1,6 @@
 #include "SettingsLocation.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -44,12 +45,27 @@ bool prepareRoutesFolder(const QString& routesFolder, const QString& samplesFold
     return true;
 }
 
-QString enterRoutesFolder(const QString& executableFolder, const QString& userDataFolder) {
+QString enterRoutesFolder(const QString& executableFolder, const QString& userDataFolder, QString* problem) {
     const QString routes = routesFolderFor(executableFolder, userDataFolder);
-    if (routes.isEmpty() || !prepareRoutesFolder(routes, installedSamples(executableFolder)) ||
-        !QDir::setCurrent(routes))
+    if (routes.isEmpty())
         return QString();
-    return routes;
+    const QFileInfo info(routes);
+    QString why;
+    if (info.isSymLink() && !info.isDir())
+        why = QCoreApplication::translate("SettingsLocation", "it is a link to %1, which is not a folder")
+                  .arg(info.symLinkTarget());
+    else if (!prepareRoutesFolder(routes, installedSamples(executableFolder)))
+        why = QCoreApplication::translate("SettingsLocation", "it cannot be made");
+    else if (!QDir::setCurrent(routes))
+        why = QCoreApplication::translate("SettingsLocation", "it cannot be entered");
+    if (why.isEmpty())
+        return routes;
+    if (problem)
+        *problem = QCoreApplication::translate("SettingsLocation",
+                                               "the routes folder %1 is not used: %2; the routes are read "
+                                               "and written in %3")
+                       .arg(routes, why, QDir::currentPath());
+    return QString();
 }
 
 } // namespace SettingsLocation

@@ -30,7 +30,9 @@ bool prepareRoutesFolder(const QString& routesFolder, const QString& samplesFold
 
 // For an installed program: makes its routes folder the working folder, which an empty fare or
 // broadcast folder means. Returns that folder, or empty (and changes nothing) for a build tree or
-// when the folder cannot be made.
-QString enterRoutesFolder(const QString& executableFolder, const QString& userDataFolder);
+// when the folder cannot be used; then problem, when given, says why (a link that leads to no
+// folder, a folder that cannot be made), naming the folder the program works in instead.
+QString enterRoutesFolder(const QString& executableFolder, const QString& userDataFolder,
+                          QString* problem = nullptr);
 
 } // namespace SettingsLocation

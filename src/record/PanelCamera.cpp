@@ -27,7 +27,7 @@ bool PanelCamera::recorded(const QWidget& window) const {
 }
 
 // Nothing painted since the last shot: the same picture again, without drawing the panel anew.
-const QImage& PanelCamera::shoot() {
+bool PanelCamera::takeShot() {
     if (!installed_) {
         installed_ = true;
         qApp->installEventFilter(&watch_);
@@ -48,44 +48,65 @@ const QImage& PanelCamera::shoot() {
     }
     changed_ = dirty_ || panel_.zoom() != lastZoom_;
     if (!changed_)
-        return frame_;
+        return false;
     dirty_ = false;
     lastZoom_ = panel_.zoom();
     shooting_ = true;
     QWidget& surface = panel_.panelSurface();
     if (scale_ == 0) {
         scale_ = std::max(panel_.zoom(), leastScale_);
-        QSize size = surface.size() * scale_;
+        frameSize_ = surface.size() * scale_;
         if (controlPanel_)
-            size = QSize(size.width() + controlPanel_->width(),
-                         std::max(size.height(), controlPanel_->height()));
-        frame_ = QImage(size, QImage::Format_RGB32);
-        frame_.fill(Qt::black);
+            frameSize_ = QSize(frameSize_.width() + controlPanel_->width(),
+                               std::max(frameSize_.height(), controlPanel_->height()));
         panelPicture_ = QImage(surface.size(), QImage::Format_RGB32);
     }
     surface.render(&panelPicture_, {}, {}, QWidget::DrawChildren);
-    placePanel();
-    if (controlPanel_)
-        controlPanel_->render(&frame_, QPoint(surface.width() * scale_, 0), {},
-                              QWidget::DrawWindowBackground | QWidget::DrawChildren);
     shooting_ = false;
+    return true;
+}
+
+const QImage& PanelCamera::shoot() {
+    if (!takeShot())
+        return frame_;
+    if (frame_.isNull()) {
+        frame_ = QImage(frameSize_, QImage::Format_RGB32);
+        frame_.fill(Qt::black);
+    }
+    compose({panelPicture_, outsideShape(), frameSize_, scale_, true}, frame_);
+    if (controlPanel_) {
+        shooting_ = true;
+        controlPanel_->render(&frame_, QPoint(panel_.panelSurface().width() * scale_, 0), {},
+                              QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        shooting_ = false;
+    }
     return frame_;
 }
 
-// The panel at the take's scale; the window's shape, at whatever zoom it has now, scaled to it.
-void PanelCamera::placePanel() {
+PanelCamera::Shot PanelCamera::shootPanel() {
+    if (!takeShot())
+        return {{}, {}, frameSize_, scale_, false};
+    return {panelPicture_, outsideShape(), frameSize_, scale_, true};
+}
+
+// The window's shape, at whatever zoom it has now, scaled to the take's.
+QRegion PanelCamera::outsideShape() const {
     const QRect area(QPoint(0, 0), panelPicture_.size() * scale_);
-    QPainter painter(&frame_);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    if (scale_ == 1)
-        painter.drawImage(0, 0, panelPicture_);
-    else
-        painter.drawImage(area, panelPicture_);
     const QRegion shape = panel_.mask();
     if (shape.isEmpty())
-        return;
+        return {};
     const qreal toTake = static_cast<qreal>(scale_) / panel_.zoom();
-    const QRegion outside = QRegion(area).subtracted(QTransform::fromScale(toTake, toTake).map(shape));
-    for (const QRect& r : outside)
+    return QRegion(area).subtracted(QTransform::fromScale(toTake, toTake).map(shape));
+}
+
+// The panel at the take's scale, black outside its shape.
+void PanelCamera::compose(const Shot& shot, QImage& frame) {
+    QPainter painter(&frame);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    if (shot.scale == 1)
+        painter.drawImage(0, 0, shot.picture);
+    else
+        painter.drawImage(QRect(QPoint(0, 0), shot.picture.size() * shot.scale), shot.picture);
+    for (const QRect& r : shot.outside)
         painter.fillRect(r, Qt::black);
 }

@@ -14,6 +14,8 @@ void BoundedTcpServer::incomingConnection(qintptr descriptor) {
         return;
     }
     ++connections_;
+    // A frame is a small message that goes at once: not held back to be joined with the next.
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     connect(socket, &QObject::destroyed, this, [this] { --connections_; });
     // Connected before the HTTP server's own reader, which keeps what it has not yet understood:
     // the bytes available are those of the request not yet ended. The upgrade to a WebSocket

@@ -126,21 +126,20 @@ void PanelHttpServer::dropViewer(QWebSocket* viewer) {
     gone.release()->deleteLater();
 }
 
-// A page of this server, or a program without a browser (no Origin); no other site's page.
+// A page of this server, or a program without a browser (no Origin); no other site's page. On
+// loopback the page must name the machine by its address or as localhost: a site's own name that
+// has been made to point here is not this server.
 bool PanelHttpServer::originAllowed(const QWebSocket& socket) const {
     const QString origin = socket.origin();
     if (origin.isEmpty())
         return true;
-    const QByteArray host = socket.request().rawHeader("Host");
-    const QUrl url(origin);
-    if (url.scheme() != QLatin1String("http") || host.isEmpty())
+    const QUrl page(origin);
+    const QUrl host(QStringLiteral("http://") + QString::fromLatin1(socket.request().rawHeader("Host")));
+    if (page.scheme() != QLatin1String("http") || !host.isValid() || host.host().isEmpty() ||
+        page.host().compare(host.host(), Qt::CaseInsensitive) != 0 || page.port(80) != host.port(80))
         return false;
-    const QString expected =
-        url.port() == -1 ? url.host() : url.host() + QLatin1Char(':') + QString::number(url.port());
-    return QString::fromLatin1(host).compare(expected, Qt::CaseInsensitive) == 0 ||
-           QString::fromLatin1(host).compare(QLatin1Char('[') + url.host() + QStringLiteral("]:") +
-                                                 QString::number(url.port()),
-                                             Qt::CaseInsensitive) == 0;
+    return !config_.address.isLoopback() || host.host() == QLatin1String("localhost") ||
+           !QHostAddress(host.host()).isNull();
 }
 
 void PanelHttpServer::takeViewer() {
@@ -183,7 +182,8 @@ bool PanelHttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocke
     }
     QHttpServerResponder responder = makeResponder(request, socket);
     if (path == QLatin1String(kCommandPath)) {
-        answerText(responder, QCoreApplication::translate("Serve", "POST a line of the scene language"), Status::MethodNotAllowed);
+        answerText(responder, QCoreApplication::translate("Serve", "POST a line of the scene language"),
+                   Status::MethodNotAllowed);
         return true;
     }
     const auto page = std::find_if(std::begin(kPages), std::end(kPages),
@@ -218,11 +218,13 @@ bool PanelHttpServer::authorised(const QHttpServerRequest& request) const {
 void PanelHttpServer::runCommand(const QHttpServerRequest& request, QTcpSocket* socket) {
     auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
     if (!authorised(request)) {
-        answerText(*responder, QCoreApplication::translate("Serve", "the token is missing or wrong"), Status::Forbidden);
+        answerText(*responder, QCoreApplication::translate("Serve", "the token is missing or wrong"),
+                   Status::Forbidden);
         return;
     }
     if (request.body().size() > kMaxCommandBytes) {
-        answerText(*responder, QCoreApplication::translate("Serve", "one line of at most %1 bytes").arg(kMaxCommandBytes),
+        answerText(*responder,
+                   QCoreApplication::translate("Serve", "one line of at most %1 bytes").arg(kMaxCommandBytes),
                    Status::PayloadTooLarge);
         return;
     }

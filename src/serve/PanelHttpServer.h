@@ -25,6 +25,7 @@ public:
     quint16 port() const { return port_; }
     void applyArea(const QImage& part, const QRect& area);
     void applyState(const QByteArray& state);
+    std::size_t viewerCount() const { return viewers_.size(); }
 
     static constexpr int kMaxViewers = 16;
     // What a viewer may have waiting to be sent before it is dropped as too slow: a few whole

@@ -11,11 +11,11 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
-#include <QSpinBox>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -38,7 +38,14 @@ FolderPage::FolderPage(const QString& title, OptionChoosers& choosers, QWidget* 
         layout->addLayout(pathRow(Text2[i], Command3[i]));
         Command10[i] = makeButton(openCaptions[i], this);
         if (i != FolderPage::FareFolder) {
-            layout->addWidget(Command10[i], 0, Qt::AlignLeft);
+            // The routes of both folders, at the right end of the last row.
+            cmdRouteList = makeButton(QCoreApplication::translate("FolderPage", "路線一覧…"), this);
+            cmdRouteList->setAccessibleName(QCoreApplication::translate("FolderPage", "路線一覧"));
+            QHBoxLayout* row = rowLayout();
+            row->addWidget(Command10[i]);
+            row->addStretch(1);
+            row->addWidget(cmdRouteList);
+            layout->addLayout(row);
             continue;
         }
         // Real routes from a published feed: at the right end of the open button's row, so that
@@ -72,6 +79,10 @@ FolderPage::FolderPage(const QString& title, OptionChoosers& choosers, QWidget* 
     connect(cmdRouteEditor, &QPushButton::clicked, this, [this] {
         if (editHandler_)
             editHandler_();
+    });
+    connect(cmdRouteList, &QPushButton::clicked, this, [this] {
+        if (listHandler_)
+            listHandler_();
     });
 
     // Names for assistive technology where the caption is "..." or shared.
@@ -121,9 +132,10 @@ void FolderPage::addServeChoice(QVBoxLayout* layout) {
     if (const int i = cboServeAddress->findData(kept.address); i >= 0)
         cboServeAddress->setCurrentIndex(i);
     cboServeAddress->setAccessibleName(tr("配信の相手"));
-    txtServePort = new QSpinBox(this);
-    txtServePort->setRange(1, 65535);
-    txtServePort->setValue(kept.port);
+    txtServePort = textBox(this);
+    txtServePort->setValidator(new QIntValidator(1, 65535, txtServePort));
+    txtServePort->setMaxLength(5);
+    txtServePort->setText(QString::number(kept.port));
     txtServePort->setAccessibleName(tr("配信のポート"));
     QLabel* portCaption = makeLabel(tr("ポート："), this);
     portCaption->setBuddy(txtServePort);
@@ -157,7 +169,7 @@ void FolderPage::addServeChoice(QVBoxLayout* layout) {
         showWarning();
         keepServeChoice();
     });
-    connect(txtServePort, &QSpinBox::valueChanged, this, [this] { keepServeChoice(); });
+    connect(txtServePort, &QLineEdit::editingFinished, this, [this] { keepServeChoice(); });
     connect(txtServeToken, &QLineEdit::editingFinished, this, [this] { keepServeChoice(); });
 }
 
@@ -165,7 +177,11 @@ void FolderPage::keepServeChoice() {
     ServePreferences choice;
     choice.on = chkServe->isChecked();
     choice.address = cboServeAddress->currentData().toString();
-    choice.port = txtServePort->value();
+    // A port typed only in part keeps the one before.
+    if (txtServePort->hasAcceptableInput())
+        choice.port = txtServePort->text().toInt();
+    else
+        choice.port = ServePreferences::read(QSettings()).port;
     choice.token = txtServeToken->text().trimmed().toLatin1();
     QSettings preferences;
     choice.write(preferences);

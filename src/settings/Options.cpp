@@ -38,17 +38,6 @@ constexpr int kFontModeCount = 5;
 constexpr int kTextBoxLength = 32767;
 constexpr std::string_view kFixedDateLabel = "Label10";
 
-// The options' blocks as the controls keep them, in the order of the file.
-template <typename Visit> void forEachOptionBlock(IniRecords& r, Visit&& visit) {
-    visit(r.Folder);
-    visit(r.Panel);
-    visit(r.Degit);
-    visit(r.Chimei);
-    visit(r.Sound);
-    visit(r.Seiriken);
-    visit(r.Added);
-}
-
 template <typename Record> void keepAsControls(Record& record) {
     // Setting a button of a group selects it alone, clearing a button clears it alone: the last
     // selected of each group is the one left.
@@ -93,21 +82,11 @@ void Options::fill(Record record) const {
     }
     std::visit(
         [this](auto* r) {
-            using Block = std::remove_pointer_t<decltype(r)>;
-            if constexpr (std::is_same_v<Block, FolderInfo>)
-                *r = held_.Folder;
-            else if constexpr (std::is_same_v<Block, PanelInfo>)
-                *r = held_.Panel;
-            else if constexpr (std::is_same_v<Block, DegitInfo>)
-                *r = held_.Degit;
-            else if constexpr (std::is_same_v<Block, ChimeiInfo>)
-                *r = held_.Chimei;
-            else if constexpr (std::is_same_v<Block, SoundInfo>)
-                *r = held_.Sound;
-            else if constexpr (std::is_same_v<Block, SeirikenInfo>)
-                *r = held_.Seiriken;
-            else
-                *r = held_.Added;
+            OptionBlocks::forEach(held_, [r](const auto& block) {
+                if constexpr (std::is_same_v<std::remove_cvref_t<decltype(block)>,
+                                             std::remove_pointer_t<decltype(r)>>)
+                    *r = block;
+            });
         },
         record);
 }
@@ -153,13 +132,7 @@ void Options::get(IniRecords& records) const {
         GetOptionInfo(*dialog_, records);
         return;
     }
-    records.Folder = held_.Folder;
-    records.Panel = held_.Panel;
-    records.Degit = held_.Degit;
-    records.Chimei = held_.Chimei;
-    records.Sound = held_.Sound;
-    records.Seiriken = held_.Seiriken;
-    records.Added = held_.Added;
+    OptionBlocks::forEachMember([&](auto block) { records.*block = held_.*block; });
 }
 
 // In the order the load sets the controls: the backlight once the panel's block is set, the
@@ -170,15 +143,14 @@ void Options::set(const IniRecords& records, const frmCtl& controlPanel, Backlig
         return;
     }
     const IniRecords kept = asControlsKeep(records);
-    held_.Folder = kept.Folder;
-    held_.Panel = kept.Panel;
-    backlight.Option4_Click(controlPanel.selectedBacklight());
-    held_.Degit = kept.Degit;
-    held_.Chimei = kept.Chimei;
-    held_.Sound = kept.Sound;
-    held_.Seiriken = kept.Seiriken;
-    sizePreviewForPlugin(held_.Seiriken.TicketPluginFile);
-    held_.Added = kept.Added;
+    OptionBlocks::forEachMember([&](auto block) {
+        held_.*block = kept.*block;
+        using Block = std::remove_cvref_t<decltype(held_.*block)>;
+        if constexpr (std::is_same_v<Block, PanelInfo>)
+            backlight.Option4_Click(controlPanel.selectedBacklight());
+        else if constexpr (std::is_same_v<Block, SeirikenInfo>)
+            sizePreviewForPlugin(held_.Seiriken.TicketPluginFile);
+    });
 }
 
 // What describing the plug-in does outside the dialog: the preview takes its size, the company
@@ -227,6 +199,6 @@ int Options::listSize(std::string_view source) {
 
 IniRecords Options::asControlsKeep(const IniRecords& records) {
     IniRecords kept = records;
-    forEachOptionBlock(kept, [](auto& block) { keepAsControls(block); });
+    OptionBlocks::forEach(kept, [](auto& block) { keepAsControls(block); });
     return kept;
 }

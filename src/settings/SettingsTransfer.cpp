@@ -184,6 +184,14 @@ constexpr std::array<std::string_view, 13> kSoundSetFirst{
     "StepSoundByColumn", "StepSoundFile", "StepSoundColumn", "StepSound1",     "StepSound2",
     "StepSound3",        "PreSoundSync",  "PreSoundAsync"};
 
+// The fields of a block that are set before the others.
+template <typename Block> std::span<const std::string_view> setFirstOf(const Block&) {
+    if constexpr (std::is_same_v<Block, SoundInfo>)
+        return kSoundSetFirst;
+    else
+        return {};
+}
+
 // The control panel's place, its scroll bars (which send their values), the preview's box (which
 // widens the window) and the late-night fares; the entry frame comes last.
 constexpr std::array<std::string_view, 6> kCtrlDataSetFirst{
@@ -225,13 +233,7 @@ void gatherRecord(const frmOption& o, OptionsView::Record record) {
 }
 
 void GetOptionInfo(const frmOption& o, IniRecords& r) {
-    r.Folder = o.read<FolderInfo>();
-    r.Panel = o.read<PanelInfo>();
-    r.Degit = o.read<DegitInfo>();
-    r.Chimei = o.read<ChimeiInfo>();
-    r.Sound = o.read<SoundInfo>();
-    r.Seiriken = o.read<SeirikenInfo>();
-    r.Added = o.read<AddedInfo>();
+    OptionBlocks::forEach(r, [&o](auto& block) { block = o.read<std::remove_cvref_t<decltype(block)>>(); });
 }
 
 // A control's reaction runs when it is set, so the order is part of the behaviour: the records in
@@ -242,18 +244,20 @@ void SetOptionInfo(frmOption& o, const IniRecords& r, const frmCtl& controlPanel
 }
 
 void SetOptionInfo(frmOption& o, const IniRecords& r, const std::function<void()>& panelSet) {
-    scatterRecord(o, r.Folder);
-    scatterRecord(o, r.Panel);
-    if (panelSet)
-        panelSet();
-    scatterRecord(o, r.Degit);
-    o.digitPage().showPreviewColours();
-    scatterRecord(o, r.Chimei);
-    scatterRecord(o, r.Sound, kSoundSetFirst);
-    scatterRecord(o, r.Seiriken);
-    // The plug-in's description on the ticket page; a stored path that fails is passed over.
-    o.SetPlgin(o.ticketPage().txtSeiriPlgDir->text());
-    scatterRecord(o, r.Added);
+    OptionBlocks::forEach(r, [&](const auto& block) {
+        using Block = std::remove_cvref_t<decltype(block)>;
+        scatterRecord(o, block, setFirstOf(block));
+        // The load's own steps after their blocks.
+        if constexpr (std::is_same_v<Block, PanelInfo>) {
+            if (panelSet)
+                panelSet();
+        } else if constexpr (std::is_same_v<Block, DegitInfo>) {
+            o.digitPage().showPreviewColours();
+        } else if constexpr (std::is_same_v<Block, SeirikenInfo>) {
+            // The plug-in's description on the ticket page; a stored path that fails is passed over.
+            o.SetPlgin(o.ticketPage().txtSeiriPlgDir->text());
+        }
+    });
 }
 
 namespace {
@@ -403,13 +407,7 @@ std::optional<RefusedValue> findRefusedValue(const IniRecords& r, const ListSize
             look(field.name, fieldFits(field.type, field.source, lists, value));
         });
     };
-    options(r.Folder);
-    options(r.Panel);
-    options(r.Degit);
-    options(r.Chimei);
-    options(r.Sound, kSoundSetFirst);
-    options(r.Seiriken);
-    options(r.Added);
+    OptionBlocks::forEach(r, [&](const auto& block) { options(block, setFirstOf(block)); });
     forEachFieldInOrder(r.CtrlData, kCtrlDataSetFirst, [&](const auto& field, const auto& value) {
         using Value = std::remove_cvref_t<decltype(value)>;
         if constexpr (isWhole<Value>)

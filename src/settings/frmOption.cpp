@@ -128,6 +128,10 @@ void frmOption::setRouteEditorHandler(std::function<void()> handler) {
     folderPage_->setEditHandler(std::move(handler));
 }
 
+void frmOption::setRouteListHandler(std::function<void()> handler) {
+    folderPage_->setRouteListHandler(std::move(handler));
+}
+
 void frmOption::pressOk() {
     if (okHandler_)
         okHandler_();

@@ -58,6 +58,7 @@ public:
     // What the import button beside the fare folder opens.
     void setGtfsImportHandler(std::function<void()> handler);
     void setRouteEditorHandler(std::function<void()> handler);
+    void setRouteListHandler(std::function<void()> handler);
 
     FolderPage& folderPage() const { return *folderPage_; }
     PanelPage& panelPage() const { return *panelPage_; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScriptRuns.h"
+#include "core/ScriptRuns.h"
 #include "SpeechSynthesiser.h"
 
 #include <memory>

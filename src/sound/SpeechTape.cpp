@@ -1,6 +1,6 @@
 #include "SpeechTape.h"
 
-#include "ScriptRuns.h"
+#include "core/ScriptRuns.h"
 #include "SpeechEngine.h"
 #include "TapePanel.h"
 #include "companion/Companion.h"

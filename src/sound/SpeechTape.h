@@ -44,7 +44,7 @@ public:
     void cmdTapeStop_Click();
     void cmdTapeSet_Click(QWidget* owner);
 
-    void LoadBroadcastData(const QString& folder, const QString& routeFileNo) override {
+    void loadBroadcastData(const QString& folder, const QString& routeFileNo) override {
         LoadTape(folder, routeFileNo);
     }
     bool SpeechAvailable() const override { return SpeechAvailable_; }

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/Ports.h"
+
 #include <QString>
 
 // The tape frame grpQ_Tape of the control panel as the tape sets it.
-class TapePanel {
+class TapePanel : public TapeFrame {
 public:
-    virtual ~TapePanel() = default;
-    virtual void setTapeFrameEnabled(bool enabled) = 0;
     virtual void setTapeFrameCaption(const QString& caption) = 0;
     // Which voice speaks, or why the preferred one does not.
     virtual void setTapeFrameToolTip(const QString& text) = 0;

@@ -97,6 +97,12 @@ INSTANTIATE_TEST_SUITE_P(
                    2,
                    "",
                    "MZ70: --quality takes a whole number from 0 to 51, not \"-1\"; see --help\n"},
+        AnswerCase{
+            "DashMaxLength",
+            {"--record", "a.mkv", "--max-length", "-5"},
+            2,
+            "",
+            "MZ70: --max-length takes a whole number of minutes from 1 to 10080, not \"-5\"; see --help\n"},
         AnswerCase{"EmptyScene",
                    {"--script="},
                    2,

@@ -1,4 +1,5 @@
 #include "FakeMonotonicClock.h"
+#include "PaintCounter.h"
 #include "companion/ByteString.h"
 #include "controls/ChimeiCtlB.h"
 #include "controls/ChimeiLayout.h"
@@ -151,15 +152,6 @@ TEST_F(ChimeiPictureTest, CharactersWithoutACodeAndStraddledPairsDrawAsTheirByte
 }
 
 // Paints the display receives while the scroll runs.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* e) override {
-        paints += e->type() == QEvent::Paint;
-        return false;
-    }
-};
-
 TEST_F(ChimeiPictureTest, AStripWhollyOutsideTheWindowIsNotRepainted) {
     FakeMonotonicClock clock;
     ChimeiCtl_B display{clock};

@@ -103,6 +103,39 @@ TEST_F(AutoRunTest, ARouteLongerThanItsTimesFallsBackToTheInterval) {
     EXPECT_EQ(run.waitBeforeNextStopMs(), 500);
 }
 
+// What the run says it has left is what it takes, to the millisecond: a take's length comes from it.
+TEST(AutoRunLengthTest, TheTimeLeftIsTheTimeTheRunTakes) {
+    const struct {
+        std::optional<std::vector<int>> times;
+        double scale;
+        int intervalMs;
+        int fromRow;
+        std::int64_t leftMs;
+    } cases[] = {
+        {std::nullopt, 1, 3000, 1, 4 * 3000},
+        {std::nullopt, 1, 3000, 4, 3000},
+        {std::vector<int>{0, 60, 90, 90, 200}, 10, 0, 1, 20000},
+        {std::vector<int>{0, 10}, 1, 500, 1, 10000 + 3 * 500},
+    };
+    for (const auto& c : cases) {
+        FakeAutoRunPanel panel;
+        panel.row = c.fromRow;
+        FakeTimers timers;
+        const std::unique_ptr<OneShotTimer> timer = timers.create();
+        AutoRun run(panel, *timer);
+        run.setStopTimes(c.times);
+        run.setTimeScale(c.scale);
+        run.setIntervalMs(c.intervalMs);
+        EXPECT_EQ(run.remainingMs(), c.leftMs);
+        run.start();
+        timers.advance(c.leftMs - 1);
+        EXPECT_TRUE(run.running()) << c.leftMs;
+        timers.advance(1);
+        EXPECT_FALSE(run.running()) << c.leftMs;
+        EXPECT_EQ(run.remainingMs(), 0);
+    }
+}
+
 TEST_F(AutoRunTest, DisplayClearHoldsTheRunAndItsReleaseGoesOnWithAFullWait) {
     run.setIntervalMs(1000);
     run.start();

@@ -42,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"quit", {"quit"}}, GoodLine{"record on", {"record 1"}}, GoodLine{"record off", {"record 0"}},
         GoodLine{"keys Down 9 Return Ctrl+S Ctrl+Shift+Z", {"keys Down 9 Return Ctrl+S Ctrl+Shift+Z"}},
         GoodLine{"keys Ctrl++ Ctrl+- Ctrl+=", {"keys Ctrl++ Ctrl+- Ctrl+="}},
-        GoodLine{"  next  \r", {"next"}}, GoodLine{"\twait\t1.5", {}, 1500}));
+        GoodLine{"type 東室蘭  駅", {"type 東室蘭 駅"}}, GoodLine{"  next  \r", {"next"}},
+        GoodLine{"\twait\t1.5", {}, 1500}));
 
 struct BadLine {
     const char* text;
@@ -85,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"zoom 02", "zoom \"02\" is not a whole number from 1 to 4"},
         BadLine{"quit now", "expected \"quit\""}, BadLine{"record", "expected \"record on|off\""},
         BadLine{"record yes", "expected \"record on|off\""}, BadLine{"keys", "expected \"keys KEY...\""},
+        BadLine{"type", "expected \"type TEXT\""},
         BadLine{"keys Ctrl+Hyper", "\"Ctrl+Hyper\" is not a key (for example Down, 9, Return, Ctrl+S)"},
         BadLine{"keys Ctrl+*", "\"Ctrl+*\" is not a key (for example Down, 9, Return, Ctrl+S)"}));
 

@@ -1,6 +1,7 @@
 #include "core/DataIo.h"
 #include "FakePlatform.h"
 #include "Fixtures.h"
+#include "TestNames.h"
 #include "platform/Cp932.h"
 
 #include <QTemporaryDir>
@@ -102,13 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
             "name length past the end", countOnly(2) + QByteArray("\xFF\xFF", 2) + kTwoStops.mid(4), 1,
             QStringLiteral(
                 "指定した系統のデータが途中で終わっています...\r\n  ファイルが壊れている可能性があります.")}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    NamedByWhat());
 
 // Every accepted file fills the rows it holds and leaves the rest empty; 301 rows is the whole table.
 struct AcceptedFile {
@@ -137,13 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AcceptedFareFile,
                                            AcceptedFile{"three hundred stops", 300, 299},
                                            AcceptedFile{"a full table from its first stop", 301, 1},
                                            AcceptedFile{"a full table from the last section", 301, 300}),
-                         [](const auto& info) {
-                             std::string name = info.param.what;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name;
-                         });
+                         NamedByWhat());
 
 TEST_F(DataIoTest, SectionNMinusOneIsAccepted) {
     writeFile(path(), kTenStops);

@@ -1,4 +1,5 @@
 #include "core/Keypad.h"
+#include "TestNames.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -37,12 +38,6 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"section key leaves the route", {R, 7, S}, "7", "", 0},
                       KeyCase{"route key leaves the section", {S, 5, R}, "", "5", -1},
                       KeyCase{"leading zeros are kept", {R, 0, 0, 1, 2}, "0012", "", -1}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    NamedByWhat());
 
 } // namespace

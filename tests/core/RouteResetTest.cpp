@@ -33,9 +33,9 @@ TEST_F(RouteResetTest, RunsItsStepsInOrder) {
     const QString tapes = options.records.Folder.BroadcastFolder;
     EXPECT_EQ(log.calls,
               (QStringList{QStringLiteral("PlaySnd(route.wav,S1,0,0)"),
-                           QStringLiteral("LoadBroadcastData(%1,12)").arg(tapes),
-                           QStringLiteral("SetChimei(系統選別中)"), QStringLiteral("ResetFareDigits(1)"),
-                           QStringLiteral("EnableStepControls"), QStringLiteral("ClearTicketPreview"),
+                           QStringLiteral("loadBroadcastData(%1,12)").arg(tapes),
+                           QStringLiteral("SetChimei(系統選別中)"), QStringLiteral("resetFareDigits(1)"),
+                           QStringLiteral("enableStepControls"), QStringLiteral("clearTicketPreview"),
                            QStringLiteral("SetChimei(停留所3)")}));
     EXPECT_EQ(fake.events.pumps, 2); // before the pause, and before DispData sends the stop name
     EXPECT_EQ(fake.events.pauses, std::vector<int>{3000});
@@ -52,7 +52,7 @@ TEST_F(RouteResetTest, TheLampTestIsLitBeforeThePauseAndClearedAfter) {
     };
     ASSERT_TRUE(reset.run({QStringLiteral("12"), QStringLiteral("3")}));
     ASSERT_FALSE(atPump.isEmpty());
-    EXPECT_EQ(atPump.back(), QStringLiteral("ResetFareDigits(1)"));
+    EXPECT_EQ(atPump.back(), QStringLiteral("resetFareDigits(1)"));
     EXPECT_EQ(digitAtPump, QVariant(QStringLiteral("8888")));
     // After the pause every digit is zeroed; the cells below the section keep that 0.
     EXPECT_EQ(panel.digits[1], QVariant(0));
@@ -97,7 +97,7 @@ TEST_F(RouteResetTest, AFailedResetKeepsThePreviousRoute) {
     // The sound and the broadcast data come before the message; nothing of the panel changes.
     EXPECT_EQ(log.calls.size(), 2);
     EXPECT_TRUE(log.calls[0].startsWith(QStringLiteral("PlaySnd(route.wav")));
-    EXPECT_TRUE(log.calls[1].startsWith(QStringLiteral("LoadBroadcastData")));
+    EXPECT_TRUE(log.calls[1].startsWith(QStringLiteral("loadBroadcastData")));
     EXPECT_EQ(route.RouteNo, QStringLiteral("7"));
     EXPECT_EQ(route.SectionNo, 2);
     EXPECT_EQ(route.CurrentStop, 3);

@@ -53,7 +53,7 @@ TEST_F(StopDisplayTest, EachOfTheSeventyCellsShowsItsOwnFare) {
         rows[71].Fare[static_cast<std::size_t>(i - 1)] = static_cast<std::int16_t>(1000 + 7 * i);
     load(rows, 1);
     for (const bool lateNight : {false, true}) {
-        panel.lateNight = lateNight;
+        panel.lateNightOn = lateNight;
         panel.digits = {};
         stops.DispData(72);
         for (int i = 1; i <= 70; ++i)
@@ -64,7 +64,7 @@ TEST_F(StopDisplayTest, EachOfTheSeventyCellsShowsItsOwnFare) {
 }
 
 TEST_F(StopDisplayTest, LateNightDoublesFaresButNotMinusOneNorTheDataCell) {
-    panel.lateNight = true;
+    panel.lateNightOn = true;
     options.records.Degit.ShowDataColumn = 1; // data column cell
     options.records.Degit.DataColumnCell = 9; // into Degit(10)
     options.records.Degit.DataColumn = 0;     // column 1
@@ -157,24 +157,24 @@ TEST_F(StopDisplayTest, TheStepSoundIsAlwaysTheOneFileOrChosenByTheDataColumn) {
 TEST_F(StopDisplayTest, DisplayClearBlanksAndLocksThenShowsTheSameStopAgain) {
     route.CurrentStop = 5;
     stops.DisplayClear(true);
-    EXPECT_EQ(log.calls, (QStringList{QStringLiteral("SetChimei()"), QStringLiteral("ResetFareDigits(0)"),
-                                      QStringLiteral("StopClock"), QStringLiteral("Lock(1)"),
-                                      QStringLiteral("EnableTapeFrame(0)")}));
+    EXPECT_EQ(log.calls, (QStringList{QStringLiteral("SetChimei()"), QStringLiteral("resetFareDigits(0)"),
+                                      QStringLiteral("stopClock"), QStringLiteral("Lock(1)"),
+                                      QStringLiteral("setTapeFrameEnabled(0)")}));
     EXPECT_EQ(panel.digits[1], QVariant(QString()));
     log.calls.clear();
-    panel.lateNight = true;
+    panel.lateNightOn = true;
     broadcast.speech = true;
     stops.DisplayClear(false);
     EXPECT_EQ(log.calls.mid(0, 3),
-              (QStringList{QStringLiteral("Lock(0)"), QStringLiteral("RestartClockIfShown"),
-                           QStringLiteral("EnableTapeFrame(1)")}));
+              (QStringList{QStringLiteral("Lock(0)"), QStringLiteral("restartClockIfShown"),
+                           QStringLiteral("setTapeFrameEnabled(1)")}));
     EXPECT_EQ(digit(1), 460);
     EXPECT_EQ(log.calls.back(), QStringLiteral("SetChimei(停留所6)"));
 }
 
 TEST_F(StopDisplayTest, ThePreviewIsClearedAtEveryStopAndDrawnWhenOn) {
     stops.DispData(2);
-    EXPECT_TRUE(log.calls.contains(QStringLiteral("ClearTicketPreview")));
+    EXPECT_TRUE(log.calls.contains(QStringLiteral("clearTicketPreview")));
     EXPECT_TRUE(panel.drawings.empty());
     options.records.Seiriken.UseTicketPreview = 1;
     options.records.Seiriken.TicketPluginFile = QStringLiteral("a.4SP");

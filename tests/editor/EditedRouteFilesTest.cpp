@@ -5,6 +5,7 @@
 #include "RouteToolRun.h"
 #include "core/FareFile.h"
 #include "core/RouteCsv.h"
+#include "core/RouteInput.h"
 #include "editor/StopTableModel.h"
 #include "editor/TapeTableModel.h"
 #include "gtfs/RouteFiles.h"
@@ -227,5 +228,48 @@ TEST_F(EditedRouteFilesTest, TheRouteToolsCsvFormatsGoInAndOutWithItsMessages) {
               path(QStringLiteral("bad.csv")) +
                   QStringLiteral(":2: fare 1 \"17x\" is not a number from -32768 to 32767"));
 }
+
+// The editor's imports refuse what the route tool refuses, with the route tool's own messages: a
+// NUL, a name the fare file cannot hold, a file past the tool's size (never cut short silently).
+struct ImportRefusal {
+    const char* name;
+    bool fares;
+    std::function<void(QFile&)> write;
+};
+
+class EditorImportsAsTheRouteTool : public EditedRouteFilesTest,
+                                    public ::testing::WithParamInterface<ImportRefusal> {};
+
+TEST_P(EditorImportsAsTheRouteTool, RefusingWithItsMessages) {
+    const ImportRefusal& c = GetParam();
+    const QString in = path(QStringLiteral("in.csv"));
+    {
+        QFile file(in);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        c.write(file);
+    }
+    const EditedRouteFiles::Imported imported =
+        c.fares ? EditedRouteFiles::importFareCsv(in) : EditedRouteFiles::importTapeCsv(in);
+    QString out, err;
+    QTextStream o(&out), e(&err);
+    const QStringList command = c.fares ? QStringList{QStringLiteral("csv2hy3")}
+                                        : QStringList{QStringLiteral("tape"), QStringLiteral("csv2tp")};
+    EXPECT_NE(RouteTool::run(command + QStringList{in, path(QStringLiteral("out"))}, o, e),
+              RouteTool::Exit::Ok);
+    EXPECT_FALSE(imported.ok);
+    EXPECT_FALSE(err.isEmpty());
+    EXPECT_EQ(imported.messages.join(u'\n').toStdString(), err.trimmed().toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, EditorImportsAsTheRouteTool,
+    ::testing::Values(
+        ImportRefusal{"FareNul", true, [](QFile& f) { f.write(QByteArray("駅前,1,0\n本\0町,2,0\n", 23)); }},
+        ImportRefusal{"FareNameTooLong", true, [](QFile& f) { f.write(QByteArray(70000, 'a') + ",1,0\n"); }},
+        ImportRefusal{"FareTooLarge", true, [](QFile& f) { f.resize(RouteInput::kLargestRouteFile + 1); }},
+        ImportRefusal{"TapeNul", false, [](QFile& f) { f.write(QByteArray("a,1,0\nb\0c,0,0\n", 14)); }},
+        ImportRefusal{"TapeTooLarge", false,
+                      [](QFile& f) { f.resize(RouteInput::kLargestBroadcastFile + 1); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

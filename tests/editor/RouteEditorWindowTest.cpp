@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QListWidget>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 
@@ -154,11 +155,40 @@ TEST_F(RouteEditorWindowTest, ABadImportLeavesTheTableAsItWas) {
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write("\"unterminated,1\r\n");
     bad.close();
-    EXPECT_FALSE(window->importFareCsv(path(QStringLiteral("bad.csv"))));
-    EXPECT_FALSE(window->importTapeCsv(path(QStringLiteral("bad.csv"))));
+    QSignalSpy finished(window.get(), &RouteEditorWindow::importFinished);
+    ASSERT_TRUE(window->importFareCsv(path(QStringLiteral("bad.csv"))));
+    window->waitForImport();
+    ASSERT_TRUE(window->importTapeCsv(path(QStringLiteral("bad.csv"))));
+    window->waitForImport();
+    ASSERT_EQ(finished.size(), 2);
+    EXPECT_FALSE(finished[0][0].toBool());
+    EXPECT_FALSE(finished[1][0].toBool());
     EXPECT_EQ(window->stopModel().stops(), stops);
     EXPECT_EQ(messages.shown.size(), 2u);
     EXPECT_FALSE(window->undoStack().canUndo());
+}
+
+// The import reads on a worker: the window answers meanwhile, a second import waits for the
+// first, and once it is taken in the table is the file's, undoable as one step.
+TEST_F(RouteEditorWindowTest, AnImportIsReadOffTheWindowsThreadAndTakenInWhole) {
+    auto window = open(1);
+    QFile csv(path(QStringLiteral("two.csv")));
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write("駅前,1\n本町,2,170\n");
+    csv.close();
+    const std::vector<EditorStop> before = window->stopModel().stops();
+    QSignalSpy finished(window.get(), &RouteEditorWindow::importFinished);
+    ASSERT_TRUE(window->importFareCsv(path(QStringLiteral("two.csv"))));
+    EXPECT_TRUE(window->importing());
+    EXPECT_FALSE(window->importTapeCsv(path(QStringLiteral("two.csv")))); // one at a time
+    window->waitForImport();
+    ASSERT_EQ(finished.size(), 1);
+    EXPECT_TRUE(finished[0][0].toBool());
+    EXPECT_FALSE(window->importing());
+    ASSERT_EQ(window->stopModel().stops().size(), 2u);
+    EXPECT_EQ(window->stopModel().stops()[1].name, QStringLiteral("本町"));
+    window->undoStack().undo();
+    EXPECT_EQ(window->stopModel().stops(), before);
 }
 
 TEST_F(RouteEditorWindowTest, ClosingWithChangesAsks) {

@@ -179,6 +179,27 @@ TEST(StopEdits, RuleFareRoundsUpToTenYen) {
     EXPECT_EQ(StopEdits::ruleFare(0, 0, 1), 0);
 }
 
+// The English sentence has a column of its own: the text column shows and edits the Japanese, the
+// English column the closing English, and the line is the two together.
+TEST(TapeModel, ShowsAndEditsTheEnglishPartInItsOwnColumn) {
+    QUndoStack undo;
+    TapeTableModel model(undo, {});
+    model.insertLine(0);
+    const QModelIndex text = model.index(0, TapeTableModel::TextColumn);
+    const QModelIndex english = model.index(0, TapeTableModel::EnglishColumn);
+    model.setData(text, QStringLiteral("次は、駅前です。"));
+    EXPECT_EQ(model.data(english, Qt::DisplayRole).toString(), QString());
+    ASSERT_TRUE(model.setData(english, QStringLiteral(" The next stop is Ekimae. ")));
+    EXPECT_EQ(model.lines().front().announcement, QStringLiteral("次は、駅前です。The next stop is Ekimae."));
+    EXPECT_EQ(model.data(text, Qt::DisplayRole).toString(), QStringLiteral("次は、駅前です。"));
+    model.setData(text, QStringLiteral("次は、中央です。"));
+    EXPECT_EQ(model.lines().front().announcement, QStringLiteral("次は、中央です。The next stop is Ekimae."));
+    model.setData(english, QString());
+    EXPECT_EQ(model.lines().front().announcement, QStringLiteral("次は、中央です。"));
+    undo.undo();
+    EXPECT_EQ(model.data(english, Qt::DisplayRole).toString(), QStringLiteral("The next stop is Ekimae."));
+}
+
 TEST(TapeModel, EditsInsertDeleteAndMoveAreUndone) {
     QUndoStack undo;
     TapeTableModel model(undo, {});

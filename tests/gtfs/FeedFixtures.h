@@ -48,11 +48,12 @@ private:
     QTemporaryDir dir_;
 };
 
-inline TripImport::Result importFrom(const QString& folder, const QString& tripId) {
+inline TripImport::Result importFrom(const QString& folder, const QString& tripId,
+                                     const TripImport::Options& options = {}) {
     GtfsFeed feed;
     QString error;
     EXPECT_TRUE(feed.loadForTrip(folder, tripId, &error)) << error.toStdString();
-    return TripImport::importTrip(feed, tripId);
+    return TripImport::importTrip(feed, tripId, options);
 }
 
 inline std::size_t countFaults(const TripImport::Result& r, TripImport::FaultKind kind) {

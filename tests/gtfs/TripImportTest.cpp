@@ -236,6 +236,37 @@ INSTANTIATE_TEST_SUITE_P(
                         "as written"}),
     [](const auto& info) { return std::string(info.param.label); });
 
+// With English asked for, each line adds its English sentence: the feed's en names in either form
+// of translations.txt (accents dropped), else the reading in Hepburn, else nothing.
+TEST(TripImport, AddsEnglishSentencesFromTheFeedOrTheReadings) {
+    auto files = linearFeed(4, "fare_id,route_id\nF,R\n");
+    files[QStringLiteral("stops.txt")] = "stop_id,stop_name\nS1,駅前\nS2,中央\nS3,市役所\nS4,芝浦車庫\n";
+    files[QStringLiteral("trips.txt")] = "route_id,trip_id,trip_headsign\nR,T,芝浦車庫行\n";
+    files[QStringLiteral("translations.txt")] =
+        "table_name,field_name,language,translation,record_id,field_value\n"
+        "stops,stop_name,ja-Hrkt,ちゅうおう,S2,\n"
+        "stops,stop_name,en,Chūō,S2,\n"
+        "stops,stop_name,ja-Hrkt,しやくしょ,S3,\n"
+        "stops,stop_name,ja-Hrkt,しばうらしゃこ,S4,\n"
+        "trips,trip_headsign,en,Shibaura Depot,T,\n";
+    TestFeed feed(files);
+    TripImport::Options options;
+    options.english = true;
+    const auto result = importFrom(feed.path(), QStringLiteral("T"), options);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    ASSERT_EQ(result.tape.size(), 3U);
+    EXPECT_EQ(result.tape[0].announcement,
+              QStringLiteral("このバスは、しばうらしゃこゆきです。次は、ちゅうおうです。"
+                             "This bus is bound for Shibaura Depot. The next stop is Chuo."));
+    EXPECT_EQ(result.tape[1].announcement,
+              QStringLiteral("次は、しやくしょです。The next stop is Shiyakusho."));
+    EXPECT_EQ(result.tape[2].announcement,
+              QStringLiteral("次は、終点、しばうらしゃこです。The next stop is Shibaurashako."));
+    // Without it the tape is Japanese alone, as before.
+    const auto plain = importFrom(feed.path(), QStringLiteral("T"));
+    EXPECT_EQ(plain.tape[1].announcement, QStringLiteral("次は、しやくしょです。"));
+}
+
 // What a loop's note says of the fares to its two visits is what the table holds.
 TEST(TripImport, TellsTheFaresToBothVisitsOfARepeatedPoleAsImported) {
     struct Case {

@@ -141,6 +141,43 @@ TEST_F(ImportDialogTest, ImportsATripOfAZipAndOffersToSetIt) {
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
 }
 
+// Declined at once, the written route can still be set, opened in the editor or shown in the
+// list; each closes the dialog and names the route that the import numbered itself.
+TEST_F(ImportDialogTest, AfterTheImportTheRouteCanBeSetEditedOrListed) {
+    writeFile(QDir(fares).filePath(QStringLiteral("1.hy3")), "taken");
+    for (int which = 0; which < 3; ++which) {
+        SCOPED_TRACE(which);
+        QFile::remove(QDir(fares).filePath(QStringLiteral("2.hy3")));
+        routesSet.clear();
+        std::vector<int> edited;
+        std::vector<int> listed;
+        auto dialog = makeDialog();
+        dialog->setFollowUps([&](int n) { edited.push_back(n); }, [&](int n) { listed.push_back(n); });
+        for (QPushButton* b : {dialog->setWritten, dialog->editWritten, dialog->listWritten})
+            EXPECT_FALSE(b->isVisibleTo(dialog.get()));
+        companion.folderAnswer = fixtureFeed(kDonan);
+        dialog->chooseFolder->click();
+        ASSERT_TRUE(waitForWork(*dialog));
+        ASSERT_TRUE(pick(*dialog, QStringLiteral("109000"), kRoute3Trip));
+        messages.answers = {MessageAnswer::No}; // not set at once
+        dialog->importButton->click();
+        ASSERT_TRUE(waitForWork(*dialog));
+        EXPECT_TRUE(dialog->status->text().startsWith(
+            QStringLiteral("空いている最初の番号、系統 2 に書き出しました")))
+            << dialog->status->text().toStdString();
+        EXPECT_EQ(dialog->result(), QDialog::Rejected);
+        QPushButton* buttons[] = {dialog->setWritten, dialog->editWritten, dialog->listWritten};
+        for (QPushButton* b : buttons)
+            EXPECT_TRUE(b->isVisibleTo(dialog.get()));
+        EXPECT_EQ(dialog->editWritten->accessibleName(), QStringLiteral("系統 2 を編集で開く"));
+        buttons[which]->click();
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        const std::vector<int>* got[] = {&routesSet, &edited, &listed};
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(*got[i], i == which ? std::vector<int>{2} : std::vector<int>{}) << i;
+    }
+}
+
 TEST_F(ImportDialogTest, LeavesAnExistingFareFileWhenTheUserSaysNo) {
     writeFile(QDir(fares).filePath(QStringLiteral("3.hy3")), "old");
     auto dialog = makeDialog();
@@ -392,10 +429,10 @@ class ImportFromOptions : public FakeApplicationTest {
 protected:
     void SetUp() override {
         app.setGtfsImportDialogs([](MessageBox& messages, Companion& companion, const QString& fareFolder,
-                                    const QString& tapeFolder, std::function<void(int)> setRoute,
+                                    const QString& tapeFolder, ImportedRouteActions actions,
                                     QWidget* parent) -> std::unique_ptr<QDialog> {
             return std::make_unique<GtfsImportDialog>(messages, companion, fareFolder, tapeFolder,
-                                                      std::move(setRoute), parent);
+                                                      std::move(actions.setRoute), parent);
         });
     }
 };

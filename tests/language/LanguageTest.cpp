@@ -3,9 +3,12 @@
 #include "FakePlatform.h"
 #include "FakeSpeechEngine.h"
 #include "app/Application.h"
+#include "app/LateServe.h"
 #include "companion/DegitSettingsDialog.h"
 #include "companion/TextBoxDialog.h"
+#include "editor/ReadingDialog.h"
 #include "editor/RouteEditorWindow.h"
+#include "editor/RouteListWindow.h"
 #include "gtfs/FeedMessages.h"
 #include "gtfsui/GtfsImportDialog.h"
 #include "platform/UiLanguage.h"
@@ -18,8 +21,11 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMetaProperty>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -173,6 +179,15 @@ TEST_F(EnglishTest, NoWindowShowsJapaneseButTheDevicesOwn) {
     services.routeNo = 99;
     const RouteEditorWindow editor(services);
     EXPECT_EQ(japaneseLeftIn(editor), QStringList());
+    // The route list on a folder without routes, and the reading asked for a stop.
+    RouteListServices listServices;
+    listServices.fareFolder = routes.path();
+    listServices.tapeFolder = routes.path();
+    RouteListWindow list(listServices);
+    list.settle();
+    EXPECT_EQ(japaneseLeftIn(list), QStringList());
+    const ReadingDialog reading(QStringLiteral("Hachiman"));
+    EXPECT_EQ(japaneseLeftIn(reading), QStringList());
     for (const QWidget* window :
          std::initializer_list<const QWidget*>{&app.controlPanel(), &app.options(), &import})
         EXPECT_EQ(japaneseLeftIn(*window), QStringList()) << window->metaObject()->className();
@@ -264,6 +279,36 @@ TEST_F(JapaneseTest, TheLanguageChosenOnTheFirstPageIsKept) {
     choice->setCurrentIndex(0);
     emit choice->activated(0);
     EXPECT_EQ(uilanguage::kept(QSettings()), std::nullopt);
+}
+
+// Serving is kept the same way, and the next start serves where it says.
+TEST_F(JapaneseTest, TheServingChosenOnTheFirstPageIsKept) {
+    app.start();
+    FolderPage& page = app.options().folderPage();
+    ASSERT_NE(page.chkServe, nullptr);
+    EXPECT_TRUE(page.lblServeWarning->isHidden()); // this computer only
+    page.chkServe->setChecked(true);
+    const int everyone = page.cboServeAddress->findData(QStringLiteral("0.0.0.0"));
+    page.cboServeAddress->setCurrentIndex(everyone);
+    emit page.cboServeAddress->activated(everyone);
+    EXPECT_FALSE(page.lblServeWarning->isHidden());
+    page.txtServePort->setText(QStringLiteral("8123"));
+    emit page.txtServePort->editingFinished();
+    page.txtServeToken->setText(QStringLiteral(" fixed "));
+    emit page.txtServeToken->editingFinished();
+    const QSettings preferences;
+    const std::optional<StartOptions::Serve> serve = serveChoice(StartOptions{}, preferences);
+    ASSERT_TRUE(serve.has_value());
+    EXPECT_EQ(serve->address, QStringLiteral("0.0.0.0"));
+    EXPECT_EQ(serve->port, 8123);
+    EXPECT_EQ(fixedServeToken(preferences), "fixed");
+    // The command line goes before them.
+    StartOptions typed;
+    typed.serve = StartOptions::Serve{QStringLiteral("127.0.0.1"), 1};
+    EXPECT_EQ(serveChoice(typed, preferences)->port, 1);
+    page.chkServe->setChecked(false);
+    EXPECT_FALSE(serveChoice(StartOptions{}, QSettings()).has_value());
+    QSettings().remove(QStringLiteral("serve"));
 }
 
 } // namespace

@@ -19,12 +19,15 @@ extern "C" {
 }
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -136,6 +139,40 @@ TEST_F(LiveRecordingTest, AFolderThatCannotBeWrittenSaysSoAndRecordsNothing) {
     EXPECT_TRUE(fake.messages.lastText().startsWith(QStringLiteral("録画できません")))
         << fake.messages.lastText().toStdString();
     EXPECT_TRUE(notices.isEmpty());
+}
+
+// F9 calls the same check as a take: what stands at the temporary name is taken away as a name.
+TEST_F(LiveRecordingTest, AFifoAtTheTemporaryNameNeitherHoldsF9NorTheFile) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(VideoFile::temporaryPath(file)).constData(), 0644), 0);
+    pressF9();
+    ASSERT_TRUE(live.recording());
+    timers.advance(500);
+    pressF9();
+    EXPECT_FALSE(live.recording());
+    EXPECT_NEAR(static_cast<double>(videoLength(file).first), 0.5 * LiveRecording::kFps, 2);
+    EXPECT_FALSE(QFileInfo::exists(VideoFile::temporaryPath(file)));
+}
+
+// The module loads on the recording's own thread: when it cannot, the recording ends and says why.
+TEST_F(LiveRecordingTest, AMissingModuleEndsTheRecordingWithWhy) {
+    RecordingLibrary missing(dir.filePath(QStringLiteral("no-such-module.so")));
+    LiveRecording broken(app.panel(), sound, missing, timers, clock);
+    app.setRecordingSwitch([&](bool on, QString& error, QString&) {
+        return on ? broken.start(file, error) : broken.stop(error);
+    });
+    broken.setFailureHandler([this] { app.setRecording(false); });
+    pressF9();
+    ASSERT_TRUE(broken.recording());
+    // The failure shows at the first frame after the thread gave up.
+    const QDeadlineTimer bound(60000);
+    while (broken.recording() && !bound.hasExpired())
+        timers.advance(1000 / LiveRecording::kFps);
+    EXPECT_FALSE(broken.recording());
+    EXPECT_FALSE(app.recording());
+    EXPECT_TRUE(fake.messages.lastText().startsWith(QStringLiteral("録画できません")))
+        << fake.messages.lastText().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_FALSE(QFileInfo::exists(VideoFile::temporaryPath(file)));
 }
 
 } // namespace

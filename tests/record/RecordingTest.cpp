@@ -467,7 +467,8 @@ TEST_F(RecordingProgramTest, ATakeSaysItsLengthAndOnePastTheLongestIsRefused) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
         QFile::remove(out);
         QString errors;
-        EXPECT_EQ(runProgram(c.arguments, &errors), c.exitCode) << errors.toStdString();
+        EXPECT_EQ(runProgram(QStringList{"--lang", "en"} + c.arguments, &errors), c.exitCode)
+            << errors.toStdString();
         EXPECT_TRUE(errors.contains(QLatin1String(c.says))) << errors.toStdString();
         EXPECT_EQ(QFile::exists(out), c.exitCode == 0);
         EXPECT_FALSE(QFile::exists(VideoFile::temporaryPath(out)));

@@ -196,6 +196,7 @@ TEST_F(PanelHttpServerTest, UpgradesFromOtherSitesOrPathsAreRefused) {
         {"a program without a browser", {}, QStringLiteral("/live"), true},
         {"another site", QStringLiteral("http://evil.example"), QStringLiteral("/live"), false},
         {"another port", QStringLiteral("http://127.0.0.1:1"), QStringLiteral("/live"), false},
+        {"https", QStringLiteral("https://127.0.0.1:%1").arg(server->port()), QStringLiteral("/live"), false},
         {"another path", self, QStringLiteral("/other"), false},
     };
     for (const Case& c : cases) {
@@ -203,6 +204,28 @@ TEST_F(PanelHttpServerTest, UpgradesFromOtherSitesOrPathsAreRefused) {
         const auto viewer = view(c.origin, c.path);
         ASSERT_TRUE(runUntil([&] { return viewer->closed || !viewer->frames.empty(); }));
         EXPECT_EQ(!viewer->frames.empty(), c.taken);
+    }
+}
+
+// A site whose name was made to point at this machine: its page names itself, not this server.
+TEST_F(PanelHttpServerTest, ASiteNamedToPointHereIsNoViewer) {
+    for (const QByteArray& host : {QByteArray("evil.example"), QByteArray("127.0.0.1")}) {
+        QTcpSocket client;
+        client.connectToHost(QHostAddress::LocalHost, server->port());
+        ASSERT_TRUE(runUntil([&] { return client.state() == QAbstractSocket::ConnectedState; }));
+        const QByteArray named = host + ':' + QByteArray::number(server->port());
+        client.write("GET /live HTTP/1.1\r\nHost: " + named + "\r\nOrigin: http://" + named +
+                     "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                     "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+        QByteArray got;
+        // The handshake's answer, then the whole picture or the close.
+        ASSERT_TRUE(runUntil([&] {
+            got += client.readAll();
+            const qsizetype end = got.indexOf("\r\n\r\n");
+            return end >= 0 && got.size() > end + 4;
+        })) << host.constData();
+        const quint8 opcode = static_cast<quint8>(got[got.indexOf("\r\n\r\n") + 4]) & 0x0f;
+        EXPECT_EQ(opcode, host == "evil.example" ? 0x8 : 0x2) << host.constData(); // close, or binary
     }
 }
 
@@ -221,6 +244,28 @@ TEST_F(PanelHttpServerTest, AtMostSixteenViewers) {
     ASSERT_TRUE(runUntil([&] { return viewers.front()->closed; }));
     const auto next = view();
     EXPECT_TRUE(runUntil([&] { return !next->frames.empty(); }));
+}
+
+TEST_F(PanelHttpServerTest, AViewerThatDoesNotReadIsDroppedAndTheOthersGoOn) {
+    const auto reading = view();
+    ASSERT_TRUE(runUntil([&] { return reading->frames.size() == 1; }));
+    // A viewer that asks for the picture and then reads nothing.
+    QTcpSocket stalled;
+    stalled.setReadBufferSize(1);
+    stalled.connectToHost(QHostAddress::LocalHost, server->port());
+    ASSERT_TRUE(runUntil([&] { return stalled.state() == QAbstractSocket::ConnectedState; }));
+    stalled.write("GET /live HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                  "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+    ASSERT_TRUE(runUntil([&] { return server->viewerCount() == 2; }));
+    // Whole pictures that change every dot, each taken by the reading viewer before the next.
+    QImage large(640, 480, QImage::Format_RGB32);
+    for (int i = 1; i <= 60 && server->viewerCount() == 2; ++i) {
+        large.fill(i % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 1));
+        server->applyArea(large, large.rect());
+        ASSERT_TRUE(runUntil([&] { return reading->frames.size() == static_cast<std::size_t>(i) + 1; })) << i;
+    }
+    EXPECT_EQ(server->viewerCount(), 1u);
+    EXPECT_FALSE(reading->closed);
 }
 
 TEST_F(PanelHttpServerTest, ARequestThatNeverEndsIsCutOff) {

@@ -90,6 +90,35 @@ TEST_F(SettingsLocationTest, AnInstalledProgramLaysTheSampleRoutesIntoTheUsersFo
               (QStringList{QStringLiteral("1tp.csv"), QStringLiteral("7.hy3")}));
 }
 
+// A routes folder that cannot be used (a link to a file or to nothing) is not followed, and the
+// reason names the folder worked in instead; nothing is written where the link leads.
+TEST_F(SettingsLocationTest, ARoutesFolderThatCannotBeUsedIsReported) {
+    layOutInstall();
+    const QString data = root.filePath(QStringLiteral("home/.local/share/mz70/MZ70"));
+    ASSERT_TRUE(QDir().mkpath(data));
+    const QString routes = QDir(data).filePath(QStringLiteral("routes"));
+    const QString before = QDir::currentPath();
+    const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
+    for (const QString& target :
+         {root.filePath(QStringLiteral("a-file")), root.filePath(QStringLiteral("nothing"))}) {
+        QFile::remove(routes);
+        if (target.endsWith(QStringLiteral("a-file"))) {
+            QFile f(target);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        ASSERT_TRUE(QFile::link(target, routes));
+        QString problem;
+        EXPECT_TRUE(SettingsLocation::enterRoutesFolder(bin, data, &problem).isEmpty());
+        EXPECT_TRUE(problem.contains(routes) && problem.contains(target) && problem.contains(before))
+            << problem.toStdString();
+        EXPECT_EQ(QDir::currentPath(), before);
+    }
+    QFile::remove(routes);
+    QString problem;
+    EXPECT_EQ(SettingsLocation::enterRoutesFolder(bin, data, &problem), routes);
+    EXPECT_TRUE(problem.isEmpty());
+}
+
 // The executable of an installed program, its settings where the rule puts them.
 class InstalledExecutable final : public ExecutableInfo {
 public:

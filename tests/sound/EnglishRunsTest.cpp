@@ -1,8 +1,8 @@
 #include "FakeSynthesis.h"
+#include "core/ScriptRuns.h"
 #include "sound/FliteSynthesiser.h"
 #include "sound/MixedScriptSynthesiser.h"
 #include "sound/RomanisedSyllables.h"
-#include "sound/ScriptRuns.h"
 
 #include <gtest/gtest.h>
 
@@ -167,4 +167,26 @@ TEST(FliteSynthesiser, SpeaksWithTheAdjustment) {
     EXPECT_FALSE(flite.synthesise(QStringLiteral("Chūō 🚌 stop"), {}, cancelled).empty());
     EXPECT_TRUE(flite.synthesise(QStringLiteral("🚌🚌"), {}, cancelled).empty());
     EXPECT_EQ(FliteSynthesiser::speakable(QStringLiteral("Chūō 🚌 stop")), QStringLiteral("Chuo stop"));
+}
+
+TEST(ScriptRuns, SplitsTheClosingEnglishForTheEditorAndJoinsItBack) {
+    struct Case {
+        const char16_t* text;
+        const char16_t* japanese;
+        const char16_t* english;
+    };
+    const Case cases[] = {
+        {u"次は、駅前です。The next stop is Ekimae.", u"次は、駅前です。", u"The next stop is Ekimae."},
+        {u"次は、駅前です。", u"次は、駅前です。", u""},
+        {u"次はJR駅前です", u"次はJR駅前です", u""},
+        {u"This bus is bound for Kita. 北ゆきです。", u"This bus is bound for Kita. 北ゆきです。", u""},
+        {u"The next stop is Ekimae.", u"", u"The next stop is Ekimae."},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        const ScriptRuns::Parts parts = ScriptRuns::splitEnglish(text);
+        EXPECT_EQ(parts.japanese, QString::fromUtf16(c.japanese)) << text.toStdString();
+        EXPECT_EQ(parts.english, QString::fromUtf16(c.english)) << text.toStdString();
+        EXPECT_EQ(ScriptRuns::joined(parts.japanese, parts.english), text) << text.toStdString();
+    }
 }

@@ -61,8 +61,8 @@ class FakeBroadcast final : public BroadcastLoader {
 public:
     explicit FakeBroadcast(CallLog& log) : log_(log) {}
     bool speech = false;
-    void LoadBroadcastData(const QString& folder, const QString& routeFileNo) override {
-        log_.calls << QStringLiteral("LoadBroadcastData(%1,%2)").arg(folder, routeFileNo);
+    void loadBroadcastData(const QString& folder, const QString& routeFileNo) override {
+        log_.calls << QStringLiteral("loadBroadcastData(%1,%2)").arg(folder, routeFileNo);
     }
     bool SpeechAvailable() const override { return speech; }
 
@@ -77,33 +77,33 @@ public:
 
     std::array<QVariant, 71> digits{};
     int digitWrites = 0;
-    bool lateNight = false;
+    bool lateNightOn = false;
     int companyIndex = -1;
     std::vector<TicketDrawing> drawings;
 
     void SetChimei(const QString& name) override { log_.calls << QStringLiteral("SetChimei(%1)").arg(name); }
-    void SetDigitValue(int index, const QVariant& value) override {
+    void setDigitValue(int index, const QVariant& value) override {
         digits.at(static_cast<std::size_t>(index)) = value;
         ++digitWrites;
     }
-    void ResetFareDigits(bool lamp) override {
-        log_.calls << QStringLiteral("ResetFareDigits(%1)").arg(lamp);
+    void resetFareDigits(bool lamp) override {
+        log_.calls << QStringLiteral("resetFareDigits(%1)").arg(lamp);
         for (std::size_t i = 1; i < digits.size(); ++i)
             digits[i] = lamp ? QVariant(QStringLiteral("8888")) : QVariant(QString());
     }
-    void EnableStepControls() override { log_.calls << QStringLiteral("EnableStepControls"); }
-    bool LateNight() const override { return lateNight; }
-    int TicketCompanyIndex() const override { return companyIndex; }
-    void ClearTicketPreview() override { log_.calls << QStringLiteral("ClearTicketPreview"); }
-    void DrawTicketPreview(const TicketDrawing& drawing) override {
-        log_.calls << QStringLiteral("DrawTicketPreview");
+    void enableStepControls() override { log_.calls << QStringLiteral("enableStepControls"); }
+    bool lateNight() const override { return lateNightOn; }
+    int ticketCompanyIndex() const override { return companyIndex; }
+    void clearTicketPreview() override { log_.calls << QStringLiteral("clearTicketPreview"); }
+    void drawTicketPreview(const TicketDrawing& drawing) override {
+        log_.calls << QStringLiteral("drawTicketPreview");
         drawings.push_back(drawing);
     }
-    void StopClock() override { log_.calls << QStringLiteral("StopClock"); }
-    void RestartClockIfShown() override { log_.calls << QStringLiteral("RestartClockIfShown"); }
-    void LockForDisplayClear(bool locked) override { log_.calls << QStringLiteral("Lock(%1)").arg(locked); }
-    void EnableTapeFrame(bool enabled) override {
-        log_.calls << QStringLiteral("EnableTapeFrame(%1)").arg(enabled);
+    void stopClock() override { log_.calls << QStringLiteral("stopClock"); }
+    void restartClockIfShown() override { log_.calls << QStringLiteral("restartClockIfShown"); }
+    void lockForDisplayClear(bool locked) override { log_.calls << QStringLiteral("Lock(%1)").arg(locked); }
+    void setTapeFrameEnabled(bool enabled) override {
+        log_.calls << QStringLiteral("setTapeFrameEnabled(%1)").arg(enabled);
     }
 
 private:

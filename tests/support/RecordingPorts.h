@@ -27,6 +27,7 @@ public:
     void zoom(int factor) override { note(QStringLiteral("zoom %1").arg(factor)); }
     void record(bool on) override { note(QStringLiteral("record %1").arg(on)); }
     void keys(const QStringList& keys) override { note(QStringLiteral("keys ") + keys.join(u' ')); }
+    void type(const QString& text) override { note(QStringLiteral("type ") + text); }
     void quit() override { note("quit"); }
     int shownStop() const override { return stop; }
     bool idle() const override { return quiet; }

@@ -233,6 +233,27 @@ TEST_F(RouteToolTest, ImportsATripAsAFareFileAndItsBroadcastData) {
     EXPECT_TRUE(out.contains(QStringLiteral("20 stops")));
 }
 
+// --english: each line gets its English sentence after the Japanese, from the feed's English names
+// (phrase by phrase in the older form); a name with no English has none.
+TEST_F(RouteToolTest, ImportsEnglishAnnouncementsWhenAsked) {
+    const QString outDir = path(QStringLiteral("english"));
+    ASSERT_EQ(
+        run({QStringLiteral("gtfs"), QStringLiteral("import"), fixtureFeed(kMlit), QStringLiteral("--trip"),
+             kMlitLoop, QStringLiteral("--route-no"), QStringLiteral("5"), QStringLiteral("--out"), outDir,
+             QStringLiteral("--keep-going"), QStringLiteral("--english")}),
+        Exit::Ok)
+        << err.toStdString();
+    const auto records = CsvReader::readAll(readFile(outDir + QStringLiteral("/5tp.csv")));
+    ASSERT_GT(records.size(), 2u);
+    const QString first = Cp932::decode(records.front().fields[0]);
+    EXPECT_TRUE(
+        first.endsWith(QStringLiteral("です。This bus is bound for SueyoshiBashi Yako Circulation line.")))
+        << first.toStdString();
+    EXPECT_EQ(
+        Cp932::decode(records.back().fields[0]),
+        QStringLiteral("次は、終点、かわさきえきにしぐちです。The next stop is Kawasaki Station West Gate."));
+}
+
 TEST_F(RouteToolTest, NamesStopsByStationOrByPoleAndWritesTheTimes) {
     for (const bool poles : {false, true}) {
         QStringList import{QStringLiteral("gtfs"),
@@ -459,13 +480,14 @@ TEST_F(RouteToolTest, InfoDescribesARouteAndWhereItCameFrom) {
     writeFile(path(QStringLiteral("broken.hy3")), QByteArray("\x05\x00", 2));
 
     ASSERT_EQ(run({QStringLiteral("info"), path(QStringLiteral("7.hy3"))}), Exit::Ok) << err.toStdString();
-    EXPECT_EQ(out, path(QStringLiteral("7.hy3")) +
-                       QStringLiteral(": 3 stops, 駅前 → 北団地\n"
-                                      "  出所: GTFS-JP から取り込み\n"
-                                      "  発行者: 港町バス\n"
-                                      "  フィード: minato-gtfs.zip\n"
-                                      "  ライセンス: CC BY 4.0 (https://creativecommons.org/licenses/by/4.0/)\n"
-                                      "  取り込み日: 2026-12-24\n"));
+    EXPECT_EQ(out,
+              path(QStringLiteral("7.hy3")) +
+                  QStringLiteral(": 3 stops, 駅前 → 北団地\n"
+                                 "  出所: GTFS-JP から取り込み\n"
+                                 "  発行者: 港町バス\n"
+                                 "  フィード: minato-gtfs.zip\n"
+                                 "  ライセンス: CC BY 4.0 (https://creativecommons.org/licenses/by/4.0/)\n"
+                                 "  取り込み日: 2026-12-24\n"));
     ASSERT_EQ(run({QStringLiteral("info"), path(QStringLiteral("8.hy3"))}), Exit::Ok);
     EXPECT_TRUE(out.endsWith(QStringLiteral("\n  出所: 記録なし\n"))) << out.toStdString();
     EXPECT_EQ(run({QStringLiteral("info"), path(QStringLiteral("broken.hy3"))}), Exit::Input);

@@ -1,4 +1,5 @@
 #include "Fixtures.h"
+#include "Pronouncer.h"
 #include "RouteTool.h"
 #include "RouteToolRun.h"
 #include "core/BroadcastFile.h"
@@ -74,6 +75,26 @@ TEST_F(TapeCommandsTest, BadLinesAreListedByNumberAndNothingIsWritten) {
         EXPECT_TRUE(err.contains(in + QString::fromUtf8(expected))) << expected << "\n" << err.toStdString();
     EXPECT_FALSE(err.contains(in + ":1:"));
     EXPECT_EQ(readBytes(path("out.csv")), "old");
+}
+
+// A NUL in a CSV would be carried into the file the simulator reads: the line is refused.
+TEST_F(TapeCommandsTest, ANulCharacterIsRefusedByItsLine) {
+    struct Case {
+        QStringList command;
+        QByteArray bytes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"tape", "csv2tp"}, QByteArray("よい,1,1\r\nだ\0め,0,0\r\n", 25), ":2: a NUL character"},
+        {{"csv2hy3"}, QByteArray("駅前,1,0\r\n駅\0前,2,0\r\n", 25), ":2: a NUL character in the stop name"},
+    };
+    for (const Case& c : cases) {
+        writeFile(path("in.csv"), c.bytes);
+        QFile::remove(path("out"));
+        EXPECT_EQ(run(c.command + QStringList{path("in.csv"), path("out")}), Exit::Data) << err.toStdString();
+        EXPECT_TRUE(err.contains(path("in.csv") + QString::fromUtf8(c.message))) << err.toStdString();
+        EXPECT_FALSE(QFile::exists(path("out")));
+    }
 }
 
 TEST_F(TapeCommandsTest, ReportsMissingEmptyAndBrokenInputs) {
@@ -191,6 +212,50 @@ TEST_F(TapePronounceTest, ReadsStandardInputOrATapeFile) {
               int(Exit::Input));
     EXPECT_EQ(pronounce({QStringLiteral("-")}, "\xff\xfe"), int(Exit::Input));
     EXPECT_TRUE(errors.contains(QStringLiteral("UTF-8"))) << errors.toStdString();
+}
+
+// A long announcement reaches the synthesiser in bounded runs, cut after punctuation where there
+// is some, never inside a character; the runs together are the announcement.
+TEST(PronouncerRuns, AreBoundedAndCutAtBreaks) {
+    struct Case {
+        const char* name;
+        QString text;
+        std::vector<qsizetype> sizes;
+    };
+    const QString kana(450, QChar(u'あ'));
+    const QString withComma = QString(150, QChar(u'あ')) + u'、' + QString(100, QChar(u'い'));
+    QString emoji;
+    for (int i = 0; i < 150; ++i)
+        emoji += QString::fromUcs4(U"\U0001F68C");
+    const Case cases[] = {
+        {"Short", QStringLiteral("次は、駅前です。"), {8}},
+        {"NoBreak", kana, {200, 200, 50}},
+        {"AtTheComma", withComma, {151, 100}},
+        {"Pairs", QStringLiteral("あ") + emoji, {199, 102}},
+        {"Empty", QString(), {}},
+    };
+    for (const Case& c : cases) {
+        const QStringList runs = Pronouncer::runsOf(c.text);
+        std::vector<qsizetype> sizes;
+        for (const QString& run : runs)
+            sizes.push_back(run.size());
+        EXPECT_EQ(sizes, c.sizes) << c.name;
+        EXPECT_EQ(runs.join(QString()), c.text) << c.name;
+    }
+}
+
+// A line of kana without a break, longer than a run, is read whole; a line the voice reads nothing
+// of says so.
+TEST_F(TapePronounceTest, ReadsALongLineAndSaysWhyALineGivesNothing) {
+    ASSERT_EQ(pronounce({QString(Pronouncer::kLongestRun * 2 + 50, QChar(u'か'))}), 0)
+        << errors.toStdString();
+    EXPECT_EQ(output.count(u'カ'), Pronouncer::kLongestRun * 2 + 50) << output.toStdString();
+    QString emoji;
+    for (int i = 0; i < 3000; ++i)
+        emoji += QString::fromUcs4(U"\U0001F600");
+    EXPECT_EQ(pronounce({QStringLiteral("次は、駅前です。"), emoji}), int(Exit::Data));
+    EXPECT_TRUE(errors.contains(QStringLiteral("routetool: 放送文 2: 声で読めるものがありません")))
+        << errors.toStdString();
 }
 
 } // namespace

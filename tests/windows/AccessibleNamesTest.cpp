@@ -48,7 +48,9 @@ QString accessibleName(QWidget* w) {
 void expectOwnNames(QWidget& window) {
     QMap<QString, QStringList> owners;
     for (QWidget* w : window.findChildren<QWidget*>()) {
-        if (!isControl(w) || w->window() != &window || w->isHidden())
+        // A spin box's own line edit is part of it: the spin box carries the name.
+        if (!isControl(w) || w->window() != &window || w->isHidden() ||
+            qobject_cast<const QAbstractSpinBox*>(w->parentWidget()))
             continue;
         const QString name = accessibleName(w);
         const QString who = QString::fromLatin1(w->metaObject()->className()) + QLatin1Char('/') +

@@ -1,5 +1,6 @@
 #include "ControlPanelControls.h"
 #include "FakeApplication.h"
+#include "TestNames.h"
 #include "app/KeyboardShortcuts.h"
 #include "settings/FolderPage.h"
 #include "settings/frmOption.h"
@@ -110,11 +111,8 @@ INSTANTIATE_TEST_SUITE_P(BothWindows, KeyTableTest,
                          ::testing::Combine(::testing::ValuesIn(kKeys),
                                             ::testing::Values(Target::Panel, Target::ControlPanel)),
                          [](const auto& info) {
-                             std::string name = std::get<0>(info.param).name;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             return name + (std::get<1>(info.param) == Target::Panel ? "_Panel" : "_Ctl");
+                             return testName(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) == Target::Panel ? "_Panel" : "_Ctl");
                          });
 
 // A list, bar or drop-down list with the focus does not keep the keys for itself.

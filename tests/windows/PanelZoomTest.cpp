@@ -1,6 +1,7 @@
 #include "../controls/FakeMonotonicClock.h"
 #include "ControlPanelControls.h"
 #include "FakeApplication.h"
+#include "PaintCounter.h"
 #include "PanelWindowControls.h"
 #include "app/CommandLine.h"
 #include "controls/ChimeiCtlB.h"
@@ -114,15 +115,6 @@ TEST_F(PanelZoomTest, AChangeNotYetDrawnAtOneTimesIsInTheZoomedPicture) {
 }
 
 // Paints a widget receives.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* e) override {
-        paints += e->type() == QEvent::Paint;
-        return false;
-    }
-};
-
 // A zoom from 1x starts from the picture the window shows and draws nothing; full screen draws the
 // 1x panel once, however many turns of the loop the switch takes; a switch that keeps the panel
 // scaled draws nothing new.

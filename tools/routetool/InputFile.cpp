@@ -1,5 +1,7 @@
 #include "InputFile.h"
 
+#include "core/RouteInput.h"
+
 #include <QCoreApplication>
 #include <QFile>
 
@@ -22,25 +24,13 @@ bool writeStandardOutput(const QByteArray& bytes, QTextStream& err) {
 }
 
 bool readInput(const QString& path, qint64 largest, QByteArray& bytes, QTextStream& err) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        err << path << ": " << file.errorString() << Qt::endl;
+    QString error;
+    std::optional<QByteArray> read = RouteInput::read(path, largest, error);
+    if (!read) {
+        err << error << Qt::endl;
         return false;
     }
-    if (file.size() > largest) {
-        err << path << ": "
-            << QCoreApplication::translate("RouteTool",
-                                           "%1 bytes: larger than the %2 bytes an input may have")
-                   .arg(file.size())
-                   .arg(largest)
-            << Qt::endl;
-        return false;
-    }
-    bytes = file.read(largest + 1);
-    if (file.error() != QFileDevice::NoError) {
-        err << path << ": " << file.errorString() << Qt::endl;
-        return false;
-    }
+    bytes = std::move(*read);
     return true;
 }
 

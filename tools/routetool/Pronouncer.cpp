@@ -3,10 +3,12 @@
 #include "sound/FliteSynthesiser.h"
 #include "sound/KanaReading.h"
 #include "sound/OpenJTalkSynthesiser.h"
-#include "sound/ScriptRuns.h"
+#include "core/ScriptRuns.h"
 
 #include <QCoreApplication>
 #include <QDir>
+
+#include <algorithm>
 
 Pronouncer::Pronouncer(const QString& programFolder) {
     auto openJTalk = std::make_unique<OpenJTalkSynthesiser>(OpenJTalkFiles::find(programFolder));
@@ -25,8 +27,41 @@ QString Pronouncer::voice() const {
                : QCoreApplication::translate("RouteTool", "voice: espeak-ng (Open JTalk: %1)").arg(missing_);
 }
 
+namespace {
+
+bool endsARun(QChar c) {
+    return c.isSpace() || QStringView(u"、。，．,.!?！？・「」『』（）()").contains(c);
+}
+
+} // namespace
+
+QStringList Pronouncer::runsOf(const QString& announcement) {
+    QStringList runs;
+    qsizetype start = 0;
+    while (start < announcement.size()) {
+        qsizetype end = std::min(start + kLongestRun, announcement.size());
+        if (end < announcement.size()) {
+            // Back to the last break in the second half of the run, if there is one.
+            for (qsizetype i = end; i > start + kLongestRun / 2; --i) {
+                if (endsARun(announcement.at(i - 1))) {
+                    end = i;
+                    break;
+                }
+            }
+            if (announcement.at(end - 1).isHighSurrogate())
+                --end; // never between the halves of one character
+        }
+        runs << announcement.mid(start, end - start);
+        start = end;
+    }
+    return runs;
+}
+
 QString Pronouncer::japaneseKana(const QString& text) const {
-    return openJTalk_ ? openJTalk_->pronunciation(text) : kana_->toKana(text);
+    QString kana;
+    for (const QString& run : runsOf(text))
+        kana += openJTalk_ ? openJTalk_->pronunciation(run) : kana_->toKana(run);
+    return kana;
 }
 
 // A line of one voice is its reading alone; a line of two shows each run after its voice's name,

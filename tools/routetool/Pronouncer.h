@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 #include "sound/FliteSynthesiser.h"
@@ -23,6 +24,11 @@ public:
     QString voice() const;
     // The katakana of the Japanese runs; a line with English runs names each run's voice.
     QString pronounce(const QString& announcement) const;
+
+    // The synthesiser's work grows faster than its input: an announcement goes to it in runs of at
+    // most this many characters, each cut after punctuation or a space where there is one.
+    static constexpr qsizetype kLongestRun = 200;
+    static QStringList runsOf(const QString& announcement);
 
     // The program's folder for a tool beside it, or in the build tree.
     static QString programFolder(const QString& toolFolder);

@@ -4,6 +4,7 @@
 #include "TapeCommands.h"
 #include "core/FareFile.h"
 #include "core/RouteCsv.h"
+#include "core/RouteInput.h"
 #include "core/RouteNumber.h"
 #include "core/RouteSourceLines.h"
 #include "gtfs/FeedMessages.h"
@@ -22,11 +23,8 @@ namespace RouteTool {
 
 namespace {
 
-// A route CSV or a fare file: far beyond any real one, small enough to read at once.
-constexpr qint64 kMaxInputBytes = qint64(64) << 20;
-
 bool readInput(const QString& path, QByteArray& bytes, QTextStream& err) {
-    return RouteTool::readInput(path, kMaxInputBytes, bytes, err);
+    return RouteTool::readInput(path, RouteInput::kLargestRouteFile, bytes, err);
 }
 
 bool writeOutputs(const std::vector<std::pair<QString, QByteArray>>& files, QTextStream& err) {
@@ -264,6 +262,8 @@ Exit runGtfs(QStringList arguments, QTextStream& out, QTextStream& err, UiLangua
             keepGoing = true;
         } else if (a == QLatin1String("--pole-names")) {
             options.naming = StopNaming::Pole;
+        } else if (a == QLatin1String("--english")) {
+            options.english = true;
         } else if (a.startsWith(QLatin1String("--")) || !folder.isNull()) {
             return usageError(err,
                               QCoreApplication::translate("RouteTool", "unexpected argument \"%1\"").arg(a));
@@ -316,13 +316,17 @@ constexpr std::array kCommands{
                 QT_TRANSLATE_NOOP("RouteTool", "fare file to a fare table CSV (UTF-8)")},
     CommandHelp{"gtfs routes FEED [--pole-names]",
                 QT_TRANSLATE_NOOP("RouteTool", "the feed's routes and the stop patterns of their trips")},
-    CommandHelp{"gtfs import FEED --trip TRIP_ID --route-no N --out DIR [--keep-going] [--pole-names]",
+    CommandHelp{"gtfs import FEED --trip TRIP_ID --route-no N --out DIR [--keep-going] [--pole-names] [--english]",
                 QT_TRANSLATE_NOOP("RouteTool",
                                   "writes DIR/N.hy3, DIR/Ntp.csv, DIR/Ntimes.csv and\n"
                                   "DIR/Nsource.json (where the route came from) for the trip;\n"
                                   "faults of the feed stop it unless --keep-going (a missing fare is\n"
                                   "then 0); --pole-names keeps the poles' own names, not their\n"
                                   "stations'")},
+    CommandHelp{"gtfs import ... --english",
+                QT_TRANSLATE_NOOP("RouteTool",
+                                  "each announcement in English too (\"The next stop is NAME.\"):\n"
+                                  "the feed's English names, else the readings in Hepburn")},
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "InputFile.h"
 #include "Pronouncer.h"
+#include "core/RouteInput.h"
 #include "gtfs/RouteFiles.h"
 #include "gtfs/TapeCsv.h"
 #include "platform/Cp932.h"
@@ -20,14 +21,11 @@ namespace TapeCommands {
 
 namespace {
 
-// Far beyond any route's announcements; the simulator reads no more than 16 MiB.
-constexpr qint64 kMaxInputBytes = qint64(16) << 20;
-
 using TapeCsv::LineError;
 using TapeCsv::NumberedLine;
 
 bool readInput(const QString& path, QByteArray& bytes, QTextStream& err) {
-    return RouteTool::readInput(path, kMaxInputBytes, bytes, err);
+    return RouteTool::readInput(path, RouteInput::kLargestBroadcastFile, bytes, err);
 }
 
 // Through a link only to a file of the kind written or to a name not yet there.
@@ -136,9 +134,17 @@ Exit pronounce(const QStringList& arguments, QTextStream& out, QTextStream& err)
     const Pronouncer pronouncer(Pronouncer::programFolder(QCoreApplication::applicationDirPath()));
     err << pronouncer.voice() << Qt::endl;
     bool all = true;
-    for (const QString& text : texts) {
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const QString& text = texts.at(i);
         const QString kana = pronouncer.pronounce(text);
-        all = all && (!kana.isEmpty() || text.trimmed().isEmpty());
+        if (kana.isEmpty() && !text.trimmed().isEmpty()) {
+            all = false;
+            err << QCoreApplication::translate(
+                       "RouteTool", "routetool: announcement %1: the voice reads nothing in it (no "
+                                    "word, kana or figure it can say)")
+                       .arg(i + 1)
+                << Qt::endl;
+        }
         out << kana << Qt::endl;
     }
     return all ? Exit::Ok : Exit::Data;

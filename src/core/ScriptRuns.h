@@ -23,4 +23,13 @@ std::vector<Run> split(const QString& text);
 // Whether the text has a run for the English voice.
 bool hasLatin(const QString& text);
 
+// An announcement as the editor shows it: the text up to its closing English runs, and those runs
+// ("次は、駅前です。" and "The next stop is Ekimae."). joined() puts them back together.
+struct Parts {
+    QString japanese;
+    QString english;
+};
+Parts splitEnglish(const QString& text);
+QString joined(const QString& japanese, const QString& english);
+
 } // namespace ScriptRuns

@@ -91,6 +91,28 @@ std::vector<Run> split(const QString& text) {
     return trimmed;
 }
 
+Parts splitEnglish(const QString& text) {
+    const std::vector<Run> runs = split(text);
+    std::size_t first = runs.size();
+    while (first > 0 && runs[first - 1].script == Script::Latin)
+        --first;
+    if (first == runs.size())
+        return {text, {}};
+    Parts parts;
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        (i < first ? parts.japanese : parts.english) =
+            joined(i < first ? parts.japanese : parts.english, runs[i].text);
+    return parts;
+}
+
+// Japanese and English side by side; a space only between Latin text.
+QString joined(const QString& japanese, const QString& english) {
+    if (japanese.isEmpty() || english.isEmpty())
+        return japanese + english;
+    const bool latinBefore = japanese.back().unicode() < 0x80;
+    return japanese + (latinBefore ? QStringLiteral(" ") : QString()) + english;
+}
+
 bool hasLatin(const QString& text) {
     for (const QChar c : text)
         if (isLatinLetter(c))
