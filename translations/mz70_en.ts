@@ -1116,11 +1116,11 @@ Error code: %1</translation>
     </message>
     <message>
         <source>上記運賃データの場所をエクスプローラで開く</source>
-        <translation>Open the fare data&apos;s folder above in the file manager</translation>
+        <translation>Show the fare folder</translation>
     </message>
     <message>
         <source>上記放送用データの場所をエクスプローラで開く</source>
-        <translation>Open the broadcast data&apos;s folder above in the file manager</translation>
+        <translation>Show the broadcast folder</translation>
     </message>
     <message>
         <source>GTFS-JP から取り込む…</source>
@@ -1140,7 +1140,7 @@ Error code: %1</translation>
     </message>
     <message>
         <source>システムに合わせる</source>
-        <translation>As the system says</translation>
+        <translation>The system&apos;s language</translation>
     </message>
     <message>
         <source>表示の言語：</source>
@@ -1172,22 +1172,11 @@ Error code: %1</translation>
     </message>
     <message>
         <source>ネットワークのすべての機器</source>
-        <translation>Every device of the network</translation>
-    </message>
-    <message>
-        <source>配信の相手</source>
         <translation>Every device on the network</translation>
     </message>
     <message>
         <source>配信の相手</source>
-        <translation>Who may view</translation>
-        <translation>Served to</translation>
         <translation>Who may watch</translation>
-    </message>
-    <message>
-        <source>配信のポート</source>
-        <translation>Port of the served display</translation>
-        <translation>Serving port</translation>
     </message>
     <message>
         <source>ポート：</source>
@@ -1195,11 +1184,6 @@ Error code: %1</translation>
     </message>
     <message>
         <source>起動ごとに新しく作る</source>
-        <translation>A new one at each start</translation>
-    </message>
-    <message>
-        <source>操作のトークン</source>
-        <translation>Token for commands</translation>
         <translation>Make a new one at every start</translation>
     </message>
     <message>
@@ -1211,19 +1195,20 @@ Error code: %1</translation>
         <translation>Token:</translation>
     </message>
     <message>
-        <source>同じネットワークのだれでも表示を見られます。操作にはトークンが要ります。</source>
-        <translation>Anyone on the same network can watch the display. Commands need the token.</translation>
-        <translation>Anyone on the same network can view the display; control needs the token.</translation>
-        <translation>Anyone on the same network can see the display; controlling it needs the token.</translation>
-        <translation>Anyone on the same network can watch the display. Control needs the token.</translation>
-    </message>
-    <message>
         <source>路線一覧…</source>
         <translation>Route list…</translation>
     </message>
     <message>
         <source>路線一覧</source>
         <translation>Route list</translation>
+    </message>
+    <message>
+        <source>配信のポート</source>
+        <translation>Serving port</translation>
+    </message>
+    <message>
+        <source>同じネットワークのだれでも表示を見られます。操作にはトークンが要ります。</source>
+        <translation>Anyone on the same network can watch the display. Control needs the token.</translation>
     </message>
 </context>
 <context>
@@ -1477,12 +1462,6 @@ Error code: %1</translation>
         <translation>Add English announcements</translation>
     </message>
     <message>
-        <source>放送文ごとに英語の文を加えます。名前は路線データの英語名、なければ読みのローマ字です。</source>
-        <translation>Adds an English sentence to each announcement: the stop&apos;s English name from the feed, else its reading in Hepburn.</translation>
-        <source>表示器に設定</source>
-        <translation>Set on the panel</translation>
-    </message>
-    <message>
         <source>編集で開く</source>
         <translation>Open in the editor</translation>
     </message>
@@ -1505,6 +1484,14 @@ Error code: %1</translation>
     <message>
         <source>系統 %1 を一覧で表示</source>
         <translation>Show route %1 in the route list</translation>
+    </message>
+    <message>
+        <source>放送文ごとに英語の文を加えます。名前は路線データの英語名、なければ読みのローマ字です。</source>
+        <translation>Adds an English sentence to each announcement: the stop&apos;s English name from the feed, else its reading in Hepburn.</translation>
+    </message>
+    <message>
+        <source>表示器に設定</source>
+        <translation>Set on the panel</translation>
     </message>
 </context>
 <context>
@@ -3067,7 +3054,7 @@ the feed&apos;s English names, else the readings in Hepburn</translation>
     </message>
     <message>
         <source>送り・戻し時のサウンド...</source>
-        <translation>Sound at 送り / 戻し...</translation>
+        <translation>Step sound...</translation>
     </message>
     <message>
         <source>放送前のサウンド...</source>
@@ -3079,11 +3066,11 @@ the feed&apos;s English names, else the readings in Hepburn</translation>
     </message>
     <message>
         <source>放送前のサウンド：※音声合成放送機能が有効でない場合は以下の設定は意味を持ちません。</source>
-        <translation>Sound before announcements: * these settings mean nothing while the speech announcements are not available.</translation>
+        <translation>Sound before announcements (used only with speech announcements)</translation>
     </message>
     <message>
         <source>送り・戻し時のサウンド</source>
-        <translation>Sound at 送り / 戻し</translation>
+        <translation>Step sound (送り / 戻し)</translation>
     </message>
     <message>
         <source>同期再生(サウンドが完全に再生された後で運賃切り替え)</source>
@@ -3118,18 +3105,6 @@ the feed&apos;s English names, else the readings in Hepburn</translation>
         <translation>Always play the sound on the right</translation>
     </message>
     <message>
-        <source>運賃データの</source>
-        <translation>When column</translation>
-    </message>
-    <message>
-        <source>列目</source>
-        <translation>of the fare data</translation>
-    </message>
-    <message>
-        <source>のデータが、</source>
-        <translation>holds:</translation>
-    </message>
-    <message>
         <source>「%1」の場合</source>
         <translation>When &quot;%1&quot;</translation>
     </message>
@@ -3150,32 +3125,28 @@ the feed&apos;s English names, else the readings in Hepburn</translation>
         <translation>Sound at reset</translation>
     </message>
     <message>
-        <source>（常に）</source>
-        <translation>(always)</translation>
-    </message>
-    <message>
-        <source>「1」の場合</source>
-        <translation>When &quot;1&quot;</translation>
-    </message>
-    <message>
-        <source>「2」の場合</source>
-        <translation>When &quot;2&quot;</translation>
-    </message>
-    <message>
-        <source>「3」の場合</source>
-        <translation>When &quot;3&quot;</translation>
-    </message>
-    <message>
-        <source>を選択</source>
-        <translation>: choose</translation>
-    </message>
-    <message>
-        <source>：常に右記のサウンドを鳴らす</source>
-        <translation>: always play the sound on the right</translation>
-    </message>
-    <message>
         <source>サウンドを決める運賃データの列</source>
         <translation>Column of the fare data that chooses the sound</translation>
+    </message>
+    <message>
+        <source>運賃データの%1列目 のデータが、</source>
+        <translation>The fare data&apos;s column %1 holds:</translation>
+    </message>
+    <message>
+        <source>%1（常に）</source>
+        <translation>%1, always</translation>
+    </message>
+    <message>
+        <source>%1「%2」の場合</source>
+        <translation>%1, when &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1を選択</source>
+        <translation>%1: choose the file</translation>
+    </message>
+    <message>
+        <source>%1：常に右記のサウンドを鳴らす</source>
+        <translation>%1: always the sound on the right</translation>
     </message>
 </context>
 <context>
@@ -3266,7 +3237,7 @@ the feed&apos;s English names, else the readings in Hepburn</translation>
     </message>
     <message>
         <source>太字（表示の不具合はサポート対象外）</source>
-        <translation>Bold (display faults are not supported)</translation>
+        <translation>Bold (unsupported: some names may draw badly)</translation>
     </message>
     <message>
         <source>停名の背景色</source>
@@ -3415,14 +3386,16 @@ the feed&apos;s English names, else the readings in Hepburn</translation>
         <translation>What the English voice reads after the Japanese (The next stop is …)</translation>
     </message>
     <message>
-        <source>英語</source>
-        <translation>English</translation>
+        <source>漢字の読みは音声の推測です。違うときは放送文をかなで書いてください</source>
+        <translation>The voice guesses how kanji read. Where it is wrong, write the announcement in kana</translation>
+    </message>
+    <message>
         <source>推測の読み：%1</source>
         <translation>Guessed reading: %1</translation>
     </message>
     <message>
-        <source>漢字の読みは音声の推測です。違うときは放送文をかなで書いてください</source>
-        <translation>The voice guesses how kanji read. Where it is wrong, write the announcement in kana</translation>
+        <source>英語</source>
+        <translation>English</translation>
     </message>
 </context>
 <context>
@@ -3699,6 +3672,10 @@ the feed&apos;s English names, else the readings in Hepburn</translation>
     <message>
         <source>整理券プレビュー</source>
         <translation>Ticket preview</translation>
+    </message>
+    <message>
+        <source>オプション</source>
+        <translation>Options</translation>
     </message>
 </context>
 </TS>

@@ -1462,12 +1462,6 @@
         <translation>英語の放送も入れる</translation>
     </message>
     <message>
-        <source>放送文ごとに英語の文を加えます。名前は路線データの英語名、なければ読みのローマ字です。</source>
-        <translation>放送文ごとに英語の文を加えます。名前は路線データの英語名、なければ読みのローマ字です。</translation>
-        <source>表示器に設定</source>
-        <translation>表示器に設定</translation>
-    </message>
-    <message>
         <source>編集で開く</source>
         <translation>編集で開く</translation>
     </message>
@@ -1490,6 +1484,14 @@
     <message>
         <source>系統 %1 を一覧で表示</source>
         <translation>系統 %1 を一覧で表示</translation>
+    </message>
+    <message>
+        <source>放送文ごとに英語の文を加えます。名前は路線データの英語名、なければ読みのローマ字です。</source>
+        <translation>放送文ごとに英語の文を加えます。名前は路線データの英語名、なければ読みのローマ字です。</translation>
+    </message>
+    <message>
+        <source>表示器に設定</source>
+        <translation>表示器に設定</translation>
     </message>
 </context>
 <context>
@@ -2842,7 +2844,7 @@ faults of the feed stop it unless --keep-going (a missing fare is
 then 0); --pole-names keeps the poles&apos; own names, not their
 stations&apos;</source>
         <translation>便の DIR/N.hy3、DIR/Ntp.csv、DIR/Ntimes.csv と
-DIR/Nsource.json（系統の出どころ）を書き出します。
+DIR/Nsource.json（路線の出どころ）を書き出します。
 フィードに問題があると止まります（--keep-going では書き出し、
 見つからない運賃は 0）。--pole-names は親停留所ではなく
 のりばの名前を使います</translation>
@@ -3103,18 +3105,6 @@ the feed&apos;s English names, else the readings in Hepburn</source>
         <translation>常に右記のサウンドを鳴らす</translation>
     </message>
     <message>
-        <source>運賃データの</source>
-        <translation>運賃データの</translation>
-    </message>
-    <message>
-        <source>列目</source>
-        <translation>列目</translation>
-    </message>
-    <message>
-        <source>のデータが、</source>
-        <translation>のデータが、</translation>
-    </message>
-    <message>
         <source>「%1」の場合</source>
         <translation>「%1」の場合</translation>
     </message>
@@ -3135,32 +3125,28 @@ the feed&apos;s English names, else the readings in Hepburn</source>
         <translation>リセット時のサウンド</translation>
     </message>
     <message>
-        <source>（常に）</source>
-        <translation>（常に）</translation>
-    </message>
-    <message>
-        <source>「1」の場合</source>
-        <translation>「1」の場合</translation>
-    </message>
-    <message>
-        <source>「2」の場合</source>
-        <translation>「2」の場合</translation>
-    </message>
-    <message>
-        <source>「3」の場合</source>
-        <translation>「3」の場合</translation>
-    </message>
-    <message>
-        <source>を選択</source>
-        <translation>を選択</translation>
-    </message>
-    <message>
-        <source>：常に右記のサウンドを鳴らす</source>
-        <translation>：常に右記のサウンドを鳴らす</translation>
-    </message>
-    <message>
         <source>サウンドを決める運賃データの列</source>
         <translation>サウンドを決める運賃データの列</translation>
+    </message>
+    <message>
+        <source>運賃データの%1列目 のデータが、</source>
+        <translation>運賃データの%1列目 のデータが、</translation>
+    </message>
+    <message>
+        <source>%1（常に）</source>
+        <translation>%1（常に）</translation>
+    </message>
+    <message>
+        <source>%1「%2」の場合</source>
+        <translation>%1「%2」の場合</translation>
+    </message>
+    <message>
+        <source>%1を選択</source>
+        <translation>%1を選択</translation>
+    </message>
+    <message>
+        <source>%1：常に右記のサウンドを鳴らす</source>
+        <translation>%1：常に右記のサウンドを鳴らす</translation>
     </message>
 </context>
 <context>
@@ -3400,14 +3386,16 @@ the feed&apos;s English names, else the readings in Hepburn</source>
         <translation>英語の声が日本語の後に読む文（The next stop is …）</translation>
     </message>
     <message>
-        <source>英語</source>
-        <translation>英語</translation>
+        <source>漢字の読みは音声の推測です。違うときは放送文をかなで書いてください</source>
+        <translation>漢字の読みは音声の推測です。違うときは放送文をかなで書いてください</translation>
+    </message>
+    <message>
         <source>推測の読み：%1</source>
         <translation>推測の読み：%1</translation>
     </message>
     <message>
-        <source>漢字の読みは音声の推測です。違うときは放送文をかなで書いてください</source>
-        <translation>漢字の読みは音声の推測です。違うときは放送文をかなで書いてください</translation>
+        <source>英語</source>
+        <translation>英語</translation>
     </message>
 </context>
 <context>
@@ -3684,6 +3672,10 @@ the feed&apos;s English names, else the readings in Hepburn</source>
     <message>
         <source>整理券プレビュー</source>
         <translation>整理券プレビュー</translation>
+    </message>
+    <message>
+        <source>オプション</source>
+        <translation>オプション</translation>
     </message>
 </context>
 </TS>

@@ -8,8 +8,8 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QTimer>
-#include <QWindow>
 #include <QWidget>
+#include <QWindow>
 
 extern "C" Q_DECL_EXPORT QWidget* mz70MakeRouteEditor(const RouteEditorServices& services, QWidget* parent) {
     return new RouteEditorWindow(services, parent);
@@ -46,25 +46,36 @@ QString keyText(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 // An open route editor takes a scene's keys, as a person types into the window before them. On a
-// desktop the window manager activates a new window later than the scene starts: until then the
-// keys would go to another window, so the editor is brought forward and waited for first.
-void bringForwardAnOpenEditor() {
+// desktop the window manager activates a new window later than the scene starts, and later still
+// on a busy machine: the editor is brought forward and waited for (its shortcuts need it active),
+// and its keys go to its own focus whichever window is active meanwhile.
+QWidget* bringForwardAnOpenEditor() {
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (!qobject_cast<RouteEditorWindow*>(window) || !window->isVisible() || window->isActiveWindow())
+        if (!qobject_cast<RouteEditorWindow*>(window) || !window->isVisible())
             continue;
+        if (window->isActiveWindow())
+            return window;
         window->raise();
         window->activateWindow();
-        // Until the window manager has made it active, or two seconds at most.
+        // Until the window manager has made it active, or five seconds at most.
         QEventLoop wait;
-        QTimer::singleShot(2000, &wait, &QEventLoop::quit);
+        QTimer::singleShot(5000, &wait, &QEventLoop::quit);
         QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &wait, [&wait, window] {
             if (window->isActiveWindow())
                 wait.quit();
         });
         if (!window->isActiveWindow())
             wait.exec();
-        return;
+        return window;
     }
+    return nullptr;
+}
+
+// Where a key goes: the editor's focus when one is open, else the application's.
+QWidget* keyTarget(QWidget* editor) {
+    if (editor)
+        return editor->focusWidget() ? editor->focusWidget() : editor;
+    return QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
 }
 
 } // namespace
@@ -72,11 +83,10 @@ void bringForwardAnOpenEditor() {
 // Keys for a scene, each a press and a release sent through the application. A key press that
 // does not come from the window system is offered to the shortcuts first, as a keyboard's is.
 extern "C" Q_DECL_EXPORT bool mz70SendKeys(const QStringList& keys) {
-    bringForwardAnOpenEditor();
+    QWidget* editor = bringForwardAnOpenEditor();
     for (const QString& name : keys) {
         const QKeySequence sequence = QKeySequence::fromString(name, QKeySequence::PortableText);
-        QWidget* target =
-            QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        QWidget* target = keyTarget(editor);
         if (sequence.isEmpty() || !target)
             return false;
         const int key = sequence[0].key();
@@ -86,7 +96,7 @@ extern "C" Q_DECL_EXPORT bool mz70SendKeys(const QStringList& keys) {
         QApplication::sendEvent(target, &press);
         // The press may have moved the focus (a cell's editor closed): the release goes where the
         // focus is now, as a keyboard's would.
-        QWidget* releaseTarget = QApplication::focusWidget() ? QApplication::focusWidget() : target;
+        QWidget* releaseTarget = keyTarget(editor);
         QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
         QApplication::sendEvent(releaseTarget, &release);
         // What a key starts from the event loop (a cell committed) comes before the next key.

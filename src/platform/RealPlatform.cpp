@@ -4,9 +4,12 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QTimer>
 
 namespace {
@@ -68,6 +71,21 @@ MessageAnswer fromQtButton(int button) {
     }
 }
 
+// A box is as narrow as its text, and the window manager shortens a title that does not fit
+// ("Quit … Panel"): the box is made wide enough for its title, with room for the title bar's
+// icon and buttons.
+void fitTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    constexpr int kTitleBarRoom = 130;
+    const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + kTitleBarRoom;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0,
+                  1, grid->columnCount());
+}
+
 } // namespace
 
 MessageAnswer QtMessageBox::present(const MessageRequest& request) {
@@ -75,6 +93,7 @@ MessageAnswer QtMessageBox::present(const MessageRequest& request) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox box(toQtIcon(request.icon), request.title, text, toQtButtons(request.buttons),
                     QApplication::activeWindow());
+    fitTitle(box);
     const MessageAnswer byDefault = defaultAnswer(request.buttons);
     std::unique_ptr<OneShotTimer> timer;
     if (request.answerAfterMs > 0) {

@@ -152,14 +152,15 @@ void SoundPage::buildSubPage(QGroupBox* page, const SubPageParts& parts) {
     layout->addWidget(Option2[parts.byData]);
 
     if (parts.columnRow) {
-        Label1[2] = makeLabel(tr("運賃データの"), page);
+        // One sentence with the column list inside it, where each language puts it.
+        const QString sentence = tr("運賃データの%1列目 のデータが、");
+        const qsizetype list = sentence.indexOf(QStringLiteral("%1"));
+        Label1[2] = makeLabel(sentence.left(list).trimmed(), page);
         Combo1 = dropDownList(page, kColumnListWidth);
         QHBoxLayout* column = rowLayout(20);
         column->addWidget(Label1[2]);
         column->addWidget(Combo1);
-        column->addWidget(makeLabel(tr("列目"), page));
-        column->addSpacing(8);
-        column->addWidget(makeLabel(tr("のデータが、"), page));
+        column->addWidget(makeLabel(sentence.mid(list + 2).trimmed(), page));
         column->addStretch(1);
         layout->addLayout(column);
     }
@@ -189,18 +190,28 @@ void SoundPage::nameControls() {
     legacyName(Combo1, QStringLiteral("Combo1"));
     const QString step = tr("送り・戻し時のサウンド");
     const QString pre = tr("放送前のサウンド");
-    const std::array<QString, 11> sounds{
-        tr("系統設定時のサウンド"), tr("リセット時のサウンド"), {},
-        pre + tr("（常に）"),       pre + tr("「1」の場合"),    pre + tr("「2」の場合"),
-        pre + tr("「3」の場合"),    step + tr("（常に）"),      step + tr("「1」の場合"),
-        step + tr("「2」の場合"),   step + tr("「3」の場合")};
+    const auto always = [this](const QString& sound) { return tr("%1（常に）").arg(sound); };
+    const auto when = [this](const QString& sound, int value) {
+        return tr("%1「%2」の場合").arg(sound).arg(value);
+    };
+    const std::array<QString, 11> sounds{tr("系統設定時のサウンド"),
+                                         tr("リセット時のサウンド"),
+                                         {},
+                                         always(pre),
+                                         when(pre, 1),
+                                         when(pre, 2),
+                                         when(pre, 3),
+                                         always(step),
+                                         when(step, 1),
+                                         when(step, 2),
+                                         when(step, 3)};
     for (std::size_t i = 0; i < sounds.size(); ++i) {
         if (i == SoundPage::UnusedSound)
             continue;
         txtSelectSound[i]->setAccessibleName(sounds[i]);
-        cmdSelectSound[i]->setAccessibleName(sounds[i] + tr("を選択"));
+        cmdSelectSound[i]->setAccessibleName(tr("%1を選択").arg(sounds[i]));
     }
-    Option2[SoundPage::StepSoundAlways]->setAccessibleName(step + tr("：常に右記のサウンドを鳴らす"));
-    Option2[SoundPage::PreSoundAlways]->setAccessibleName(pre + tr("：常に右記のサウンドを鳴らす"));
+    Option2[SoundPage::StepSoundAlways]->setAccessibleName(tr("%1：常に右記のサウンドを鳴らす").arg(step));
+    Option2[SoundPage::PreSoundAlways]->setAccessibleName(tr("%1：常に右記のサウンドを鳴らす").arg(pre));
     Combo1->setAccessibleName(tr("サウンドを決める運賃データの列"));
 }

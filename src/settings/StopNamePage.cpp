@@ -34,6 +34,8 @@ StopNamePage::StopNamePage(const QString& title, OptionChoosers& choosers, QWidg
     Combo3->addItems({tr("ゴシック体"), tr("明朝体"), tr("漢字はゴシック、それ以外は明朝"),
                       tr("漢字は明朝、それ以外はゴシック"), tr("英数字はゴシック、それ以外は明朝")});
     Combo3->setCurrentIndex(defaults.ChimeiFontMode);
+    // Nothing chosen (the start value) draws in Gothic: the list says so rather than stand empty.
+    Combo3->setPlaceholderText(tr("ゴシック体"));
     grid->addWidget(Label9, 2, 0, Qt::AlignRight);
     grid->addWidget(Combo3, 2, 1, Qt::AlignLeft);
     Check4 = new QCheckBox(tr("太字（表示の不具合はサポート対象外）"), this);

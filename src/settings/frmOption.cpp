@@ -57,7 +57,7 @@ frmOption::~frmOption() = default;
 // The window, the page buttons and OK. The pages come after, so that Tab goes through the page
 // buttons and OK first.
 void frmOption::buildFrame() {
-    setWindowTitle(QStringLiteral("オプション"));
+    setWindowTitle(tr("オプション"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(kDialogWidth, kDialogHeight);

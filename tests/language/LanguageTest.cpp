@@ -41,35 +41,20 @@ namespace {
 
 // The device's own face, Japanese in every language: the control panel's printed captions, the
 // windows' titles, the ticket-number captions the panel prints, and the languages' own names.
-const QStringList kDeviceTexts{QStringLiteral("集中操作盤"),
-                               QStringLiteral("ミモザ盤 - 型番:"),
-                               QStringLiteral("オプション"),
-                               QStringLiteral("系統設定"),
-                               QStringLiteral("系　統"),
-                               QStringLiteral("系統"),
-                               QStringLiteral("区間"),
-                               QStringLiteral("リセット"),
-                               QStringLiteral("表示消去"),
-                               QStringLiteral("データ\n戻し"),
-                               QStringLiteral("データ\n送り"),
-                               QStringLiteral("データ戻し"),
-                               QStringLiteral("データ送り"),
-                               QStringLiteral("音合使用不可"),
-                               QStringLiteral("音合使用可"),
-                               QStringLiteral("戻し"),
-                               QStringLiteral("送り"),
-                               QStringLiteral("調整"),
-                               QStringLiteral("バックライト"),
-                               QStringLiteral("ｽｸﾛｰﾙ速度"),
-                               QStringLiteral("ｽｸﾛｰﾙ間隔"),
-                               QStringLiteral("深夜料金"),
-                               QStringLiteral("設定..."),
-                               QStringLiteral("ﾊﾞｰｼﾞｮﾝ"),
-                               QStringLiteral("整理券プレビュー"),
-                               QStringLiteral("券なし"),
-                               QStringLiteral("券無し"),
-                               QStringLiteral("無券"),
-                               QStringLiteral("なし"),
+const QStringList kDeviceTexts{QStringLiteral("集中操作盤"),   QStringLiteral("ミモザ盤 - 型番:"),
+                               QStringLiteral("系統設定"),     QStringLiteral("系　統"),
+                               QStringLiteral("系統"),         QStringLiteral("区間"),
+                               QStringLiteral("リセット"),     QStringLiteral("表示消去"),
+                               QStringLiteral("データ\n戻し"), QStringLiteral("データ\n送り"),
+                               QStringLiteral("データ戻し"),   QStringLiteral("データ送り"),
+                               QStringLiteral("音合使用不可"), QStringLiteral("音合使用可"),
+                               QStringLiteral("戻し"),         QStringLiteral("送り"),
+                               QStringLiteral("調整"),         QStringLiteral("バックライト"),
+                               QStringLiteral("ｽｸﾛｰﾙ速度"),    QStringLiteral("ｽｸﾛｰﾙ間隔"),
+                               QStringLiteral("深夜料金"),     QStringLiteral("設定..."),
+                               QStringLiteral("ﾊﾞｰｼﾞｮﾝ"),      QStringLiteral("整理券プレビュー"),
+                               QStringLiteral("券なし"),       QStringLiteral("券無し"),
+                               QStringLiteral("無券"),         QStringLiteral("なし"),
                                QStringLiteral("日本語")};
 
 // Kana, kanji, and the full-width and Japanese punctuation forms.
@@ -202,7 +187,8 @@ TEST_F(EnglishTest, TheControlPanelKeepsItsCaptionsAndExplainsThemInEnglish) {
     EXPECT_TRUE(
         panel.CommandButton1[10]->toolTip().startsWith(QStringLiteral("Route: press, then the route number")))
         << panel.CommandButton1[10]->toolTip().toStdString();
-    EXPECT_EQ(app.options().windowTitle(), QStringLiteral("オプション"));
+    EXPECT_EQ(app.options().windowTitle(),
+              QStringLiteral("Options")); // a window of the program, not of the device
 }
 
 TEST_F(EnglishTest, TheCloseQuestionAndTheDefaultTitleAreEnglish) {

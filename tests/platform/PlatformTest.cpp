@@ -8,11 +8,13 @@
 #include "platform/StaleFiles.h"
 #include "platform/SystemServices.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWidget>
 #include <cerrno>
 #include <gtest/gtest.h>
 #include <semaphore>
@@ -170,6 +172,25 @@ TEST(MessageBoxSeam, AnUnattendedBoxAsksToBeAnsweredAfterAWhile) {
     EXPECT_EQ(box.shown[1].answerAfterMs, 0);
     EXPECT_EQ(defaultAnswer(MessageButtons::YesNo), MessageAnswer::Yes);
     EXPECT_EQ(defaultAnswer(MessageButtons::OkCancel), MessageAnswer::Ok);
+}
+
+// The real box is wide enough for its title, which the window manager would otherwise shorten.
+TEST(MessageBoxSeam, TheRealBoxIsWideEnoughForItsTitle) {
+    FakeTimers timers;
+    QtMessageBox box(timers);
+    box.setUnattended([] { return true; });
+    const QString title = QStringLiteral("Quit Mimosa Panel and write its settings");
+    int shownWidth = 0;
+    int titleWidth = 0;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* shown = QApplication::activeModalWidget()) {
+            shownWidth = shown->width();
+            titleWidth = shown->fontMetrics().horizontalAdvance(title);
+        }
+        timers.advance(MessageBox::kUnattendedShowMs);
+    });
+    box.show(QStringLiteral("Quit?"), title, MessageIcon::Question, MessageButtons::YesNo);
+    EXPECT_GT(shownWidth, titleWidth + 100);
 }
 
 // The real box, on a virtual clock: three seconds after it shows it closes with its default button.

@@ -375,6 +375,10 @@ protected:
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         env.insert(QStringLiteral("HOME"), dir.path());
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+        // The messages read here are the English ones, whatever the machine's language.
+        for (const char* name : {"LANG", "LC_ALL", "LC_MESSAGES"})
+            env.insert(QString::fromLatin1(name), QStringLiteral("en_US.UTF-8"));
+        env.remove(QStringLiteral("LANGUAGE"));
         program.setProcessEnvironment(env);
         program.setWorkingDirectory(folder.isEmpty() ? QStringLiteral(SAMPLES_DIR) : folder);
         program.start(QStringLiteral(SIMULATOR_FILE), arguments);
@@ -539,14 +543,13 @@ TEST(TakeCreditsTest, EachRouteOfSomeoneElsesDataIsCreditedOnceAfterTheVoice) {
 TEST_F(RecordingProgramTest, BadTargetsEndTheProgramWithTheirMessage) {
     const QString demo = scene("wait 1\n");
     QString errors;
-    const QStringList english{QStringLiteral("--lang"), QStringLiteral("en")};
-    EXPECT_EQ(runProgram(english + QStringList{QStringLiteral("--script"), demo, QStringLiteral("--record"),
-                                               dir.filePath("out.gif")},
+    EXPECT_EQ(runProgram(QStringList{QStringLiteral("--script"), demo, QStringLiteral("--record"),
+                                     dir.filePath("out.gif")},
                          &errors),
               2);
     EXPECT_TRUE(errors.contains(QStringLiteral("unknown video format"))) << errors.toStdString();
-    EXPECT_EQ(runProgram(english + QStringList{QStringLiteral("--script"), demo, QStringLiteral("--record"),
-                                               dir.filePath("no/such/folder/out.mp4")},
+    EXPECT_EQ(runProgram(QStringList{QStringLiteral("--script"), demo, QStringLiteral("--record"),
+                                     dir.filePath("no/such/folder/out.mp4")},
                          &errors),
               2);
     EXPECT_TRUE(errors.contains(QStringLiteral("cannot be written"))) << errors.toStdString();
