@@ -1,5 +1,6 @@
 #include "gtfs/GtfsFiles.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -10,10 +11,20 @@ enum class Reader { Stops, Routes, Trips, StopTimes, FareAttributes, FareRules, 
 
 constexpr Reader kReader = Reader::GTFS_READER;
 
+// The first line break tells how the file ends its lines: a CR that no LF follows (and that is
+// not the last byte) makes CR the line end; otherwise lines end at LF.
+char lineBreak(QByteArrayView bytes) {
+    const auto first =
+        std::find_if(bytes.begin(), bytes.end(), [](char c) { return c == '\r' || c == '\n'; });
+    if (first == bytes.end() || *first == '\n' || first + 1 == bytes.end())
+        return '\n';
+    return first[1] == '\n' ? '\n' : '\r';
+}
+
 template <typename Row> void checkLines(const std::vector<Row>& rows, QByteArrayView bytes) {
-    // Rows come in file order and name a line that exists (lines end at LF; a lone CR ends a
-    // record but not a line, so two rows may share one).
-    const int lines = static_cast<int>(bytes.count('\n')) + 1;
+    // Rows come in file order and name a line that exists (in a file whose lines end at LF, a
+    // lone CR is data, so two rows never share a line but a quoted field may span several).
+    const int lines = static_cast<int>(bytes.count(lineBreak(bytes))) + 1;
     int last = 1;
     for (const Row& row : rows) {
         if (row.line < last || row.line > lines)

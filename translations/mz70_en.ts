@@ -493,6 +493,10 @@ Error code: %1</translation>
         <translation>out of memory</translation>
     </message>
     <message>
+        <source>line %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
         <source>line %1: a field is longer than %2 bytes</source>
         <translation>line %1: a field is longer than %2 bytes</translation>
     </message>

@@ -493,6 +493,10 @@
         <translation>メモリが足りません</translation>
     </message>
     <message>
+        <source>line %1: %2</source>
+        <translation>%1 行目: %2</translation>
+    </message>
+    <message>
         <source>line %1: a field is longer than %2 bytes</source>
         <translation>%1 行目: 欄が %2 バイトより長くなっています</translation>
     </message>

@@ -141,9 +141,9 @@ struct CsvParser::State {
         const auto length = static_cast<size_t>(bytes.size());
         if (csv_parse(&parser, bytes.data(), length, onField, onRecordEnd, &this->parse) == length)
             return true;
-        fail(QStringLiteral("line %1: %2")
+        fail(QCoreApplication::translate("CsvReader", "line %1: %2")
                  .arg(this->parse.line)
-                 .arg(QString::fromUtf8(csv_strerror(csv_error(&parser)))));
+                 .arg(describeCsvError(csv_error(&parser))));
         return false;
     }
 
