@@ -114,6 +114,13 @@ void PanelHttpServer::send(QWebSocket& viewer, const QByteArray& message) {
     viewer.sendBinaryMessage(message);
 }
 
+// Deleted once the event loop lets it go (it may be inside one of its own signals now), and with
+// the server at the latest, should no loop run again.
+void PanelHttpServer::retire(std::unique_ptr<QWebSocket> socket) {
+    socket->setParent(this);
+    socket.release()->deleteLater();
+}
+
 void PanelHttpServer::dropViewer(QWebSocket* viewer) {
     const auto it =
         std::find_if(viewers_.begin(), viewers_.end(), [viewer](const auto& v) { return v.get() == viewer; });
@@ -123,7 +130,7 @@ void PanelHttpServer::dropViewer(QWebSocket* viewer) {
     viewers_.erase(it);
     gone->disconnect(this);
     gone->abort();
-    gone.release()->deleteLater();
+    retire(std::move(gone));
 }
 
 // A page of this server, or a program without a browser (no Origin); no other site's page. On
@@ -148,12 +155,12 @@ void PanelHttpServer::takeViewer() {
         return;
     if (socket->requestUrl().path() != QLatin1String(kLivePath) || !originAllowed(*socket)) {
         socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("refused"));
-        socket.release()->deleteLater();
+        retire(std::move(socket));
         return;
     }
     if (viewers_.size() >= kMaxViewers) {
         socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("too many viewers"));
-        socket.release()->deleteLater();
+        retire(std::move(socket));
         return;
     }
     socket->setMaxAllowedIncomingMessageSize(kMaxMessageBytes);

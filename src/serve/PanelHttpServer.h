@@ -42,6 +42,7 @@ private:
     void takeViewer();
     bool originAllowed(const QWebSocket& socket) const;
     void send(QWebSocket& viewer, const QByteArray& message);
+    void retire(std::unique_ptr<QWebSocket> socket);
     void dropViewer(QWebSocket* viewer);
     void runCommand(const QHttpServerRequest& request, QTcpSocket* socket);
     bool authorised(const QHttpServerRequest& request) const;
