@@ -231,10 +231,15 @@ struct CsvParser::State {
         constexpr qsizetype kMostHead = 1 << 16; // a header line longer than this ends in LF
         if (head.size() < kByteOrderMark.size() && kByteOrderMark.startsWith(head) && !atEnd)
             return false;
+        // The first line end outside quotes: a CR inside a quoted field is that field's.
         const qsizetype lineEnd = [&] {
-            for (qsizetype i = 0; i < head.size(); ++i)
-                if (head[i] == '\r' || head[i] == '\n')
+            bool quoted = false;
+            for (qsizetype i = 0; i < head.size(); ++i) {
+                if (head[i] == '"')
+                    quoted = !quoted;
+                else if (!quoted && (head[i] == '\r' || head[i] == '\n'))
                     return i;
+            }
             return qsizetype(-1);
         }();
         if (lineEnd < 0 || (head[lineEnd] == '\r' && lineEnd + 1 == head.size())) {

@@ -136,3 +136,11 @@ TEST(CsvParser, ChunksGiveWhatTheWholeDataGives) {
     EXPECT_TRUE(longLast.error.startsWith(QStringLiteral("line 2: a field is longer")))
         << longLast.error.toStdString();
 }
+
+// A CR inside the first line's quotes is the field's: it does not make the file one of CR line ends.
+TEST(CsvReader, ACrInsideTheFirstQuotesDoesNotChooseTheLineEnds) {
+    const auto records = CsvReader::readAll("\"a\rb\",1,2\r\nc,3,4\r\n");
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].fields[0], "a\rb");
+    EXPECT_EQ(records[1].fields[0], "c");
+}
