@@ -11,11 +11,15 @@ enum class Reader { Stops, Routes, Trips, StopTimes, FareAttributes, FareRules, 
 
 constexpr Reader kReader = Reader::GTFS_READER;
 
-// The first line break tells how the file ends its lines: a CR that no LF follows (and that is
-// not the last byte) makes CR the line end; otherwise lines end at LF.
+// The first line break outside quotes tells how the file ends its lines: a CR that no LF follows
+// (and that is not the last byte) makes CR the line end; otherwise lines end at LF.
 char lineBreak(QByteArrayView bytes) {
-    const auto first =
-        std::find_if(bytes.begin(), bytes.end(), [](char c) { return c == '\r' || c == '\n'; });
+    bool quoted = false;
+    const auto first = std::find_if(bytes.begin(), bytes.end(), [&quoted](char c) {
+        if (c == '"')
+            quoted = !quoted;
+        return !quoted && (c == '\r' || c == '\n');
+    });
     if (first == bytes.end() || *first == '\n' || first + 1 == bytes.end())
         return '\n';
     return first[1] == '\n' ? '\n' : '\r';
