@@ -1,5 +1,6 @@
 // The real program serving its display, looked at in Debian's headless Chromium, under a virtual X
 // screen where the program's own picture of the panel is read from the screen.
+#include "RunUntil.h"
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -24,18 +25,8 @@
 
 namespace {
 
-// Runs the event loop until the condition holds, at most ms; a ticking timer wakes it to look.
 bool runUntil(const std::function<bool()>& done, int ms = 20000) {
-    QTimer tick;
-    tick.start(5);
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (!done()) {
-        if (elapsed.hasExpired(ms))
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
+    return ::runUntil(done, ms);
 }
 
 constexpr QSize kPanel(755, 307);

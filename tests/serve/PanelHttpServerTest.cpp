@@ -1,5 +1,6 @@
 #include "serve/PanelHttpServer.h"
 
+#include "RunUntil.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -15,18 +16,8 @@
 
 namespace {
 
-// Runs the event loop until the condition holds, at most ms; a ticking timer wakes it to look.
 bool runUntil(const std::function<bool()>& done, int ms = 5000) {
-    QTimer tick;
-    tick.start(5);
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (!done()) {
-        if (elapsed.hasExpired(ms))
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
+    return ::runUntil(done, ms);
 }
 
 constexpr char kToken[] = "0123456789abcdef0123456789abcdef";
